@@ -1,0 +1,126 @@
+#include "kalvo2001/data/formular.h"
+
+#include "kalvo2001/data/feld_id.h"
+#include "kalvo2001/data/meldung.h"
+
+namespace kalvo {
+namespace {
+
+// The last two characters of an id as a number; 0 when they are not one.
+int Endung(const std::string& id) {
+    if (id.size() < 2) {
+        return 0;
+    }
+    const char a = id[id.size() - 2];
+    const char b = id[id.size() - 1];
+    if (a < '0' || a > '9' || b < '0' || b > '9') {
+        return 0;
+    }
+    return (a - '0') * 10 + (b - '0');
+}
+
+std::string MitLetztemZeichen(std::string id, char zeichen) {
+    id.back() = zeichen;
+    return id;
+}
+
+// A content never splits its line in the project file.
+std::string OhneZeilenumbruch(const std::string& inhalt) {
+    std::string result = inhalt;
+    for (char& c : result) {
+        if (c == '\r' || c == '\n') {
+            c = ' ';
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+Formular::Formular(int formular, int exemplar, int seite, const Define& define, platform::Services& dienste)
+    : formular_(formular), exemplar_(exemplar), seite_(seite), name_(define.GetName(formular)), dienste_(&dienste) {}
+
+Feld& Formular::Anhaengen(const std::string& id) {
+    Feld& feld = felder_.emplace_back(id, kFormatUnbekannt, "");
+    index_.emplace(id, &feld);
+    return feld;
+}
+
+bool Formular::HatFeld(const std::string& id) const { return index_.count(id) != 0; }
+
+Feld* Formular::FindeFeld(const std::string& id) {
+    if (const auto it = index_.find(id); it != index_.end()) {
+        return it->second;
+    }
+    switch (Endung(id)) {
+    case 11: {
+        Feld& feld = Anhaengen(id);
+        const std::string partner = MitLetztemZeichen(id, '2');
+        if (HatFeld(partner)) {
+            Meldung(*dienste_, "Interner Fehler in Formular::FindeFeld, 12'er schon vor 11'er angelegt worden:" + partner);
+        }
+        Anhaengen(partner);
+        return &feld;
+    }
+    case 12: {
+        const std::string partner = MitLetztemZeichen(id, '1');
+        if (HatFeld(partner)) {
+            Meldung(*dienste_,
+                    "Interner Fehler in Formular::FindeFeld, 11'er vorhanden aber kein folgendes 12'er angelegt worden:" +
+                        partner);
+            return nullptr;
+        }
+        Anhaengen(partner);
+        return &Anhaengen(id);
+    }
+    default:
+        return &Anhaengen(id);
+    }
+}
+
+void Formular::SetFeldInhalt(const std::string& id, const std::string& inhalt) {
+    if (Feld* feld = FindeFeld(id)) {
+        feld->SetInhalt(inhalt);
+    }
+}
+
+void Formular::SetFeldFormat(const std::string& id, int format) {
+    if (Feld* feld = FindeFeld(id)) {
+        feld->SetFormat(format);
+    }
+}
+
+std::string Formular::GetFeldInhalt(const std::string& id) {
+    const Feld* feld = FindeFeld(id);
+    return feld != nullptr ? feld->GetInhalt() : std::string();
+}
+
+int Formular::GetFeldFormat(const std::string& id) {
+    const Feld* feld = FindeFeld(id);
+    return feld != nullptr ? feld->GetFormat() : kFormatUnbekannt;
+}
+
+bool Formular::HatInhalt() {
+    hatInhalt_ = false;
+    for (const Feld& feld : felder_) {
+        if (!feld.GetInhalt().empty() && feld.GetId().rfind("_x", 0) != 0) {
+            hatInhalt_ = true;
+            break;
+        }
+    }
+    return hatInhalt_;
+}
+
+void Formular::Speichern(std::string& ausgabe, bool externeIds) const {
+    for (const Feld& feld : felder_) {
+        if (feld.GetInhalt().empty()) {
+            continue;
+        }
+        ausgabe += externeIds ? ErmittleExterneFeldId(feld.GetId()) : feld.GetId();
+        ausgabe += ' ';
+        ausgabe += OhneZeilenumbruch(feld.GetInhalt());
+        ausgabe += '\n';
+    }
+}
+
+} // namespace kalvo

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/core/services.h"
+
+#include <string>
+#include <vector>
+
+namespace kalvo {
+
+// A field component of a page form: its name (which carries the field id), whether it is a
+// check box, and the edit format of an entry field.
+struct FeldKomponente {
+    std::string name;
+    bool istCheckbox = false;
+    int editFormat = 0;
+};
+
+// A page container on a tab sheet of the main window, with the controls directly on it.
+struct SeitenContainer {
+    int formular = -1;
+    int seite = -1;
+    std::vector<FeldKomponente> komponenten;
+};
+
+// What the declaration and file code needs of the main window. The main window implements it;
+// tests fake it.
+class Hauptfenster {
+public:
+    virtual ~Hauptfenster() = default;
+
+    virtual platform::Services& Dienste() = 0;
+
+    // The project password (empty: not protected).
+    virtual const std::string& Passwort() const = 0;
+
+    // The page containers on the tab sheets of the page control, in tab and control order.
+    virtual std::vector<SeitenContainer> GezeigteSeiten() const = 0;
+};
+
+} // namespace kalvo

@@ -1,0 +1,103 @@
+#include "kalvo2001/data/open_save.h"
+
+#include "platform/core/encoding.h"
+#include "platform/core/safe_file.h"
+#include "platform/core/scrambling.h"
+
+namespace kalvo {
+
+OpenSave::OpenSave(Projekt& projekt) : projekt_(projekt) {}
+
+std::string OpenSave::PasswortBytes() const {
+    return platform::utf8ToCp1252(projekt_.GetHauptfenster().Passwort());
+}
+
+std::string OpenSave::Verschluesseln(std::string_view bytes) const {
+    return platform::scramble(bytes, PasswortBytes());
+}
+
+std::string OpenSave::ProjektText(const std::filesystem::path& pfad) {
+    std::string text = std::string(kKopfzeile) + "\n[Projekt]\nProjektname=" + pfad.string() +
+                       "\nVersion=0.1.0.0\n[Optionen]\nletztesFormular=0\n[Ende Optionen]\n";
+    projekt_.Speichern(text);
+    text += "[Ende Projekt]\n";
+    return text;
+}
+
+bool OpenSave::Speichern(const std::filesystem::path& pfad) {
+    // Characters Windows-1252 cannot hold (possible only in the path) become "?".
+    const std::string windowsText = platform::utf8ToCp1252(ProjektText(pfad));
+    const std::string bytes = PasswortBytes().empty() ? MitCrLf(windowsText) : Verschluesseln(windowsText);
+    const platform::WriteResult ergebnis = platform::writeFileSafely(pfad, bytes);
+    letzterFehler_ = ergebnis.message;
+    return ergebnis.ok();
+}
+
+bool OpenSave::IstProjektText(std::string_view text) {
+    ZeilenLeser kopf(text);
+    std::string ersteZeile;
+    if (!kopf.NaechsteZeile(ersteZeile) || ersteZeile.substr(0, 19) != kKopfzeile) {
+        return false;
+    }
+    ZeilenLeser leser(text);
+    for (const char* zeile : {kKopfzeile, "[Projekt]", "[Optionen]", "[Ende Optionen]", "[Ende Projekt]"}) {
+        if (!SucheZeile(zeile, leser)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool OpenSave::IstProjektDatei(const std::filesystem::path& pfad) const {
+    const auto bytes = platform::readWholeFile(pfad);
+    return bytes && IstProjektText(*bytes);
+}
+
+bool OpenSave::PasswortPruefen(const std::filesystem::path& pfad) const {
+    if (PasswortBytes().empty()) {
+        return false;
+    }
+    const auto bytes = platform::readWholeFile(pfad);
+    return bytes && IstProjektText(Verschluesseln(*bytes));
+}
+
+bool OpenSave::LadeText(std::string_view windowsText) {
+    if (!IstProjektText(windowsText)) {
+        return false;
+    }
+    const std::string text = platform::cp1252ToUtf8(windowsText);
+    ZeilenLeser leser(text);
+    projekt_.Laden(leser);
+    return true;
+}
+
+bool OpenSave::Laden(const std::filesystem::path& pfad) {
+    const auto bytes = platform::readWholeFile(pfad);
+    return bytes && LadeText(*bytes);
+}
+
+bool OpenSave::LadenVerschluesselt(const std::filesystem::path& pfad) {
+    if (PasswortBytes().empty()) {
+        return false;
+    }
+    const auto bytes = platform::readWholeFile(pfad);
+    return bytes && LadeText(Verschluesseln(*bytes));
+}
+
+bool OpenSave::DateiVerschluesseln(const std::filesystem::path& quelle, const std::filesystem::path& ziel,
+                                   bool quelleIstKlartext) {
+    if (PasswortBytes().empty()) {
+        return false;
+    }
+    const auto bytes = platform::readWholeFile(quelle);
+    if (!bytes) {
+        letzterFehler_ = "Die Datei " + quelle.string() + " kann nicht gelesen werden";
+        return false;
+    }
+    const std::string ergebnis = quelleIstKlartext ? Verschluesseln(MitLf(*bytes)) : MitCrLf(Verschluesseln(*bytes));
+    const platform::WriteResult geschrieben = platform::writeFileSafely(ziel, ergebnis);
+    letzterFehler_ = geschrieben.message;
+    return geschrieben.ok();
+}
+
+} // namespace kalvo

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "kalvo2001/data/projekt.h"
+#include "kalvo2001/data/zeilen.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace kalvo {
+
+// Writes the project file ("*.01"), tells a project file from other files and reads it back.
+// A protected file is scrambled and unscrambled in memory; no plain copy touches the disk.
+class OpenSave {
+public:
+    static constexpr const char* kKopfzeile = "Kalventorianum 2001";
+
+    explicit OpenSave(Projekt& projekt);
+
+    // Writes the project file, scrambled when a password is set. False when the file could not be
+    // written; the previous file then stays untouched and `LetzterFehler` says why.
+    bool Speichern(const std::filesystem::path& pfad);
+    const std::string& LetzterFehler() const { return letzterFehler_; }
+
+    bool IstProjektDatei(const std::filesystem::path& pfad) const;
+    // False when no password is set; otherwise whether the file unscrambles into a project file.
+    bool PasswortPruefen(const std::filesystem::path& pfad) const;
+
+    // Read a plain or protected project file into the project (which the caller has reset).
+    // False, with the project untouched, when the file cannot be read or is no project file.
+    bool Laden(const std::filesystem::path& pfad);
+    bool LadenVerschluesselt(const std::filesystem::path& pfad);
+
+    static bool SucheZeile(const std::string& text, ZeilenLeser& leser) { return leser.SucheZeile(text); }
+
+    // Scrambling with the project password; the empty text when no password is set.
+    std::string Verschluesseln(std::string_view bytes) const;
+    // Reads the source, passes it through `Verschluesseln` and writes the target. A plain side is
+    // text with CR LF line ends. False, with the target untouched, when a file fails.
+    bool DateiVerschluesseln(const std::filesystem::path& quelle, const std::filesystem::path& ziel,
+                             bool quelleIstKlartext);
+
+    // The plain project text (UTF-8, LF line ends) with `pfad` in its "Projektname=" line.
+    std::string ProjektText(const std::filesystem::path& pfad);
+    // Whether a plain text (UTF-8 or Windows-1252, any line ends) passes the project-file test.
+    static bool IstProjektText(std::string_view text);
+
+private:
+    std::string PasswortBytes() const;
+    bool LadeText(std::string_view windowsText);
+
+    Projekt& projekt_;
+    std::string letzterFehler_;
+};
+
+} // namespace kalvo

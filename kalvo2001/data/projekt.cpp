@@ -1,0 +1,194 @@
+#include "kalvo2001/data/projekt.h"
+
+#include "kalvo2001/data/meldung.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace kalvo {
+namespace {
+
+auto Schluessel(const Formular& f) { return std::make_tuple(f.GetFormularId(), f.GetExemplar(), f.GetSeite()); }
+
+} // namespace
+
+Projekt::Projekt(const Define& define, Hauptfenster& hauptfenster) : define_(define), hauptfenster_(hauptfenster) {
+    NeuesFormular(kMantelbogen, 0, 0);
+}
+
+Formular* Projekt::Finde(int formular, int exemplar, int seite) const {
+    for (const auto& f : seiten_) {
+        if (f->GetFormularId() == formular && f->GetExemplar() == exemplar && f->GetSeite() == seite) {
+            return f.get();
+        }
+    }
+    return nullptr;
+}
+
+std::size_t Projekt::EinfuegePosition(int formular, int exemplar, int seite) const {
+    // The place after the nearest page that lies before the new one in the sort order; the list
+    // is sorted, so this is the first page that sorts after it.
+    const auto neu = std::make_tuple(formular, exemplar, seite);
+    const auto it = std::find_if(seiten_.begin(), seiten_.end(), [&](const auto& f) { return Schluessel(*f) > neu; });
+    return static_cast<std::size_t>(it - seiten_.begin());
+}
+
+Formular* Projekt::NeuesFormular(int formular, int exemplar, int seite) {
+    const std::size_t position = EinfuegePosition(formular, exemplar, seite);
+    auto seiteNeu = std::make_unique<Formular>(formular, exemplar, seite, define_, hauptfenster_.Dienste());
+    Formular* result = seiteNeu.get();
+    seiten_.insert(seiten_.begin() + static_cast<std::ptrdiff_t>(position), std::move(seiteNeu));
+    return result;
+}
+
+bool Projekt::FormularVorhanden(int formular, int exemplar) const {
+    return std::any_of(seiten_.begin(), seiten_.end(), [&](const auto& f) {
+        return f->GetFormularId() == formular && f->GetExemplar() == exemplar;
+    });
+}
+
+bool Projekt::FormularSeiteVorhanden(int formular, int exemplar, int seite) const {
+    return Finde(formular, exemplar, seite) != nullptr;
+}
+
+Formular* Projekt::FormularSeiteVorhandenUndErzeugen(int formular, int exemplar, int seite) {
+    if (Formular* f = Finde(formular, exemplar, seite)) {
+        return f;
+    }
+    if (!define_.IstGueltig(formular, exemplar, seite)) {
+        return nullptr;
+    }
+    return NeuesFormular(formular, exemplar, seite);
+}
+
+bool Projekt::FormularSeiteHatInhalt(int formular, int exemplar, int seite) {
+    Formular* f = Finde(formular, exemplar, seite);
+    return f != nullptr && f->HatInhalt();
+}
+
+bool Projekt::FormularHatInhalt(int formular, int exemplar) {
+    for (int seite = 0; seite <= define_.GetLetzteSeite(formular); ++seite) {
+        if (FormularSeiteHatInhalt(formular, exemplar, seite)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int Projekt::LetzteSeite(int formular, int exemplar) const {
+    int letzte = -1;
+    for (const auto& f : seiten_) {
+        if (f->GetFormularId() == formular && f->GetExemplar() == exemplar) {
+            letzte = std::max(letzte, f->GetSeite());
+        }
+    }
+    return letzte;
+}
+
+int Projekt::LetztesExemplar(int formular) const {
+    int letztes = -1;
+    for (const auto& f : seiten_) {
+        if (f->GetFormularId() == formular) {
+            letztes = std::max(letztes, f->GetExemplar());
+        }
+    }
+    return letztes;
+}
+
+std::string Projekt::GetFeldInhalt(int formular, int exemplar, int seite, const std::string& id) {
+    Formular* f = FormularSeiteVorhandenUndErzeugen(formular, exemplar, seite);
+    return f != nullptr ? f->GetFeldInhalt(id) : std::string();
+}
+
+std::string Projekt::GetFeldInhaltOhneErzeugen(int formular, int exemplar, int seite, const std::string& id) {
+    Formular* f = Finde(formular, exemplar, seite);
+    return f != nullptr ? f->GetFeldInhalt(id) : std::string();
+}
+
+void Projekt::SetFeldInhalt(int formular, int exemplar, int seite, const std::string& id, const std::string& inhalt) {
+    Formular* f = FormularSeiteVorhandenUndErzeugen(formular, exemplar, seite);
+    if (f == nullptr) {
+        return;
+    }
+    if (f->GetFeldInhalt(id) != inhalt) {
+        gespeichert_ = false;
+    }
+    f->SetFeldInhalt(id, inhalt);
+}
+
+void Projekt::par_FeldFormat(int formular, int exemplar, int seite, const std::string& id, int format) {
+    if (Formular* f = FormularSeiteVorhandenUndErzeugen(formular, exemplar, seite)) {
+        f->SetFeldFormat(id, format);
+    }
+}
+
+int Projekt::GetFeldFormat(int formular, int exemplar, int seite, const std::string& id) {
+    Formular* f = FormularSeiteVorhandenUndErzeugen(formular, exemplar, seite);
+    return f != nullptr ? f->GetFeldFormat(id) : kFormatUnbekannt;
+}
+
+int Projekt::GetFormularSeite(int formular, const std::string& id) const {
+    for (const auto& f : seiten_) {
+        if (f->GetFormularId() == formular && f->HatFeld(id)) {
+            return f->GetSeite();
+        }
+    }
+    if (id.rfind('?', 0) != 0 && formular != kAnlageAUS && formular != kAnlageSO) {
+        Meldung(hauptfenster_.Dienste(),
+                "interner Fehler: in Projekt::GetFormularSeite konnte Seite nicht ermittelt werden\n"
+                "                  FormularId: " +
+                    std::to_string(formular) + "\n                  FeldId:     " + id);
+    }
+    return 0;
+}
+
+void Projekt::FeldFormateAnmelden(int formular, int exemplar, int seite) {
+    for (const SeitenContainer& container : hauptfenster_.GezeigteSeiten()) {
+        if (container.formular != formular || container.seite != seite) {
+            continue;
+        }
+        for (const FeldKomponente& komponente : container.komponenten) {
+            if (komponente.istCheckbox) {
+                par_FeldFormat(formular, exemplar, seite, komponente.name.substr(std::min<std::size_t>(1, komponente.name.size())),
+                               kFormatCheckbox);
+            } else if (komponente.name.rfind("_x", 0) == 0) {
+                par_FeldFormat(formular, exemplar, seite, komponente.name, komponente.editFormat);
+            } else {
+                par_FeldFormat(formular, exemplar, seite, komponente.name.substr(std::min<std::size_t>(1, komponente.name.size()), 99),
+                               komponente.editFormat);
+            }
+        }
+    }
+}
+
+bool Projekt::FormularEntfernen(int formular, int exemplar) {
+    if (formular <= kMantelbogen) {
+        Meldung(hauptfenster_.Dienste(), "Der Mantelbogen darf nicht entfernt werden!");
+        return false;
+    }
+    bool entfernt = false;
+    for (auto it = seiten_.end(); it != seiten_.begin();) {
+        --it;
+        Formular& f = **it;
+        if (f.GetFormularId() != formular) {
+            continue;
+        }
+        if (f.GetExemplar() == exemplar) {
+            it = seiten_.erase(it);
+            entfernt = true;
+        } else if (f.GetExemplar() > exemplar) {
+            f.ExemplarVermindern();
+        }
+    }
+    gespeichert_ = false;
+    return entfernt;
+}
+
+bool Projekt::Neu() {
+    seiten_.clear();
+    NeuesFormular(kMantelbogen, 0, 0);
+    gespeichert_ = true;
+    return true;
+}
+
+} // namespace kalvo

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "kalvo2001/data/define.h"
+#include "kalvo2001/data/formular.h"
+#include "kalvo2001/data/hauptfenster.h"
+#include "kalvo2001/data/zeilen.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kalvo {
+
+// The 2001 declaration in memory: its pages, sorted by form kind, exemplar and page, and the
+// saved flag. Pages and fields come into being when they are first written or read.
+class Projekt {
+public:
+    Projekt(const Define& define, Hauptfenster& hauptfenster);
+    Projekt(const Projekt&) = delete;
+    Projekt& operator=(const Projekt&) = delete;
+
+    bool GetGespeichert() const { return gespeichert_; }
+    void SetGespeichert(bool gespeichert) { gespeichert_ = gespeichert; }
+
+    bool FormularVorhanden(int formular, int exemplar) const;
+    bool FormularSeiteVorhanden(int formular, int exemplar, int seite) const;
+    // The page, created when absent; null only for coordinates outside the form-kind table.
+    Formular* FormularSeiteVorhandenUndErzeugen(int formular, int exemplar, int seite);
+    bool FormularSeiteHatInhalt(int formular, int exemplar, int seite);
+    bool FormularHatInhalt(int formular, int exemplar);
+    int LetzteSeite(int formular, int exemplar) const;
+    int LetztesExemplar(int formular) const;
+
+    std::string GetFeldInhalt(int formular, int exemplar, int seite, const std::string& id);
+    std::string GetFeldInhaltOhneErzeugen(int formular, int exemplar, int seite, const std::string& id);
+    void SetFeldInhalt(int formular, int exemplar, int seite, const std::string& id, const std::string& inhalt);
+    void par_FeldFormat(int formular, int exemplar, int seite, const std::string& id, int format);
+    int GetFeldFormat(int formular, int exemplar, int seite, const std::string& id);
+    int GetFormularSeite(int formular, const std::string& id) const;
+
+    // Registers the field components of the shown page containers of this kind and page.
+    void FeldFormateAnmelden(int formular, int exemplar, int seite);
+
+    bool FormularEntfernen(int formular, int exemplar);
+    bool Neu();
+
+    // Appends the "[Vordruck]" sections of every exemplar that has content (LF line ends).
+    void Speichern(std::string& ausgabe);
+    // Reads the "[Vordruck]" sections of a project file into the project.
+    void Laden(ZeilenLeser& leser);
+
+    const std::vector<std::unique_ptr<Formular>>& Seiten() const { return seiten_; }
+    const Define& GetDefine() const { return define_; }
+    Hauptfenster& GetHauptfenster() const { return hauptfenster_; }
+
+private:
+    Formular* Finde(int formular, int exemplar, int seite) const;
+    Formular* NeuesFormular(int formular, int exemplar, int seite);
+    std::size_t EinfuegePosition(int formular, int exemplar, int seite) const;
+    bool LadeAbschnitt(ZeilenLeser& leser);
+    void SchlechteZeile(const std::string& zeile);
+
+    const Define& define_;
+    Hauptfenster& hauptfenster_;
+    std::vector<std::unique_ptr<Formular>> seiten_;
+    bool gespeichert_ = true;
+};
+
+} // namespace kalvo

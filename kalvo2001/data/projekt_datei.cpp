@@ -1,0 +1,165 @@
+// The "[Vordruck]" sections of the project file: writer and reader.
+#include "kalvo2001/data/feld_id.h"
+#include "kalvo2001/data/meldung.h"
+#include "kalvo2001/data/projekt.h"
+#include "platform/core/encoding.h"
+
+#include <charconv>
+#include <optional>
+
+namespace kalvo {
+namespace {
+
+// A bad line is shown with at most this many characters.
+constexpr std::size_t kGezeigteZeichen = 300;
+
+bool BeginntMit(const std::string& text, std::string_view anfang) { return text.rfind(anfang, 0) == 0; }
+
+std::string OhneBlanks(std::string_view text) {
+    const auto erstes = text.find_first_not_of(' ');
+    if (erstes == std::string_view::npos) {
+        return {};
+    }
+    return std::string(text.substr(erstes, text.find_last_not_of(' ') - erstes + 1));
+}
+
+bool IstLeerOderSteuerzeichen(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u <= 0x20 || u == 0x7F;
+}
+
+std::string OhneBlanksUndSteuerzeichen(std::string_view text) {
+    std::size_t anfang = 0;
+    std::size_t ende = text.size();
+    while (anfang < ende && IstLeerOderSteuerzeichen(text[anfang])) {
+        ++anfang;
+    }
+    while (ende > anfang && IstLeerOderSteuerzeichen(text[ende - 1])) {
+        --ende;
+    }
+    return std::string(text.substr(anfang, ende - anfang));
+}
+
+// A whole number, optionally between blanks; nothing when the text is not one.
+std::optional<int> GanzeZahl(std::string_view text) {
+    const std::string zahl = OhneBlanks(text);
+    const char* anfang = zahl.data();
+    if (!zahl.empty() && zahl[0] == '+') {
+        ++anfang;
+    }
+    int wert = 0;
+    const auto [ende, fehler] = std::from_chars(anfang, zahl.data() + zahl.size(), wert);
+    if (fehler != std::errc() || ende != zahl.data() + zahl.size() || anfang == zahl.data() + zahl.size()) {
+        return std::nullopt;
+    }
+    return wert;
+}
+
+// Splits a field line into id and content; the id ends where the writer put its blank.
+std::pair<std::string, std::string> FeldZeile(const std::string& zeile) {
+    std::size_t laenge = 11;
+    std::string id = OhneBlanks(platform::utf8Left(zeile, laenge));
+    if (id == "_x00jump_tb") {
+        laenge = 23;
+        id = OhneBlanks(platform::utf8Left(zeile, laenge));
+    } else if (BeginntMit(id, "_")) {
+        laenge = 12;
+        id = OhneBlanks(platform::utf8Left(zeile, laenge));
+    }
+    const std::size_t inhaltAb = platform::utf8Offset(zeile, laenge);
+    return {id, OhneBlanksUndSteuerzeichen(std::string_view(zeile).substr(inhaltAb))};
+}
+
+} // namespace
+
+void Projekt::Speichern(std::string& ausgabe) {
+    for (std::size_t i = 0; i < seiten_.size();) {
+        const int formular = seiten_[i]->GetFormularId();
+        const int exemplar = seiten_[i]->GetExemplar();
+        std::size_t ende = i;
+        bool hatInhalt = false;
+        for (; ende < seiten_.size() && seiten_[ende]->GetFormularId() == formular &&
+               seiten_[ende]->GetExemplar() == exemplar;
+             ++ende) {
+            hatInhalt = seiten_[ende]->HatInhalt() || hatInhalt;
+        }
+        if (hatInhalt) {
+            ausgabe += "[Vordruck]\nName=" + define_.GetName(formular) + "\nFach=" + std::to_string(exemplar) + "\n";
+            for (std::size_t s = i; s < ende; ++s) {
+                ausgabe += "_Seite=" + std::to_string(seiten_[s]->GetSeite()) + "\n";
+                seiten_[s]->Speichern(ausgabe, IstEhefrauFormular(formular));
+            }
+            ausgabe += "[Ende Vordruck]\n";
+        }
+        i = ende;
+    }
+}
+
+void Projekt::SchlechteZeile(const std::string& zeile) {
+    std::string gezeigt = platform::utf8Left(zeile, kGezeigteZeichen);
+    if (gezeigt.size() < zeile.size()) {
+        gezeigt += "...";
+    }
+    Meldung(hauptfenster_.Dienste(), "Zeile: \n" + gezeigt + "\nkonnte nicht korrekt ausgewertet werden!");
+}
+
+void Projekt::Laden(ZeilenLeser& leser) {
+    bool abschnitt = leser.SucheZeile("[Vordruck]");
+    while (abschnitt) {
+        abschnitt = LadeAbschnitt(leser) || leser.SucheZeile("[Vordruck]");
+    }
+}
+
+// Reads one section after its "[Vordruck]" line. Returns true when the next section's
+// "[Vordruck]" line has already been read (a section cut off before its end line).
+bool Projekt::LadeAbschnitt(ZeilenLeser& leser) {
+    int formular = -1;
+    int exemplar = -1;
+    int seite = -1;
+    std::string zeile;
+    while (leser.NaechsteZeile(zeile)) {
+        if (zeile == "[Ende Vordruck]" || zeile == "[Ende Projekt]") {
+            return false;
+        }
+        if (zeile == "[Vordruck]") {
+            return true;
+        }
+        bool gut = true;
+        if (BeginntMit(zeile, "Name=")) {
+            formular = define_.GetIndex(zeile.substr(5));
+            gut = IstFormularArt(formular);
+        } else if (BeginntMit(zeile, "Fach=")) {
+            const auto wert = GanzeZahl(std::string_view(zeile).substr(5));
+            gut = IstFormularArt(formular) && wert && *wert >= 0 && *wert <= define_.GetLetztesExemplar(formular);
+            exemplar = gut ? *wert : -1;
+        } else if (BeginntMit(zeile, "_Seit")) {
+            const auto wert = GanzeZahl(zeile.size() > 7 ? std::string_view(zeile).substr(7) : std::string_view());
+            gut = IstFormularArt(formular) && wert && *wert >= 0 && *wert <= define_.GetLetzteSeite(formular);
+            seite = gut ? *wert : -1;
+        } else {
+            auto [id, inhalt] = FeldZeile(zeile);
+            if (id.empty()) {
+                continue;
+            }
+            gut = define_.IstGueltig(formular, exemplar, seite);
+            if (gut) {
+                if (IstEhefrauFormular(formular)) {
+                    id = ErmittleInterneFeldId(id);
+                }
+                // Exemplars run without gaps and each has its page 0.
+                for (int e = 0; e <= exemplar; ++e) {
+                    FormularSeiteVorhandenUndErzeugen(formular, e, 0);
+                }
+                FormularSeiteVorhandenUndErzeugen(formular, exemplar, seite);
+                SetFeldInhalt(formular, exemplar, seite, id, inhalt);
+            }
+        }
+        if (!gut) {
+            SchlechteZeile(zeile);
+            return false;
+        }
+    }
+    return false;
+}
+
+} // namespace kalvo

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+// Private-profile settings files: "[Section]" lines followed by "Key=Value" lines, UTF-8.
+// Sections and keys are found case-insensitively; values are taken without surrounding blanks.
+namespace platform {
+
+// The value of the key, or `fallback` when the file, the section or the key is missing. Like the
+// buffer of the original functions, the result holds at most `bufferSize` - 1 characters.
+std::string getPrivateProfileString(const std::string& section, const std::string& key, const std::string& fallback,
+                                    std::size_t bufferSize, const std::filesystem::path& file);
+
+// The value read as a whole number (leading digits with an optional sign; 0 when there are none),
+// or `fallback` when the key is missing.
+int getPrivateProfileInt(const std::string& section, const std::string& key, int fallback,
+                         const std::filesystem::path& file);
+
+// Sets the key, adding the section and the key where missing; the file is written safely.
+// Returns false when the file could not be written.
+bool writePrivateProfileString(const std::string& section, const std::string& key, const std::string& value,
+                               const std::filesystem::path& file);
+
+} // namespace platform

@@ -1,0 +1,58 @@
+#include "platform/core/profile.h"
+
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+using testing_support::readBytes;
+using testing_support::TempDir;
+
+TEST(Profile, MissingFileSectionOrKeyGivesTheDefault) {
+    TempDir dir;
+    const auto file = dir.write("a.ini", "[Optionen]\nStartdialog=1\n");
+    EXPECT_EQ(getPrivateProfileString("Optionen", "x", "def", 100, dir.file("missing.ini")), "def");
+    EXPECT_EQ(getPrivateProfileString("Andere", "Startdialog", "def", 100, file), "def");
+    EXPECT_EQ(getPrivateProfileInt("Optionen", "PixelPerCM", 38, file), 38);
+    EXPECT_EQ(getPrivateProfileInt("Optionen", "Startdialog", 7, file), 1);
+}
+
+TEST(Profile, SectionsAndKeysAreCaseInsensitive) {
+    TempDir dir;
+    const auto file = dir.write("a.ini", "[Arbeit Verzeichnis]\r\nVerzeichnis = /home/ö \r\n[Optionen]\r\n"
+                                         "Eingabe-Überwachen=1\r\n");
+    EXPECT_EQ(getPrivateProfileString("arbeit verzeichnis", "VERZEICHNIS", "", 260, file), "/home/ö");
+    EXPECT_EQ(getPrivateProfileInt("OPTIONEN", "eingabe-überwachen", 0, file), 1);
+}
+
+TEST(Profile, ResultIsCutToTheBufferInCharacters) {
+    TempDir dir;
+    const auto file = dir.write("a.ini", "[S]\nk=ÄÖÜäöü\n");
+    EXPECT_EQ(getPrivateProfileString("S", "k", "", 4, file), "ÄÖÜ");
+    EXPECT_EQ(getPrivateProfileString("S", "missing", "abcdef", 3, file), "ab");
+}
+
+TEST(Profile, IntegersParseLeadingDigits) {
+    TempDir dir;
+    const auto file = dir.write("a.ini", "[S]\na=-12\nb=42px\nc=abc\nd=99999999999\n");
+    EXPECT_EQ(getPrivateProfileInt("S", "a", 5, file), -12);
+    EXPECT_EQ(getPrivateProfileInt("S", "b", 5, file), 42);
+    EXPECT_EQ(getPrivateProfileInt("S", "c", 5, file), 0);
+    EXPECT_EQ(getPrivateProfileInt("S", "d", 5, file), 2147483647);
+}
+
+TEST(Profile, WritingCreatesReplacesAndKeepsTheRest) {
+    TempDir dir;
+    const auto file = dir.file("Quastor2000.ini");
+    ASSERT_TRUE(writePrivateProfileString("Optionen", "Startdialog", "1", file));
+    ASSERT_TRUE(writePrivateProfileString("Arbeit Verzeichnis", "Verzeichnis", "/tmp/x", file));
+    ASSERT_TRUE(writePrivateProfileString("optionen", "startdialog", "0", file));
+    ASSERT_TRUE(writePrivateProfileString("Optionen", "PixelPerCM", "38", file));
+    EXPECT_EQ(readBytes(file), "[Optionen]\nstartdialog=0\nPixelPerCM=38\n[Arbeit Verzeichnis]\nVerzeichnis=/tmp/x\n");
+    EXPECT_EQ(getPrivateProfileInt("Optionen", "Startdialog", 9, file), 0);
+}
+
+TEST(Profile, WritingIntoAMissingFolderFails) {
+    TempDir dir;
+    EXPECT_FALSE(writePrivateProfileString("S", "k", "v", dir.file("no/such/a.ini")));
+}

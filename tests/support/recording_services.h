@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/core/services.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+// Records every message, beep and cursor change; answers questions from a queue.
+class RecordingServices : public platform::Services {
+public:
+    struct Message {
+        std::string text;
+        std::string caption;
+        platform::Buttons buttons;
+        platform::Icon icon;
+    };
+
+    platform::Answer messageBox(const std::string& text, const std::string& caption, platform::Buttons buttons,
+                                platform::Icon icon) override;
+    void beep() override { ++beeps; }
+    void pushWaitCursor() override;
+    void popCursor() override { --cursorDepth; }
+
+    // Answers for the next questions; without one, a box answers with its first button.
+    void queueAnswer(platform::Answer answer) { answers.push_back(answer); }
+    std::vector<std::string> texts() const;
+
+    std::vector<Message> messages;
+    std::deque<platform::Answer> answers;
+    int beeps = 0;
+    int cursorDepth = 0;
+    int maxCursorDepth = 0;
+};
+
+} // namespace testing_support
