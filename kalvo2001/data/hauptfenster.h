@@ -35,6 +35,9 @@ public:
 
     // The page containers on the tab sheets of the page control, in tab and control order.
     virtual std::vector<SeitenContainer> GezeigteSeiten() const = 0;
+
+    // Refills the field components of the shown page (form kind, exemplar, page) from the project.
+    virtual void FormularFelderFuellen(int formular, int exemplar, int seite) = 0;
 };
 
 } // namespace kalvo

@@ -3,6 +3,8 @@
 #include "kalvo2001/data/hauptfenster.h"
 #include "tests/support/recording_services.h"
 
+#include <array>
+
 namespace testing_support {
 
 // A main window for the declaration code: recorded messages, a settable password and page forms.
@@ -11,10 +13,17 @@ public:
     platform::Services& Dienste() override { return dienste; }
     const std::string& Passwort() const override { return passwort; }
     std::vector<kalvo::SeitenContainer> GezeigteSeiten() const override { return seiten; }
+    void FormularFelderFuellen(int formular, int exemplar, int seite) override {
+        ++felderFuellen;
+        gefuellteSeite = {formular, exemplar, seite};
+    }
 
     RecordingServices dienste;
     std::string passwort;
     std::vector<kalvo::SeitenContainer> seiten;
+    // How often a page refill was asked for, and the page of the last one.
+    int felderFuellen = 0;
+    std::array<int, 3> gefuellteSeite{-1, -1, -1};
 };
 
 } // namespace testing_support
