@@ -1,0 +1,277 @@
+#include "kalvo2001/checks/fehler_anzeige.h"
+
+#include "kalvo2001/data/projekt.h"
+
+#include <algorithm>
+#include <array>
+
+namespace kalvo {
+namespace {
+
+// Fields whose entry goes through a dialog of the transmission module: marked, never focused.
+bool IstDialogFeld(const std::string& name) {
+    static const std::array<const char*, 7> kEinzelne = {"_1010000401", "__1010000501", "_1011070201",
+                                                         "_1050010401", "_2050010401",  "_3050010401",
+                                                         "_4050010401"};
+    static const std::array<const char*, 16> kAusFelder = {
+        "060030101", "060030201", "060030301", "060030401", "060260201", "060320101",
+        "060330101", "060340101", "060350101", "060390101", "060400101", "060410101",
+        "060510101", "060520101", "060530101", "060540101"};
+    for (const char* einzeln : kEinzelne) {
+        if (name == einzeln) {
+            return true;
+        }
+    }
+    if (name.size() != 11 || name[0] != '_' || (name[1] != '1' && name[1] != '5')) {
+        return false;
+    }
+    const std::string rest = name.substr(2);
+    return std::any_of(kAusFelder.begin(), kAusFelder.end(), [&](const char* aus) { return rest == aus; });
+}
+
+int PanelHoehe(int letzteZeile) {
+    if (letzteZeile <= 5) {
+        return 100;
+    }
+    if (letzteZeile <= 10) {
+        return 150;
+    }
+    return 250;
+}
+
+} // namespace
+
+FehlerSpeicher::FehlerSpeicher(int formular, int exemplar, int seite, const std::string& meldung,
+                               const std::vector<std::string>& feldIds)
+    : meldung_(meldung), formular_(formular), exemplar_(exemplar), seite_(seite) {
+    for (const std::string& id : feldIds) {
+        if (id == kEnde) {
+            break;
+        }
+        komponenten_.push_back(KomponentenName(id));
+    }
+    komponenten_.push_back(kEnde);
+}
+
+std::string FehlerSpeicher::KomponentenName(const std::string& id) {
+    std::string name = "_" + id;
+    if (name == "_1010040201" || name == "_1010100201") {
+        name = "_" + name;
+    }
+    return name;
+}
+
+FehlerAnzeige::FehlerAnzeige(PlausiHauptfenster& fenster) : fenster_(fenster) {}
+
+int FehlerAnzeige::FeldFehler(int formular, int exemplar, int seite, const std::vector<std::string>& feldIds,
+                              const std::string& meldung) {
+    feldFehler_.emplace_back(formular, exemplar, seite, meldung, feldIds);
+    return static_cast<int>(feldFehler_.size()) - 1;
+}
+
+int FehlerAnzeige::BereichFehler(int formular, int exemplar, int seite,
+                                 const std::vector<std::string>& feldIds, const std::string& meldung) {
+    bereichFehler_.emplace_back(formular, exemplar, seite, meldung, feldIds);
+    return static_cast<int>(bereichFehler_.size()) - 1;
+}
+
+int FehlerAnzeige::ProjektFehler(int formular, int exemplar, int seite,
+                                 const std::vector<std::string>& feldIds, const std::string& meldung) {
+    projektFehler_.emplace_back(formular, exemplar, seite, meldung, feldIds);
+    return static_cast<int>(projektFehler_.size()) - 1;
+}
+
+void FehlerAnzeige::ListeLoeschen(Liste& liste) {
+    if (!liste.empty()) {
+        liste.clear();
+        Anzeigen();
+    }
+    VerbergenWennLeer();
+}
+
+void FehlerAnzeige::FeldFehlerLoeschen() {
+    ListeLoeschen(feldFehler_);
+}
+void FehlerAnzeige::BereichFehlerLoeschen() {
+    ListeLoeschen(bereichFehler_);
+}
+void FehlerAnzeige::ProjektFehlerLoeschen() {
+    ListeLoeschen(projektFehler_);
+}
+
+void FehlerAnzeige::Loeschen() {
+    feldFehler_.clear();
+    bereichFehler_.clear();
+    projektFehler_.clear();
+    Verbergen();
+}
+
+void FehlerAnzeige::VerbergenWennLeer() {
+    if (feldFehler_.empty() && bereichFehler_.empty() && projektFehler_.empty()) {
+        Verbergen();
+    }
+}
+
+void FehlerAnzeige::Verbergen() {
+    FehlerPanelAnsicht& panel = fenster_.GetFehlerPanel();
+    if (panel.PanelSichtbar()) {
+        panel.SetPanelSichtbar(false);
+        panel.SetSplitterSichtbar(false);
+        panel.SetMenuHaken(false);
+        fenster_.Zoom();
+    }
+    ListeLeeren();
+}
+
+void FehlerAnzeige::ListeLeeren() {
+    fenster_.GetFehlerPanel().ZeilenEntfernen();
+    RahmenZuruecksetzen();
+}
+
+void FehlerAnzeige::Anzeigen() {
+    if (!ListeFuellen()) {
+        Verbergen();
+        return;
+    }
+    FehlerPanelAnsicht& panel = fenster_.GetFehlerPanel();
+    if (!panel.PanelSichtbar()) {
+        panel.SetPanelSichtbar(true);
+        panel.SetSplitterSichtbar(true);
+        panel.SetMenuHaken(true);
+        fenster_.Zoom();
+        ZumFehler();
+    }
+}
+
+bool FehlerAnzeige::ListeFuellen() {
+    ListeLeeren();
+    const bool feldFehlerGemeldet = fenster_.GetFeldFehler();
+    if (!feldFehler_.empty()) {
+        EintraegeEinfuegen(kPraefixFeld, feldFehler_);
+        return true;
+    }
+    if (!feldFehlerGemeldet && !bereichFehler_.empty()) {
+        EintraegeEinfuegen(kPraefixBereich, bereichFehler_);
+        return true;
+    }
+    if (!feldFehlerGemeldet && !projektFehler_.empty()) {
+        EintraegeEinfuegen(kPraefixProjekt, projektFehler_);
+        return true;
+    }
+    return false;
+}
+
+void FehlerAnzeige::EintraegeEinfuegen(const std::string& praefix, Liste& liste) {
+    FehlerPanelAnsicht& panel = fenster_.GetFehlerPanel();
+    int letzteZeile = -1;
+    for (FehlerSpeicher& eintrag : liste) {
+        letzteZeile = panel.ZeileAnhaengen(kFehlerBild, praefix, eintrag.GetMeldung());
+        eintrag.SetZeile(letzteZeile);
+    }
+    panel.SpaltenbreiteAnpassen(1);
+    panel.SetPanelHoehe(PanelHoehe(letzteZeile));
+    if (panel.GewaehlteZeile() != 0) {
+        panel.ZeileWaehlen(0);
+        ZumFehler();
+    }
+}
+
+FehlerAnzeige::Liste* FehlerAnzeige::ListeZuPraefix(const std::string& praefix) {
+    if (praefix == kPraefixFeld) {
+        return &feldFehler_;
+    }
+    if (praefix == kPraefixBereich) {
+        return &bereichFehler_;
+    }
+    if (praefix == kPraefixProjekt) {
+        return &projektFehler_;
+    }
+    return nullptr;
+}
+
+void FehlerAnzeige::ZumFehler() {
+    // The checks stay off while the jump changes pages and focus; afterwards they are as before.
+    const bool plausiAktivVorher = fenster_.GetPlausiAktiv();
+    FehlerPanelAnsicht& panel = fenster_.GetFehlerPanel();
+    const int zeile = panel.GewaehlteZeile();
+    Liste* liste = zeile >= 0 ? ListeZuPraefix(panel.ErsteSpalte(zeile)) : nullptr;
+    if (liste != nullptr) {
+        const bool ausFeldFehlerListe = liste == &feldFehler_;
+        // A copy: the page change may reach back into the lists.
+        const Liste eintraege = *liste;
+        for (const FehlerSpeicher& eintrag : eintraege) {
+            if (eintrag.GetZeile() == zeile) {
+                RahmenZuruecksetzen();
+                fenster_.SetPlausiAktiv(false);
+                EintragAnsteuern(eintrag, ausFeldFehlerListe);
+            }
+        }
+    }
+    fenster_.SetPlausiAktiv(plausiAktivVorher);
+}
+
+void FehlerAnzeige::EintragAnsteuern(const FehlerSpeicher& eintrag, bool ausFeldFehlerListe) {
+    const std::string& ersterName = eintrag.GetKomponenten().front();
+    if (ersterName.find('?') != std::string::npos) {
+        return;
+    }
+    fenster_.GetProjekt().FormularSeiteVorhandenUndErzeugen(eintrag.GetFormular(), eintrag.GetExemplar(),
+                                                            eintrag.GetSeite());
+    fenster_.FormularUebersichtAktualisieren();
+    fenster_.FormularWechsel(eintrag.GetFormular(), eintrag.GetExemplar(), eintrag.GetSeite());
+    KomponentenMarkieren(eintrag, ausFeldFehlerListe);
+}
+
+void FehlerAnzeige::KomponentenMarkieren(const FehlerSpeicher& eintrag, bool ausFeldFehlerListe) {
+    FehlerPanelAnsicht& panel = fenster_.GetFehlerPanel();
+    const std::vector<std::string>& namen = eintrag.GetKomponenten();
+    for (ContainerAnsicht* container : panel.Container()) {
+        if (container->Formular() != eintrag.GetFormular() ||
+            container->Exemplar() != eintrag.GetExemplar()) {
+            continue;
+        }
+        const bool fokusMoeglich = container->AufGezeigtemTab();
+        for (KomponentenAnsicht* komponente : container->Komponenten()) {
+            const std::string name = komponente->Name();
+            for (const std::string& gesucht : namen) {
+                if (gesucht == kEnde) {
+                    break;
+                }
+                if (name != gesucht) {
+                    continue;
+                }
+                komponente->SetRahmenBreite(kRahmenBreiteFehler);
+                komponente->SetRahmenFarbe(kRahmenRot);
+                komponente->Zeigen();
+                if (!fokusMoeglich) {
+                    continue;
+                }
+                if (komponente->IstCheckbox()) {
+                    komponente->FokusSetzen();
+                    panel.AktivesSteuerelementLoeschen();
+                } else if (!IstDialogFeld(name)) {
+                    komponente->FokusSetzen();
+                    panel.AktivesSteuerelementLoeschen();
+                    if (!ausFeldFehlerListe) {
+                        komponente->FokusSetzen();
+                    }
+                }
+            }
+        }
+    }
+}
+
+void FehlerAnzeige::RahmenZuruecksetzen() {
+    for (ContainerAnsicht* container : fenster_.GetFehlerPanel().Container()) {
+        if (container->RahmenFarbe() == kRahmenRot) {
+            container->SetRahmenFarbe(kRahmenWeiss);
+        }
+        for (KomponentenAnsicht* komponente : container->Komponenten()) {
+            if (komponente->RahmenFarbe() == kRahmenRot) {
+                komponente->SetRahmenFarbe(kRahmenWeiss);
+            }
+        }
+    }
+}
+
+} // namespace kalvo
