@@ -51,8 +51,8 @@ int Define::GetIndex(const std::string& name) const {
 }
 
 bool Define::IstGueltig(int formular, int exemplar, int seite) const {
-    return IstFormularArt(formular) && exemplar >= 0 && exemplar <= GetLetztesExemplar(formular) && seite >= 0 &&
-           seite <= GetLetzteSeite(formular);
+    return IstFormularArt(formular) && exemplar >= 0 && exemplar <= GetLetztesExemplar(formular) &&
+           seite >= 0 && seite <= GetLetzteSeite(formular);
 }
 
 } // namespace kalvo

@@ -27,7 +27,9 @@ enum FormularArt : int {
 
 inline constexpr int kAnzahlFormulare = 16;
 
-inline bool IstFormularArt(int formular) { return formular >= 0 && formular < kAnzahlFormulare; }
+inline bool IstFormularArt(int formular) {
+    return formular >= 0 && formular < kAnzahlFormulare;
+}
 
 // The fixed table of the 16 form kinds: name, last exemplar index and last page index.
 class Define {

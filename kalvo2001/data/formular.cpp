@@ -38,7 +38,8 @@ std::string OhneZeilenumbruch(const std::string& inhalt) {
 } // namespace
 
 Formular::Formular(int formular, int exemplar, int seite, const Define& define, platform::Services& dienste)
-    : formular_(formular), exemplar_(exemplar), seite_(seite), name_(define.GetName(formular)), dienste_(&dienste) {}
+    : formular_(formular), exemplar_(exemplar), seite_(seite), name_(define.GetName(formular)),
+      dienste_(&dienste) {}
 
 Feld& Formular::Anhaengen(const std::string& id) {
     Feld& feld = felder_.emplace_back(id, kFormatUnbekannt, "");
@@ -46,7 +47,9 @@ Feld& Formular::Anhaengen(const std::string& id) {
     return feld;
 }
 
-bool Formular::HatFeld(const std::string& id) const { return index_.count(id) != 0; }
+bool Formular::HatFeld(const std::string& id) const {
+    return index_.count(id) != 0;
+}
 
 Feld* Formular::FindeFeld(const std::string& id) {
     if (const auto it = index_.find(id); it != index_.end()) {
@@ -57,7 +60,9 @@ Feld* Formular::FindeFeld(const std::string& id) {
         Feld& feld = Anhaengen(id);
         const std::string partner = MitLetztemZeichen(id, '2');
         if (HatFeld(partner)) {
-            Meldung(*dienste_, "Interner Fehler in Formular::FindeFeld, 12'er schon vor 11'er angelegt worden:" + partner);
+            Meldung(*dienste_,
+                    "Interner Fehler in Formular::FindeFeld, 12'er schon vor 11'er angelegt worden:" +
+                        partner);
         }
         Anhaengen(partner);
         return &feld;
@@ -65,9 +70,9 @@ Feld* Formular::FindeFeld(const std::string& id) {
     case 12: {
         const std::string partner = MitLetztemZeichen(id, '1');
         if (HatFeld(partner)) {
-            Meldung(*dienste_,
-                    "Interner Fehler in Formular::FindeFeld, 11'er vorhanden aber kein folgendes 12'er angelegt worden:" +
-                        partner);
+            Meldung(*dienste_, "Interner Fehler in Formular::FindeFeld, 11'er vorhanden aber kein folgendes "
+                               "12'er angelegt worden:" +
+                                   partner);
             return nullptr;
         }
         Anhaengen(partner);

@@ -94,7 +94,8 @@ bool OpenSave::DateiVerschluesseln(const std::filesystem::path& quelle, const st
         letzterFehler_ = "Die Datei " + quelle.string() + " kann nicht gelesen werden";
         return false;
     }
-    const std::string ergebnis = quelleIstKlartext ? Verschluesseln(MitLf(*bytes)) : MitCrLf(Verschluesseln(*bytes));
+    const std::string ergebnis =
+        quelleIstKlartext ? Verschluesseln(MitLf(*bytes)) : MitCrLf(Verschluesseln(*bytes));
     const platform::WriteResult geschrieben = platform::writeFileSafely(ziel, ergebnis);
     letzterFehler_ = geschrieben.message;
     return geschrieben.ok();

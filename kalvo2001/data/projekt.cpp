@@ -8,11 +8,14 @@
 namespace kalvo {
 namespace {
 
-auto Schluessel(const Formular& f) { return std::make_tuple(f.GetFormularId(), f.GetExemplar(), f.GetSeite()); }
+auto Schluessel(const Formular& f) {
+    return std::make_tuple(f.GetFormularId(), f.GetExemplar(), f.GetSeite());
+}
 
 } // namespace
 
-Projekt::Projekt(const Define& define, Hauptfenster& hauptfenster) : define_(define), hauptfenster_(hauptfenster) {
+Projekt::Projekt(const Define& define, Hauptfenster& hauptfenster)
+    : define_(define), hauptfenster_(hauptfenster) {
     NeuesFormular(kMantelbogen, 0, 0);
 }
 
@@ -29,7 +32,8 @@ std::size_t Projekt::EinfuegePosition(int formular, int exemplar, int seite) con
     // The place after the nearest page that lies before the new one in the sort order; the list
     // is sorted, so this is the first page that sorts after it.
     const auto neu = std::make_tuple(formular, exemplar, seite);
-    const auto it = std::find_if(seiten_.begin(), seiten_.end(), [&](const auto& f) { return Schluessel(*f) > neu; });
+    const auto it =
+        std::find_if(seiten_.begin(), seiten_.end(), [&](const auto& f) { return Schluessel(*f) > neu; });
     return static_cast<std::size_t>(it - seiten_.begin());
 }
 
@@ -105,7 +109,8 @@ std::string Projekt::GetFeldInhaltOhneErzeugen(int formular, int exemplar, int s
     return f != nullptr ? f->GetFeldInhalt(id) : std::string();
 }
 
-void Projekt::SetFeldInhalt(int formular, int exemplar, int seite, const std::string& id, const std::string& inhalt) {
+void Projekt::SetFeldInhalt(int formular, int exemplar, int seite, const std::string& id,
+                            const std::string& inhalt) {
     Formular* f = FormularSeiteVorhandenUndErzeugen(formular, exemplar, seite);
     if (f == nullptr) {
         return;
@@ -149,12 +154,14 @@ void Projekt::FeldFormateAnmelden(int formular, int exemplar, int seite) {
         }
         for (const FeldKomponente& komponente : container.komponenten) {
             if (komponente.istCheckbox) {
-                par_FeldFormat(formular, exemplar, seite, komponente.name.substr(std::min<std::size_t>(1, komponente.name.size())),
+                par_FeldFormat(formular, exemplar, seite,
+                               komponente.name.substr(std::min<std::size_t>(1, komponente.name.size())),
                                kFormatCheckbox);
             } else if (komponente.name.rfind("_x", 0) == 0) {
                 par_FeldFormat(formular, exemplar, seite, komponente.name, komponente.editFormat);
             } else {
-                par_FeldFormat(formular, exemplar, seite, komponente.name.substr(std::min<std::size_t>(1, komponente.name.size()), 99),
+                par_FeldFormat(formular, exemplar, seite,
+                               komponente.name.substr(std::min<std::size_t>(1, komponente.name.size()), 99),
                                komponente.editFormat);
             }
         }

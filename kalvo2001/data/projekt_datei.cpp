@@ -13,7 +13,9 @@ namespace {
 // A bad line is shown with at most this many characters.
 constexpr std::size_t kGezeigteZeichen = 300;
 
-bool BeginntMit(const std::string& text, std::string_view anfang) { return text.rfind(anfang, 0) == 0; }
+bool BeginntMit(const std::string& text, std::string_view anfang) {
+    return text.rfind(anfang, 0) == 0;
+}
 
 std::string OhneBlanks(std::string_view text) {
     const auto erstes = text.find_first_not_of(' ');
@@ -84,7 +86,8 @@ void Projekt::Speichern(std::string& ausgabe) {
             hatInhalt = seiten_[ende]->HatInhalt() || hatInhalt;
         }
         if (hatInhalt) {
-            ausgabe += "[Vordruck]\nName=" + define_.GetName(formular) + "\nFach=" + std::to_string(exemplar) + "\n";
+            ausgabe +=
+                "[Vordruck]\nName=" + define_.GetName(formular) + "\nFach=" + std::to_string(exemplar) + "\n";
             for (std::size_t s = i; s < ende; ++s) {
                 ausgabe += "_Seite=" + std::to_string(seiten_[s]->GetSeite()) + "\n";
                 seiten_[s]->Speichern(ausgabe, IstEhefrauFormular(formular));
@@ -130,10 +133,12 @@ bool Projekt::LadeAbschnitt(ZeilenLeser& leser) {
             gut = IstFormularArt(formular);
         } else if (BeginntMit(zeile, "Fach=")) {
             const auto wert = GanzeZahl(std::string_view(zeile).substr(5));
-            gut = IstFormularArt(formular) && wert && *wert >= 0 && *wert <= define_.GetLetztesExemplar(formular);
+            gut = IstFormularArt(formular) && wert && *wert >= 0 &&
+                  *wert <= define_.GetLetztesExemplar(formular);
             exemplar = gut ? *wert : -1;
         } else if (BeginntMit(zeile, "_Seit")) {
-            const auto wert = GanzeZahl(zeile.size() > 7 ? std::string_view(zeile).substr(7) : std::string_view());
+            const auto wert =
+                GanzeZahl(zeile.size() > 7 ? std::string_view(zeile).substr(7) : std::string_view());
             gut = IstFormularArt(formular) && wert && *wert >= 0 && *wert <= define_.GetLetzteSeite(formular);
             seite = gut ? *wert : -1;
         } else {

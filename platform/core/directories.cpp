@@ -26,9 +26,13 @@ std::filesystem::path homeDirectory() {
 
 } // namespace
 
-void setProgramDirectoryOverride(std::optional<std::filesystem::path> dir) { programOverride() = std::move(dir); }
+void setProgramDirectoryOverride(std::optional<std::filesystem::path> dir) {
+    programOverride() = std::move(dir);
+}
 
-void setUserDirectoryOverride(std::optional<std::filesystem::path> dir) { userOverride() = std::move(dir); }
+void setUserDirectoryOverride(std::optional<std::filesystem::path> dir) {
+    userOverride() = std::move(dir);
+}
 
 std::filesystem::path programDirectory() {
     if (programOverride()) {

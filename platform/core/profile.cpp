@@ -71,7 +71,8 @@ std::optional<KeyLine> keyLine(const std::string& line) {
     if (eq == std::string::npos) {
         return std::nullopt;
     }
-    return KeyLine{trimmed(std::string_view(line).substr(0, eq)), trimmed(std::string_view(line).substr(eq + 1))};
+    return KeyLine{trimmed(std::string_view(line).substr(0, eq)),
+                   trimmed(std::string_view(line).substr(eq + 1))};
 }
 
 std::optional<std::string> findValue(const std::string& section, const std::string& key,
@@ -93,8 +94,9 @@ std::optional<std::string> findValue(const std::string& section, const std::stri
 
 } // namespace
 
-std::string getPrivateProfileString(const std::string& section, const std::string& key, const std::string& fallback,
-                                    std::size_t bufferSize, const std::filesystem::path& file) {
+std::string getPrivateProfileString(const std::string& section, const std::string& key,
+                                    const std::string& fallback, std::size_t bufferSize,
+                                    const std::filesystem::path& file) {
     if (bufferSize == 0) {
         return {};
     }

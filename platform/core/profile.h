@@ -10,8 +10,9 @@ namespace platform {
 
 // The value of the key, or `fallback` when the file, the section or the key is missing. Like the
 // buffer of the original functions, the result holds at most `bufferSize` - 1 characters.
-std::string getPrivateProfileString(const std::string& section, const std::string& key, const std::string& fallback,
-                                    std::size_t bufferSize, const std::filesystem::path& file);
+std::string getPrivateProfileString(const std::string& section, const std::string& key,
+                                    const std::string& fallback, std::size_t bufferSize,
+                                    const std::filesystem::path& file);
 
 // The value read as a whole number (leading digits with an optional sign; 0 when there are none),
 // or `fallback` when the key is missing.

@@ -45,17 +45,21 @@ InjectedWriteFailure::InjectedWriteFailure(WriteStep step) : previous_(injectedF
     injectedFailure = step;
 }
 
-InjectedWriteFailure::~InjectedWriteFailure() { injectedFailure = previous_; }
+InjectedWriteFailure::~InjectedWriteFailure() {
+    injectedFailure = previous_;
+}
 
 WriteResult writeFileSafely(const std::filesystem::path& target, std::string_view bytes) {
     const std::filesystem::path dir = target.parent_path();
     std::string pattern = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
     if (injectedFailure == WriteStep::Open) {
-        return failure(WriteStep::Open, "Die Datei " + target.string() + " kann nicht angelegt werden", EACCES);
+        return failure(WriteStep::Open, "Die Datei " + target.string() + " kann nicht angelegt werden",
+                       EACCES);
     }
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) {
-        return failure(WriteStep::Open, "Die Datei " + target.string() + " kann nicht angelegt werden", errno);
+        return failure(WriteStep::Open, "Die Datei " + target.string() + " kann nicht angelegt werden",
+                       errno);
     }
     ::fchmod(fd, S_IRUSR | S_IWUSR);
     const std::filesystem::path temporary = pattern;
@@ -75,12 +79,14 @@ WriteResult writeFileSafely(const std::filesystem::path& target, std::string_vie
     if (::close(fd) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
-        return failure(WriteStep::Flush, "Die Datei " + target.string() + " kann nicht gesichert werden", error);
+        return failure(WriteStep::Flush, "Die Datei " + target.string() + " kann nicht gesichert werden",
+                       error);
     }
     if (injectedFailure == WriteStep::Rename || ::rename(temporary.c_str(), target.c_str()) != 0) {
         const int error = injectedFailure == WriteStep::Rename ? EXDEV : errno;
         ::unlink(temporary.c_str());
-        return failure(WriteStep::Rename, "Die Datei " + target.string() + " kann nicht ersetzt werden", error);
+        return failure(WriteStep::Rename, "Die Datei " + target.string() + " kann nicht ersetzt werden",
+                       error);
     }
     syncDirectory(dir);
     return {};

@@ -4,7 +4,9 @@
 
 namespace platform {
 
-std::string_view scramblingKeyString() { return KALVENTORIANUM_KEY_STRING; }
+std::string_view scramblingKeyString() {
+    return KALVENTORIANUM_KEY_STRING;
+}
 
 std::string scramble(std::string_view bytes, std::string_view password) {
     if (password.empty()) {

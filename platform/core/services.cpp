@@ -2,8 +2,12 @@
 
 namespace platform {
 
-WaitCursor::WaitCursor(Services& services) : services_(services) { services_.pushWaitCursor(); }
+WaitCursor::WaitCursor(Services& services) : services_(services) {
+    services_.pushWaitCursor();
+}
 
-WaitCursor::~WaitCursor() { services_.popCursor(); }
+WaitCursor::~WaitCursor() {
+    services_.popCursor();
+}
 
 } // namespace platform

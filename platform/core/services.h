@@ -13,8 +13,8 @@ enum class Answer { Ok, Cancel, Yes, No };
 class Services {
 public:
     virtual ~Services() = default;
-    virtual Answer messageBox(const std::string& text, const std::string& caption, Buttons buttons = Buttons::Ok,
-                              Icon icon = Icon::None) = 0;
+    virtual Answer messageBox(const std::string& text, const std::string& caption,
+                              Buttons buttons = Buttons::Ok, Icon icon = Icon::None) = 0;
     virtual void beep() = 0;
     virtual void pushWaitCursor() = 0;
     virtual void popCursor() = 0;

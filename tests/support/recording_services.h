@@ -18,8 +18,8 @@ public:
         platform::Icon icon;
     };
 
-    platform::Answer messageBox(const std::string& text, const std::string& caption, platform::Buttons buttons,
-                                platform::Icon icon) override;
+    platform::Answer messageBox(const std::string& text, const std::string& caption,
+                                platform::Buttons buttons, platform::Icon icon) override;
     void beep() override { ++beeps; }
     void pushWaitCursor() override;
     void popCursor() override { --cursorDepth; }

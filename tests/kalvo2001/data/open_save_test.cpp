@@ -1,0 +1,256 @@
+// Project files on disk: the golden file, round trips, protection, failing saves, hostile files.
+#include "kalvo2001/data/open_save.h"
+
+#include "platform/core/encoding.h"
+#include "platform/core/safe_file.h"
+#include "platform/core/scrambling.h"
+#include "tests/support/fake_hauptfenster.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+#include <map>
+
+using namespace kalvo;
+using testing_support::readBytes;
+using testing_support::TempDir;
+
+namespace {
+
+using Inhalte = std::map<std::tuple<int, int, int, std::string>, std::string>;
+
+// Every non-empty content of a project, keyed by page and id.
+Inhalte NichtLeereInhalte(const Projekt& projekt) {
+    Inhalte inhalte;
+    for (const auto& seite : projekt.Seiten()) {
+        for (const Feld& feld : seite->Felder()) {
+            if (!feld.GetInhalt().empty()) {
+                inhalte[{seite->GetFormularId(), seite->GetExemplar(), seite->GetSeite(), feld.GetId()}] =
+                    feld.GetInhalt();
+            }
+        }
+    }
+    return inhalte;
+}
+
+// The golden file with the path it was saved to in its "Projektname=" line (Windows-1252).
+std::string Golden(const std::filesystem::path& pfad) {
+    std::string text = readBytes(std::filesystem::path(FIXTURES_DIR) / "golden.01");
+    const std::string platzhalter = "@PFAD@";
+    text.replace(text.find(platzhalter), platzhalter.size(), platform::utf8ToCp1252(pfad.string()));
+    return text;
+}
+
+std::vector<std::string> DateienIn(const std::filesystem::path& ordner) {
+    std::vector<std::string> namen;
+    for (const auto& eintrag : std::filesystem::directory_iterator(ordner)) {
+        namen.push_back(eintrag.path().filename().string());
+    }
+    std::sort(namen.begin(), namen.end());
+    return namen;
+}
+
+class OpenSaveTest : public ::testing::Test {
+protected:
+    // The project the golden file holds, built the way the program builds it.
+    void BaueGoldenesProjekt() {
+        projekt.SetFeldInhalt(0, 0, 0, "1010000401", "Müller");
+        projekt.SetFeldInhalt(0, 0, 0, "1010000501", "Hans");
+        projekt.SetFeldInhalt(0, 0, 0, "_1010040201", "ev.");
+        projekt.SetFeldInhalt(0, 0, 1, "1010200111", "1234");
+        projekt.SetFeldInhalt(0, 0, 1, "1010200112", "50");
+        projekt.FormularSeiteVorhandenUndErzeugen(0, 0, 2);
+        projekt.SetFeldInhalt(kAnlageKinder, 0, 0, "1050100101", "Anna");
+        projekt.SetFeldInhalt(kAnlageKinder, 0, 0, "_x00jump_tbsKINDER_S21", "<Inhalt>");
+        projekt.SetFeldInhalt(kAnlageNEhefrau, 0, 0, "5020050111", "30000");
+        projekt.SetFeldInhalt(kAnlageNEhefrau, 0, 0, "5020050112", "00");
+        projekt.SetFeldInhalt(kAnlageV, 0, 0, "_xV_Name___N", "Müller"); // header only: not written
+        projekt.FormularSeiteVorhandenUndErzeugen(kAnlageV, 1, 0);
+        projekt.SetFeldInhalt(kAnlageV, 1, 1, "1070400101", "X");
+    }
+
+    Inhalte GeladenAus(const std::filesystem::path& pfad, const std::string& passwort) {
+        testing_support::FakeHauptfenster andererFenster;
+        andererFenster.passwort = passwort;
+        Projekt geladen(define, andererFenster);
+        OpenSave leser(geladen);
+        EXPECT_TRUE(passwort.empty() ? leser.Laden(pfad) : leser.LadenVerschluesselt(pfad));
+        EXPECT_TRUE(andererFenster.dienste.messages.empty());
+        return NichtLeereInhalte(geladen);
+    }
+
+    TempDir ordner;
+    Define define;
+    testing_support::FakeHauptfenster fenster;
+    Projekt projekt{define, fenster};
+    OpenSave openSave{projekt};
+};
+
+} // namespace
+
+TEST_F(OpenSaveTest, PlainFileEqualsTheGoldenFile) {
+    BaueGoldenesProjekt();
+    const auto pfad = ordner.file("Erklärung.01");
+    ASSERT_TRUE(openSave.Speichern(pfad));
+    EXPECT_EQ(readBytes(pfad), Golden(pfad));
+}
+
+TEST_F(OpenSaveTest, GoldenFileLoadsIntoTheProject) {
+    BaueGoldenesProjekt();
+    const auto pfad = ordner.write("golden.01", Golden("/p/golden.01"));
+    ASSERT_TRUE(openSave.IstProjektDatei(pfad));
+    Inhalte erwartet = NichtLeereInhalte(projekt);
+    erwartet.erase({kAnlageV, 0, 0, "_xV_Name___N"});
+    EXPECT_EQ(GeladenAus(pfad, ""), erwartet);
+    EXPECT_EQ(GeladenAus(pfad, "").at({0, 0, 0, "1010000401"}), "Müller");
+}
+
+TEST_F(OpenSaveTest, RoundTripPlainAndProtected) {
+    BaueGoldenesProjekt();
+    for (int e = 0; e < 3; ++e) {
+        projekt.SetFeldInhalt(kAnlageFW, e, e % 2, "1040100101", "FW " + std::to_string(e));
+    }
+    projekt.SetFeldInhalt(kAnlageSOEhefrau, 0, 1, "7030400111", "-12");
+    projekt.SetFeldInhalt(kAnlageVLEhefrau, 0, 0, "8020100101", "ÿåò€ und ein langer Text");
+    Inhalte erwartet = NichtLeereInhalte(projekt);
+    erwartet.erase({kAnlageV, 0, 0, "_xV_Name___N"});
+
+    for (const std::string passwort : {"", "geheim", "Paßwort15Zeich!"}) {
+        SCOPED_TRACE(passwort);
+        fenster.passwort = passwort;
+        const auto pfad = ordner.file("runde.01");
+        ASSERT_TRUE(openSave.Speichern(pfad));
+        EXPECT_EQ(openSave.IstProjektDatei(pfad), passwort.empty());
+        EXPECT_EQ(openSave.PasswortPruefen(pfad), !passwort.empty());
+        EXPECT_EQ(GeladenAus(pfad, passwort), erwartet);
+        EXPECT_EQ(DateienIn(ordner.path()), std::vector<std::string>{"runde.01"});
+    }
+}
+
+TEST_F(OpenSaveTest, ProtectedFileIsTheScrambledPlainTextWithLineFeeds) {
+    projekt.SetFeldInhalt(0, 0, 0, "1010000401", "ÿåò");
+    fenster.passwort = "geheim";
+    const auto pfad = ordner.file("a.01");
+    ASSERT_TRUE(openSave.Speichern(pfad));
+    const std::string gespeichert = readBytes(pfad);
+    const std::string klar = platform::utf8ToCp1252(openSave.ProjektText(pfad));
+    EXPECT_EQ(gespeichert, platform::scramble(klar, "geheim"));
+    // After the header every byte is complemented: the line feed is 0xF5, "ÿåò" are 0x00 0x1A 0x0D.
+    EXPECT_EQ(static_cast<unsigned char>(gespeichert[19]), 0xF5);
+    const auto stelle = klar.find("\xFF\xE5\xF2");
+    ASSERT_NE(stelle, std::string::npos);
+    EXPECT_EQ(gespeichert.substr(stelle, 3), std::string("\x00\x1A\x0D", 3));
+    EXPECT_EQ(gespeichert.find("Kalventorianum"), std::string::npos);
+}
+
+TEST_F(OpenSaveTest, WrongPasswordShowsThroughTheHeaderAndLoadsNothing) {
+    projekt.SetFeldInhalt(0, 0, 0, "1010000401", "Meier");
+    fenster.passwort = "richtig";
+    const auto pfad = ordner.file("a.01");
+    ASSERT_TRUE(openSave.Speichern(pfad));
+
+    testing_support::FakeHauptfenster andererFenster;
+    Projekt anderes(define, andererFenster);
+    anderes.SetFeldInhalt(0, 0, 0, "1010000401", "bleibt");
+    OpenSave leser(anderes);
+    EXPECT_FALSE(leser.PasswortPruefen(pfad)); // no password set
+    EXPECT_FALSE(leser.LadenVerschluesselt(pfad));
+    andererFenster.passwort = "falsch";
+    EXPECT_FALSE(leser.PasswortPruefen(pfad));
+    EXPECT_FALSE(leser.LadenVerschluesselt(pfad));
+    EXPECT_FALSE(leser.Laden(pfad));
+    EXPECT_EQ(NichtLeereInhalte(anderes), (Inhalte{{{0, 0, 0, "1010000401"}, "bleibt"}}));
+    EXPECT_EQ(DateienIn(ordner.path()), std::vector<std::string>{"a.01"});
+}
+
+TEST_F(OpenSaveTest, FailedSaveReportsAndKeepsThePreviousFile) {
+    const auto pfad = ordner.write("a.01", "vorher");
+    projekt.SetFeldInhalt(0, 0, 0, "1010000401", "neu");
+    for (const std::string passwort : {"", "geheim"}) {
+        fenster.passwort = passwort;
+        for (const auto schritt : {platform::WriteStep::Open, platform::WriteStep::Write,
+                                   platform::WriteStep::Flush, platform::WriteStep::Rename}) {
+            platform::InjectedWriteFailure fehler(schritt);
+            EXPECT_FALSE(openSave.Speichern(pfad));
+            EXPECT_FALSE(openSave.LetzterFehler().empty());
+            EXPECT_EQ(readBytes(pfad), "vorher");
+            EXPECT_EQ(DateienIn(ordner.path()), std::vector<std::string>{"a.01"});
+        }
+    }
+    EXPECT_FALSE(projekt.GetGespeichert());
+    EXPECT_FALSE(openSave.Speichern(ordner.file("fehlt/a.01")));
+}
+
+TEST_F(OpenSaveTest, ProjectFileTest) {
+    struct Fall {
+        const char* name;
+        std::string text;
+        bool projektDatei;
+    };
+    const std::string gut =
+        "Kalventorianum 2001\r\n[Projekt]\r\n[Optionen]\r\n[Ende Optionen]\r\n[Ende Projekt]\r\n";
+    const Fall faelle[] = {
+        {"minimal", gut, true},
+        {"bare line feeds", "Kalventorianum 2001\n[Projekt]\n[Optionen]\n[Ende Optionen]\n[Ende Projekt]",
+         true},
+        {"no options end", "Kalventorianum 2001\n[Projekt]\n[Optionen]\n[Ende Projekt]\n", false},
+        {"wrong order", "Kalventorianum 2001\n[Optionen]\n[Projekt]\n[Ende Optionen]\n[Ende Projekt]\n",
+         false},
+        {"previous year", "Kalventorianum 2000\n[Projekt]\n[Optionen]\n[Ende Optionen]\n[Ende Projekt]\n",
+         false},
+        {"header with more after it", "Kalventorianum 2001 x\n" + gut, true},
+        {"header only", "Kalventorianum 2001", false},
+        {"empty", "", false},
+        {"binary", std::string("\0\xFF\xFE\r\n\n", 6), false},
+    };
+    for (const Fall& fall : faelle) {
+        EXPECT_EQ(openSave.IstProjektDatei(ordner.write("t.01", fall.text)), fall.projektDatei) << fall.name;
+    }
+    EXPECT_FALSE(openSave.IstProjektDatei(ordner.file("fehlt.01")));
+}
+
+TEST_F(OpenSaveTest, FileThatFailsTheTestLeavesTheProjectUntouched) {
+    projekt.SetFeldInhalt(0, 0, 0, "1010000401", "bleibt");
+    const Inhalte vorher = NichtLeereInhalte(projekt);
+    EXPECT_FALSE(
+        openSave.Laden(ordner.write("kaputt.01", "Kalventorianum 2001\n[Vordruck]\nName=Mantelbogen\n")));
+    EXPECT_FALSE(openSave.Laden(ordner.file("fehlt.01")));
+    EXPECT_EQ(NichtLeereInhalte(projekt), vorher);
+    EXPECT_TRUE(fenster.dienste.messages.empty());
+}
+
+TEST_F(OpenSaveTest, LargeFileLoadsWithoutTrouble) {
+    std::string text = "Kalventorianum 2001\r\n[Projekt]\r\n[Optionen]\r\n[Ende Optionen]\r\n"
+                       "[Vordruck]\r\nName=Anlage V\r\nFach=0\r\n_Seite=0\r\n";
+    for (int i = 0; text.size() < 10'000'000; ++i) {
+        text += std::to_string(1000000000 + i) + " Inhalt " + std::to_string(i) + "\r\n";
+    }
+    text += "[Ende Vordruck]\r\n[Ende Projekt]\r\n";
+    const auto pfad = ordner.write("gross.01", text);
+    ASSERT_TRUE(openSave.IstProjektDatei(pfad));
+    ASSERT_TRUE(openSave.Laden(pfad));
+    EXPECT_EQ(projekt.GetFeldInhaltOhneErzeugen(kAnlageV, 0, 0, "1000000007"), "Inhalt 7");
+    EXPECT_GT(projekt.Seiten().back()->Felder().size(), 300'000u);
+}
+
+TEST_F(OpenSaveTest, FileScramblingNeedsAReadableSource) {
+    fenster.passwort = "geheim";
+    const auto klar = ordner.write("klar.01", "Kalventorianum 2001\r\n[Projekt]\r\nmehr\r\n");
+    const auto verschluesselt = ordner.file("v.01");
+    ASSERT_TRUE(openSave.DateiVerschluesseln(klar, verschluesselt, true));
+    EXPECT_EQ(readBytes(verschluesselt),
+              platform::scramble("Kalventorianum 2001\n[Projekt]\nmehr\n", "geheim"));
+    const auto zurueck = ordner.file("zurueck.01");
+    ASSERT_TRUE(openSave.DateiVerschluesseln(verschluesselt, zurueck, false));
+    EXPECT_EQ(readBytes(zurueck), readBytes(klar));
+
+    ordner.write("ziel.01", "bleibt");
+    EXPECT_FALSE(openSave.DateiVerschluesseln(ordner.file("fehlt.01"), ordner.file("ziel.01"), true));
+    EXPECT_EQ(readBytes(ordner.file("ziel.01")), "bleibt");
+}
+
+TEST_F(OpenSaveTest, PathCharactersOutsideWindows1252BecomeQuestionMarks) {
+    projekt.SetFeldInhalt(0, 0, 0, "1010000401", "Meier");
+    const auto pfad = ordner.file("年.01");
+    ASSERT_TRUE(openSave.Speichern(pfad));
+    EXPECT_NE(readBytes(pfad).find("Projektname=" + ordner.path().string() + "/?.01\r\n"), std::string::npos);
+}

@@ -15,15 +15,23 @@ TEST(Encoding, EveryWindows1252ByteSurvivesTheRoundTrip) {
 }
 
 TEST(Encoding, ConvertsGermanTextAndTheEuroSign) {
-    EXPECT_EQ(cp1252ToUtf8("Gr\xFC\xDF" "e \x80"), "Grüße €");
-    EXPECT_EQ(utf8ToCp1252("Straße Ä"), "Stra\xDF" "e \xC4");
+    EXPECT_EQ(cp1252ToUtf8("Gr\xFC\xDF"
+                           "e \x80"),
+              "Grüße €");
+    EXPECT_EQ(utf8ToCp1252("Straße Ä"), "Stra\xDF"
+                                        "e \xC4");
 }
 
 TEST(Encoding, ReplacesWhatWindows1252CannotHold) {
     bool representable = true;
-    EXPECT_EQ(utf8ToCp1252("a\xE2\x82\xBD" "b", &representable), "a?b"); // rouble sign
+    EXPECT_EQ(utf8ToCp1252("a\xE2\x82\xBD"
+                           "b",
+                           &representable),
+              "a?b"); // rouble sign
     EXPECT_FALSE(representable);
-    EXPECT_EQ(utf8ToCp1252("x\xC3" "y"), "x?y"); // broken UTF-8
+    EXPECT_EQ(utf8ToCp1252("x\xC3"
+                           "y"),
+              "x?y"); // broken UTF-8
     EXPECT_FALSE(isCp1252Representable("日本"));
     EXPECT_TRUE(isCp1252Representable("Müller-Lüdenscheidt"));
 }

@@ -48,7 +48,8 @@ TEST(Profile, WritingCreatesReplacesAndKeepsTheRest) {
     ASSERT_TRUE(writePrivateProfileString("Arbeit Verzeichnis", "Verzeichnis", "/tmp/x", file));
     ASSERT_TRUE(writePrivateProfileString("optionen", "startdialog", "0", file));
     ASSERT_TRUE(writePrivateProfileString("Optionen", "PixelPerCM", "38", file));
-    EXPECT_EQ(readBytes(file), "[Optionen]\nstartdialog=0\nPixelPerCM=38\n[Arbeit Verzeichnis]\nVerzeichnis=/tmp/x\n");
+    EXPECT_EQ(readBytes(file),
+              "[Optionen]\nstartdialog=0\nPixelPerCM=38\n[Arbeit Verzeichnis]\nVerzeichnis=/tmp/x\n");
     EXPECT_EQ(getPrivateProfileInt("Optionen", "Startdialog", 9, file), 0);
 }
 

@@ -58,7 +58,8 @@ TEST(SafeFile, AReadOnlyFolderFailsAndKeepsThePreviousFile) {
     }
     TempDir dir;
     const auto target = dir.write("a.01", "previous");
-    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(dir.path(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     EXPECT_FALSE(writeFileSafely(target, "new").ok());
     EXPECT_EQ(readBytes(target), "previous");
 }

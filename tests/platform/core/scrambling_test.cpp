@@ -8,7 +8,9 @@ namespace {
 const std::string kPlain = "Kalventorianum 2001\n[Projekt]\nProjektname=/a/b.01\n";
 }
 
-TEST(Scrambling, EmptyPasswordGivesEmptyResult) { EXPECT_EQ(scramble(kPlain, ""), ""); }
+TEST(Scrambling, EmptyPasswordGivesEmptyResult) {
+    EXPECT_EQ(scramble(kPlain, ""), "");
+}
 
 TEST(Scrambling, KeyStringIsSevenLowercaseLetters) {
     const auto key = scramblingKeyString();
