@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/core/services.h"
+
+#include <string>
+
+// Message boxes of the form engine. The engine shows them without an owner window; the program
+// installs its desktop services at start, tests install a recording fake.
+namespace quastor {
+
+inline constexpr const char* kInternerFehler = "Kalventorianum 2000 - Interner Fehler";
+
+// Installs the services the engine shows its messages through; nullptr shows nothing.
+void SetzeDienste(platform::Services* dienste);
+
+// An OK box without icon.
+void Hinweis(const std::string& text, const std::string& caption);
+
+// An OK box captioned as internal error, with the stop icon (the file readers' messages).
+void InternerFehler(const std::string& text);
+
+// printf-style formatting of one message (GCC 12 has no std::format).
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+} // namespace quastor

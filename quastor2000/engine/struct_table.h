@@ -1,0 +1,143 @@
+#pragma once
+
+#include "quastor2000/engine/records.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace platform {
+class Canvas; // the abstract page canvas of the drawing primitives
+}
+
+namespace quastor {
+
+class TextDatei;
+
+// One exemplar of one printed form: its fields and boxes with their contents, the current page
+// and its place in the project's ring. The form classes derive from it, add no data, and override
+// the seven virtual operations (slots 0 to 6, in this order). Every index access is checked:
+// index 0 and indexes past the records mean "none" and change nothing.
+class STRUCT_TABLE {
+public:
+    explicit STRUCT_TABLE(int art);
+    virtual ~STRUCT_TABLE() = default;
+    STRUCT_TABLE(const STRUCT_TABLE&) = delete;
+    STRUCT_TABLE& operator=(const STRUCT_TABLE&) = delete;
+
+    // Slot 0: draws the current page as printed.
+    virtual int ZeichneSeite(platform::Canvas& dc);
+    // Slot 1: defines field records 1, 2, 3 ... and ends each page with SetFeldSeitenende.
+    virtual int DefiniereFelder();
+    // Slot 2: the same for boxes with SetBoxSeitenende.
+    virtual int DefiniereBoxen();
+    // Slot 3: copies the personal fields into the master data (the Mantelbogen only).
+    virtual int SichereStammdaten();
+    // Slot 4: writes the master data into the header fields.
+    virtual int FuelleKopfdaten();
+    // Slot 5: no form overrides it.
+    virtual int AutoBerechnen();
+    // Slot 6: recalculates after the field with this id changed; not 0 when something changed.
+    virtual int Berechne(const std::string& kenn);
+
+    // Ring: `InsertVor` links `other` directly before this form (on the head: at the end).
+    void InsertVor(STRUCT_TABLE* other);
+    // Joins the previous and next form to each other; the form's own links stay.
+    void Unlink();
+
+    void PrevSeite();
+    void NextSeite();
+    int GetPapierformat() const;
+    void SetPapierformat(int wert);
+
+    // Definition counters, called once per page from slots 1 and 2.
+    void SetFeldSeitenende(int ende);
+    void SetBoxSeitenende(int ende);
+
+    int GetErstesFeldDerSeite() const;
+    int GetLetztesFeldDerSeite() const;
+    int GetLetztesFeld() const;
+    int GetErsteBoxDerSeite() const;
+    int GetLetzteBoxDerSeite() const;
+    int GetLetzteBox() const;
+    bool IsErstesFeld(int n) const { return n == 1; }
+    bool IsLetztesFeld(int n) const { return n == GetLetztesFeld(); }
+    bool IsErstesFeldDerSeite(int n) const { return n == GetErstesFeldDerSeite(); }
+    bool IsLetztesFeldDerSeite(int n) const { return n == GetLetztesFeldDerSeite(); }
+
+    // First record 1..min(grenze, count - 1) whose id equals `kenn` exactly; 0 when none.
+    int FindFeldNummerByKenn(const std::string& kenn, int grenze) const;
+    int FindBoxNummerByKenn(const std::string& kenn, int grenze) const;
+    std::string GetFeldKenn(int n) const;
+    std::string GetBoxKenn(int n) const;
+
+    // The record of field n, or nullptr when n names none.
+    STRUCT_FELD* Feld(int n);
+    const STRUCT_FELD* Feld(int n) const;
+    STRUCT_BOX* Box(int n);
+    const STRUCT_BOX* Box(int n) const;
+
+    std::string GetFeldText(int n) const;
+    std::string GetFeldTyp(int n) const;
+    std::string GetFeldHinweis(int n) const;
+    bool IsFeldLeer(int n) const;
+    bool HatFeldPlatz(int n) const;
+    int GetCaretIndex(int n) const;
+    void LoescheFeldText(int n);
+    // The text cut to the capacity; the caret keeps its distance from the end.
+    void SetFeldText(int n, const std::string& text);
+    // The whole text; the capacity grows when the text is as long as the capacity or longer.
+    void SetFeldTextLang(int n, const std::string& text);
+    void LeereErgebnisFeld(int n);
+    void KopiereFeld(int a, int b);
+
+    void SetBoxWert(int n, int zustand);
+    int GetBoxWert(int n) const;
+
+    void SetFehlerMarke(int n, bool flag);
+    void SetBoxFehlerMarke(int n, bool flag);
+    // Marks a field together with the other half of its pair ("11" and "12").
+    void SetFehlerMarkePaar(int n, bool flag);
+
+    // Amount helpers: empties field n, then writes `wert` unless it is 0 and `flag` is false.
+    void SchreibeZahl(bool flag, int n, std::int64_t wert);
+    // Operands (n adds, -n subtracts, 0 adds nothing), the marker 32767, then the target.
+    void Summe(std::initializer_list<int> liste);
+    void SummeNichtNegativ(std::initializer_list<int> liste);
+    // The value of field n (0 for no field).
+    std::int64_t GetWert(int n) const;
+
+    // The form's block of the project file (from "NumFeld=" on when reading).
+    void SchreibeVordruck(std::string& ausgabe) const;
+    bool LeseVordruck(TextDatei& datei);
+
+    int Art;
+    int Exemplar;
+    int AktuelleSeite = 0;
+    int Seiten;
+    int AnzahlFelder;
+    int AnzahlBoxen;
+    int AktuellesFeld = 0;
+    int AktuelleBox = 0;
+    int SelektiertesFeld = 0;
+    STRUCT_TABLE* Vorher;
+    STRUCT_TABLE* Naechster;
+    std::vector<int> FeldEnde;
+    std::vector<int> BoxEnde;
+    std::vector<int> Papierformat;
+    std::string Name;
+    bool KopfdatenGefuellt = false;
+    std::vector<STRUCT_FELD> Felder; // index 0 is never used
+    std::vector<STRUCT_BOX> Boxen;   // index 0 is never used
+
+private:
+    static int SeitenAnfang(const std::vector<int>& enden, int seite);
+    int SeitenEnde(const std::vector<int>& enden, int seite) const;
+    void SummeMitUntergrenze(std::initializer_list<int> liste, bool nichtNegativ);
+};
+
+// The marker that ends the operands of a sum; the target follows it.
+inline constexpr int kSummenEnde = 32767;
+
+} // namespace quastor
