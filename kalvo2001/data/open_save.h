@@ -33,6 +33,15 @@ public:
 
     static bool SucheZeile(const std::string& text, ZeilenLeser& leser) { return leser.SucheZeile(text); }
 
+    // Take-over of a previous-year file ("*.00"): whether its first line is "Kalventorianum 2000";
+    // whether it unscrambles into one with the project password (false without one). The two
+    // readers add to the project only when the file passes that test (false otherwise); a
+    // protected file is unscrambled in memory.
+    bool IstVorjahresDatei(const std::filesystem::path& pfad) const;
+    bool VorjahresPasswortPruefen(const std::filesystem::path& pfad) const;
+    bool Uebernehmen(const std::filesystem::path& pfad);
+    bool UebernehmenVerschluesselt(const std::filesystem::path& pfad);
+
     // Scrambling with the project password; the empty text when no password is set.
     std::string Verschluesseln(std::string_view bytes) const;
     // Reads the source, passes it through `Verschluesseln` and writes the target. A plain side is

@@ -48,6 +48,9 @@ public:
     void Speichern(std::string& ausgabe);
     // Reads the "[Vordruck]" sections of a project file into the project.
     void Laden(ZeilenLeser& leser);
+    // Takes the personal and children's data of a previous-year file over (Windows-1252 already
+    // converted); the other Anlagen it holds arrive as empty first pages.
+    void Datenuebernahme(ZeilenLeser& leser);
 
     const std::vector<std::unique_ptr<Formular>>& Seiten() const { return seiten_; }
     const Define& GetDefine() const { return define_; }
@@ -58,6 +61,7 @@ private:
     Formular* NeuesFormular(int formular, int exemplar, int seite);
     std::size_t EinfuegePosition(int formular, int exemplar, int seite) const;
     bool LadeAbschnitt(ZeilenLeser& leser);
+    bool UebernehmeBlock(ZeilenLeser& leser);
     void SchlechteZeile(const std::string& zeile);
 
     const Define& define_;

@@ -1,0 +1,502 @@
+// Take-over of a previous-year file ("*.00"): tables, plain and protected files, bad lines.
+#include "kalvo2001/data/open_save.h"
+#include "kalvo2001/data/uebernahme_tabellen.h"
+#include "platform/core/encoding.h"
+#include "platform/core/scrambling.h"
+
+#include "tests/support/fake_hauptfenster.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <tuple>
+
+using namespace kalvo;
+namespace tabellen = kalvo::uebernahme;
+
+namespace {
+
+using SeitenSchluessel = std::tuple<int, int, int>;
+using Felder = std::map<std::string, std::string>;
+// Every page with every field it holds.
+using Abbild = std::map<SeitenSchluessel, Felder>;
+
+std::filesystem::path Fixture(const std::string& name) {
+    return std::filesystem::path(FIXTURES_DIR) / name;
+}
+
+std::string SchlechteZeile(const std::string& zeile) {
+    return "Zeile: \n" + zeile + "\nkonnte nicht korrekt ausgewertet werden!";
+}
+
+const std::string kKopf =
+    "Kalventorianum 2000\n[Projekt]\nProjektname=a.00\nVersion=2.2.0.0\nProjektGruppe=1\n";
+
+std::string Block(const std::string& name, const std::string& fach, const std::string& zeilen) {
+    return "[Vordruck]\nName=" + name + "\nFach=" + fach + "\nNumFeld=10\n" + zeilen +
+           "-1 Ende Feld\nNumBox=1\n-1 Ende Box\n[Ende Vordruck]\n";
+}
+
+class UebernahmeTest : public ::testing::Test {
+protected:
+    void Uebernimm(const std::string& bloecke) {
+        const std::string text = kKopf + bloecke + "[Ende Projekt]\n";
+        ZeilenLeser leser(text);
+        projekt.Datenuebernahme(leser);
+    }
+
+    Abbild Inhalt() const {
+        Abbild abbild;
+        for (const auto& seite : projekt.Seiten()) {
+            Felder& felder = abbild[{seite->GetFormularId(), seite->GetExemplar(), seite->GetSeite()}];
+            for (const Feld& feld : seite->Felder()) {
+                felder[feld.GetId()] = feld.GetInhalt();
+            }
+        }
+        return abbild;
+    }
+
+    Felder Mantelbogen() const { return Inhalt().at({kMantelbogen, 0, 0}); }
+
+    // A copy of a fixture in a fresh folder, so that nothing else may appear beside it.
+    std::filesystem::path Kopie(const std::string& name) const {
+        return ordner.write(name, testing_support::readBytes(Fixture(name)));
+    }
+
+    std::vector<std::string> Ordnerinhalt() const {
+        std::vector<std::string> namen;
+        for (const auto& eintrag : std::filesystem::directory_iterator(ordner.path())) {
+            namen.push_back(eintrag.path().filename().string());
+        }
+        std::sort(namen.begin(), namen.end());
+        return namen;
+    }
+
+    // A project that already holds something, marked saved, to show that it stays untouched.
+    Abbild VorbelegtesProjekt() {
+        projekt.SetFeldInhalt(kMantelbogen, 0, 0, "1010020101", "Vorher");
+        projekt.SetFeldInhalt(kAnlageV, 1, 0, "1070010101", "Miete");
+        projekt.SetGespeichert(true);
+        return Inhalt();
+    }
+
+    Define define;
+    testing_support::FakeHauptfenster fenster;
+    Projekt projekt{define, fenster};
+    OpenSave openSave{projekt};
+    testing_support::TempDir ordner;
+};
+
+// What the plain fixture gives: exactly these pages and fields.
+const Abbild kKlartextErgebnis = {
+    {{kMantelbogen, 0, 0},
+     {
+         {"1010000101", "1"},
+         {"1010000401", "Finanzamt Köln-Altstadt"},
+         {"1010000501", "2150812345678"},
+         {"_1010000501", "215/5812/3456"},
+         {"1010000601", "0221 123456"},
+         {"1010000701", "1"},
+         {"1010020101", "Müller"},
+         {"1010030101", "Hans"},
+         {"1010040101", "12031960"},
+         {"1010040201", "03"},
+         {"_1010040201", "röm.-kath."},
+         {"1010040301", " Schlosser"},
+         {"1010050101", "Hauptstraße 5"},
+         {"1010060101", "50667"},
+         {"1010060201", "Köln "},
+         {"1010070101", "14051985"},
+         {"1010070401", "31121999"},
+         {"1010080101", "Müller"},
+         {"1010090101", "Erika"},
+         {"1010100101", "24121962"},
+         {"1010100201", "01"},
+         {"_1010100201", "ev.-luth."},
+         {"1010100301", "Lehrerin"},
+         {"1010110101", "wie Ehemann"},
+         {"1010120101", "1"},
+         {"1010120401", "1"},
+         {"1010140101", "1234567890"},
+         {"1010140201", "37050198"},
+         {"1010150101", "Sparkasse KölnBonn"},
+         {"1010160101", "1"},
+         {"1010160201", "Hans Müller"},
+     }},
+    {{kAnlageKinder, 0, 0},
+     {
+         {"1050010101", "Anna"},
+         {"1050190101", "01.02.1998"},
+         {"1050190201", "Peter Schmidt, Bonn"},
+         {"1050070101", "03041990"},
+         {"2050010101", "Ben"},
+         {"2050070101", "15061993"},
+         {"1050130101", "1"},
+         {"2050130201", "1"},
+     }},
+    {{kAnlageKinder, 1, 0}, {{"3050010101", "Clara"}, {"3050070101", "20071996"}, {"3050130101", "1"}}},
+    {{kAnlageN, 0, 0}, {}},
+    {{kAnlageNEhefrau, 0, 0}, {}},
+    {{kAnlageVLEhefrau, 0, 0}, {}},
+    {{kAnlageKAP, 0, 0}, {}},
+    {{kAnlageV, 0, 0}, {}},
+};
+
+const Abbild kGeschuetztErgebnis = {
+    {{kMantelbogen, 0, 0},
+     {
+         {"1010020101", "Jürgens"},
+         {"1010040201", "09"},
+         {"_1010040201", "jüd."},
+         {"1010070201", "01061990"},
+         {"_1010000501", "21/815/08150"},
+     }},
+    {{kAnlageGSE, 0, 0}, {}},
+};
+
+template <std::size_t N> void ErwarteZehnstelligeIds(const std::array<std::string_view, N>& ids) {
+    const std::set<std::string_view> verschieden(ids.begin(), ids.end());
+    EXPECT_EQ(verschieden.size(), N);
+    for (std::string_view id : ids) {
+        EXPECT_EQ(id.size(), 10u) << id;
+        EXPECT_TRUE(std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; })) << id;
+    }
+}
+
+} // namespace
+
+// --- Tables: a dropped or duplicated row fails here (an array row left out stays empty).
+
+TEST(UebernahmeTabellen, BlockKindsCoverEveryFormKindButAnlageSt) {
+    std::set<std::string_view> namen;
+    std::set<int> arten;
+    int leereSeiten = 0;
+    for (const auto& art : tabellen::kBlockarten) {
+        namen.insert(art.name);
+        arten.insert(art.formular);
+        leereSeiten += art.ziel == tabellen::Blockziel::LeereErsteSeite ? 1 : 0;
+    }
+    EXPECT_EQ(namen.size(), 15u);
+    EXPECT_EQ(leereSeiten, 13);
+    EXPECT_EQ(arten.size(), 15u);
+    EXPECT_EQ(arten.count(kAnlageSt), 0u);
+    EXPECT_EQ(tabellen::kBlockarten[0].ziel, tabellen::Blockziel::Mantelbogen);
+    EXPECT_EQ(tabellen::kBlockarten[1].ziel, tabellen::Blockziel::Kinder);
+}
+
+TEST(UebernahmeTabellen, FieldListsHoldTheirIdsOnce) {
+    ErwarteZehnstelligeIds(tabellen::kKopierteMantelbogenFelder);
+    ErwarteZehnstelligeIds(tabellen::kReligionsFelder);
+    ErwarteZehnstelligeIds(tabellen::kDatumsFelder);
+    std::set<std::string_view> alle(tabellen::kKopierteMantelbogenFelder.begin(),
+                                    tabellen::kKopierteMantelbogenFelder.end());
+    alle.insert(tabellen::kReligionsFelder.begin(), tabellen::kReligionsFelder.end());
+    alle.insert(tabellen::kDatumsFelder.begin(), tabellen::kDatumsFelder.end());
+    alle.insert(tabellen::kSteuernummerAnzeigeAlt);
+    EXPECT_EQ(alle.size(), 27u + 2u + 4u + 1u);
+
+    const std::set<std::string_view> kinder(tabellen::kKinderFelderOhneKind.begin(),
+                                            tabellen::kKinderFelderOhneKind.end());
+    EXPECT_EQ(kinder.size(), 11u);
+    for (std::string_view id : kinder) {
+        EXPECT_EQ(id.size(), 9u) << id;
+        EXPECT_EQ(id.substr(0, 3), "050") << id;
+    }
+}
+
+TEST(UebernahmeTabellen, ReligionTableHoldsTheSixteenCodes) {
+    const char* const erwartet[] = {"ev.-luth.",   "ev.",        "röm.-kath.",  "altkath.",
+                                    "ev.-ref.",    "ev.-un.",    "franz. ref.", "israel.",
+                                    "jüd.",        "sonst.",     "keine",       "isr.-würt.",
+                                    "freir.-bad.", "freir.-Pf.", "freir.-Ma.",  "unit."};
+    ASSERT_EQ(std::size(erwartet), tabellen::kReligionen.size());
+    for (std::size_t i = 0; i < std::size(erwartet); ++i) {
+        EXPECT_EQ(tabellen::kReligionen[i].code, static_cast<int>(i) + 1);
+        EXPECT_EQ(tabellen::kReligionen[i].text, erwartet[i]);
+    }
+}
+
+// --- The reading rules, on small texts.
+
+TEST_F(UebernahmeTest, EveryCopiedMantelbogenFieldArrivesUnderItsId) {
+    std::string zeilen;
+    Felder erwartet;
+    for (std::string_view id : tabellen::kKopierteMantelbogenFelder) {
+        zeilen += std::string(id) + " W" + std::string(id) + "\n";
+        erwartet[std::string(id)] = "W" + std::string(id);
+    }
+    zeilen += "1010000301 1\n1010000801 Telefon\n1010180101 Bescheid\n1010440201 12000\n";
+    Uebernimm(Block("ESt 1 A", "0", zeilen));
+    EXPECT_EQ(Inhalt(), (Abbild{{{kMantelbogen, 0, 0}, erwartet}}));
+}
+
+TEST_F(UebernahmeTest, ReligionCodesGiveTheTextsOfThe2001List) {
+    struct Fall {
+        const char* code;
+        Felder erwartet;
+    };
+    const Fall faelle[] = {
+        {"01", {{"1010040201", "01"}, {"_1010040201", "ev.-luth."}}},
+        {"03", {{"1010040201", "03"}, {"_1010040201", "röm.-kath."}}},
+        {"9", {{"1010040201", "9"}, {"_1010040201", "jüd."}}},
+        {"15", {{"1010040201", "15"}, {"_1010040201", "freir.-Ma."}}},
+        {"00", {{"1010040201", "00"}}},
+        {"17", {{"1010040201", "17"}}},
+        {"-3", {{"1010040201", "-3"}}},
+        // 16 names another denomination in 2001: the 2001 check asks the user instead.
+        {"16", {}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.code);
+        projekt.Neu();
+        Uebernimm(Block("ESt 1 A", "0", std::string("1010040201 ") + fall.code + "\n"));
+        EXPECT_EQ(Mantelbogen(), fall.erwartet);
+    }
+}
+
+TEST_F(UebernahmeTest, TheWifesReligionTakesTheSameRoad) {
+    for (const auto& religion : tabellen::kReligionen) {
+        if (religion.code == tabellen::kReligionOhneGegenstueck) {
+            continue;
+        }
+        SCOPED_TRACE(religion.code);
+        projekt.Neu();
+        const std::string code = (religion.code < 10 ? "0" : "") + std::to_string(religion.code);
+        Uebernimm(Block("ESt 1 A", "0", "1010100201 " + code + "\n"));
+        EXPECT_EQ(Mantelbogen(), (Felder{{"1010100201", code}, {"_1010100201", std::string(religion.text)}}));
+    }
+}
+
+TEST_F(UebernahmeTest, DatesLoseTheirFirstTwoFullStops) {
+    const std::pair<const char*, const char*> faelle[] = {
+        {"14.05.1985", "14051985"},   {"14051985", "14051985"}, {"1.5.85", "1585"},
+        {"14.05.1985.", "14051985."}, {"14.05", "1405"},
+    };
+    for (std::string_view id : tabellen::kDatumsFelder) {
+        for (const auto& [alt, neu] : faelle) {
+            SCOPED_TRACE(std::string(id) + " " + alt);
+            projekt.Neu();
+            Uebernimm(Block("ESt 1 A", "0", std::string(id) + " " + alt + "\n"));
+            EXPECT_EQ(Mantelbogen(), (Felder{{std::string(id), neu}}));
+        }
+    }
+}
+
+TEST_F(UebernahmeTest, ValuesStartAtTheTwelfthCharacterUntrimmedAndAreCutAt999Characters) {
+    std::string lang;
+    for (int i = 0; i < 1200; ++i) {
+        lang += "ü";
+    }
+    std::string erwartet;
+    for (int i = 0; i < 999; ++i) {
+        erwartet += "ü";
+    }
+    Uebernimm(
+        Block("ESt 1 A", "0",
+              "1010020101   Meier  \n1010030101\n1010050101x\n1010060201 " + lang + "\n1010080101_Ab\n"));
+    EXPECT_EQ(Mantelbogen(), (Felder{{"1010020101", "  Meier  "},
+                                     {"1010030101", ""},
+                                     {"1010050101", ""},
+                                     {"1010060201", erwartet},
+                                     {"1010080101", "Ab"}}));
+}
+
+TEST_F(UebernahmeTest, EachOtherAnlageGivesOneEmptyFirstPage) {
+    for (const auto& art : tabellen::kBlockarten) {
+        if (art.ziel != tabellen::Blockziel::LeereErsteSeite) {
+            continue;
+        }
+        SCOPED_TRACE(std::string(art.name));
+        projekt.Neu();
+        Uebernimm(Block(std::string(art.name), "3", "1070010101 1000\n1010020101 Meier\n") +
+                  Block(std::string(art.name), "4", "1070010101 2000\n"));
+        EXPECT_EQ(Inhalt(), (Abbild{{{kMantelbogen, 0, 0}, {}}, {{art.formular, 0, 0}, {}}}));
+    }
+}
+
+TEST_F(UebernahmeTest, BlocksOfOtherNamesAreReadOverSilently) {
+    for (const char* name : {"Anlage St", "ESt 1 a", "Anlage V ", "Mantelbogen", ""}) {
+        SCOPED_TRACE(name);
+        projekt.Neu();
+        Uebernimm(Block(name, "0", "1010020101 Meier\n1050010101 Anna\n"));
+        EXPECT_EQ(Inhalt(), (Abbild{{{kMantelbogen, 0, 0}, {}}}));
+    }
+    EXPECT_TRUE(fenster.dienste.messages.empty());
+}
+
+TEST_F(UebernahmeTest, ChildrensFieldsGoToTheExemplarNamedByFach) {
+    struct Fall {
+        const char* fach;
+        const char* zeilen;
+        Abbild erwartet;
+    };
+    const Felder leer;
+    const Fall faelle[] = {
+        {"1",
+         "3050010101 Clara\n",
+         {{{0, 0, 0}, leer}, {{1, 0, 0}, leer}, {{1, 1, 0}, {{"3050010101", "Clara"}}}}},
+        {"2",
+         "4050070101 01012000\n",
+         {{{0, 0, 0}, leer},
+          {{1, 0, 0}, leer},
+          {{1, 1, 0}, leer},
+          {{1, 2, 0}, {{"4050070101", "01012000"}}}}},
+        {"0",
+         "1050190301 0198\n1050190311 0198\n1050260101 1\n5050010101 Eva\n1010020101 Meier\n",
+         {{{0, 0, 0}, leer}, {{1, 0, 0}, {{"1050190301", "0198"}}}}},
+        // Outside the 2001 range, or none at all: the block is ignored.
+        {"3", "1050010101 Dora\n", {{{0, 0, 0}, leer}}},
+        {"-1", "1050010101 Dora\n", {{{0, 0, 0}, leer}}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.fach);
+        projekt.Neu();
+        Uebernimm(Block("Anlage Kinder", fall.fach, fall.zeilen));
+        EXPECT_EQ(Inhalt(), fall.erwartet);
+    }
+    projekt.Neu();
+    Uebernimm("[Vordruck]\nName=Anlage Kinder\n1050010101 Dora\n[Ende Vordruck]\n");
+    EXPECT_EQ(Inhalt(), (Abbild{{{0, 0, 0}, leer}}));
+    EXPECT_TRUE(fenster.dienste.messages.empty());
+}
+
+TEST_F(UebernahmeTest, EveryChildsFieldIsTakenOver) {
+    std::string zeilen;
+    Felder erwartet;
+    for (int kind = 1; kind <= 4; ++kind) {
+        for (std::string_view rest : tabellen::kKinderFelderOhneKind) {
+            const std::string id = std::to_string(kind) + std::string(rest);
+            zeilen += id + " K" + id + "\n";
+            erwartet[id] = "K" + id;
+        }
+    }
+    Uebernimm(Block("Anlage Kinder", "0", zeilen));
+    EXPECT_EQ(erwartet.size(), 44u);
+    EXPECT_EQ(Inhalt().at({kAnlageKinder, 0, 0}), erwartet);
+}
+
+TEST_F(UebernahmeTest, NonNumericFachOrReligionCodeSkipsTheRestOfItsBlockOnly) {
+    Uebernimm(Block("ESt 1 A", "0", "1010020101 Meier\n1010040201 rk\n1010030101 Hans\n") +
+              Block("Anlage Kinder", "1x", "1050010101 Anna\n") +
+              Block("Anlage Kinder", "0", "1050010101 Ben\n") + Block("Anlage KAP", "", "") +
+              Block("Anlage SO (Ehefrau)", "0", ""));
+    EXPECT_EQ(fenster.dienste.texts(),
+              (std::vector<std::string>{SchlechteZeile("1010040201 rk"), SchlechteZeile("Fach=1x"),
+                                        SchlechteZeile("Fach=")}));
+    EXPECT_EQ(Inhalt(), (Abbild{{{kMantelbogen, 0, 0}, {{"1010020101", "Meier"}}},
+                                {{kAnlageKinder, 0, 0}, {{"1050010101", "Ben"}}},
+                                {{kAnlageSOEhefrau, 0, 0}, {}}}));
+}
+
+TEST_F(UebernahmeTest, BlocksCutOffEndWhereTheNextBeginsOrTheTextEnds) {
+    const std::string text = kKopf + "[Vordruck]\nName=ESt 1 A\nFach=0\n1010020101 Meier\n" +
+                             "[Vordruck]\nName=Anlage KAP\nFach=0\nNumFeld=100\n" +
+                             "[Vordruck]\nName=ESt 1 A\nFach=0\n1010030101 Hans";
+    ZeilenLeser leser(text);
+    projekt.Datenuebernahme(leser);
+    EXPECT_EQ(Inhalt(), (Abbild{{{kMantelbogen, 0, 0}, {{"1010020101", "Meier"}, {"1010030101", "Hans"}}},
+                                {{kAnlageKAP, 0, 0}, {}}}));
+}
+
+// --- Files.
+
+TEST_F(UebernahmeTest, PlainFileOfThePreviousYearIsTakenOver) {
+    ASSERT_TRUE(openSave.IstVorjahresDatei(Fixture("vorjahr_klartext.00")));
+    EXPECT_TRUE(openSave.Uebernehmen(Fixture("vorjahr_klartext.00")));
+    EXPECT_EQ(Inhalt(), kKlartextErgebnis);
+    EXPECT_FALSE(projekt.GetGespeichert());
+    EXPECT_TRUE(fenster.dienste.messages.empty());
+}
+
+TEST_F(UebernahmeTest, ProtectedFixtureIsTakenOverInMemoryWithTheRightPassword) {
+    if (platform::scramblingKeyString() != "lqmvtse") {
+        GTEST_SKIP() << "the fixture is scrambled with the default key string";
+    }
+    const auto pfad = Kopie("vorjahr_geschuetzt.00");
+    EXPECT_FALSE(openSave.IstVorjahresDatei(pfad));
+    EXPECT_FALSE(openSave.VorjahresPasswortPruefen(pfad)); // no password set
+    EXPECT_FALSE(openSave.UebernehmenVerschluesselt(pfad));
+    fenster.passwort = "geheim1";
+    ASSERT_TRUE(openSave.VorjahresPasswortPruefen(pfad));
+    EXPECT_TRUE(openSave.UebernehmenVerschluesselt(pfad));
+    EXPECT_EQ(Inhalt(), kGeschuetztErgebnis);
+    EXPECT_EQ(Ordnerinhalt(), std::vector<std::string>{"vorjahr_geschuetzt.00"});
+}
+
+TEST_F(UebernahmeTest, ProtectedFileGivesWhatThePlainOneGives) {
+    const std::string klartext = MitLf(testing_support::readBytes(Fixture("vorjahr_klartext.00")));
+    // The key is made of the password's Windows-1252 bytes, as the 2000 program writes it.
+    const auto pfad =
+        ordner.write("mueller.00", platform::scramble(klartext, platform::utf8ToCp1252("Müller7")));
+    fenster.passwort = "Müller7";
+    ASSERT_FALSE(openSave.IstVorjahresDatei(pfad));
+    ASSERT_TRUE(openSave.VorjahresPasswortPruefen(pfad));
+    EXPECT_TRUE(openSave.UebernehmenVerschluesselt(pfad));
+    EXPECT_EQ(Inhalt(), kKlartextErgebnis);
+    EXPECT_EQ(Ordnerinhalt(), std::vector<std::string>{"mueller.00"});
+}
+
+TEST_F(UebernahmeTest, WrongPasswordIsRefusedAndLeavesTheProjectUntouched) {
+    const std::string klartext = MitLf(testing_support::readBytes(Fixture("vorjahr_klartext.00")));
+    const auto pfad = ordner.write("mueller.00", platform::scramble(klartext, "richtig1"));
+    const Abbild vorher = VorbelegtesProjekt();
+    for (const char* passwort : {"falsch12", "richtig", ""}) {
+        SCOPED_TRACE(passwort);
+        fenster.passwort = passwort;
+        EXPECT_FALSE(openSave.VorjahresPasswortPruefen(pfad));
+        EXPECT_FALSE(openSave.UebernehmenVerschluesselt(pfad));
+        EXPECT_EQ(Inhalt(), vorher);
+        EXPECT_TRUE(projekt.GetGespeichert());
+    }
+    EXPECT_TRUE(fenster.dienste.messages.empty());
+    EXPECT_EQ(Ordnerinhalt(), std::vector<std::string>{"mueller.00"});
+}
+
+TEST_F(UebernahmeTest, FileThatFailsTheTestIsNotTakenOver) {
+    const std::string bloecke = Block("ESt 1 A", "0", "1010020101 Meier\n") + "[Ende Projekt]\n";
+    const auto projekt2001 = ordner.write("a.01", "Kalventorianum 2001\r\n" + bloecke);
+    const auto ohneKopf = ordner.write("b.00", "[Projekt]\r\n" + bloecke);
+    const Abbild vorher = VorbelegtesProjekt();
+    for (const auto& pfad :
+         {projekt2001, ohneKopf, Fixture("vorjahr_geschuetzt.00"), ordner.file("fehlt.00")}) {
+        SCOPED_TRACE(pfad.string());
+        EXPECT_FALSE(openSave.IstVorjahresDatei(pfad));
+        EXPECT_FALSE(openSave.Uebernehmen(pfad));
+        EXPECT_EQ(Inhalt(), vorher);
+        EXPECT_TRUE(projekt.GetGespeichert());
+    }
+}
+
+TEST_F(UebernahmeTest, HeaderTestTakesTheFirst19CharactersOfTheFirstLine) {
+    const std::pair<const char*, bool> faelle[] = {
+        {"Kalventorianum 2000\r\n[Projekt]\r\n", true},
+        {"Kalventorianum 2000\n", true},
+        {"Kalventorianum 2000", true},
+        {"Kalventorianum 2000 und mehr\r\n", true},
+        {"Kalventorianum 200\r\n0\r\n", false},
+        {"kalventorianum 2000\r\n", false},
+        {" Kalventorianum 2000\r\n", false},
+        {"Kalventorianum 2001\r\n", false},
+        {"", false},
+    };
+    for (const auto& [text, erwartet] : faelle) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(openSave.IstVorjahresDatei(ordner.write("kopf.00", text)), erwartet);
+    }
+    EXPECT_FALSE(openSave.IstVorjahresDatei(ordner.path()));
+}
+
+TEST_F(UebernahmeTest, MalformedLinesGetTheMessageAndTheRestIsTakenOver) {
+    EXPECT_TRUE(openSave.Uebernehmen(Fixture("vorjahr_fehler.00")));
+    EXPECT_EQ(fenster.dienste.texts(),
+              (std::vector<std::string>{SchlechteZeile("1010040201 rk"), SchlechteZeile("Fach=eins")}));
+    // The Kinder block with "Fach=" 3 is ignored; the one with 2 also creates exemplars 0 and 1.
+    EXPECT_EQ(Inhalt(), (Abbild{{{kMantelbogen, 0, 0}, {{"1010020101", "Müller"}}},
+                                {{kAnlageKinder, 0, 0}, {}},
+                                {{kAnlageKinder, 1, 0}, {}},
+                                {{kAnlageKinder, 2, 0}, {{"2050010101", "Emil"}}},
+                                {{kAnlageV, 0, 0}, {}}}));
+}
