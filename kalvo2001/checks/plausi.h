@@ -9,6 +9,8 @@
 
 namespace kalvo {
 
+struct GesamtRegel;
+
 // One rule entry: a field of a page and the message that reports it.
 class Tvox {
 public:
@@ -74,7 +76,8 @@ public:
     const std::string& GetMeldung() const { return meldung_; }
     const std::vector<std::string>& GetFeldIds() const { return feldIds_; }
 
-private:
+    // The steps of the field check; they work on the current field id, format and value and give
+    // the rule's code (negative when the value does not pass).
     int PlausiFeldIdFormat();
     int PlausiFeldRegeln();
     int Plausi_xorField();
@@ -82,11 +85,14 @@ private:
     int Plausi_inList();
     int Plausi_inRange();
 
+private:
     // The number formed by characters 2 to 10 of the current field id.
     std::optional<long long> RegelSchluessel() const;
     void EintragLesen(const Tvox& eintrag);
     void FeldLesen();
     void EinFeldMelden(bool bereich, const std::string& meldung);
+    int DatumsbereichVergleichen(int von, int bis);
+    int GesamtRegelAusfuehren(const GesamtRegel& regel, int exemplar);
     void Melden(bool bereich, const std::string& meldung);
     const std::vector<Tvox>& Regeln() const;
 

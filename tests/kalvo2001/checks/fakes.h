@@ -152,6 +152,10 @@ public:
     platform::Services& Dienste() override { return dienste; }
     const std::string& Passwort() const override { return passwort; }
     std::vector<kalvo::SeitenContainer> GezeigteSeiten() const override { return {}; }
+    void FormularFelderFuellen(int formular, int exemplar, int seite) override {
+        protokoll.push_back("Fuellen " + std::to_string(formular) + "/" + std::to_string(exemplar) + "/" +
+                            std::to_string(seite));
+    }
 
     kalvo::Projekt& GetProjekt() override { return projekt; }
     kalvo::FehlerAnzeige& GetFehlerAnzeige() override { return anzeige; }
