@@ -554,3 +554,173 @@ INSTANTIATE_TEST_SUITE_P(V, BerechnungFall, ::testing::ValuesIn(kVFaelle), FallN
 INSTANTIATE_TEST_SUITE_P(Kopf, BerechnungFall, ::testing::ValuesIn(kKopfFaelle), FallName);
 
 } // namespace
+
+// ---- what reaches beyond the page of the run ----
+
+class BerechnungProjekt : public ::testing::Test {
+protected:
+    void Setzen(int formular, int exemplar, int seite, const std::string& id, const std::string& inhalt) {
+        projekt.SetFeldInhalt(formular, exemplar, seite, id, inhalt);
+    }
+    std::string Inhalt(int formular, int exemplar, int seite, const std::string& id) {
+        return projekt.GetFeldInhaltOhneErzeugen(formular, exemplar, seite, id);
+    }
+
+    Define define;
+    testing_support::FakeHauptfenster fenster;
+    Projekt projekt{define, fenster};
+    Berechnung berechnung{projekt, fenster};
+};
+
+TEST_F(BerechnungProjekt, KinderMarksNameEveryChildPageInPageOrder) {
+    for (int seite = 2; seite <= 25; ++seite) {
+        Setzen(kAnlageKinder, 0, seite, "1000000001", "x");
+    }
+    berechnung.Berechne(kAnlageKinder, 0, 1);
+    std::vector<std::string> sprungFelder;
+    for (const auto& seite : projekt.Seiten()) {
+        if (seite->GetFormularId() == kAnlageKinder && seite->GetExemplar() == 0 && seite->GetSeite() == 1) {
+            for (const Feld& feld : seite->Felder()) {
+                EXPECT_EQ(feld.GetInhalt(), "<Inhalt>") << feld.GetId();
+                sprungFelder.push_back(feld.GetId());
+            }
+        }
+    }
+    ASSERT_EQ(sprungFelder.size(), 24u);
+    EXPECT_EQ(sprungFelder[0], "_x00jump_tbsKINDER_S21");
+    EXPECT_EQ(sprungFelder[1], "_x00jump_tbsKINDER_S31");
+    EXPECT_EQ(sprungFelder[5], "_x00jump_tbsKINDER_S71");
+    EXPECT_EQ(sprungFelder[6], "_x00jump_tbsKINDER_S22");
+    EXPECT_EQ(sprungFelder[23], "_x00jump_tbsKINDER_S74");
+}
+
+TEST_F(BerechnungProjekt, KinderMarksAreWrittenOnEveryExemplar) {
+    const std::string s32 = "_x00jump_tbsKINDER_S32"; // sheet 3 of child 2: page 9
+    const std::string s21 = "_x00jump_tbsKINDER_S21";
+    Setzen(kAnlageKinder, 0, 0, "1000000001", "x");
+    Setzen(kAnlageKinder, 1, 9, "2030000101", "500");
+    // A child page with only a percentage field filled has no content.
+    Setzen(kAnlageKinder, 1, 5, "_x1051130101", "50");
+    Setzen(kAnlageKinder, 0, 2, "1020000101", "7");
+
+    berechnung.Berechne(kAnlageKinder, 0, 1);
+    EXPECT_EQ(Inhalt(kAnlageKinder, 1, 1, s32), "<Inhalt>");
+    EXPECT_EQ(Inhalt(kAnlageKinder, 1, 1, "_x00jump_tbsKINDER_S51"), "");
+    EXPECT_EQ(Inhalt(kAnlageKinder, 0, 1, s21), "<Inhalt>");
+    EXPECT_EQ(Inhalt(kAnlageKinder, 0, 1, s32), "");
+    EXPECT_EQ(Inhalt(kAnlageKinder, 1, 1, s21), "");
+    EXPECT_FALSE(projekt.FormularSeiteVorhanden(kAnlageKinder, 2, 1));
+    // Only the page of the run is refilled.
+    EXPECT_EQ(fenster.felderFuellen, 1);
+    EXPECT_EQ(fenster.gefuellteSeite, (std::array<int, 3>{kAnlageKinder, 0, 1}));
+
+    // Emptying every field of the page clears its mark at the next run on page 1.
+    Setzen(kAnlageKinder, 1, 9, "2030000101", "");
+    berechnung.Berechne(kAnlageKinder, 1, 1);
+    EXPECT_EQ(Inhalt(kAnlageKinder, 1, 1, s32), "");
+}
+
+TEST_F(BerechnungProjekt, MantelbogenBoxesFollowAddedAndRemovedExemplars) {
+    Setzen(kAnlageV, 0, 0, "1070020101", "1");
+    berechnung.Berechne(kMantelbogen, 0, 1);
+    EXPECT_EQ(Inhalt(kMantelbogen, 0, 1, "1010360101"), "1");
+    EXPECT_EQ(Inhalt(kMantelbogen, 0, 1, "1010360201"), "1");
+
+    projekt.FormularSeiteVorhandenUndErzeugen(kAnlageV, 1, 0);
+    berechnung.Berechne(kMantelbogen, 0, 1);
+    EXPECT_EQ(Inhalt(kMantelbogen, 0, 1, "1010360201"), "2");
+
+    projekt.FormularEntfernen(kAnlageV, 1);
+    projekt.FormularEntfernen(kAnlageV, 0);
+    berechnung.Berechne(kMantelbogen, 0, 1);
+    EXPECT_EQ(Inhalt(kMantelbogen, 0, 1, "1010360101"), "");
+    EXPECT_EQ(Inhalt(kMantelbogen, 0, 1, "1010360201"), "");
+}
+
+TEST_F(BerechnungProjekt, VLine16FollowsTheCopiedLine15WhenPage0IsCalculated) {
+    Setzen(kAnlageV, 0, 0, "1070020101", "1000");
+    Setzen(kAnlageV, 0, 1, "1070560201", "300");
+    berechnung.Berechne(kAnlageV, 0, 0);
+    EXPECT_EQ(Inhalt(kAnlageV, 0, 0, "1070160101"), "1000");
+    berechnung.Berechne(kAnlageV, 0, 1);
+    EXPECT_EQ(Inhalt(kAnlageV, 0, 0, "1070150101"), "300");
+    EXPECT_EQ(Inhalt(kAnlageV, 0, 0, "1070160101"), "1000");
+    berechnung.Berechne(kAnlageV, 0, 0);
+    EXPECT_EQ(Inhalt(kAnlageV, 0, 0, "1070160101"), "700");
+}
+
+// A declaration with entries on every calculated page.
+void Ausfuellen(Projekt& projekt) {
+    const std::vector<Wert> werte = {
+        M("_1010000501", "12/345/67890"), M("1010000401", "Musterstadt"),   M("1010020101", "Muster"),
+        M("1010030101", "Max"),           M("1010080101", "Erika"),         M("1010040101", "01021960"),
+        M("1010060101", "12345"),         {0, 0, 2, "1010680101", "100"},   {0, 0, 2, "1010850201", "7"},
+        {1, 0, 5, "1051110101", "1234"},  {1, 0, 5, "_x1051130101", "50"},  {1, 0, 5, "1051100111", "0101"},
+        {1, 1, 9, "2030000101", "5"},     {2, 0, 0, "1000000101", "1"},     {3, 0, 1, "1020560301", "3"},
+        {3, 0, 1, "1020560412", "58"},    {3, 0, 1, "1020510101", "2"},     {4, 0, 1, "5020550501", "3"},
+        {4, 0, 1, "5020550601", "7"},     {5, 0, 0, "1020230101", "x"},     {6, 0, 0, "5020230701", "Weg 2"},
+        {7, 0, 0, "1030100511", "-0"},    {7, 0, 0, "1030100512", "50"},    {7, 0, 0, "1030040101", "9"},
+        {8, 0, 0, "1060050101", "4"},     {8, 0, 1, "1060320301", "6"},     {9, 0, 0, "5060081101", "-3"},
+        {10, 0, 0, "1070020101", "1000"}, {10, 0, 1, "1070350601", "1000"}, {10, 0, 1, "1070350811", "25"},
+        {10, 0, 1, "1070350812", "5"},    {10, 0, 1, "1070470201", "800"},  {10, 3, 1, "1070362501", "4"},
+        {11, 0, 0, "1030510101", "10"},   {12, 0, 1, "5030640201", "20"},   {13, 0, 1, "1040390201", "300"},
+        {13, 1, 0, "1040000101", "x"},    {14, 0, 0, "1000000101", "x"},    {15, 0, 0, "1000000101", "x"},
+    };
+    for (const Wert& wert : werte) {
+        projekt.SetFeldInhalt(wert.formular, wert.exemplar, wert.seite, wert.id, wert.inhalt);
+    }
+}
+
+// Every page of every exemplar the project holds, in list order.
+std::vector<std::array<int, 3>> AlleSeiten(const Projekt& projekt) {
+    std::vector<std::array<int, 3>> seiten;
+    for (const auto& seite : projekt.Seiten()) {
+        seiten.push_back({seite->GetFormularId(), seite->GetExemplar(), seite->GetSeite()});
+    }
+    return seiten;
+}
+
+std::vector<std::pair<std::string, std::string>> Inhalte(const Projekt& projekt) {
+    std::vector<std::pair<std::string, std::string>> inhalte;
+    for (const auto& seite : projekt.Seiten()) {
+        for (const Feld& feld : seite->Felder()) {
+            inhalte.emplace_back(std::to_string(seite->GetFormularId()) + "/" +
+                                     std::to_string(seite->GetExemplar()) + "/" +
+                                     std::to_string(seite->GetSeite()) + "/" + feld.GetId(),
+                                 feld.GetInhalt());
+        }
+    }
+    return inhalte;
+}
+
+TEST_F(BerechnungProjekt, ASecondRunChangesNothingAndKeepsTheSavedFlag) {
+    Ausfuellen(projekt);
+    // Run every page twice (page 1 of V writes page 0, so page 0 follows only on the second pass).
+    for (int durchgang = 0; durchgang < 2; ++durchgang) {
+        for (const auto& [formular, exemplar, seite] : AlleSeiten(projekt)) {
+            berechnung.Berechne(formular, exemplar, seite);
+        }
+    }
+    const auto seitenVorher = AlleSeiten(projekt);
+    const auto inhalteVorher = Inhalte(projekt);
+    EXPECT_EQ(Inhalt(kAnlageV, 0, 1, "1070570101"), "1550"); // rests 750 and 800
+    EXPECT_EQ(Inhalt(kAnlageKAP, 0, 0, "1030150311"), "-0");
+    projekt.SetGespeichert(true);
+    fenster.felderFuellen = 0;
+
+    for (const auto& [formular, exemplar, seite] : seitenVorher) {
+        berechnung.Berechne(formular, exemplar, seite);
+    }
+    EXPECT_TRUE(projekt.GetGespeichert());
+    EXPECT_EQ(AlleSeiten(projekt), seitenVorher);
+    EXPECT_EQ(Inhalte(projekt), inhalteVorher);
+    EXPECT_EQ(fenster.felderFuellen, static_cast<int>(seitenVorher.size()));
+    EXPECT_TRUE(fenster.dienste.messages.empty());
+
+    // A changed entry does clear the flag at the next run.
+    Setzen(kAnlageN, 0, 1, "1020560301", "4");
+    projekt.SetGespeichert(true);
+    berechnung.Berechne(kAnlageN, 0, 1);
+    EXPECT_FALSE(projekt.GetGespeichert());
+    EXPECT_EQ(Inhalt(kAnlageN, 0, 1, "1020560501"), "3"); // 4 times 0.58 = 2.32
+}
