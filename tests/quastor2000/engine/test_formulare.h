@@ -17,7 +17,7 @@ struct TestFeld {
 };
 
 // A form that defines the given fields and boxes, split evenly over its pages (the last page
-// takes the rest), and counts how often each slot ran.
+// takes the rest), and counts how often slots 3 and 4 ran.
 class TestFormular : public quastor::STRUCT_TABLE {
 public:
     TestFormular(int art, std::vector<TestFeld> felder, std::vector<std::string> boxen);
@@ -35,13 +35,21 @@ private:
     std::vector<std::string> boxen_;
 };
 
-// The ids a test form of the kind uses: "1" + two-digit kind + line + "01", with "11"/"12"
-// pairs every third field, so that ids are unique inside one form.
+// A Mantelbogen whose fields 1 to 37 are the master-data fields (capacities as on the real form:
+// 999 for fields 1 to 3, 21 for field 27, 25 otherwise) followed by a few more; slots 3 and 4
+// collect and fill them with the master-data operations, skipping field 2.
+class TestMantelbogen : public TestFormular {
+public:
+    TestMantelbogen();
+    int SichereStammdaten() override;
+    int FuelleKopfdaten() override;
+};
+
+// Ids of a test form of the kind: "1" + two-digit kind + three-digit number + "0101".
 std::vector<TestFeld> TestFelder(int art, int anzahl);
 std::vector<std::string> TestBoxen(int art, int anzahl);
 
-// A test form of the kind with a few fields and boxes; the Mantelbogen (kind 0) gets the master
-// data fields 1 to 37 of the real one (ids of its own) and exchanges them with the master data.
+// The test Mantelbogen for kind 0; for the other kinds a form with a few fields and boxes.
 std::unique_ptr<quastor::STRUCT_TABLE> ErzeugeTestFormular(int art);
 
 } // namespace testing_support

@@ -1,0 +1,235 @@
+#include "quastor2000/engine/project.h"
+
+#include "platform/core/encoding.h"
+#include "quastor2000/engine/dienste.h"
+#include "quastor2000/engine/globale.h"
+#include "quastor2000/engine/katalog.h"
+
+namespace quastor {
+
+Project::Project(int gruppe)
+    : ProjektGruppe(gruppe), Stammdaten(std::make_unique<StammDaten>()),
+      Leser(std::make_unique<FileReader>()), Optionen(std::make_unique<Option>()) {
+    AktuelleStammDaten = Stammdaten.get();
+    AktuellerFileReader = Leser.get();
+    InitFormulare();
+}
+
+Project::~Project() {
+    SchreibeIni();
+    DeleteAlleFormulare();
+    if (AktuelleStammDaten == Stammdaten.get()) {
+        AktuelleStammDaten = nullptr;
+    }
+    if (AktuellerFileReader == Leser.get()) {
+        AktuellerFileReader = nullptr;
+    }
+    if (AktuellesProjekt == this) {
+        AktuellesProjekt = nullptr;
+    }
+}
+
+void Project::InitFormulare() {
+    DeleteAlleFormulare();
+    LeseIni();
+    for (int art = 0; art < kAnzahlFormularArten; ++art) {
+        if (FormularKatalog[static_cast<std::size_t>(art)].FormID != art) {
+            Hinweis(FormularKatalog[static_cast<std::size_t>(art)].Name,
+                    "FormID stimmt nicht, bitte drawproc prüfen.");
+        }
+    }
+    std::unique_ptr<STRUCT_TABLE> kopf = ErzeugeFormularObjekt(0);
+    if (!kopf) {
+        kopf = std::make_unique<STRUCT_TABLE>(0);
+    }
+    kopf->DefiniereFelder();
+    kopf->DefiniereBoxen();
+    Kopf = Aktuell = kopf.release();
+    ++AnzahlFormulare;
+    ++KatalogZeile(0).OffeneExemplare;
+    Aktuell->FuelleKopfdaten();
+}
+
+STRUCT_TABLE* Project::ErzeugeFormular(int art) {
+    if (art < 1 || art >= kAnzahlFormularArten || !Kopf) {
+        return nullptr;
+    }
+    std::unique_ptr<STRUCT_TABLE> form = ErzeugeFormularObjekt(art);
+    if (!form) {
+        return nullptr;
+    }
+    form->DefiniereFelder();
+    form->DefiniereBoxen();
+    Kopf->InsertVor(form.get());
+    ++AnzahlFormulare;
+    return form.release();
+}
+
+STRUCT_TABLE* Project::NewFormular(int art) {
+    STRUCT_TABLE* form = ErzeugeFormular(art);
+    if (!form) {
+        Hinweis(KatalogZeile(art).Name, "Dieses Formular ist noch nicht verfügbar.");
+        return Aktuell;
+    }
+    return form;
+}
+
+bool Project::ImRing(const STRUCT_TABLE* form) const {
+    for (const STRUCT_TABLE* f : Formulare()) {
+        if (f == form) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Project::DeleteFormular(STRUCT_TABLE* form) {
+    if (!form || form == Kopf || !ImRing(form)) {
+        return;
+    }
+    if (form == Aktuell) {
+        Aktuell = form->Vorher;
+    }
+    FormularKatalogZeile& zeile = KatalogZeile(form->Art);
+    zeile.OffeneExemplare = std::max(0, zeile.OffeneExemplare - 1);
+    form->Unlink();
+    for (STRUCT_TABLE* f = form->Naechster;; f = f->Naechster) {
+        if (f->Art == form->Art) {
+            --f->Exemplar;
+        }
+        if (f == Kopf) {
+            break;
+        }
+    }
+    delete form;
+    --AnzahlFormulare;
+}
+
+void Project::DeleteAlleFormulare() {
+    while (Kopf) {
+        STRUCT_TABLE* letzter = Kopf->Vorher;
+        if (letzter == Kopf) {
+            Kopf = nullptr;
+        } else {
+            letzter->Unlink();
+        }
+        delete letzter;
+        --AnzahlFormulare;
+    }
+    Aktuell = nullptr;
+}
+
+int Project::FindFormularArtByName(const std::string& name) {
+    for (int art = 0; art < kAnzahlFormularArten; ++art) {
+        const FormularKatalogZeile& zeile = FormularKatalog[static_cast<std::size_t>(art)];
+        if ((zeile.GruppenMaske & ProjektGruppe) != 0 && zeile.OffeneExemplare < zeile.MaxExemplare &&
+            name == zeile.Name) {
+            return art;
+        }
+    }
+    Hinweis(name, "Formular nicht gefunden.");
+    return kMaxForm;
+}
+
+void Project::ResetExemplarZaehler() {
+    for (int art = 0; art < kAnzahlFormularArten; ++art) {
+        FormularKatalog[static_cast<std::size_t>(art)].OffeneExemplare = 0;
+    }
+}
+
+void Project::ZaehleExemplare() const {
+    ResetExemplarZaehler();
+    for (const STRUCT_TABLE* f : Formulare()) {
+        ++KatalogZeile(f->Art).OffeneExemplare;
+    }
+}
+
+void Project::PrevFormular() {
+    if (!Aktuell) {
+        return;
+    }
+    if (Aktuell == Kopf) {
+        Aktuell->SichereStammdaten();
+    }
+    Aktuell = Aktuell->Vorher;
+    if (Aktuell != Kopf && !Aktuell->KopfdatenGefuellt) {
+        Aktuell->FuelleKopfdaten();
+    }
+}
+
+void Project::NextFormular() {
+    if (!Aktuell) {
+        return;
+    }
+    if (Aktuell == Kopf) {
+        Aktuell->SichereStammdaten();
+    }
+    Aktuell = Aktuell->Naechster;
+    if (Aktuell != Kopf && !Aktuell->KopfdatenGefuellt) {
+        Aktuell->FuelleKopfdaten();
+    }
+}
+
+void Project::PrevSeite() {
+    if (Aktuell) {
+        Aktuell->PrevSeite();
+    }
+}
+
+void Project::NextSeite() {
+    if (Aktuell) {
+        Aktuell->NextSeite();
+    }
+}
+
+int Project::GetFormularKommando(int art, int exemplar, int seite) {
+    return kErstesKommando + kKommandosJeArt * art + exemplar * KatalogZeile(art).Seiten + seite;
+}
+
+bool Project::SelectFormularByKommando(int id) {
+    if (!IsFormularKommando(id) || !Kopf) {
+        return false;
+    }
+    const int art = (id - kErstesKommando) / kKommandosJeArt;
+    const int rest = (id - kErstesKommando) % kKommandosJeArt;
+    const int seiten = KatalogZeile(art).Seiten;
+    const int exemplar = rest / seiten;
+    const int seite = rest % seiten;
+    STRUCT_TABLE* gefunden = Kopf;
+    for (STRUCT_TABLE* f : Formulare()) {
+        if (f->Art == art && f->Exemplar == exemplar) {
+            gefunden = f;
+            break;
+        }
+    }
+    Aktuell = gefunden;
+    Aktuell->AktuelleSeite = seite % Aktuell->Seiten;
+    return true;
+}
+
+std::string Project::GetStatusText() const {
+    if (!Aktuell) {
+        return {};
+    }
+    return Format("Formular %s - %d. Exemplar - Seite %d von %d", Aktuell->Name.c_str(),
+                  Aktuell->Exemplar + 1, Aktuell->AktuelleSeite + 1, Aktuell->Seiten);
+}
+
+void Project::SetVerzeichnis(const std::string& pfad) {
+    Verzeichnis = platform::utf8Left(pfad, 299);
+}
+
+std::vector<STRUCT_TABLE*> Project::Formulare() const {
+    std::vector<STRUCT_TABLE*> formulare;
+    if (!Kopf) {
+        return formulare;
+    }
+    STRUCT_TABLE* f = Kopf;
+    do {
+        formulare.push_back(f);
+        f = f->Naechster;
+    } while (f != Kopf);
+    return formulare;
+}
+
+} // namespace quastor

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "quastor2000/engine/file_reader.h"
+#include "quastor2000/engine/option.h"
+#include "quastor2000/engine/stammdaten.h"
+#include "quastor2000/engine/struct_table.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The one open declaration of the 2000 program: a ring of forms headed by the Mantelbogen, the
+// master data, the options and the line reader of the project file.
+namespace quastor {
+
+inline constexpr const char* kKopfzeile = "Kalventorianum 2000";
+inline constexpr const char* kAlteKopfzeile = "Quastor32 Vordrucke";
+inline constexpr const char* kIniDatei = "Quastor2000.ini";
+inline constexpr int kErstesKommando = 2000;
+inline constexpr int kKommandosJeArt = 50;
+inline constexpr int kMaxPasswortVersuche = 18;
+
+class Project {
+public:
+    // A new project of the group holding exactly the Mantelbogen. The caller resets the
+    // open-exemplar counts first (`ResetExemplarZaehler`).
+    explicit Project(int gruppe);
+    // Writes the settings file and destroys every form.
+    ~Project();
+    Project(const Project&) = delete;
+    Project& operator=(const Project&) = delete;
+
+    void InitFormulare();
+    // Creates and appends one exemplar of kinds 1..14; other kinds give a message and the
+    // current form. The caller counts the exemplar.
+    STRUCT_TABLE* NewFormular(int art);
+    // Removes one exemplar (never the head) and closes the gap in the exemplar numbers.
+    void DeleteFormular(STRUCT_TABLE* form);
+    void DeleteAlleFormulare();
+    // The first creatable kind of that name, or 15 after the message "Formular nicht gefunden.".
+    int FindFormularArtByName(const std::string& name);
+    static void ResetExemplarZaehler();
+
+    void PrevFormular();
+    void NextFormular();
+    void PrevSeite();
+    void NextSeite();
+
+    // Command ids of the form menu: 2000 + 50 x kind + exemplar x pages + page.
+    static int GetFormularKommando(int art, int exemplar, int seite);
+    static bool IsFormularKommando(int id) { return id >= 2000 && id < 2750; }
+    bool SelectFormularByKommando(int id);
+
+    std::string GetStatusText() const;
+    void SetModified(bool flag) { Modified = flag; }
+    bool IsModified() const { return Modified; }
+    void SetVerzeichnis(const std::string& pfad);
+    const std::string& GetVerzeichnis() const { return Verzeichnis; }
+
+    // Reads the master data of another plain project file. False, with the master data unchanged,
+    // when the file is missing, protected or its master-data block is malformed.
+    bool ImportStammDaten(const std::filesystem::path& pfad);
+
+    // Project file. Saving reports whether the file was written; the previous file then stays
+    // untouched and the modified flag set. A protected project is scrambled in memory.
+    bool Speichere(const std::filesystem::path& pfad);
+    // Opens a plain or protected file. False, with the project untouched, when the file fails
+    // the header or structure test or no password makes its header come out.
+    bool Oeffne(const std::filesystem::path& pfad);
+    // The plain file ("pit.vox" too); never scrambled.
+    bool SchreibeProjektdatei(const std::filesystem::path& pfad);
+    bool LeseProjektdatei(const std::filesystem::path& pfad);
+    static bool IsKlartext(const std::filesystem::path& pfad);
+    static int GetGruppeByKopfzeile(const std::string& zeile);
+    // The plain project text (UTF-8, LF line ends) with `projektname` in its "Projektname=" line.
+    std::string ProjektText(const std::string& projektname) const;
+    // The name the original wrote a protected file under first: ".00" replaced by ".tmp".
+    static std::filesystem::path TemporaererName(const std::filesystem::path& pfad);
+    // Why the last save failed.
+    const std::string& LetzterFehler() const { return letzterFehler_; }
+
+    // Settings file "Quastor2000.ini" in the per-user directory.
+    void LeseIni();
+    bool SchreibeIni() const;
+    static std::filesystem::path IniPfad();
+
+    // The forms in ring order, starting at the head.
+    std::vector<STRUCT_TABLE*> Formulare() const;
+
+    bool Modified = false;
+    int ProjektGruppe;
+    int AnzahlFormulare = 0;
+    std::string Verzeichnis;
+    std::unique_ptr<StammDaten> Stammdaten;
+    std::unique_ptr<FileReader> Leser;
+    STRUCT_TABLE* Kopf = nullptr;
+    STRUCT_TABLE* Aktuell = nullptr;
+    std::unique_ptr<Option> Optionen;
+
+private:
+    // A defined form of kind 1..14 appended to the ring; nullptr for any other kind.
+    STRUCT_TABLE* ErzeugeFormular(int art);
+    bool ImRing(const STRUCT_TABLE* form) const;
+    bool OeffneText(const std::string& bytes);
+    bool LeseText(const std::string& text);
+    void LeseFormulare(TextDatei& datei);
+    void ZaehleExemplare() const;
+    bool Schreibe(const std::filesystem::path& pfad, const std::string& bytes);
+
+    std::string letzterFehler_;
+};
+
+} // namespace quastor

@@ -1,0 +1,287 @@
+#include "platform/core/encoding.h"
+#include "platform/core/safe_file.h"
+#include "platform/core/scrambling.h"
+#include "quastor2000/engine/dienste.h"
+#include "quastor2000/engine/globale.h"
+#include "quastor2000/engine/katalog.h"
+#include "quastor2000/engine/project.h"
+
+namespace quastor {
+
+namespace {
+
+std::string ErsteZeile(const std::string& text) {
+    TextDatei datei(text);
+    std::string zeile;
+    datei.NaechsteZeile(zeile);
+    return zeile;
+}
+
+bool EnthaeltZeile(const std::string& text, const std::string& gesucht) {
+    TextDatei datei(text);
+    FileReader leser;
+    return leser.SucheZeile(gesucht, datei);
+}
+
+std::string MitCrLf(const std::string& text) {
+    std::string ergebnis;
+    ergebnis.reserve(text.size() + text.size() / 16);
+    for (const char c : text) {
+        if (c == '\n') {
+            ergebnis += '\r';
+        }
+        ergebnis += c;
+    }
+    return ergebnis;
+}
+
+std::string PasswortBytes() {
+    return platform::utf8ToCp1252(AktuellesPasswort);
+}
+
+} // namespace
+
+int Project::GetGruppeByKopfzeile(const std::string& zeile) {
+    if (zeile == kKopfzeile) {
+        return 2;
+    }
+    if (zeile == kAlteKopfzeile) {
+        return 1;
+    }
+    return 0;
+}
+
+bool Project::IsKlartext(const std::filesystem::path& pfad) {
+    const auto bytes = platform::readWholeFile(pfad);
+    return bytes && GetGruppeByKopfzeile(ErsteZeile(platform::cp1252ToUtf8(*bytes))) != 0;
+}
+
+std::filesystem::path Project::TemporaererName(const std::filesystem::path& pfad) {
+    std::filesystem::path name = pfad;
+    if (name.extension() == ".00") {
+        return name.replace_extension(".tmp");
+    }
+    name += ".tmp";
+    return name;
+}
+
+std::string Project::ProjektText(const std::string& projektname) const {
+    std::string text = std::string(kKopfzeile) + "\n[Projekt]\nProjektname=" + projektname +
+                       "\nVersion=2.2.0.0\nProjektGruppe=" + std::to_string(ProjektGruppe) + "\n";
+    Stammdaten->Schreibe(text);
+    Optionen->Schreibe(text);
+    for (const STRUCT_TABLE* form : Formulare()) {
+        form->SchreibeVordruck(text);
+    }
+    text += "[Ende Projekt]\n";
+    return text;
+}
+
+bool Project::Schreibe(const std::filesystem::path& pfad, const std::string& bytes) {
+    const platform::WriteResult ergebnis = platform::writeFileSafely(pfad, bytes);
+    letzterFehler_ = ergebnis.message;
+    if (ergebnis.ok()) {
+        Modified = false;
+    }
+    return ergebnis.ok();
+}
+
+bool Project::SchreibeProjektdatei(const std::filesystem::path& pfad) {
+    return Schreibe(pfad, MitCrLf(platform::utf8ToCp1252(ProjektText(pfad.string()))));
+}
+
+bool Project::Speichere(const std::filesystem::path& pfad) {
+    if (AktuellesPasswort.empty()) {
+        return SchreibeProjektdatei(pfad);
+    }
+    // The scrambling works on the Windows-1252 text with every line end one LF, in memory; the
+    // "Projektname=" line keeps the temporary name under which the original wrote the plain copy.
+    const std::string klartext = platform::utf8ToCp1252(ProjektText(TemporaererName(pfad).string()));
+    return Schreibe(pfad, platform::scramble(klartext, PasswortBytes()));
+}
+
+bool Project::LeseProjektdatei(const std::filesystem::path& pfad) {
+    const auto bytes = platform::readWholeFile(pfad);
+    return bytes && LeseText(platform::cp1252ToUtf8(*bytes));
+}
+
+bool Project::Oeffne(const std::filesystem::path& pfad) {
+    const bool gelesen = OeffneText(platform::readWholeFile(pfad).value_or(std::string()));
+    if (!gelesen) {
+        ZaehleExemplare(); // the counts match the forms the project still holds
+    }
+    return gelesen;
+}
+
+bool Project::OeffneText(const std::string& bytes) {
+    if (GetGruppeByKopfzeile(ErsteZeile(platform::cp1252ToUtf8(bytes))) != 0) {
+        return LeseText(platform::cp1252ToUtf8(bytes));
+    }
+    for (int versuch = 1;; ++versuch) {
+        const std::string klartext = platform::cp1252ToUtf8(platform::scramble(bytes, PasswortBytes()));
+        if (GetGruppeByKopfzeile(ErsteZeile(klartext)) != 0) {
+            return LeseText(klartext);
+        }
+        if (versuch < kMaxPasswortVersuche) {
+            FragePasswortErneut(versuch);
+        } else {
+            PasswortAbbruch = true;
+        }
+        if (PasswortAbbruch) {
+            return false;
+        }
+    }
+}
+
+bool Project::LeseText(const std::string& text) {
+    TextDatei datei(text);
+    std::string erste;
+    datei.NaechsteZeile(erste);
+    const int gruppe = GetGruppeByKopfzeile(erste);
+    if (gruppe == 0 || !EnthaeltZeile(text, "[Projekt]")) {
+        return false;
+    }
+    DeleteAlleFormulare();
+    ResetExemplarZaehler();
+    std::string wert;
+    Leser->SucheZeile("[Projekt]", datei);
+    Leser->LeseEineString("Projektname=", wert, kUnbegrenzt, datei, true);
+    if (gruppe == 2) {
+        Leser->LeseEineString("Version=", wert, kUnbegrenzt, datei, true);
+    }
+    Leser->LeseEineInteger("ProjektGruppe=", ProjektGruppe, datei);
+    Stammdaten->Lese(*Leser, datei);
+    Optionen->Lese(*Leser, datei);
+    InitFormulare();
+    LeseFormulare(datei);
+    Modified = false;
+    return true;
+}
+
+void Project::LeseFormulare(TextDatei& datei) {
+    std::string name;
+    int fach = 0;
+    if (Leser->SucheZeile("[Vordruck]", datei)) {
+        Leser->LeseEineString("Name=", name, 50, datei, true);
+        Leser->LeseEineInteger("Fach=", fach, datei);
+        Kopf->LeseVordruck(datei);
+    }
+    while (Leser->SucheZeile("[Vordruck]", datei)) {
+        Leser->LeseEineString("Name=", name, 50, datei, true);
+        Leser->LeseEineInteger("Fach=", fach, datei);
+        const int art = FindFormularArtByName(name);
+        STRUCT_TABLE* form = ErzeugeFormular(art);
+        if (!form) {
+            Hinweis(KatalogZeile(art).Name, "Dieses Formular ist noch nicht verfügbar.");
+            continue; // the block is read over
+        }
+        form->LeseVordruck(datei);
+        ++KatalogZeile(art).OffeneExemplare;
+    }
+}
+
+bool Project::ImportStammDaten(const std::filesystem::path& pfad) {
+    const auto bytes = platform::readWholeFile(pfad);
+    if (!bytes) {
+        return false;
+    }
+    const std::string text = platform::cp1252ToUtf8(*bytes);
+    if (GetGruppeByKopfzeile(ErsteZeile(text)) == 0 || !EnthaeltZeile(text, "[StammDaten]")) {
+        return false;
+    }
+    TextDatei datei(text);
+    FileReader leser;
+    leser.Still = true;
+    StammDaten neu;
+    neu.Lese(leser, datei);
+    if (leser.Fehler > 0) {
+        return false;
+    }
+    *Stammdaten = neu;
+    Modified = true;
+    return true;
+}
+
+// The form blocks.
+
+namespace {
+
+std::string EineZeile(std::string text) {
+    for (char& c : text) {
+        if (c == '\r' || c == '\n') {
+            c = '_';
+        }
+    }
+    return text;
+}
+
+// A field or box line: the id up to the first blank, and the rest after that blank.
+void TeileZeile(const std::string& zeile, std::string& kenn, std::string& rest) {
+    const std::size_t blank = zeile.find(' ');
+    kenn = zeile.substr(0, blank);
+    rest = blank == std::string::npos ? std::string() : zeile.substr(blank + 1);
+}
+
+} // namespace
+
+void STRUCT_TABLE::SchreibeVordruck(std::string& ausgabe) const {
+    ausgabe += "[Vordruck]\nName=" + Name + "\nFach=" + std::to_string(Exemplar) +
+               "\nNumFeld=" + std::to_string(AnzahlFelder) + "\n";
+    for (int n = 1; n < AnzahlFelder; ++n) {
+        const STRUCT_FELD& f = Felder[static_cast<std::size_t>(n)];
+        if (!f.Text.empty() && !f.Kenn.empty()) {
+            ausgabe += f.Kenn + " " + EineZeile(f.Text) + "\n";
+        }
+    }
+    ausgabe += "-1 Ende Feld\nNumBox=" + std::to_string(AnzahlBoxen) + "\n";
+    for (int n = 1; n < AnzahlBoxen; ++n) {
+        const STRUCT_BOX& b = Boxen[static_cast<std::size_t>(n)];
+        if (b.Zustand != 0 && !b.Kenn.empty()) {
+            ausgabe += b.Kenn + " " + std::to_string(b.Zustand) + "\n";
+        }
+    }
+    ausgabe += "-1 Ende Box\n[Ende Vordruck]\n";
+}
+
+bool STRUCT_TABLE::LeseVordruck(TextDatei& datei) {
+    FileReader eigener;
+    FileReader& leser = AktuellerFileReader ? *AktuellerFileReader : eigener;
+    std::string zeile, kenn, rest;
+    int nf = 0;
+    if (!leser.LeseEineInteger("NumFeld=", nf, datei)) {
+        return false;
+    }
+    while (datei.NaechsteZeile(zeile)) {
+        TeileZeile(zeile, kenn, rest);
+        const int index = FindFeldNummerByKenn(kenn, nf);
+        if (index == 0) {
+            break;
+        }
+        if (index < nf) {
+            SetFeldTextLang(index, rest); // kept whole: result fields have capacity 0
+        }
+    }
+    int nb = 0;
+    if (!leser.LeseEineInteger("NumBox=", nb, datei)) {
+        return false;
+    }
+    while (datei.NaechsteZeile(zeile)) {
+        TeileZeile(zeile, kenn, rest);
+        const int index = FindBoxNummerByKenn(kenn, nb);
+        if (index == 0) {
+            break;
+        }
+        if (index < nb) {
+            SetBoxWert(index, LeseGanzzahl(rest) != 0 ? 1 : 0);
+        }
+    }
+    if (nf == AnzahlFelder && nb == AnzahlBoxen) {
+        return true;
+    }
+    InternerFehler(Format("Fehler beim Lesen der Projektdatei!\nDie Anzahl der Felder stimmt nicht!\n"
+                          "Eingabe-Felder\tSoll: %d,\tIst: %d\nEingabe-Boxen \tSoll: %d,\tIst: %d",
+                          AnzahlFelder, nf, AnzahlBoxen, nb));
+    return false;
+}
+
+} // namespace quastor

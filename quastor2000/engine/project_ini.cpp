@@ -1,0 +1,57 @@
+#include "platform/core/directories.h"
+#include "platform/core/profile.h"
+#include "quastor2000/engine/globale.h"
+#include "quastor2000/engine/project.h"
+
+#include <cstdlib>
+
+namespace quastor {
+
+namespace {
+
+constexpr const char* kArbeit = "Arbeit Verzeichnis";
+constexpr const char* kOptionen = "Optionen";
+
+// The user's home directory takes the place of the original default "C:\KALVO2000".
+std::string StandardVerzeichnis() {
+    const char* home = std::getenv("HOME");
+    return (home && *home) ? std::string(home) : std::string("/");
+}
+
+} // namespace
+
+std::filesystem::path Project::IniPfad() {
+    return platform::userDirectory() / kIniDatei;
+}
+
+void Project::LeseIni() {
+    const std::filesystem::path ini = IniPfad();
+    SetVerzeichnis(
+        platform::getPrivateProfileString(kArbeit, "Verzeichnis", StandardVerzeichnis(), 100, ini));
+    Option& o = *Optionen;
+    o[Option::EingabeUeberwachen] = platform::getPrivateProfileInt(kOptionen, "Eingabe-Überwachen", 1, ini);
+    o[Option::VTextCorrect] = platform::getPrivateProfileInt(kOptionen, "VTextCorrect", 1, ini);
+    o[Option::PixelPerCM] = platform::getPrivateProfileInt(kOptionen, "PixelPerCM", 230, ini);
+    o[Option::AutoBerechnen] = platform::getPrivateProfileInt(kOptionen, "Auto-Berechnen", 0, ini);
+    StartdialogAus = platform::getPrivateProfileInt(kOptionen, "Startdialog", 0, ini);
+}
+
+bool Project::SchreibeIni() const {
+    const std::filesystem::path ini = IniPfad();
+    const Option& o = *Optionen;
+    bool ok = platform::writePrivateProfileString(kArbeit, "Verzeichnis", Verzeichnis, ini);
+    ok = platform::writePrivateProfileString(kOptionen, "VTextCorrect",
+                                             std::to_string(o[Option::VTextCorrect]), ini) &&
+         ok;
+    ok = platform::writePrivateProfileString(kOptionen, "PixelPerCM", std::to_string(o[Option::PixelPerCM]),
+                                             ini) &&
+         ok;
+    ok = platform::writePrivateProfileString(kOptionen, "Auto-Berechnen",
+                                             std::to_string(o[Option::AutoBerechnen]), ini) &&
+         ok;
+    ok = platform::writePrivateProfileString(kOptionen, "Startdialog", std::to_string(StartdialogAus), ini) &&
+         ok;
+    return ok;
+}
+
+} // namespace quastor

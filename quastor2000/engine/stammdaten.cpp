@@ -1,0 +1,129 @@
+#include "quastor2000/engine/stammdaten.h"
+
+#include "platform/core/encoding.h"
+#include "quastor2000/engine/file_reader.h"
+#include "quastor2000/engine/struct_table.h"
+
+namespace quastor {
+
+const std::array<StammMitglied, kAnzahlStammDaten> kStammDatenMitglieder = {{
+#define X(name, breite) {#name, breite},
+    QUASTOR_STAMMDATEN(X)
+#undef X
+}};
+
+namespace {
+
+std::array<Stamm, kAnzahlStammDaten> BaueSchreibfolge() {
+    std::array<Stamm, kAnzahlStammDaten> folge{};
+    for (std::size_t i = 0; i < 66; ++i) {
+        folge[i] = static_cast<Stamm>(i);
+    }
+    folge[66] = Stamm::VorsitzenderTelfon;
+    folge[67] = Stamm::UnternehmenGegenstand;
+    folge[68] = Stamm::VorsitzenderMitAnschrift2;
+    folge[69] = Stamm::UnternehmenGegenstand2;
+    return folge;
+}
+
+// Carriage returns and line feeds become "_", so that every value stays on its line.
+std::string EineZeile(std::string text) {
+    for (char& c : text) {
+        if (c == '\r' || c == '\n') {
+            c = '_';
+        }
+    }
+    return text;
+}
+
+constexpr Stamm kBerater[] = {Stamm::SteuerBeraterInfo0, Stamm::SteuerBeraterInfo1, Stamm::SteuerBeraterInfo2,
+                              Stamm::SteuerBeraterInfo3, Stamm::SteuerBeraterInfo4};
+
+// The number of keys read with the report flag; the last three of the writer order are optional.
+constexpr std::size_t kPflichtSchluessel = 67;
+
+} // namespace
+
+const std::array<Stamm, kAnzahlStammDaten> kStammDatenSchreibfolge = BaueSchreibfolge();
+
+std::string KopiereText(const std::string& text, std::size_t breite) {
+    return platform::utf8Left(text, breite > 0 ? breite - 1 : 0);
+}
+
+void StammDaten::Set(Stamm m, const std::string& text) {
+    werte_[Index(m)] = KopiereText(text, kStammDatenMitglieder[Index(m)].Breite);
+}
+
+void StammDaten::Sammle(Stamm m, const STRUCT_TABLE& f, int n) {
+    if (f.Feld(n)) {
+        Set(m, f.GetFeldText(n));
+    }
+}
+
+void StammDaten::Fuelle(Stamm m, STRUCT_TABLE& f, int n) const {
+    f.SetFeldText(n, Get(m));
+}
+
+void StammDaten::SammleSteuerBeraterInfo(const STRUCT_TABLE& f, int n) {
+    for (int i = 0; i < 5; ++i) {
+        Sammle(kBerater[i], f, n + i);
+    }
+}
+
+void StammDaten::FuelleSteuerBeraterInfo(STRUCT_TABLE& f, int n) const {
+    for (int i = 0; i < 5; ++i) {
+        Fuelle(kBerater[i], f, n + i);
+    }
+}
+
+namespace {
+
+std::string MitZusatz(const std::string& erster, const char* trenner, const std::string& zweiter) {
+    return zweiter.empty() ? erster : erster + trenner + zweiter;
+}
+
+} // namespace
+
+void StammDaten::FuelleNachnameVorname(STRUCT_TABLE& f, int n) const {
+    f.SetFeldText(n, MitZusatz(Nachname(), ", ", Vorname()));
+}
+
+void StammDaten::FuelleEhefrauNachnameVorname(STRUCT_TABLE& f, int n) const {
+    f.SetFeldText(n, MitZusatz(EhefrauNachname(), ", ", EhefrauVorname()));
+}
+
+void StammDaten::FuelleNachnameEhefrauVorname(STRUCT_TABLE& f, int n) const {
+    f.SetFeldText(n, MitZusatz(Nachname(), ", ", EhefrauVorname()));
+}
+
+void StammDaten::FuelleNachnamen(STRUCT_TABLE& f, int n) const {
+    f.SetFeldText(n, MitZusatz(Nachname(), " + ", EhefrauNachname()));
+}
+
+void StammDaten::Schreibe(std::string& ausgabe) const {
+    ausgabe += "[StammDaten]\n";
+    for (const Stamm m : kStammDatenSchreibfolge) {
+        ausgabe += std::string(kStammDatenMitglieder[Index(m)].Name) + "=" + EineZeile(Get(m)) + "\n";
+    }
+    ausgabe += "[Ende Stammdaten]\n";
+}
+
+void StammDaten::Lese(FileReader& leser, TextDatei& datei) {
+    leser.SucheZeile("[StammDaten]", datei);
+    auto lies = [&](Stamm m, bool melden) {
+        const StammMitglied& mitglied = kStammDatenMitglieder[Index(m)];
+        return leser.LeseEineString(std::string(mitglied.Name) + "=", werte_[Index(m)], mitglied.Breite,
+                                    datei, melden);
+    };
+    for (std::size_t i = 0; i < kPflichtSchluessel; ++i) {
+        lies(kStammDatenSchreibfolge[i], true);
+    }
+    const bool alleGefunden = lies(Stamm::UnternehmenGegenstand, false) &&
+                              lies(Stamm::VorsitzenderMitAnschrift2, false) &&
+                              lies(Stamm::UnternehmenGegenstand2, false);
+    if (alleGefunden) {
+        leser.SucheZeile("[Ende Stammdaten]", datei);
+    }
+}
+
+} // namespace quastor
