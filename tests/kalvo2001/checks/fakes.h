@@ -176,6 +176,7 @@ public:
 
     void Zoom() override { protokoll.push_back("Zoom"); }
     void FormularWechsel(int formular, int exemplar, int seite) override {
+        plausiAktivBeiWechsel.push_back(plausiAktiv);
         protokoll.push_back("Wechsel " + std::to_string(formular) + "/" + std::to_string(exemplar) + "/" +
                             std::to_string(seite));
     }
@@ -193,6 +194,8 @@ public:
     bool plausiAktiv = true;
     bool feldFehler = false;
     std::vector<std::string> protokoll;
+    // The checks-active flag at each page change.
+    std::vector<bool> plausiAktivBeiWechsel;
     kalvo::Define define;
     kalvo::Projekt projekt{define, *this};
     FakePanel panel;

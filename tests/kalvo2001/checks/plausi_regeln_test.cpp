@@ -98,7 +98,7 @@ TEST_F(RegelTest, AtLeastOneOhneFormulareMeldetNichts) {
 
 TEST_F(RegelTest, AtLeastOneMitMehrAls98FeldernLaeuftNichtUeber) {
     for (int i = 0; i < 150; ++i) {
-        char id[16];
+        char id[32];
         std::snprintf(id, sizeof id, "1011%03d01", i);
         plausi.RegelAnhaengen(kMantelbogen, 0, 0, id, "viele");
     }
