@@ -8,25 +8,9 @@
 namespace kalvo {
 namespace {
 
-// Fields whose entry goes through a dialog of the transmission module: marked, never focused.
 bool IstDialogFeld(const std::string& name) {
-    static const std::array<const char*, 7> kEinzelne = {"_1010000401", "__1010000501", "_1011070201",
-                                                         "_1050010401", "_2050010401",  "_3050010401",
-                                                         "_4050010401"};
-    static const std::array<const char*, 16> kAusFelder = {
-        "060030101", "060030201", "060030301", "060030401", "060260201", "060320101",
-        "060330101", "060340101", "060350101", "060390101", "060400101", "060410101",
-        "060510101", "060520101", "060530101", "060540101"};
-    for (const char* einzeln : kEinzelne) {
-        if (name == einzeln) {
-            return true;
-        }
-    }
-    if (name.size() != 11 || name[0] != '_' || (name[1] != '1' && name[1] != '5')) {
-        return false;
-    }
-    const std::string rest = name.substr(2);
-    return std::any_of(kAusFelder.begin(), kAusFelder.end(), [&](const char* aus) { return rest == aus; });
+    const std::vector<std::string>& felder = DialogFelder();
+    return std::find(felder.begin(), felder.end(), name) != felder.end();
 }
 
 int PanelHoehe(int letzteZeile) {
@@ -40,6 +24,24 @@ int PanelHoehe(int letzteZeile) {
 }
 
 } // namespace
+
+const std::vector<std::string>& DialogFelder() {
+    static const std::vector<std::string> kFelder = [] {
+        std::vector<std::string> felder = {"_1010000401", "__1010000501", "_1011070201", "_1050010401",
+                                           "_2050010401", "_3050010401",  "_4050010401"};
+        static const std::array<const char*, 16> kAusFelder = {
+            "060030101", "060030201", "060030301", "060030401", "060260201", "060320101",
+            "060330101", "060340101", "060350101", "060390101", "060400101", "060410101",
+            "060510101", "060520101", "060530101", "060540101"};
+        for (const char* person : {"_1", "_5"}) {
+            for (const char* aus : kAusFelder) {
+                felder.push_back(std::string(person) + aus);
+            }
+        }
+        return felder;
+    }();
+    return kFelder;
+}
 
 FehlerSpeicher::FehlerSpeicher(int formular, int exemplar, int seite, const std::string& meldung,
                                const std::vector<std::string>& feldIds)

@@ -15,6 +15,10 @@ inline constexpr const char* kPraefixBereich = "Fehler in Bereich: ";
 inline constexpr const char* kPraefixProjekt = "Fehler in Projekt: ";
 inline constexpr int kFehlerBild = 27;
 
+// The components whose entry goes through a dialog of the transmission module: the error panel
+// marks them but never gives them the focus.
+const std::vector<std::string>& DialogFelder();
+
 // One error entry: message, the page it concerns, its row in the list view, and the names of the
 // field components it marks, followed by "ENDE".
 class FehlerSpeicher {

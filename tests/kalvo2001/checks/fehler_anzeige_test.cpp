@@ -216,7 +216,6 @@ TEST_P(FokusTest, FokusRegeln) {
         break;
     }
     fenster.panel.fokus = fenster.panel.container[0]->komponenten[0].get();
-    fenster.panel.ZeileWaehlen(0); // the fill keeps the selection, so it jumps only once
     fenster.anzeige.Anzeigen();
 
     auto* k = fenster.panel.container[0]->komponenten[1].get();
@@ -297,6 +296,12 @@ TEST_F(FehlerAnzeigeTest, VerbergenWennLeerLaesstVolleListenStehen) {
     anzeige.Verbergen();
     EXPECT_FALSE(panel.panelSichtbar);
     EXPECT_TRUE(anzeige.HatProjektFehler());
+}
+
+TEST(DialogFelder, Anzahl) {
+    EXPECT_EQ(DialogFelder().size(), 39u);
+    EXPECT_EQ(DialogFelder()[7], "_1060030101");
+    EXPECT_EQ(DialogFelder().back(), "_5060540101");
 }
 
 // --- entries ---
