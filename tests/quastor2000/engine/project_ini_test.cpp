@@ -1,0 +1,86 @@
+#include "quastor2000/engine/project.h"
+
+#include "platform/core/profile.h"
+#include "tests/quastor2000/engine/engine_test.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using quastor::Option;
+using quastor::Project;
+using testing_support::EngineTest;
+
+namespace {
+
+using ProjectIni = EngineTest;
+
+std::string Lies(const std::string& sektion, const std::string& key) {
+    return platform::getPrivateProfileString(sektion, key, "<fehlt>", 1000, Project::IniPfad());
+}
+
+TEST_F(ProjectIni, TheFileLiesInThePerUserDirectory) {
+    EXPECT_EQ(Project::IniPfad(), benutzer.path() / "Quastor2000.ini");
+}
+
+TEST_F(ProjectIni, DefaultsWithoutAFileAndFiveKeysWrittenOnDestruction) {
+    ASSERT_FALSE(std::filesystem::exists(Project::IniPfad()));
+    {
+        Project projekt(1);
+        const char* home = std::getenv("HOME");
+        EXPECT_EQ(projekt.GetVerzeichnis(), home && *home ? home : "/");
+        EXPECT_EQ((*projekt.Optionen)[Option::EingabeUeberwachen], 1);
+        EXPECT_EQ((*projekt.Optionen)[Option::VTextCorrect], 1);
+        EXPECT_EQ((*projekt.Optionen)[Option::PixelPerCM], 230);
+        EXPECT_EQ((*projekt.Optionen)[Option::AutoBerechnen], 0);
+        EXPECT_EQ(quastor::StartdialogAus, 0);
+        EXPECT_FALSE(std::filesystem::exists(Project::IniPfad())) << "reading creates nothing";
+    }
+    EXPECT_EQ(Lies("Arbeit Verzeichnis", "Verzeichnis"), std::getenv("HOME") ? std::getenv("HOME") : "/");
+    EXPECT_EQ(Lies("Optionen", "VTextCorrect"), "1");
+    EXPECT_EQ(Lies("Optionen", "PixelPerCM"), "230");
+    EXPECT_EQ(Lies("Optionen", "Auto-Berechnen"), "0");
+    EXPECT_EQ(Lies("Optionen", "Startdialog"), "0");
+    EXPECT_EQ(Lies("Optionen", "Eingabe-Überwachen"), "<fehlt>");
+}
+
+TEST_F(ProjectIni, EveryWrittenKeyIsReadBackAsWritten) {
+    {
+        Project projekt(1);
+        projekt.SetVerzeichnis("/home/nutzer/Steuer Ä");
+        (*projekt.Optionen)[Option::VTextCorrect] = 0;
+        (*projekt.Optionen)[Option::PixelPerCM] = 118;
+        (*projekt.Optionen)[Option::AutoBerechnen] = 1;
+        quastor::StartdialogAus = 1;
+        EXPECT_TRUE(projekt.SchreibeIni());
+    }
+    quastor::StartdialogAus = 0;
+    Project wieder(1);
+    EXPECT_EQ(wieder.GetVerzeichnis(), "/home/nutzer/Steuer Ä");
+    EXPECT_EQ((*wieder.Optionen)[Option::VTextCorrect], 0);
+    EXPECT_EQ((*wieder.Optionen)[Option::PixelPerCM], 118);
+    EXPECT_EQ((*wieder.Optionen)[Option::AutoBerechnen], 1);
+    EXPECT_EQ(quastor::StartdialogAus, 1);
+}
+
+TEST_F(ProjectIni, ADirectoryIsReadAsItsFirst99Characters) {
+    const std::string lang(120, 'v');
+    ASSERT_TRUE(platform::writePrivateProfileString("Arbeit Verzeichnis", "Verzeichnis", "/" + lang,
+                                                    Project::IniPfad()));
+    Project projekt(1);
+    EXPECT_EQ(projekt.GetVerzeichnis(), "/" + lang.substr(0, 98));
+    projekt.SetVerzeichnis(std::string(400, 'w'));
+    EXPECT_EQ(projekt.GetVerzeichnis().size(), 299u);
+}
+
+TEST_F(ProjectIni, InputCheckingSwitchedOffByHandStaysOff) {
+    ASSERT_TRUE(
+        platform::writePrivateProfileString("optionen", "eingabe-überwachen", "0", Project::IniPfad()));
+    for (int i = 0; i < 2; ++i) {
+        Project projekt(1);
+        EXPECT_EQ((*projekt.Optionen)[Option::EingabeUeberwachen], 0);
+    }
+    EXPECT_EQ(Lies("Optionen", "Eingabe-Überwachen"), "0");
+}
+
+} // namespace
