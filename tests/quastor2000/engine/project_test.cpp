@@ -178,11 +178,17 @@ TEST_F(ProjectTest, CommandIdsDecodeToKindExemplarAndPage) {
     Neu(1);
     Neu(5);
     const KommandoFall faelle[] = {
-        {2563, true, 11, 6, 1}, {2051, true, 1, 0, 1},  {2000, true, 0, 0, 0}, {2003, true, 0, 0, 3},
-        {2250, true, 5, 0, 0},  {2550, true, 11, 0, 0}, {2749, true, 0, 0, 0}, // VL of the wife missing: the
-                                                                               // head
-        {2564, true, 0, 0, 0},                                                 // V exemplar 7 missing
-        {1999, false, 0, 0, 0}, {2750, false, 0, 0, 0},
+        {2563, true, 11, 6, 1},
+        {2051, true, 1, 0, 1},
+        {2000, true, 0, 0, 0},
+        {2003, true, 0, 0, 3},
+        {2250, true, 5, 0, 0},
+        {2550, true, 11, 0, 0},
+        {2749, true, 0, 0, 0}, // VL of the wife missing: the
+                               // head
+        {2564, true, 0, 0, 0}, // V exemplar 7 missing
+        {1999, false, 0, 0, 0},
+        {2750, false, 0, 0, 0},
     };
     for (const KommandoFall& fall : faelle) {
         SCOPED_TRACE(fall.id);

@@ -1,0 +1,426 @@
+#include "quastor2000/engine/project.h"
+
+#include "platform/core/encoding.h"
+#include "platform/core/safe_file.h"
+#include "platform/core/scrambling.h"
+#include "tests/quastor2000/engine/engine_test.h"
+
+#include <gtest/gtest.h>
+
+using quastor::FormularKatalog;
+using quastor::Project;
+using quastor::Stamm;
+using quastor::STRUCT_TABLE;
+using testing_support::EngineTest;
+using testing_support::readBytes;
+
+namespace {
+
+const char* const kLesefehler = "Fehler beim Lesen der Projektdatei!\nArt: ";
+
+std::string Ersetze(std::string text, const std::string& alt, const std::string& neu) {
+    const std::size_t pos = text.find(alt);
+    EXPECT_NE(pos, std::string::npos) << alt;
+    if (pos != std::string::npos) {
+        text.replace(pos, alt.size(), neu);
+    }
+    return text;
+}
+
+class ProjectDatei : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        projekt = std::make_unique<Project>(1);
+    }
+    void TearDown() override {
+        projekt.reset();
+        EngineTest::TearDown();
+    }
+    STRUCT_TABLE* Neu(int art) {
+        STRUCT_TABLE* form = projekt->NewFormular(art);
+        ++FormularKatalog[static_cast<std::size_t>(art)].OffeneExemplare;
+        return form;
+    }
+    // A fresh project in place of the open one, as the main window makes it.
+    void NeuesProjekt() {
+        projekt.reset();
+        Project::ResetExemplarZaehler();
+        projekt = std::make_unique<Project>(1);
+    }
+    // Fills a project with several kinds and exemplars, fields, boxes, master data and options.
+    void Fuelle() {
+        STRUCT_TABLE& mantel = *projekt->Kopf;
+        mantel.SetFeldText(6, "Müller");
+        mantel.SetFeldText(7, "Jürgen");
+        mantel.SetFeldText(1, std::string(80, 'F'));
+        mantel.SetBoxWert(2, 1);
+        mantel.SichereStammdaten();
+        projekt->Stammdaten->Set(Stamm::UntFirma, "Müller & Söhne");
+        projekt->Stammdaten->Set(Stamm::UnternehmenGegenstand2, "Handel");
+        STRUCT_TABLE* v1 = Neu(11);
+        STRUCT_TABLE* kinder = Neu(6);
+        STRUCT_TABLE* v2 = Neu(11);
+        Neu(8);
+        v1->SetFeldText(1, "Haus am See");
+        v1->SetFeldText(2, "  zwei Blanks");
+        v1->SetFeldTextLang(3, "123456789012345678901234567890123456789"); // a result longer than 30
+        v1->SetBoxWert(3, 1);
+        v2->SetFeldText(1, "Zeile 1\r\nZeile 2");
+        kinder->SetFeldText(8, "Anna");
+        kinder->SetBoxWert(1, 1);
+        (*projekt->Optionen)[quastor::Option::FarbigDrucken] = 1;
+        projekt->SetModified(true);
+    }
+    // Everything a file holds, in a comparable form.
+    std::string Inhalt() const { return projekt->ProjektText("x"); }
+
+    std::unique_ptr<Project> projekt;
+};
+
+TEST_F(ProjectDatei, TheFileOfANewProjectByteForByte) {
+    const auto pfad = ordner.file("Neu.00");
+    ASSERT_TRUE(projekt->Speichere(pfad));
+    const std::string erwartet =
+        Ersetze(readBytes(std::filesystem::path(FIXTURES_DIR) / "neues_projekt.00"), "@PFAD@", pfad.string());
+    EXPECT_EQ(readBytes(pfad), erwartet);
+}
+
+TEST_F(ProjectDatei, PlainRoundTrip) {
+    Fuelle();
+    const std::string vorher = Inhalt();
+    const auto pfad = ordner.file("Steuer.00");
+    ASSERT_TRUE(projekt->Speichere(pfad));
+    EXPECT_FALSE(projekt->IsModified());
+    const std::string bytes = readBytes(pfad);
+    EXPECT_NE(bytes.find("\r\nNachname=M\xFCller\r\n"), std::string::npos) << "Windows-1252 with CR LF";
+    EXPECT_NE(bytes.find("Zeile 1__Zeile 2\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("\r\n1119030101 1\r\n"), std::string::npos)
+        << "a ticked box is its id, a blank and 1";
+
+    NeuesProjekt();
+    ASSERT_TRUE(projekt->Oeffne(pfad));
+    EXPECT_EQ(Inhalt(), vorher);
+    EXPECT_FALSE(projekt->IsModified());
+    EXPECT_EQ(projekt->AnzahlFormulare, 5);
+    EXPECT_EQ(FormularKatalog[11].OffeneExemplare, 2);
+    EXPECT_EQ(FormularKatalog[6].OffeneExemplare, 1);
+    EXPECT_EQ(FormularKatalog[8].OffeneExemplare, 1);
+    const auto formulare = projekt->Formulare();
+    EXPECT_EQ(formulare[1]->GetFeldText(2), "  zwei Blanks");
+    EXPECT_EQ(formulare[1]->GetFeldText(3), "123456789012345678901234567890123456789") << "kept whole";
+    EXPECT_EQ(formulare[3]->Exemplar, 1);
+    EXPECT_EQ(projekt->Stammdaten->Finanzamt(), std::string(80, 'F'));
+    EXPECT_EQ(projekt->Kopf->GetFeldText(6), "Müller") << "the head shows the master data";
+    EXPECT_TRUE(dienste.messages.empty());
+}
+
+TEST_F(ProjectDatei, ProtectedRoundTripScrambledInMemory) {
+    Fuelle();
+    const std::string vorher = Inhalt();
+    quastor::AktuellesPasswort = "geheim1";
+    const auto pfad = ordner.file("Steuer.00");
+    ASSERT_TRUE(projekt->Speichere(pfad));
+    EXPECT_FALSE(std::filesystem::exists(ordner.file("Steuer.tmp")));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.path()), {}), 1);
+    const std::string bytes = readBytes(pfad);
+    EXPECT_NE(bytes.substr(0, 19), "Kalventorianum 2000");
+    EXPECT_EQ(bytes.find("M\xFCller"), std::string::npos);
+    const std::string klartext = platform::scramble(bytes, "geheim1");
+    EXPECT_EQ(klartext.rfind("Kalventorianum 2000\n[Projekt]\nProjektname=" +
+                                 ordner.file("Steuer.tmp").string() + "\nVersion=2.2.0.0\n",
+                             0),
+              0u)
+        << "LF line ends; the name line keeps the temporary name";
+
+    NeuesProjekt();
+    ASSERT_TRUE(projekt->Oeffne(pfad));
+    EXPECT_EQ(Inhalt(), vorher);
+    EXPECT_TRUE(passwort.versuche.empty());
+}
+
+TEST_F(ProjectDatei, ThePlainCopyForTheOutsideLibraryIsNeverScrambled) {
+    quastor::AktuellesPasswort = "geheim1";
+    const auto pfad = ordner.file("pit.vox");
+    ASSERT_TRUE(projekt->SchreibeProjektdatei(pfad));
+    EXPECT_EQ(
+        readBytes(pfad).rfind("Kalventorianum 2000\r\n[Projekt]\r\nProjektname=" + pfad.string() + "\r\n", 0),
+        0u);
+}
+
+class Passwort : public ProjectDatei {
+protected:
+    void SetUp() override {
+        ProjectDatei::SetUp();
+        Fuelle();
+        quastor::AktuellesPasswort = "richtig1";
+        ASSERT_TRUE(projekt->Speichere(pfad));
+        gespeichert = Inhalt();
+        NeuesProjekt();
+        projekt->Kopf->SetFeldText(38, "offen");
+        Neu(5);
+        quastor::AktuellesPasswort.clear();
+        offen = Inhalt();
+    }
+    void ErwarteUnberuehrt() {
+        EXPECT_EQ(Inhalt(), offen);
+        EXPECT_EQ(FormularKatalog[0].OffeneExemplare, 1);
+        EXPECT_EQ(FormularKatalog[5].OffeneExemplare, 1);
+        EXPECT_EQ(FormularKatalog[11].OffeneExemplare, 0);
+    }
+
+    std::filesystem::path pfad = ordner.file("Geschuetzt.00");
+    std::string gespeichert;
+    std::string offen;
+};
+
+TEST_F(Passwort, RightOnTheThirdAttempt) {
+    passwort.antworten = {std::string("falsch1"), std::string("richtig1")};
+    ASSERT_TRUE(projekt->Oeffne(pfad));
+    EXPECT_EQ(passwort.versuche, (std::vector<int>{1, 2}));
+    EXPECT_EQ(quastor::AktuellesPasswort, "richtig1");
+    EXPECT_FALSE(quastor::PasswortAbbruch);
+    EXPECT_EQ(Inhalt(), gespeichert);
+}
+
+TEST_F(Passwort, CancelLeavesTheProjectUntouched) {
+    passwort.antworten = {std::string("falsch1"), std::nullopt};
+    EXPECT_FALSE(projekt->Oeffne(pfad));
+    EXPECT_EQ(passwort.versuche, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(quastor::PasswortAbbruch);
+    ErwarteUnberuehrt();
+}
+
+TEST_F(Passwort, EighteenWrongAttemptsEndTheLoop) {
+    for (int i = 0; i < 30; ++i) {
+        passwort.antworten.push_back("falsch" + std::to_string(i));
+    }
+    EXPECT_FALSE(projekt->Oeffne(pfad));
+    ASSERT_EQ(passwort.versuche.size(), 17u);
+    EXPECT_EQ(passwort.versuche.front(), 1);
+    EXPECT_EQ(passwort.versuche.back(), 17);
+    EXPECT_TRUE(quastor::PasswortAbbruch);
+    ErwarteUnberuehrt();
+}
+
+TEST_F(Passwort, ThePasswordIsCutToFiftyCharacters) {
+    passwort.antworten = {std::string(60, 'p'), std::nullopt};
+    EXPECT_FALSE(projekt->Oeffne(pfad));
+    EXPECT_EQ(quastor::AktuellesPasswort, std::string(50, 'p'));
+}
+
+TEST_F(Passwort, AMissedCountResetByTheCallerIsRepaired) {
+    Project::ResetExemplarZaehler(); // the main window resets before opening
+    passwort.antworten = {std::nullopt};
+    EXPECT_FALSE(projekt->Oeffne(pfad));
+    ErwarteUnberuehrt();
+}
+
+TEST_F(ProjectDatei, FilesThatFailTheHeaderOrStructureTestLeaveTheProjectUntouched) {
+    projekt->Kopf->SetFeldText(38, "offen");
+    const std::string offen = Inhalt();
+    const std::pair<const char*, const char*> dateien[] = {
+        {"kein Projekt", "Das ist keine Projektdatei\r\n[Projekt]\r\n"},
+        {"leer", ""},
+        {"ohne Projektblock", "Kalventorianum 2000\r\n[StammDaten]\r\n"},
+    };
+    for (const auto& [name, inhalt] : dateien) {
+        SCOPED_TRACE(name);
+        passwort.antworten = {std::nullopt};
+        passwort.versuche.clear();
+        EXPECT_FALSE(projekt->Oeffne(ordner.write(std::string(name) + ".00", inhalt)));
+        EXPECT_EQ(Inhalt(), offen);
+    }
+    EXPECT_FALSE(projekt->Oeffne(ordner.file("fehlt.00")));
+    EXPECT_EQ(Inhalt(), offen);
+    EXPECT_FALSE(projekt->LeseProjektdatei(ordner.file("fehlt.00")));
+    EXPECT_EQ(Inhalt(), offen);
+}
+
+// A saved project file as text, to be edited into a malformed one.
+class Fehlerhaft : public ProjectDatei {
+protected:
+    void SetUp() override {
+        ProjectDatei::SetUp();
+        Fuelle();
+        ASSERT_TRUE(projekt->Speichere(pfad));
+        text = readBytes(pfad);
+        NeuesProjekt();
+    }
+    bool Oeffne(const std::string& inhalt) {
+        dienste.messages.clear();
+        return projekt->Oeffne(ordner.write("Fehler.00", inhalt));
+    }
+    std::vector<std::pair<int, int>> Ring() const {
+        std::vector<std::pair<int, int>> ring;
+        for (const STRUCT_TABLE* f : projekt->Formulare()) {
+            ring.emplace_back(f->Art, f->Exemplar);
+        }
+        return ring;
+    }
+
+    std::filesystem::path pfad = ordner.file("Gut.00");
+    std::string text;
+};
+
+TEST_F(Fehlerhaft, OldHeaderIsReadWithoutItsVersionLine) {
+    std::string alt = Ersetze(text, "Kalventorianum 2000\r\n", "Quastor32 Vordrucke\r\n");
+    alt = Ersetze(alt, "Version=2.2.0.0\r\n", "");
+    ASSERT_TRUE(Oeffne(alt));
+    EXPECT_TRUE(dienste.messages.empty());
+    EXPECT_EQ(projekt->AnzahlFormulare, 5);
+}
+
+TEST_F(Fehlerhaft, AWrongKeyIsReportedAndReadingGoesOn) {
+    ASSERT_TRUE(Oeffne(Ersetze(text, "Version=2.2.0.0\r\n", "Fassung=2.2.0.0\r\n")));
+    ASSERT_EQ(dienste.messages.size(), 1u);
+    EXPECT_EQ(dienste.messages[0].text,
+              std::string(kLesefehler) +
+                  "FileReader::LeseEineString\nErwartet: Version=\nGelesen : Fassung=2.2.0.0");
+    EXPECT_EQ(projekt->AnzahlFormulare, 5);
+}
+
+TEST_F(Fehlerhaft, AMissingLineShiftsTheReadingOfTheProjectBlock) {
+    // "ProjektGruppe=" then reads "[StammDaten]", whose search runs to the end of the file: the
+    // master data and the further blocks are lost, the file itself stays as it was.
+    ASSERT_TRUE(Oeffne(Ersetze(text, "Version=2.2.0.0\r\n", "")));
+    ASSERT_GE(dienste.messages.size(), 2u);
+    EXPECT_EQ(dienste.messages[0].text,
+              std::string(kLesefehler) +
+                  "FileReader::LeseEineString\nErwartet: Version=\nGelesen : ProjektGruppe=1");
+    EXPECT_EQ(dienste.messages[1].text,
+              std::string(kLesefehler) +
+                  "FileReader::LeseEineInteger\nErwartet: ProjektGruppe=\nGelesen : [StammDaten]");
+    EXPECT_EQ(projekt->AnzahlFormulare, 1);
+    EXPECT_EQ(projekt->Kopf->GetFeldText(6), "");
+}
+
+TEST_F(Fehlerhaft, AnUnknownFormNameSkipsItsBlock) {
+    ASSERT_TRUE(Oeffne(Ersetze(text, "Name=Anlage Kinder\r\n", "Name=Anlage XY\r\n")));
+    ASSERT_EQ(dienste.messages.size(), 2u);
+    EXPECT_EQ(dienste.messages[0].text, "Anlage XY");
+    EXPECT_EQ(dienste.messages[0].caption, "Formular nicht gefunden.");
+    EXPECT_EQ(dienste.messages[1].text, "MAXFORM");
+    EXPECT_EQ(dienste.messages[1].caption, "Dieses Formular ist noch nicht verfügbar.");
+    EXPECT_EQ(Ring(), (std::vector<std::pair<int, int>>{{0, 0}, {11, 0}, {11, 1}, {8, 0}}));
+    EXPECT_EQ(FormularKatalog[6].OffeneExemplare, 0);
+}
+
+TEST_F(Fehlerhaft, GroupTwoLoadsTheMantelbogenOnly) {
+    ASSERT_TRUE(Oeffne(Ersetze(text, "ProjektGruppe=1\r\n", "ProjektGruppe=2\r\n")));
+    EXPECT_EQ(dienste.messages.size(), 8u) << "two messages for each of the four further blocks";
+    EXPECT_EQ(projekt->AnzahlFormulare, 1);
+    EXPECT_EQ(projekt->Kopf->GetFeldText(6), "Müller");
+}
+
+TEST_F(Fehlerhaft, BlocksBeyondAKindsMaximumAreDropped) {
+    std::string doppelt = Ersetze(text, "Name=Anlage N (Ehefrau)\r\n", "Name=Anlage KAP\r\n");
+    doppelt = Ersetze(doppelt, "Name=Anlage Kinder\r\n", "Name=Anlage KAP\r\n");
+    ASSERT_TRUE(Oeffne(doppelt));
+    EXPECT_EQ(FormularKatalog[5].OffeneExemplare, 1);
+    EXPECT_EQ(Ring(), (std::vector<std::pair<int, int>>{{0, 0}, {11, 0}, {5, 0}, {11, 1}}));
+}
+
+TEST_F(Fehlerhaft, NamesDecideTheKindOfAnlageN) {
+    std::string n = Ersetze(text, "Name=Anlage Kinder\r\n", "Name=Anlage N (Stpfl./Ehemann)\r\n");
+    ASSERT_TRUE(Oeffne(n));
+    EXPECT_EQ(Ring(), (std::vector<std::pair<int, int>>{{0, 0}, {11, 0}, {7, 0}, {11, 1}, {8, 0}}));
+}
+
+TEST_F(Fehlerhaft, ACountMismatchIsReportedAndTheValuesStay) {
+    ASSERT_TRUE(Oeffne(Ersetze(text, "NumFeld=158\r\n", "NumFeld=159\r\n")));
+    ASSERT_EQ(dienste.messages.size(), 1u);
+    EXPECT_EQ(dienste.messages[0].text,
+              "Fehler beim Lesen der Projektdatei!\nDie Anzahl der Felder stimmt nicht!\n"
+              "Eingabe-Felder\tSoll: 158,\tIst: 159\nEingabe-Boxen \tSoll: 60,\tIst: 60");
+    EXPECT_EQ(dienste.messages[0].caption, "Kalventorianum 2000 - Interner Fehler");
+    EXPECT_EQ(projekt->Kopf->GetFeldText(6), "Müller");
+}
+
+TEST_F(Fehlerhaft, AnUnknownFieldIdEndsTheFieldLinesOfItsBlock) {
+    ASSERT_TRUE(Oeffne(Ersetze(text, "1110010001 Haus am See\r\n", "9999999999 fremd\r\n")));
+    ASSERT_EQ(dienste.messages.size(), 1u);
+    EXPECT_EQ(dienste.messages[0].text,
+              std::string(kLesefehler) +
+                  "FileReader::LeseEineInteger\nErwartet: NumBox=\nGelesen : 1110020001   "
+                  "zwei Blanks");
+    const auto formulare = projekt->Formulare();
+    EXPECT_EQ(formulare[1]->GetFeldText(1), "");
+    EXPECT_EQ(formulare[1]->GetFeldText(2), "");
+    EXPECT_EQ(formulare[2]->GetFeldText(8), "Anna") << "the next block is read as usual";
+}
+
+TEST_F(Fehlerhaft, BoxStatesAreZeroOrOne) {
+    ASSERT_TRUE(Oeffne(Ersetze(text, "1119030101 1\r\n", "1119030101 7\r\n")));
+    EXPECT_EQ(projekt->Formulare()[1]->GetBoxWert(3), 1);
+}
+
+TEST_F(Fehlerhaft, TruncatedFilesNeverCrash) {
+    for (std::size_t laenge = 0; laenge < text.size(); laenge += 97) {
+        passwort.antworten = {std::nullopt};
+        Oeffne(text.substr(0, laenge));
+        EXPECT_GE(projekt->AnzahlFormulare, 1);
+        EXPECT_NE(projekt->Kopf, nullptr);
+    }
+}
+
+TEST_F(ProjectDatei, AFailedSaveKeepsThePreviousFileAndTheModifiedFlag) {
+    const auto pfad = ordner.file("Steuer.00");
+    ASSERT_TRUE(projekt->Speichere(pfad));
+    const std::string vorher = readBytes(pfad);
+    Fuelle();
+    for (const char* pw : {"", "geheim1"}) {
+        quastor::AktuellesPasswort = pw;
+        platform::InjectedWriteFailure fehler(platform::WriteStep::Rename);
+        EXPECT_FALSE(projekt->Speichere(pfad));
+        EXPECT_TRUE(projekt->IsModified());
+        EXPECT_FALSE(projekt->LetzterFehler().empty());
+        EXPECT_EQ(readBytes(pfad), vorher);
+    }
+}
+
+TEST_F(ProjectDatei, TemporaryNames) {
+    EXPECT_EQ(Project::TemporaererName("/a/Steuer.00"), "/a/Steuer.tmp");
+    EXPECT_EQ(Project::TemporaererName("/a/Steuer.dat"), "/a/Steuer.dat.tmp");
+    EXPECT_EQ(Project::TemporaererName("/a/Steuer"), "/a/Steuer.tmp");
+}
+
+TEST_F(ProjectDatei, FormatGroupsOfTheHeaderLine) {
+    EXPECT_EQ(Project::GetGruppeByKopfzeile("Kalventorianum 2000"), 2);
+    EXPECT_EQ(Project::GetGruppeByKopfzeile("Quastor32 Vordrucke"), 1);
+    EXPECT_EQ(Project::GetGruppeByKopfzeile("Kalventorianum 2001"), 0);
+    EXPECT_EQ(Project::GetGruppeByKopfzeile(""), 0);
+    EXPECT_TRUE(Project::IsKlartext(ordner.write("a.00", "Kalventorianum 2000\n")));
+    EXPECT_FALSE(Project::IsKlartext(ordner.write("b.00", "Kalventorianum 2000x\n")));
+    EXPECT_FALSE(Project::IsKlartext(ordner.file("fehlt.00")));
+}
+
+TEST_F(ProjectDatei, ImportingMasterData) {
+    Fuelle();
+    const auto gut = ordner.file("Quelle.00");
+    ASSERT_TRUE(projekt->Speichere(gut));
+    quastor::AktuellesPasswort = "geheim1";
+    const auto geschuetzt = ordner.file("Geschuetzt.00");
+    ASSERT_TRUE(projekt->Speichere(geschuetzt));
+    quastor::AktuellesPasswort.clear();
+    const std::string kaputt = Ersetze(readBytes(gut), "Vorname=J\xFCrgen\r\n", "");
+    const auto fehlerhaft = ordner.write("Kaputt.00", kaputt);
+
+    NeuesProjekt();
+    projekt->Stammdaten->Set(Stamm::Nachname, "Alt");
+    const quastor::StammDaten vorher = *projekt->Stammdaten;
+    for (const auto& pfad : {ordner.file("fehlt.00"), geschuetzt, fehlerhaft}) {
+        SCOPED_TRACE(pfad.string());
+        EXPECT_FALSE(projekt->ImportStammDaten(pfad));
+        EXPECT_EQ(*projekt->Stammdaten, vorher);
+        EXPECT_FALSE(projekt->IsModified());
+    }
+    EXPECT_TRUE(dienste.messages.empty());
+    ASSERT_TRUE(projekt->ImportStammDaten(gut));
+    EXPECT_EQ(projekt->Stammdaten->Nachname(), "Müller");
+    EXPECT_EQ(projekt->Stammdaten->UntFirma(), "Müller & Söhne");
+    EXPECT_TRUE(projekt->IsModified());
+    EXPECT_EQ(projekt->AnzahlFormulare, 1) << "only the master data are taken";
+}
+
+} // namespace
