@@ -14,7 +14,7 @@ void SetzeDienste(platform::Services* dienste) {
     gDienste = dienste;
 }
 
-void Hinweis(const std::string& text, const std::string& caption) {
+void ZeigeHinweis(const std::string& text, const std::string& caption) {
     if (gDienste) {
         gDienste->messageBox(text, caption, platform::Buttons::Ok, platform::Icon::None);
     }

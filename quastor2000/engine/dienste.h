@@ -14,7 +14,7 @@ inline constexpr const char* kInternerFehler = "Kalventorianum 2000 - Interner F
 void SetzeDienste(platform::Services* dienste);
 
 // An OK box without icon.
-void Hinweis(const std::string& text, const std::string& caption);
+void ZeigeHinweis(const std::string& text, const std::string& caption);
 
 // An OK box captioned as internal error, with the stop icon (the file readers' messages).
 void InternerFehler(const std::string& text);

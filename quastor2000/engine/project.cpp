@@ -10,8 +10,6 @@ namespace quastor {
 Project::Project(int gruppe)
     : ProjektGruppe(gruppe), Stammdaten(std::make_unique<StammDaten>()),
       Leser(std::make_unique<FileReader>()), Optionen(std::make_unique<Option>()) {
-    AktuelleStammDaten = Stammdaten.get();
-    AktuellerFileReader = Leser.get();
     InitFormulare();
 }
 
@@ -31,11 +29,14 @@ Project::~Project() {
 
 void Project::InitFormulare() {
     DeleteAlleFormulare();
+    // The slots and block readers of the new forms reach this project's master data and reader.
+    AktuelleStammDaten = Stammdaten.get();
+    AktuellerFileReader = Leser.get();
     LeseIni();
     for (int art = 0; art < kAnzahlFormularArten; ++art) {
         if (FormularKatalog[static_cast<std::size_t>(art)].FormID != art) {
-            Hinweis(FormularKatalog[static_cast<std::size_t>(art)].Name,
-                    "FormID stimmt nicht, bitte drawproc prüfen.");
+            ZeigeHinweis(FormularKatalog[static_cast<std::size_t>(art)].Name,
+                         "FormID stimmt nicht, bitte drawproc prüfen.");
         }
     }
     std::unique_ptr<STRUCT_TABLE> kopf = ErzeugeFormularObjekt(0);
@@ -68,7 +69,7 @@ STRUCT_TABLE* Project::ErzeugeFormular(int art) {
 STRUCT_TABLE* Project::NewFormular(int art) {
     STRUCT_TABLE* form = ErzeugeFormular(art);
     if (!form) {
-        Hinweis(KatalogZeile(art).Name, "Dieses Formular ist noch nicht verfügbar.");
+        ZeigeHinweis(KatalogZeile(art).Name, "Dieses Formular ist noch nicht verfügbar.");
         return Aktuell;
     }
     return form;
@@ -127,7 +128,7 @@ int Project::FindFormularArtByName(const std::string& name) {
             return art;
         }
     }
-    Hinweis(name, "Formular nicht gefunden.");
+    ZeigeHinweis(name, "Formular nicht gefunden.");
     return kMaxForm;
 }
 

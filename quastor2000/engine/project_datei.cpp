@@ -172,7 +172,7 @@ void Project::LeseFormulare(TextDatei& datei) {
         const int art = FindFormularArtByName(name);
         STRUCT_TABLE* form = ErzeugeFormular(art);
         if (!form) {
-            Hinweis(KatalogZeile(art).Name, "Dieses Formular ist noch nicht verfügbar.");
+            ZeigeHinweis(KatalogZeile(art).Name, "Dieses Formular ist noch nicht verfügbar.");
             continue; // the block is read over
         }
         form->LeseVordruck(datei);

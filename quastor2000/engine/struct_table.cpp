@@ -79,7 +79,7 @@ void STRUCT_TABLE::SetPapierformat(int wert) {
 
 void STRUCT_TABLE::SetFeldSeitenende(int ende) {
     if (ende > AnzahlFelder) {
-        Hinweis(Format("Feld index overflow: %d < %d", AnzahlFelder, ende), Name);
+        ZeigeHinweis(Format("Feld index overflow: %d < %d", AnzahlFelder, ende), Name);
         ende = AnzahlFelder;
     }
     FeldEnde[static_cast<std::size_t>(AktuelleSeite)] = ende;
@@ -88,7 +88,7 @@ void STRUCT_TABLE::SetFeldSeitenende(int ende) {
 
 void STRUCT_TABLE::SetBoxSeitenende(int ende) {
     if (ende > AnzahlBoxen) {
-        Hinweis(Format("Box index overflow: %d < %d", AnzahlBoxen, ende), Name);
+        ZeigeHinweis(Format("Box index overflow: %d < %d", AnzahlBoxen, ende), Name);
         ende = AnzahlBoxen;
     }
     BoxEnde[static_cast<std::size_t>(AktuelleSeite)] = ende;
