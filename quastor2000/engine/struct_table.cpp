@@ -60,21 +60,25 @@ void STRUCT_TABLE::Unlink() {
 }
 
 void STRUCT_TABLE::PrevSeite() {
-    AktuelleSeite = (AktuelleSeite + Seiten - 1) % Seiten;
+    AktuelleSeite = (static_cast<int>(SeitenIndex()) + Seiten - 1) % Seiten;
     SelektiertesFeld = 0;
 }
 
 void STRUCT_TABLE::NextSeite() {
-    AktuelleSeite = (AktuelleSeite + 1) % Seiten;
+    AktuelleSeite = (static_cast<int>(SeitenIndex()) + 1) % Seiten;
     SelektiertesFeld = 0;
 }
 
+std::size_t STRUCT_TABLE::SeitenIndex() const {
+    return static_cast<std::size_t>(std::clamp(AktuelleSeite, 0, Seiten - 1));
+}
+
 int STRUCT_TABLE::GetPapierformat() const {
-    return Papierformat[static_cast<std::size_t>(AktuelleSeite)];
+    return Papierformat[SeitenIndex()];
 }
 
 void STRUCT_TABLE::SetPapierformat(int wert) {
-    Papierformat[static_cast<std::size_t>(AktuelleSeite)] = wert;
+    Papierformat[SeitenIndex()] = wert;
 }
 
 void STRUCT_TABLE::SetFeldSeitenende(int ende) {
@@ -82,8 +86,8 @@ void STRUCT_TABLE::SetFeldSeitenende(int ende) {
         ZeigeHinweis(Format("Feld index overflow: %d < %d", AnzahlFelder, ende), Name);
         ende = AnzahlFelder;
     }
-    FeldEnde[static_cast<std::size_t>(AktuelleSeite)] = ende;
-    AktuelleSeite = (AktuelleSeite + 1) % Seiten;
+    FeldEnde[SeitenIndex()] = ende;
+    AktuelleSeite = (static_cast<int>(SeitenIndex()) + 1) % Seiten;
 }
 
 void STRUCT_TABLE::SetBoxSeitenende(int ende) {
@@ -91,11 +95,12 @@ void STRUCT_TABLE::SetBoxSeitenende(int ende) {
         ZeigeHinweis(Format("Box index overflow: %d < %d", AnzahlBoxen, ende), Name);
         ende = AnzahlBoxen;
     }
-    BoxEnde[static_cast<std::size_t>(AktuelleSeite)] = ende;
-    AktuelleSeite = (AktuelleSeite + 1) % Seiten;
+    BoxEnde[SeitenIndex()] = ende;
+    AktuelleSeite = (static_cast<int>(SeitenIndex()) + 1) % Seiten;
 }
 
-int STRUCT_TABLE::SeitenAnfang(const std::vector<int>& enden, int seite) {
+int STRUCT_TABLE::SeitenAnfang(const std::vector<int>& enden, int seite) const {
+    seite = std::clamp(seite, 0, Seiten - 1);
     return seite > 0 ? enden[static_cast<std::size_t>(seite - 1)] : 1;
 }
 

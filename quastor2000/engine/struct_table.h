@@ -132,7 +132,10 @@ public:
     std::vector<STRUCT_BOX> Boxen;   // index 0 is never used
 
 private:
-    static int SeitenAnfang(const std::vector<int>& enden, int seite);
+    // The current page brought into 0..pages - 1, so that a page set from outside never indexes
+    // past the per-page arrays.
+    std::size_t SeitenIndex() const;
+    int SeitenAnfang(const std::vector<int>& enden, int seite) const;
     int SeitenEnde(const std::vector<int>& enden, int seite) const;
     void SummeMitUntergrenze(std::initializer_list<int> liste, bool nichtNegativ);
 };

@@ -238,3 +238,21 @@ TEST_F(StructTable, RingInsertAndUnlink) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StructTable, APageSetFromOutsideNeverIndexesPastThePages) {
+    STRUCT_TABLE form(3);
+    for (int seite : {-4, 2, 99}) {
+        form.AktuelleSeite = seite;
+        form.SetPapierformat(2);
+        EXPECT_EQ(form.GetPapierformat(), 2);
+        EXPECT_GE(form.GetErstesFeldDerSeite(), 0);
+        EXPECT_GE(form.GetLetztesFeldDerSeite(), -1);
+        form.NextSeite();
+        EXPECT_GE(form.AktuelleSeite, 0);
+        EXPECT_LT(form.AktuelleSeite, 2);
+    }
+}
+
+} // namespace
