@@ -1,8 +1,8 @@
 #include "kalvo2001/checks/plausi.h"
 
 #include "kalvo2001/checks/fehler_anzeige.h"
-#include "kalvo2001/checks/plausi_zahl.h"
 #include "kalvo2001/data/projekt.h"
+#include "kalvo2001/data/zahl.h"
 
 namespace kalvo {
 
@@ -41,11 +41,11 @@ const std::vector<Tvox>& TKalvoPlausi::Regeln() const {
     return regelListe_ ? *regelListe_ : kLeer;
 }
 
-std::optional<long long> TKalvoPlausi::RegelSchluessel() const {
+std::optional<std::int64_t> TKalvoPlausi::RegelSchluessel() const {
     if (feldId_.size() < 2) {
         return std::nullopt;
     }
-    return ZahlLesen(feldId_.substr(1, 9));
+    return GanzeZahl(feldId_.substr(1, 9));
 }
 
 } // namespace kalvo

@@ -2,6 +2,7 @@
 
 #include "kalvo2001/checks/plausi_hauptfenster.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -87,7 +88,7 @@ public:
 
 private:
     // The number formed by characters 2 to 10 of the current field id.
-    std::optional<long long> RegelSchluessel() const;
+    std::optional<std::int64_t> RegelSchluessel() const;
     void EintragLesen(const Tvox& eintrag);
     void FeldLesen();
     void EinFeldMelden(bool bereich, const std::string& meldung);

@@ -1,8 +1,8 @@
 #include "kalvo2001/checks/fehler_anzeige.h"
 #include "kalvo2001/checks/feld_regeln.h"
 #include "kalvo2001/checks/plausi.h"
-#include "kalvo2001/checks/plausi_zahl.h"
 #include "kalvo2001/data/projekt.h"
+#include "kalvo2001/data/zahl.h"
 #include "platform/core/encoding.h"
 
 namespace kalvo {
@@ -29,12 +29,12 @@ int TageImMonat(int monat, int jahr) {
 
 // A part of a date as a decimal number, -1 when it is not one.
 int DatumsTeil(const std::string& text) {
-    const std::optional<long long> zahl = ZahlLesen(text);
+    const std::optional<std::int64_t> zahl = GanzeZahl(text);
     return zahl ? static_cast<int>(*zahl) : -1;
 }
 
-std::optional<long long> SchluesselAusTabelle(const char* text) {
-    return ZahlLesen(text);
+std::optional<std::int64_t> SchluesselAusTabelle(const char* text) {
+    return GanzeZahl(text);
 }
 
 } // namespace
@@ -141,7 +141,7 @@ int TKalvoPlausi::Plausi_inRange() {
     if (wert_.empty()) {
         return 0;
     }
-    const std::optional<long long> schluessel = RegelSchluessel();
+    const std::optional<std::int64_t> schluessel = RegelSchluessel();
     if (!schluessel) {
         meldung_ = "Interner Fehler: ToIntDef-Konvertierung (1) in Plausi_inRange!";
         return -9031;
@@ -155,7 +155,7 @@ int TKalvoPlausi::Plausi_inRange() {
             wert = Plausi_isDate(feldFormat_, wert_);
         } else {
             // A value that is no number is told apart from a real -1.
-            const std::optional<long long> zahl = ZahlLesen(wert_);
+            const std::optional<std::int64_t> zahl = GanzeZahl(wert_);
             if (!zahl) {
                 meldung_ = "Interner Fehler: ToIntDef-Konvertierung (2) in Plausi_inRange!";
                 return -9031;
@@ -180,7 +180,7 @@ int TKalvoPlausi::Plausi_inList() {
     if (wert_.empty()) {
         return 0;
     }
-    const std::optional<long long> schluessel = RegelSchluessel();
+    const std::optional<std::int64_t> schluessel = RegelSchluessel();
     if (!schluessel) {
         meldung_ = "Interner Fehler: ToIntDef-Konvertierung (1) in Plausi_inList!";
         return -9031;
@@ -189,7 +189,7 @@ int TKalvoPlausi::Plausi_inList() {
         if (SchluesselAusTabelle(regel.schluessel) != schluessel) {
             continue;
         }
-        const std::optional<long long> zahl = ZahlLesen(wert_);
+        const std::optional<std::int64_t> zahl = GanzeZahl(wert_);
         if (!zahl) {
             meldung_ = "Interner Fehler: ToIntDef-Konvertierung (2) in Plausi_inList!";
             return -9031;
@@ -213,7 +213,7 @@ int TKalvoPlausi::Plausi_hasLength() {
     if (wert_.empty()) {
         return 0;
     }
-    const std::optional<long long> schluessel = RegelSchluessel();
+    const std::optional<std::int64_t> schluessel = RegelSchluessel();
     if (!schluessel) {
         meldung_ = "Interner Fehler: ToIntDef-Konvertierung in Plausi_hasLength!";
         return -9051;
@@ -237,7 +237,7 @@ int TKalvoPlausi::Plausi_xorField() {
     if (wert_.empty()) {
         return 0;
     }
-    const std::optional<long long> schluessel = ZahlLesen(feldId_.substr(0, 8));
+    const std::optional<std::int64_t> schluessel = GanzeZahl(feldId_.substr(0, 8));
     if (!schluessel) {
         meldung_ = "Interner Fehler: ToIntDef-Konvertierung in Plausi_xorField!";
         return -9041;
@@ -245,7 +245,7 @@ int TKalvoPlausi::Plausi_xorField() {
     for (const ExklusivGruppe& gruppe : ExklusivGruppen()) {
         bool gehoertDazu = false;
         for (const char* mitglied : gruppe) {
-            gehoertDazu = gehoertDazu || ZahlLesen(std::string(mitglied).substr(0, 8)) == schluessel;
+            gehoertDazu = gehoertDazu || GanzeZahl(std::string(mitglied).substr(0, 8)) == schluessel;
         }
         if (!gehoertDazu) {
             continue;

@@ -1,5 +1,7 @@
 #include "kalvo2001/data/berechnung.h"
 
+#include "kalvo2001/data/zahl.h"
+
 #include <algorithm>
 #include <limits>
 #include <string_view>
@@ -12,35 +14,6 @@ __extension__ typedef __int128 Breit;
 
 constexpr std::int64_t kMinWert = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kMaxWert = std::numeric_limits<std::int32_t>::max();
-
-// A decimal whole number with an optional sign within [minimum, maximum]; otherwise 0.
-std::int64_t LeseZahl(std::string_view text, std::int64_t minimum, std::int64_t maximum) {
-    bool negativ = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negativ = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty()) {
-        return 0;
-    }
-    Breit wert = 0;
-    for (char zeichen : text) {
-        if (zeichen < '0' || zeichen > '9') {
-            return 0;
-        }
-        wert = wert * 10 + (zeichen - '0');
-        if (wert > static_cast<Breit>(maximum) + 1 - minimum) {
-            return 0; // far outside the range; stop before the number grows any further
-        }
-    }
-    if (negativ) {
-        wert = -wert;
-    }
-    if (wert < minimum || wert > maximum) {
-        return 0;
-    }
-    return static_cast<std::int64_t>(wert);
-}
 
 // Division rounded toward plus infinity, for a positive divisor.
 std::int64_t Aufgerundet(Breit zaehler, std::int64_t nenner) {
@@ -117,7 +90,7 @@ void Berechnung::Berechne(int formular, int exemplar, int seite) {
 // ---- values ----
 
 std::int64_t Berechnung::Wert(const std::string& inhalt) {
-    return LeseZahl(inhalt, kMinWert, kMaxWert);
+    return GanzeZahl(inhalt, kMinWert, kMaxWert).value_or(0);
 }
 
 std::string Berechnung::Hundertstel(const std::string& text) {
@@ -131,7 +104,7 @@ std::string Berechnung::Hundertstel(const std::string& text) {
 }
 
 std::int64_t Berechnung::Betrag(const std::string& ganz, const std::string& hundertstel) {
-    return LeseZahl(ganz + Hundertstel(hundertstel), kMinWert * 100 - 99, kMaxWert * 100 + 99);
+    return GanzeZahl(ganz + Hundertstel(hundertstel), kMinWert * 100 - 99, kMaxWert * 100 + 99).value_or(0);
 }
 
 std::string Berechnung::Lesen(const std::string& id) {

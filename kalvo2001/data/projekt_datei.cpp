@@ -2,9 +2,9 @@
 #include "kalvo2001/data/feld_id.h"
 #include "kalvo2001/data/meldung.h"
 #include "kalvo2001/data/projekt.h"
+#include "kalvo2001/data/zahl.h"
 #include "platform/core/encoding.h"
 
-#include <charconv>
 #include <optional>
 
 namespace kalvo {
@@ -15,14 +15,6 @@ constexpr std::size_t kGezeigteZeichen = 300;
 
 bool BeginntMit(const std::string& text, std::string_view anfang) {
     return text.rfind(anfang, 0) == 0;
-}
-
-std::string OhneBlanks(std::string_view text) {
-    const auto erstes = text.find_first_not_of(' ');
-    if (erstes == std::string_view::npos) {
-        return {};
-    }
-    return std::string(text.substr(erstes, text.find_last_not_of(' ') - erstes + 1));
 }
 
 bool IstLeerOderSteuerzeichen(char c) {
@@ -43,30 +35,20 @@ std::string OhneBlanksUndSteuerzeichen(std::string_view text) {
 }
 
 // A whole number, optionally between blanks; nothing when the text is not one.
-std::optional<int> GanzeZahl(std::string_view text) {
-    const std::string zahl = OhneBlanks(text);
-    const char* anfang = zahl.data();
-    if (!zahl.empty() && zahl[0] == '+') {
-        ++anfang;
-    }
-    int wert = 0;
-    const auto [ende, fehler] = std::from_chars(anfang, zahl.data() + zahl.size(), wert);
-    if (fehler != std::errc() || ende != zahl.data() + zahl.size() || anfang == zahl.data() + zahl.size()) {
-        return std::nullopt;
-    }
-    return wert;
+std::optional<std::int64_t> ZahlZwischenBlanks(std::string_view text) {
+    return GanzeZahl(OhneBlanks(text));
 }
 
 // Splits a field line into id and content; the id ends where the writer put its blank.
 std::pair<std::string, std::string> FeldZeile(const std::string& zeile) {
     std::size_t laenge = 11;
-    std::string id = OhneBlanks(platform::utf8Left(zeile, laenge));
+    std::string id = std::string(OhneBlanks(platform::utf8Left(zeile, laenge)));
     if (id == "_x00jump_tb") {
         laenge = 23;
-        id = OhneBlanks(platform::utf8Left(zeile, laenge));
+        id = std::string(OhneBlanks(platform::utf8Left(zeile, laenge)));
     } else if (BeginntMit(id, "_")) {
         laenge = 12;
-        id = OhneBlanks(platform::utf8Left(zeile, laenge));
+        id = std::string(OhneBlanks(platform::utf8Left(zeile, laenge)));
     }
     const std::size_t inhaltAb = platform::utf8Offset(zeile, laenge);
     return {id, OhneBlanksUndSteuerzeichen(std::string_view(zeile).substr(inhaltAb))};
@@ -132,15 +114,15 @@ bool Projekt::LadeAbschnitt(ZeilenLeser& leser) {
             formular = define_.GetIndex(zeile.substr(5));
             gut = IstFormularArt(formular);
         } else if (BeginntMit(zeile, "Fach=")) {
-            const auto wert = GanzeZahl(std::string_view(zeile).substr(5));
+            const auto wert = ZahlZwischenBlanks(std::string_view(zeile).substr(5));
             gut = IstFormularArt(formular) && wert && *wert >= 0 &&
                   *wert <= define_.GetLetztesExemplar(formular);
-            exemplar = gut ? *wert : -1;
+            exemplar = gut ? static_cast<int>(*wert) : -1;
         } else if (BeginntMit(zeile, "_Seit")) {
             const auto wert =
-                GanzeZahl(zeile.size() > 7 ? std::string_view(zeile).substr(7) : std::string_view());
+                ZahlZwischenBlanks(zeile.size() > 7 ? std::string_view(zeile).substr(7) : std::string_view());
             gut = IstFormularArt(formular) && wert && *wert >= 0 && *wert <= define_.GetLetzteSeite(formular);
-            seite = gut ? *wert : -1;
+            seite = gut ? static_cast<int>(*wert) : -1;
         } else {
             auto [id, inhalt] = FeldZeile(zeile);
             if (id.empty()) {

@@ -4,11 +4,11 @@
 #include "kalvo2001/data/open_save.h"
 #include "kalvo2001/data/projekt.h"
 #include "kalvo2001/data/uebernahme_tabellen.h"
+#include "kalvo2001/data/zahl.h"
 #include "platform/core/encoding.h"
 #include "platform/core/safe_file.h"
 
 #include <algorithm>
-#include <charconv>
 #include <fstream>
 #include <optional>
 
@@ -32,22 +32,8 @@ template <std::size_t N> bool Enthaelt(const std::array<std::string_view, N>& li
 }
 
 // A whole number between optional blanks; nothing when the text is not one.
-std::optional<int> GanzeZahl(std::string_view text) {
-    const auto erstes = text.find_first_not_of(' ');
-    if (erstes == std::string_view::npos) {
-        return std::nullopt;
-    }
-    text = text.substr(erstes, text.find_last_not_of(' ') - erstes + 1);
-    if (text.front() == '+') {
-        text.remove_prefix(1);
-    }
-    int wert = 0;
-    const char* ende = text.data() + text.size();
-    const auto [gelesenBis, fehler] = std::from_chars(text.data(), ende, wert);
-    if (text.empty() || fehler != std::errc() || gelesenBis != ende) {
-        return std::nullopt;
-    }
-    return wert;
+std::optional<std::int64_t> ZahlZwischenBlanks(std::string_view text) {
+    return GanzeZahl(OhneBlanks(text));
 }
 
 const Blockart* FindeBlockart(std::string_view name) {
@@ -85,7 +71,7 @@ bool IstKinderFeld(std::string_view id) {
 // The religion code is copied; its text goes under the "_" id. False for a code that is not a
 // whole number: the line cannot be evaluated.
 bool UebernehmeReligion(Projekt& projekt, const std::string& id, const std::string& code) {
-    const auto zahl = GanzeZahl(code);
+    const auto zahl = ZahlZwischenBlanks(code);
     if (!zahl) {
         return false;
     }
@@ -93,7 +79,7 @@ bool UebernehmeReligion(Projekt& projekt, const std::string& id, const std::stri
         return true;
     }
     projekt.SetFeldInhalt(kMantelbogen, 0, 0, id, code);
-    if (const std::string_view* text = ReligionsText(*zahl)) {
+    if (const std::string_view* text = ReligionsText(static_cast<int>(*zahl))) {
         projekt.SetFeldInhalt(kMantelbogen, 0, 0, "_" + id, std::string(*text));
     }
     return true;
@@ -207,9 +193,9 @@ bool Projekt::UebernehmeBlock(ZeilenLeser& leser) {
         if (BeginntMit(zeile, "Name=")) {
             art = FindeBlockart(platform::utf8Left(std::string_view(zeile).substr(5), kNameZeichen));
         } else if (BeginntMit(zeile, "Fach=")) {
-            const auto wert = GanzeZahl(std::string_view(zeile).substr(5));
+            const auto wert = ZahlZwischenBlanks(std::string_view(zeile).substr(5));
             gut = wert.has_value();
-            exemplar = wert.value_or(-1);
+            exemplar = static_cast<int>(wert.value_or(-1));
         } else if (art != nullptr) {
             gut = UebernehmeFeldZeile(*this, *art, exemplar, zeile);
         }
