@@ -1,0 +1,90 @@
+#include "modules/zubra98/dialoge.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace standin {
+namespace {
+
+QDialogButtonBox* Knoepfe(QDialog& dialog) {
+    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(knoepfe, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(knoepfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    return knoepfe;
+}
+
+} // namespace
+
+std::optional<Steuernummer> SteuernummerDialog() {
+    QDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(QStringLiteral("Steuernummer und Finanzamt"));
+    auto* layout = new QFormLayout(&dialog);
+    auto* nummer = new QLineEdit(&dialog);
+    nummer->setMaxLength(20);
+    auto* finanzamt = new QLineEdit(&dialog);
+    finanzamt->setMaxLength(60);
+    layout->addRow(QStringLiteral("&Steuernummer:"), nummer);
+    layout->addRow(QStringLiteral("&Finanzamt:"), finanzamt);
+    auto* knoepfe = Knoepfe(dialog);
+    layout->addRow(knoepfe);
+    auto freigeben = [&] {
+        knoepfe->button(QDialogButtonBox::Ok)
+            ->setEnabled(!nummer->text().trimmed().isEmpty() && !finanzamt->text().trimmed().isEmpty());
+    };
+    QObject::connect(nummer, &QLineEdit::textChanged, &dialog, freigeben);
+    QObject::connect(finanzamt, &QLineEdit::textChanged, &dialog, freigeben);
+    freigeben();
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return Steuernummer{nummer->text().trimmed().toStdString(), finanzamt->text().trimmed().toStdString()};
+}
+
+std::optional<std::string> LandDialog(const std::string& titel) {
+    QDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(QString::fromStdString(titel));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* filter = new QLineEdit(&dialog);
+    filter->setPlaceholderText(QStringLiteral("Suchen"));
+    auto* liste = new QListWidget(&dialog);
+    for (const std::string& land : Laender()) {
+        liste->addItem(QString::fromStdString(land));
+    }
+    layout->addWidget(new QLabel(QStringLiteral("Bitte wählen Sie ein Land:"), &dialog));
+    layout->addWidget(filter);
+    layout->addWidget(liste);
+    layout->addWidget(Knoepfe(dialog));
+    QObject::connect(filter, &QLineEdit::textChanged, &dialog, [liste](const QString& text) {
+        for (int i = 0; i < liste->count(); ++i) {
+            liste->item(i)->setHidden(!liste->item(i)->text().contains(text, Qt::CaseInsensitive));
+        }
+    });
+    QObject::connect(liste, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
+    liste->setCurrentRow(0);
+    if (dialog.exec() != QDialog::Accepted || liste->currentItem() == nullptr ||
+        liste->currentItem()->isHidden()) {
+        return std::nullopt;
+    }
+    return liste->currentItem()->text().toStdString();
+}
+
+std::optional<std::string> TextDialog(const std::string& titel, const std::string& frage) {
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(QApplication::activeWindow(), QString::fromStdString(titel),
+                              QString::fromStdString(frage), QLineEdit::Normal, QString(), &ok);
+    if (!ok) {
+        return std::nullopt;
+    }
+    return text.trimmed().toStdString();
+}
+
+} // namespace standin
