@@ -1,0 +1,76 @@
+#include "kalvo2001/ui/eingabe_regeln.h"
+
+#include "kalvo2001/ui/seitenformulare_daten.h"
+#include "platform/core/encoding.h"
+
+#include <algorithm>
+
+namespace kalvo {
+
+namespace {
+
+bool IstZiffer(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool HatSteuerzeichen(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b < 0x20 || b == 0x7f;
+    });
+}
+
+} // namespace
+
+bool EingabeAnnehmbar(int editFormat, std::string_view text) {
+    if (HatSteuerzeichen(text) || !platform::isCp1252Representable(text)) {
+        return false;
+    }
+    switch (editFormat) {
+    case kEditUnsigned:
+    case kEditDatumTTMM:
+    case kEditDatumTTMMJJJJ:
+        return std::all_of(text.begin(), text.end(), IstZiffer);
+    case kEditSigned:
+        if (!text.empty() && text[0] == '-') {
+            text.remove_prefix(1);
+        }
+        return std::all_of(text.begin(), text.end(), IstZiffer);
+    default:
+        return true;
+    }
+}
+
+bool LaengeAnnehmbar(std::string_view text, int maxLength) {
+    return maxLength <= 0 || platform::utf8Length(text) <= static_cast<std::size_t>(maxLength);
+}
+
+ListenEintrag ListenEintragZerlegen(std::string_view eintrag) {
+    ListenEintrag teile;
+    std::string* ziele[] = {&teile.text, &teile.kurz, &teile.code};
+    std::size_t teil = 0;
+    for (char c : eintrag) {
+        if (c == '#' && teil < 2) {
+            ++teil;
+        } else {
+            ziele[teil]->push_back(c);
+        }
+    }
+    return teile;
+}
+
+std::string ListenAnzeigeText(std::string_view eintrag) {
+    std::string text = ListenEintragZerlegen(eintrag).text;
+    return text == "<leer>" ? std::string() : text;
+}
+
+std::string ListenCode(const std::vector<std::string>& eintraege, std::string_view text) {
+    for (const std::string& eintrag : eintraege) {
+        if (ListenAnzeigeText(eintrag) == text) {
+            return ListenEintragZerlegen(eintrag).code;
+        }
+    }
+    return {};
+}
+
+} // namespace kalvo

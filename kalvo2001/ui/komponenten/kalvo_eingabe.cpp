@@ -1,0 +1,212 @@
+#include "kalvo2001/ui/komponenten/kalvo_eingabe.h"
+
+#include "kalvo2001/ui/eingabe_regeln.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QValidator>
+
+namespace kalvo {
+
+namespace {
+
+// Refuses every edit whose result the field cannot hold; QLineEdit then keeps the old text, for
+// typed keys and for pasted text alike.
+class EingabeValidator : public QValidator {
+public:
+    explicit EingabeValidator(TKalvoEingabe& feld) : QValidator(&feld), feld_(feld) {}
+
+    State validate(QString& text, int&) const override {
+        const std::string utf8 = text.toStdString();
+        if (!EingabeAnnehmbar(feld_.EditFormat(), utf8) || !LaengeAnnehmbar(utf8, feld_.MaxLength())) {
+            return Invalid;
+        }
+        return Acceptable;
+    }
+
+private:
+    TKalvoEingabe& feld_;
+};
+
+} // namespace
+
+bool IstFeldwechsel(Qt::FocusReason grund) {
+    switch (grund) {
+    case Qt::MouseFocusReason:
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::OtherFocusReason:
+        return true;
+    default: // window activation, popups, menu bar
+        return false;
+    }
+}
+
+TKalvoEingabe::TKalvoEingabe(QWidget* parent) : QLineEdit(parent) {
+    setFrame(false);
+    setValidator(new EingabeValidator(*this));
+    QLineEdit::setMaxLength(32767);
+    setCursor(Qt::IBeamCursor);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Text, Qt::blue);
+    palette.setColor(QPalette::Base, QColor(0xEE, 0xF3, 0xFF));
+    setPalette(palette);
+    RandAnwenden();
+}
+
+void TKalvoEingabe::SetEditFormat(int format) {
+    editFormat_ = format;
+}
+
+void TKalvoEingabe::SetMaxLength(int laenge) {
+    maxLength_ = laenge < 0 ? 0 : laenge;
+}
+
+void TKalvoEingabe::SetTabStop(bool tabStop) {
+    tabStop_ = tabStop;
+    setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+std::string TKalvoEingabe::Text() const {
+    return text().toStdString();
+}
+
+bool TKalvoEingabe::SetText(const std::string& text) {
+    if (!EingabeAnnehmbar(editFormat_, text)) {
+        return false;
+    }
+    setText(QString::fromStdString(text));
+    return true;
+}
+
+std::string TKalvoEingabe::GetItemNumber() const {
+    if (editFormat_ != kEditListe) {
+        return {};
+    }
+    return ListenCode(items_, Text());
+}
+
+int TKalvoEingabe::SelLength() const {
+    return static_cast<int>(selectedText().size());
+}
+
+void TKalvoEingabe::CopyToClipboard() {
+    copy();
+}
+
+void TKalvoEingabe::CutToClipboard() {
+    if (!isReadOnly()) {
+        cut();
+    }
+}
+
+void TKalvoEingabe::PasteFromClipboard() {
+    if (!isReadOnly()) {
+        paste(); // goes through the validator: text the field cannot hold is not taken
+    }
+}
+
+void TKalvoEingabe::SetBorderColor(const QColor& farbe) {
+    borderColor_ = farbe;
+    update();
+}
+
+void TKalvoEingabe::SetBorderWidth(int breite) {
+    borderWidth_ = breite < 0 ? 0 : breite;
+    RandAnwenden();
+    update();
+}
+
+void TKalvoEingabe::RandAnwenden() {
+    const int rand = std::min(borderWidth_, 3);
+    setTextMargins(rand, 0, rand, 0);
+}
+
+void TKalvoEingabe::ListeOeffnen() {
+    if (editFormat_ != kEditListe || items_.empty()) {
+        return;
+    }
+    QMenu menue(this);
+    for (const std::string& eintrag : items_) {
+        const QString text = QString::fromStdString(ListenEintragZerlegen(eintrag).text);
+        QAction* aktion = menue.addAction(text.isEmpty() ? QStringLiteral(" ") : text);
+        aktion->setData(static_cast<int>(menue.actions().size()) - 1);
+    }
+    if (QAction* gewaehlt = menue.exec(mapToGlobal(QPoint(0, height())))) {
+        EintragWaehlen(gewaehlt->data().toInt());
+    }
+}
+
+bool TKalvoEingabe::EintragWaehlen(int index) {
+    if (editFormat_ != kEditListe || index < 0 || index >= static_cast<int>(items_.size())) {
+        return false;
+    }
+    setText(QString::fromStdString(ListenAnzeigeText(items_[static_cast<std::size_t>(index)])));
+    return true;
+}
+
+void TKalvoEingabe::focusInEvent(QFocusEvent* ereignis) {
+    QLineEdit::focusInEvent(ereignis);
+    if (IstFeldwechsel(ereignis->reason())) {
+        emit betreten();
+    }
+}
+
+void TKalvoEingabe::focusOutEvent(QFocusEvent* ereignis) {
+    QLineEdit::focusOutEvent(ereignis);
+    if (IstFeldwechsel(ereignis->reason())) {
+        emit verlassen();
+    }
+}
+
+void TKalvoEingabe::keyPressEvent(QKeyEvent* ereignis) {
+    bool verwerfen = false;
+    emit tasteGedrueckt(ereignis->key(), &verwerfen);
+    if (verwerfen) {
+        ereignis->accept();
+        return;
+    }
+    const bool oeffnen = ereignis->key() == Qt::Key_F4 ||
+                         (ereignis->key() == Qt::Key_Down && (ereignis->modifiers() & Qt::AltModifier));
+    if (editFormat_ == kEditListe && oeffnen) {
+        ListeOeffnen();
+        return;
+    }
+    QLineEdit::keyPressEvent(ereignis);
+}
+
+void TKalvoEingabe::mousePressEvent(QMouseEvent* ereignis) {
+    QLineEdit::mousePressEvent(ereignis);
+    if (editFormat_ == kEditListe && ereignis->button() == Qt::LeftButton) {
+        ListeOeffnen();
+    }
+}
+
+void TKalvoEingabe::mouseReleaseEvent(QMouseEvent* ereignis) {
+    QLineEdit::mouseReleaseEvent(ereignis);
+    if (ereignis->button() == Qt::LeftButton && rect().contains(ereignis->position().toPoint())) {
+        emit geklickt();
+    }
+}
+
+void TKalvoEingabe::paintEvent(QPaintEvent* ereignis) {
+    QLineEdit::paintEvent(ereignis);
+    if (borderWidth_ <= 0) {
+        return;
+    }
+    QPainter maler(this);
+    QPen stift(borderColor_);
+    stift.setWidth(borderWidth_);
+    stift.setJoinStyle(Qt::MiterJoin);
+    maler.setPen(stift);
+    maler.setBrush(Qt::NoBrush);
+    const int halb = borderWidth_ / 2;
+    maler.drawRect(rect().adjusted(halb, halb, -(borderWidth_ - halb), -(borderWidth_ - halb)));
+}
+
+} // namespace kalvo

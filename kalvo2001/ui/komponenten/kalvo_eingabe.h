@@ -1,0 +1,98 @@
+#pragma once
+
+#include "kalvo2001/ui/seitenformulare_daten.h"
+
+#include <QColor>
+#include <QLineEdit>
+
+#include <string>
+#include <vector>
+
+namespace kalvo {
+
+// Entry field of a page form. What it may hold depends on its edit format: it refuses, whether
+// typed, pasted or set by the program, characters outside Windows-1252, control characters (line
+// breaks included) and anything but digits in the number and date formats. A list field offers its
+// entries in a drop-down (also when read-only: then only the drop-down changes the text).
+class TKalvoEingabe : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit TKalvoEingabe(QWidget* parent = nullptr);
+
+    int EditFormat() const { return editFormat_; }
+    void SetEditFormat(int format);
+    int MaxLength() const { return maxLength_; }
+    void SetMaxLength(int laenge);
+    int VisibleChars() const { return visibleChars_; }
+    void SetVisibleChars(int zeichen) { visibleChars_ = zeichen; }
+    bool ReadOnly() const { return isReadOnly(); }
+    void SetReadOnly(bool nurLesen) { setReadOnly(nurLesen); }
+    bool TabStop() const { return tabStop_; }
+    void SetTabStop(bool tabStop);
+    int HelpContext() const { return helpContext_; }
+    void SetHelpContext(int kontext) { helpContext_ = kontext; }
+    const std::vector<std::string>& Items() const { return items_; }
+    void SetItems(std::vector<std::string> items) { items_ = std::move(items); }
+
+    // The text shown (UTF-8), which the program stores.
+    std::string Text() const;
+    // Sets the text unless the field cannot hold it; returns whether it was taken. The maximum
+    // length limits what the user types, not what the program sets.
+    bool SetText(const std::string& text);
+
+    // The code of the chosen entry of a list field, found by the text shown; empty when no entry
+    // shows this text and on a field that is not a list field.
+    std::string GetItemNumber() const;
+
+    int SelLength() const;
+    void CopyToClipboard();
+    void CutToClipboard();
+    void PasteFromClipboard();
+
+    QColor BorderColor() const { return borderColor_; }
+    void SetBorderColor(const QColor& farbe);
+    int BorderWidth() const { return borderWidth_; }
+    void SetBorderWidth(int breite);
+
+    // Opens the drop-down of a list field; choosing an entry shows its text.
+    void ListeOeffnen();
+    // Shows the text of entry `index` of a list field, as choosing it in the drop-down does.
+    bool EintragWaehlen(int index);
+
+signals:
+    // The user left the field for another control, or the program took the focus off it; not
+    // when the window is deactivated, a menu or popup opens or a modal dialog comes up.
+    void verlassen();
+    // The field got the focus from the user or the program (not when its window is activated
+    // again, for instance after a dialog it opened has closed).
+    void betreten();
+    void geklickt();
+    // A key arrives; a receiver that sets *verwerfen to true swallows it.
+    void tasteGedrueckt(int taste, bool* verwerfen);
+
+protected:
+    void focusInEvent(QFocusEvent* ereignis) override;
+    void focusOutEvent(QFocusEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    void mousePressEvent(QMouseEvent* ereignis) override;
+    void mouseReleaseEvent(QMouseEvent* ereignis) override;
+    void paintEvent(QPaintEvent* ereignis) override;
+
+private:
+    void RandAnwenden();
+
+    int editFormat_ = kEditText;
+    int maxLength_ = 0;
+    int visibleChars_ = 0;
+    bool tabStop_ = true;
+    int helpContext_ = 0;
+    std::vector<std::string> items_;
+    QColor borderColor_ = Qt::white;
+    int borderWidth_ = 2;
+};
+
+// Whether a focus change with this reason counts as the user or the program moving the focus.
+bool IstFeldwechsel(Qt::FocusReason grund);
+
+} // namespace kalvo

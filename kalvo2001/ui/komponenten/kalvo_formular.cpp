@@ -1,0 +1,123 @@
+#include "kalvo2001/ui/komponenten/kalvo_formular.h"
+
+#include "kalvo2001/data/feld.h"
+#include "kalvo2001/ui/komponenten/kalvo_checkbox.h"
+#include "kalvo2001/ui/komponenten/kalvo_eingabe.h"
+#include "kalvo2001/ui/komponenten/seiten_zeichnung.h"
+
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kalvo {
+
+namespace {
+
+constexpr int kPapierRand = 8; // grey margin round the page, in pixels
+
+int Skaliere(int wert, int zoom) {
+    return static_cast<int>(std::lround(static_cast<double>(wert) * zoom / 100.0));
+}
+
+} // namespace
+
+// Carries the drawn page and, as its children, the field components.
+class SeitenFlaeche : public QWidget {
+public:
+    SeitenFlaeche(const SeitenLayout& layout, const int& zoom) : layout_(layout), zoom_(zoom) {
+        setAutoFillBackground(true);
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, QColor(0xA0, 0xA0, 0xA0));
+        setPalette(palette);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter maler(this);
+        maler.translate(kPapierRand, kPapierRand);
+        SeiteZeichnen(maler, layout_, zoom_ / 100.0);
+    }
+
+private:
+    const SeitenLayout& layout_;
+    const int& zoom_;
+};
+
+TKalvoFormular::TKalvoFormular(QWidget* parent)
+    : QScrollArea(parent), flaeche_(new SeitenFlaeche(layout_, zoom_)) {
+    setWidget(flaeche_);
+    setWidgetResizable(false);
+    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Anordnen();
+}
+
+void TKalvoFormular::SetZoomFactor(int zoom) {
+    zoom_ = std::clamp(zoom, kKleinsterZoom, kGroessterZoom);
+    Anordnen();
+}
+
+void TKalvoFormular::SetWidth(int breite) {
+    SetZoomFactor((breite - 2 * kPapierRand) * 100 / std::max(1, layout_.breite));
+}
+
+void TKalvoFormular::SetHeight(int hoehe) {
+    SetZoomFactor((hoehe - 2 * kPapierRand) * 100 / std::max(1, layout_.hoehe));
+}
+
+void TKalvoFormular::PageUp() {
+    verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepSub);
+}
+
+void TKalvoFormular::PageDown() {
+    verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+}
+
+void TKalvoFormular::SetLayout(SeitenLayout layout) {
+    layout_ = std::move(layout);
+    Anordnen();
+}
+
+void TKalvoFormular::KomponenteHinzufuegen(QWidget* komponente, const Rechteck& platz) {
+    komponente->setParent(flaeche_);
+    komponenten_.push_back(komponente);
+    plaetze_.push_back(platz);
+    Anordnen();
+}
+
+QWidget* TKalvoFormular::Seite() const {
+    return flaeche_;
+}
+
+void TKalvoFormular::Anordnen() {
+    flaeche_->setFixedSize(Skaliere(layout_.breite, zoom_) + 2 * kPapierRand,
+                           Skaliere(layout_.hoehe, zoom_) + 2 * kPapierRand);
+    QFont schrift;
+    schrift.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    schrift.setPixelSize(std::max(1, Skaliere(13, zoom_)));
+    for (std::size_t i = 0; i < komponenten_.size(); ++i) {
+        const Rechteck& r = plaetze_[i];
+        komponenten_[i]->setGeometry(kPapierRand + Skaliere(r.x, zoom_), kPapierRand + Skaliere(r.y, zoom_),
+                                     std::max(1, Skaliere(r.breite, zoom_)),
+                                     std::max(1, Skaliere(r.hoehe, zoom_)));
+        komponenten_[i]->setFont(schrift);
+    }
+    flaeche_->update();
+}
+
+SeitenContainer TKalvoFormular::AlsSeitenContainer() const {
+    SeitenContainer container;
+    container.formular = GetFormularPage();
+    container.seite = seite_;
+    for (QWidget* komponente : komponenten_) {
+        if (auto* feld = qobject_cast<TKalvoEingabe*>(komponente)) {
+            container.komponenten.push_back({feld->objectName().toStdString(), false, feld->EditFormat()});
+        } else if (auto* box = qobject_cast<TKalvoCheckbox*>(komponente)) {
+            container.komponenten.push_back({box->objectName().toStdString(), true, kFormatCheckbox});
+        }
+    }
+    return container;
+}
+
+} // namespace kalvo

@@ -1,0 +1,69 @@
+#include "kalvo2001/ui/eingabe_regeln.h"
+
+#include "kalvo2001/ui/seitenformulare_daten.h"
+
+#include <gtest/gtest.h>
+
+namespace kalvo {
+namespace {
+
+struct Fall {
+    const char* name;
+    int format;
+    const char* text;
+    bool annehmbar;
+};
+
+TEST(EingabeRegeln, WhatAFieldCanHold) {
+    const Fall faelle[] = {
+        {"text with umlauts and euro", kEditText, "Müller & Söhne 5 €", true},
+        {"text outside Windows-1252", kEditText, "Łódź", false},
+        {"text with a line feed", kEditText, "a\nb", false},
+        {"memo with a carriage return", kEditMemo, "Zeile\r", false},
+        {"memo with a tab", kEditMemo, "a\tb", false},
+        {"memo plain", kEditMemo, "Garage, Stellplatz", true},
+        {"unsigned digits", kEditUnsigned, "0123", true},
+        {"unsigned minus", kEditUnsigned, "-1", false},
+        {"unsigned letter", kEditUnsigned, "12a", false},
+        {"unsigned blank", kEditUnsigned, "1 2", false},
+        {"unsigned empty", kEditUnsigned, "", true},
+        {"signed negative", kEditSigned, "-120", true},
+        {"signed minus alone", kEditSigned, "-", true},
+        {"signed minus inside", kEditSigned, "1-2", false},
+        {"signed two minus", kEditSigned, "--1", false},
+        {"signed decimal comma", kEditSigned, "1,5", false},
+        {"date digits", kEditDatumTTMMJJJJ, "31122001", true},
+        {"date with dots", kEditDatumTTMMJJJJ, "31.12.2001", false},
+        {"day and month", kEditDatumTTMM, "3112", true},
+        {"day and month letter", kEditDatumTTMM, "31a", false},
+        {"list text", kEditListe, "römisch- katholisch", true},
+        {"arabic-indic digit", kEditUnsigned, "\xd9\xa1", false},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(EingabeAnnehmbar(f.format, f.text), f.annehmbar) << f.name;
+    }
+}
+
+TEST(EingabeRegeln, LengthCountsCharacters) {
+    EXPECT_TRUE(LaengeAnnehmbar("ÄÖÜ", 3));
+    EXPECT_FALSE(LaengeAnnehmbar("ÄÖÜß", 3));
+    EXPECT_TRUE(LaengeAnnehmbar(std::string(5000, 'x'), 0));
+}
+
+TEST(EingabeRegeln, ListEntries) {
+    const auto teile = ListenEintragZerlegen("evangelisch#ev.#02");
+    EXPECT_EQ(teile.text, "evangelisch");
+    EXPECT_EQ(teile.kurz, "ev.");
+    EXPECT_EQ(teile.code, "02");
+    EXPECT_EQ(ListenEintragZerlegen("Alter").code, "");
+    EXPECT_EQ(ListenEintragZerlegen("a#b#c#d").code, "c#d");
+    EXPECT_EQ(ListenAnzeigeText("<leer>##"), "");
+    const std::vector<std::string> items = {"<leer>##", "keine Religion#keine#11", "evangelisch#ev.#02"};
+    EXPECT_EQ(ListenCode(items, "evangelisch"), "02");
+    EXPECT_EQ(ListenCode(items, "keine Religion"), "11");
+    EXPECT_EQ(ListenCode(items, ""), "");
+    EXPECT_EQ(ListenCode(items, "ev."), "");
+}
+
+} // namespace
+} // namespace kalvo

@@ -1,0 +1,276 @@
+#include "kalvo2001/ui/komponenten/kalvo_checkbox.h"
+#include "kalvo2001/ui/komponenten/kalvo_eingabe.h"
+#include "kalvo2001/ui/komponenten/kalvo_formular.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace kalvo {
+namespace {
+
+// A window with two entry fields and a check box, shown and active.
+class Fenster : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fenster.resize(400, 200);
+        auto* anordnung = new QVBoxLayout(&fenster);
+        erstes = new TKalvoEingabe;
+        zweites = new TKalvoEingabe;
+        box = new TKalvoCheckbox;
+        anordnung->addWidget(erstes);
+        anordnung->addWidget(zweites);
+        anordnung->addWidget(box);
+        fenster.show();
+        fenster.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+        erstes->setFocus(Qt::OtherFocusReason);
+    }
+
+    static void FokusEreignis(QWidget* ziel, QEvent::Type art, Qt::FocusReason grund) {
+        QFocusEvent ereignis(art, grund);
+        QApplication::sendEvent(ziel, &ereignis);
+    }
+
+    QWidget fenster;
+    TKalvoEingabe* erstes = nullptr;
+    TKalvoEingabe* zweites = nullptr;
+    TKalvoCheckbox* box = nullptr;
+};
+
+// Types the text key by key, as a keyboard with these characters would.
+void Tippen(QWidget* ziel, const QString& text) {
+    for (const QChar zeichen : text) {
+        QKeyEvent druecken(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(zeichen));
+        QApplication::sendEvent(ziel, &druecken);
+        QKeyEvent loslassen(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(zeichen));
+        QApplication::sendEvent(ziel, &loslassen);
+    }
+}
+
+struct TippFall {
+    const char* name;
+    int format;
+    int maxLength;
+    const char* getippt;
+    const char* ergebnis;
+};
+
+TEST_F(Fenster, TypingKeepsOnlyWhatTheFormatAllows) {
+    const TippFall faelle[] = {
+        {"unsigned", kEditUnsigned, 9, "12a-3 4", "1234"},
+        {"signed", kEditSigned, 9, "-1-2x3", "-123"},
+        {"date", kEditDatumTTMMJJJJ, 8, "31.12.2001x", "31122001"},
+        {"day and month", kEditDatumTTMM, 4, "3112999", "3112"},
+        {"text max length", kEditText, 5, "Abcdefg", "Abcde"},
+        {"text without limit", kEditText, 0, "Straße 1", "Straße 1"},
+    };
+    for (const TippFall& f : faelle) {
+        erstes->clear();
+        erstes->SetEditFormat(f.format);
+        erstes->SetMaxLength(f.maxLength);
+        Tippen(erstes, QString::fromUtf8(f.getippt));
+        EXPECT_EQ(erstes->Text(), f.ergebnis) << f.name;
+    }
+}
+
+TEST_F(Fenster, CharactersOutsideWindows1252AreRefusedWhenTyped) {
+    erstes->SetEditFormat(kEditText);
+    Tippen(erstes, QString::fromUtf8("aŁb€"));
+    EXPECT_EQ(erstes->Text(), "ab€");
+}
+
+TEST_F(Fenster, PastedTextTheFieldCannotHoldIsRefusedWhole) {
+    erstes->SetEditFormat(kEditMemo);
+    erstes->SetText("alt");
+    erstes->end(false);
+    const char* abgelehnt[] = {"zwei\nZeilen", "Zeile\r\n", "Łódź"};
+    for (const char* text : abgelehnt) {
+        QApplication::clipboard()->setText(QString::fromUtf8(text));
+        erstes->PasteFromClipboard();
+        EXPECT_EQ(erstes->Text(), "alt") << text;
+    }
+    QApplication::clipboard()->setText(QStringLiteral(" neu"));
+    erstes->PasteFromClipboard();
+    EXPECT_EQ(erstes->Text(), "alt neu");
+
+    zweites->SetEditFormat(kEditUnsigned);
+    QApplication::clipboard()->setText(QStringLiteral("1.000"));
+    zweites->PasteFromClipboard();
+    EXPECT_EQ(zweites->Text(), "");
+}
+
+TEST_F(Fenster, ClipboardOperations) {
+    erstes->SetText("Bonn");
+    erstes->selectAll();
+    EXPECT_EQ(erstes->SelLength(), 4);
+    erstes->CopyToClipboard();
+    EXPECT_EQ(QApplication::clipboard()->text(), "Bonn");
+    erstes->CutToClipboard();
+    EXPECT_EQ(erstes->Text(), "");
+    erstes->PasteFromClipboard();
+    EXPECT_EQ(erstes->Text(), "Bonn");
+    zweites->SetReadOnly(true);
+    zweites->SetText("fest");
+    zweites->selectAll();
+    zweites->CutToClipboard();
+    zweites->PasteFromClipboard();
+    EXPECT_EQ(zweites->Text(), "fest");
+}
+
+TEST_F(Fenster, SetTextRefusesWhatTheFieldCannotHold) {
+    erstes->SetEditFormat(kEditUnsigned);
+    EXPECT_TRUE(erstes->SetText("42"));
+    EXPECT_FALSE(erstes->SetText("4x2"));
+    EXPECT_FALSE(erstes->SetText("-42"));
+    EXPECT_EQ(erstes->Text(), "42");
+    erstes->SetEditFormat(kEditMemo);
+    EXPECT_FALSE(erstes->SetText("a\nb"));
+    EXPECT_FALSE(erstes->SetText("日本"));
+    EXPECT_EQ(erstes->Text(), "42");
+    erstes->SetEditFormat(kEditText);
+    erstes->SetMaxLength(3);
+    EXPECT_TRUE(erstes->SetText("länger als drei")); // the program may set more than the user types
+}
+
+TEST_F(Fenster, ListFieldGivesTheCodeOfTheEntryShown) {
+    erstes->SetEditFormat(kEditListe);
+    erstes->SetReadOnly(true);
+    erstes->SetItems({"<leer>##", "keine Religion#keine#11", "evangelisch#ev.#02", "Alter"});
+    EXPECT_TRUE(erstes->EintragWaehlen(2));
+    EXPECT_EQ(erstes->Text(), "evangelisch");
+    EXPECT_EQ(erstes->GetItemNumber(), "02");
+    EXPECT_TRUE(erstes->SetText("keine Religion"));
+    EXPECT_EQ(erstes->GetItemNumber(), "11");
+    EXPECT_TRUE(erstes->EintragWaehlen(0));
+    EXPECT_EQ(erstes->Text(), "");
+    EXPECT_EQ(erstes->GetItemNumber(), "");
+    EXPECT_FALSE(erstes->EintragWaehlen(4));
+    QTest::keyClicks(erstes, "x");
+    EXPECT_EQ(erstes->Text(), ""); // read-only: only the list changes it
+
+    zweites->SetItems({"Eintrag1#Abk.1#01"});
+    zweites->SetText("Eintrag1");
+    EXPECT_EQ(zweites->GetItemNumber(), ""); // not a list field
+}
+
+TEST_F(Fenster, BorderColourAndWidthReadBack) {
+    erstes->SetBorderColor(Qt::red);
+    erstes->SetBorderWidth(5);
+    EXPECT_EQ(erstes->BorderColor(), QColor(Qt::red));
+    EXPECT_EQ(erstes->BorderWidth(), 5);
+    erstes->SetBorderColor(Qt::white);
+    EXPECT_EQ(erstes->BorderColor(), QColor(Qt::white));
+    box->SetBorderColor(Qt::red);
+    box->SetBorderWidth(5);
+    EXPECT_EQ(box->BorderColor(), QColor(Qt::red));
+    EXPECT_EQ(box->BorderWidth(), 5);
+    EXPECT_EQ(box->BorderColor() == QColor(Qt::red), true);
+    // painting with any width works
+    erstes->SetBorderWidth(8);
+    EXPECT_FALSE(erstes->grab().isNull());
+}
+
+TEST_F(Fenster, LeaveFiresWhenTheFocusMovesToAnotherControl) {
+    QSignalSpy verlassen(erstes, &TKalvoEingabe::verlassen);
+    QSignalSpy betreten(zweites, &TKalvoEingabe::betreten);
+    ASSERT_TRUE(erstes->hasFocus());
+    QTest::keyClick(erstes, Qt::Key_Tab);
+    EXPECT_TRUE(zweites->hasFocus());
+    EXPECT_EQ(verlassen.count(), 1);
+    EXPECT_EQ(betreten.count(), 1);
+    QSignalSpy zweitesVerlassen(zweites, &TKalvoEingabe::verlassen);
+    zweites->clearFocus(); // taken off by code
+    EXPECT_EQ(zweitesVerlassen.count(), 1);
+}
+
+TEST_F(Fenster, LeaveDoesNotFireForWindowMenusOrPopups) {
+    QSignalSpy verlassen(erstes, &TKalvoEingabe::verlassen);
+    QSignalSpy betreten(erstes, &TKalvoEingabe::betreten);
+    for (Qt::FocusReason grund :
+         {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason, Qt::MenuBarFocusReason}) {
+        FokusEreignis(erstes, QEvent::FocusOut, grund);
+        FokusEreignis(erstes, QEvent::FocusIn, grund);
+    }
+    EXPECT_EQ(verlassen.count(), 0);
+    EXPECT_EQ(betreten.count(), 0); // a field that opened a dialog on entering does not reopen it
+    FokusEreignis(erstes, QEvent::FocusOut, Qt::MouseFocusReason);
+    EXPECT_EQ(verlassen.count(), 1);
+}
+
+TEST_F(Fenster, AKeyHandlerCanSwallowKeys) {
+    QObject::connect(erstes, &TKalvoEingabe::tasteGedrueckt, [](int, bool* verwerfen) { *verwerfen = true; });
+    QTest::keyClicks(erstes, "abc");
+    EXPECT_EQ(erstes->Text(), "");
+}
+
+TEST_F(Fenster, CheckBoxTicksAndReportsClicks) {
+    QSignalSpy geklickt(box, &TKalvoCheckbox::geklickt);
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_TRUE(box->Checked());
+    QTest::keyClick(box, Qt::Key_Space);
+    EXPECT_FALSE(box->Checked());
+    box->SetReadOnly(true);
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_FALSE(box->Checked());
+    EXPECT_EQ(geklickt.count(), 3);
+    box->SetChecked(true);
+    EXPECT_TRUE(box->Checked());
+}
+
+TEST_F(Fenster, CheckBoxLeaveFollowsTheSameRule) {
+    box->setFocus(Qt::OtherFocusReason);
+    QSignalSpy verlassen(box, &TKalvoCheckbox::verlassen);
+    FokusEreignis(box, QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    EXPECT_EQ(verlassen.count(), 0);
+    erstes->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(verlassen.count(), 1);
+}
+
+TEST(KalvoFormular, PropertiesAndZoom) {
+    TKalvoFormular formular;
+    EXPECT_EQ(formular.Formular(), EST1A);
+    EXPECT_EQ(formular.GetFormularPageNum(), 0);
+    formular.SetFormular(ST);
+    formular.SetFormularSeite(1);
+    formular.SetExemplarNum(3);
+    EXPECT_EQ(formular.GetFormularPage(), 15);
+    EXPECT_EQ(formular.GetFormularPageNum(), 1);
+    EXPECT_EQ(formular.GetExemplarNum(), 3);
+    SeitenLayout layout;
+    formular.SetLayout(layout);
+    auto* feld = new TKalvoEingabe;
+    formular.KomponenteHinzufuegen(feld, {100, 200, 50, 20});
+    EXPECT_EQ(formular.GetZoomFactor(), 100);
+    EXPECT_EQ(feld->geometry(), QRect(108, 208, 50, 20));
+    formular.SetZoomFactor(200);
+    EXPECT_EQ(feld->geometry(), QRect(208, 408, 100, 40));
+    EXPECT_EQ(formular.Seite()->width(), 1616);
+    formular.SetWidth(416);
+    EXPECT_EQ(formular.GetZoomFactor(), 50);
+    formular.SetHeight(kSeitenHoehe + 16);
+    EXPECT_EQ(formular.GetZoomFactor(), 100);
+    formular.SetZoomFactor(0);
+    EXPECT_EQ(formular.GetZoomFactor(), TKalvoFormular::kKleinsterZoom);
+}
+
+TEST(KalvoFormular, PageDownAndUpScroll) {
+    TKalvoFormular formular;
+    formular.SetLayout(SeitenLayout{});
+    formular.resize(500, 300);
+    formular.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&formular));
+    formular.PageDown();
+    EXPECT_GT(formular.verticalScrollBar()->value(), 0);
+    formular.PageUp();
+    EXPECT_EQ(formular.verticalScrollBar()->value(), 0);
+}
+
+} // namespace
+} // namespace kalvo

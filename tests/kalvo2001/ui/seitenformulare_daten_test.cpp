@@ -1,0 +1,405 @@
+#include "kalvo2001/ui/seitenformulare_daten.h"
+
+#include "kalvo2001/data/projekt.h"
+#include "tests/support/fake_hauptfenster.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+namespace kalvo {
+namespace {
+
+struct Golden {
+    const char* klasse;
+    int formular;
+    int seite;
+    int anzahl;
+};
+
+// Every page form with its number of field components.
+const Golden kGolden[] = {
+    {"TfrmEST1A_S1", 0, 0, 48},     {"TfrmEST1A_S2", 0, 1, 34},    {"TfrmEST1A_S3", 0, 2, 60},
+    {"TfrmEST1A_S4", 0, 3, 77},     {"TfrmKINDER_S1", 1, 0, 140},  {"TfrmKINDER_S2", 1, 1, 93},
+    {"TfrmKINDER_S21", 1, 2, 73},   {"TfrmKINDER_S31", 1, 3, 37},  {"TfrmKINDER_S41", 1, 4, 19},
+    {"TfrmKINDER_S51", 1, 5, 101},  {"TfrmKINDER_S61", 1, 6, 67},  {"TfrmKINDER_S71", 1, 7, 19},
+    {"TfrmKINDER_S22", 1, 8, 73},   {"TfrmKINDER_S32", 1, 9, 37},  {"TfrmKINDER_S42", 1, 10, 19},
+    {"TfrmKINDER_S52", 1, 11, 101}, {"TfrmKINDER_S62", 1, 12, 67}, {"TfrmKINDER_S72", 1, 13, 19},
+    {"TfrmKINDER_S23", 1, 14, 73},  {"TfrmKINDER_S33", 1, 15, 37}, {"TfrmKINDER_S43", 1, 16, 19},
+    {"TfrmKINDER_S53", 1, 17, 101}, {"TfrmKINDER_S63", 1, 18, 67}, {"TfrmKINDER_S73", 1, 19, 19},
+    {"TfrmKINDER_S24", 1, 20, 73},  {"TfrmKINDER_S34", 1, 21, 37}, {"TfrmKINDER_S44", 1, 22, 19},
+    {"TfrmKINDER_S54", 1, 23, 101}, {"TfrmKINDER_S64", 1, 24, 67}, {"TfrmKINDER_S74", 1, 25, 19},
+    {"TfrmGSE_S1", 2, 0, 57},       {"TfrmGSE_S2", 2, 1, 50},      {"TfrmN_M_S1", 3, 0, 59},
+    {"TfrmN_M_S2", 3, 1, 73},       {"TfrmN_F_S1", 4, 0, 59},      {"TfrmN_F_S2", 4, 1, 73},
+    {"TfrmVL_M", 5, 0, 29},         {"TfrmVL_F", 6, 0, 29},        {"TfrmKAP_S1", 7, 0, 98},
+    {"TfrmKAP_S2", 7, 1, 59},       {"TfrmAUS_M_S1", 8, 0, 66},    {"TfrmAUS_M_S2", 8, 1, 87},
+    {"TfrmAUS_F_S1", 9, 0, 66},     {"TfrmAUS_F_S2", 9, 1, 87},    {"TfrmV_S1", 10, 0, 69},
+    {"TfrmV_S2", 10, 1, 157},       {"TfrmSO_M_S1", 11, 0, 45},    {"TfrmSO_M_S2", 11, 1, 38},
+    {"TfrmSO_F_S1", 12, 0, 45},     {"TfrmSO_F_S2", 12, 1, 38},    {"TfrmFW_S1", 13, 0, 43},
+    {"TfrmFW_S2", 13, 1, 60},       {"TfrmVA_S1", 14, 0, 31},      {"TfrmVA_S2", 14, 1, 34},
+    {"TfrmST_S1", 15, 0, 23},       {"TfrmST_S2", 15, 1, 9},
+};
+
+const KomponentenBeschreibung* Finde(const SeitenformularBeschreibung& s, const std::string& name) {
+    for (const KomponentenBeschreibung& k : s.komponenten) {
+        if (k.name == name) {
+            return &k;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::string> Namen(const SeitenformularBeschreibung& s) {
+    std::vector<std::string> namen;
+    for (const KomponentenBeschreibung& k : s.komponenten) {
+        namen.push_back(k.name);
+    }
+    return namen;
+}
+
+TEST(Seitenformulare, EveryPageFormHasItsComponentCount) {
+    const auto& alle = Seitenformulare();
+    ASSERT_EQ(alle.size(), std::size(kGolden));
+    int summe = 0;
+    for (std::size_t i = 0; i < alle.size(); ++i) {
+        SCOPED_TRACE(kGolden[i].klasse);
+        EXPECT_EQ(alle[i].klasse, kGolden[i].klasse);
+        EXPECT_EQ(alle[i].formular, kGolden[i].formular);
+        EXPECT_EQ(alle[i].seite, kGolden[i].seite);
+        EXPECT_EQ(static_cast<int>(alle[i].komponenten.size()), kGolden[i].anzahl);
+        EXPECT_EQ(FindeSeitenformular(kGolden[i].formular, kGolden[i].seite), &alle[i]);
+        summe += static_cast<int>(alle[i].komponenten.size());
+    }
+    EXPECT_EQ(summe, 3200);
+}
+
+TEST(Seitenformulare, NamesAreUniquePerPageAndWellFormed) {
+    for (const auto& s : Seitenformulare()) {
+        SCOPED_TRACE(s.klasse);
+        std::set<std::string> namen;
+        for (const auto& k : s.komponenten) {
+            EXPECT_TRUE(namen.insert(k.name).second) << k.name;
+            const bool zehn = !ZehnStellen(k.name).empty();
+            EXPECT_TRUE(zehn || k.name.rfind("_x", 0) == 0) << k.name;
+        }
+        EXPECT_EQ(s.container, "__" + s.klasse.substr(4));
+        EXPECT_EQ(s.ressource(), s.klasse.substr(1));
+    }
+}
+
+TEST(Seitenformulare, UnknownPagesHaveNoForm) {
+    EXPECT_EQ(FindeSeitenformular(0, 4), nullptr);
+    EXPECT_EQ(FindeSeitenformular(1, 26), nullptr);
+    EXPECT_EQ(FindeSeitenformular(5, 1), nullptr);
+    EXPECT_EQ(FindeSeitenformular(16, 0), nullptr);
+    EXPECT_EQ(FindeSeitenformular(-1, 0), nullptr);
+}
+
+TEST(Seitenformulare, ContainerSizes) {
+    struct Fall {
+        const char* container;
+        int breite;
+        int hoehe;
+    };
+    const Fall faelle[] = {{"__EST1A_S1", 862, 613}, {"__GSE_S1", 862, 609},    {"__KAP_S1", 862, 612},
+                           {"__KAP_S2", 963, 610},   {"__KINDER_S2", 862, 622}, {"__AUS_F_S1", 905, 613},
+                           {"__AUS_M_S1", 862, 613}, {"__KINDER_S74", 862, 613}};
+    for (const Fall& f : faelle) {
+        const auto& alle = Seitenformulare();
+        const auto it =
+            std::find_if(alle.begin(), alle.end(), [&](const auto& s) { return s.container == f.container; });
+        ASSERT_NE(it, alle.end()) << f.container;
+        EXPECT_EQ(it->containerBreite, f.breite) << f.container;
+        EXPECT_EQ(it->containerHoehe, f.hoehe) << f.container;
+    }
+}
+
+struct Probe {
+    int formular;
+    int seite;
+    const char* name;
+    bool checkbox;
+    int format;
+    int maxLength;
+    bool readOnly;
+    Ausrichtung ausrichtung;
+    bool angekreuzt;
+};
+
+TEST(Seitenformulare, SampleComponents) {
+    using A = Ausrichtung;
+    const Probe proben[] = {
+        {0, 0, "_1010000301", true, 0, 0, false, A::Links, true},
+        {0, 0, "_1010000101", true, 0, 0, false, A::Links, false},
+        {0, 0, "_1010000401", false, kEditText, 50, false, A::Links, false},
+        {0, 0, "__1010000501", false, kEditText, 15, false, A::Links, false},
+        {0, 0, "__1010040201", false, kEditListe, 0, true, A::Links, false},
+        {0, 0, "_1010040101", false, kEditDatumTTMMJJJJ, 8, false, A::Links, false},
+        {0, 0, "_1010060101", false, kEditUnsigned, 5, false, A::Rechts, false},
+        {0, 0, "_1010080301", false, kEditMemo, 150, false, A::Links, false},
+        {0, 0, "_1010240101", false, kEditMemo, 999, false, A::Links, false},
+        {0, 0, "_1010210112", false, kEditText, 20, false, A::Links, false},
+        {0, 1, "_1010360201", false, kEditUnsigned, 2, true, A::Rechts, false},
+        {0, 1, "_1010500111", false, kEditDatumTTMM, 4, false, A::Links, false},
+        {0, 2, "_1010680301", false, kEditUnsigned, 0, false, A::Rechts, false},
+        {0, 2, "_1010790401", false, kEditSigned, 0, true, A::Rechts, false},
+        {0, 3, "_1011010101", false, kEditListe, 0, true, A::Links, false},
+        {0, 3, "_1011040101", false, kEditMemo, 100, false, A::Links, false},
+        {1, 0, "_xKINDER__NR", false, kEditText, 0, true, A::Rechts, false},
+        {1, 1, "_x00jump_tbsKINDER_S74", false, kEditText, 0, false, A::Zentriert, false},
+        {1, 5, "_x1051130101", false, kEditUnsigned, 2, false, A::Rechts, false},
+        {1, 5, "_1051130101", false, kEditUnsigned, 0, true, A::Rechts, false},
+        {5, 0, "_1020231101", false, kEditText, 99, false, A::Rechts, false},
+        {5, 0, "_1020230701", false, kEditText, 50, true, A::Links, false},
+        {7, 0, "_1030170101", false, kEditSigned, 0, true, A::Rechts, false},
+        {10, 1, "_1070350311", false, kEditUnsigned, 2, false, A::Rechts, false},
+        {10, 1, "_1070351001", false, kEditSigned, 8, false, A::Rechts, false},
+        {15, 0, "_xST______FA", false, kEditText, 0, false, A::Links, false},
+    };
+    for (const Probe& p : proben) {
+        SCOPED_TRACE(p.name);
+        const auto* s = FindeSeitenformular(p.formular, p.seite);
+        ASSERT_NE(s, nullptr);
+        const auto* k = Finde(*s, p.name);
+        ASSERT_NE(k, nullptr);
+        EXPECT_EQ(k->istCheckbox, p.checkbox);
+        EXPECT_EQ(k->readOnly, p.readOnly);
+        EXPECT_EQ(k->tabStop, !p.readOnly);
+        EXPECT_EQ(k->angekreuzt, p.angekreuzt);
+        if (!p.checkbox) {
+            EXPECT_EQ(k->editFormat, p.format);
+            EXPECT_EQ(k->maxLength, p.maxLength);
+            EXPECT_EQ(k->ausrichtung, p.ausrichtung);
+        }
+    }
+}
+
+TEST(Seitenformulare, ListingOrderIsKept) {
+    const auto* s = FindeSeitenformular(0, 0);
+    ASSERT_NE(s, nullptr);
+    const std::vector<std::string> anfang = {"_1010000101", "_1010000201", "_1010000301", "_1010000401",
+                                             "_1010000601", "_1010000701", "_1010000801", "__1010000501"};
+    const auto namen = Namen(*s);
+    EXPECT_TRUE(std::equal(anfang.begin(), anfang.end(), namen.begin()));
+    EXPECT_EQ(namen.back(), "_1010270101");
+    const auto* kinder = FindeSeitenformular(1, 0);
+    EXPECT_EQ(Namen(*kinder).back(), "_xKINDER__NR");
+}
+
+TEST(Seitenformulare, WifesPagesAreTheHusbandsWithPersonDigitFive) {
+    const std::pair<int, int> paare[] = {{3, 4}, {8, 9}};
+    for (const auto& [m, f] : paare) {
+        for (int seite = 0; seite <= 1; ++seite) {
+            const auto* mann = FindeSeitenformular(m, seite);
+            const auto* frau = FindeSeitenformular(f, seite);
+            ASSERT_EQ(mann->komponenten.size(), frau->komponenten.size());
+            for (std::size_t i = 0; i < mann->komponenten.size(); ++i) {
+                std::string erwartet = mann->komponenten[i].name;
+                if (!ZehnStellen(erwartet).empty()) {
+                    erwartet[erwartet.size() - 10] = '5';
+                } else {
+                    const auto pos = erwartet.find("_M_");
+                    erwartet[pos + 1] = 'F';
+                }
+                EXPECT_EQ(frau->komponenten[i].name, erwartet);
+                EXPECT_EQ(frau->komponenten[i].editFormat, mann->komponenten[i].editFormat);
+                EXPECT_EQ(frau->komponenten[i].readOnly, mann->komponenten[i].readOnly);
+            }
+        }
+    }
+    EXPECT_TRUE(Finde(*FindeSeitenformular(4, 0), "_xN_F______N"));
+    EXPECT_TRUE(Finde(*FindeSeitenformular(9, 0), "_xAUS_F____S"));
+    EXPECT_TRUE(FindeSeitenformular(4, 1)->statusBar);
+    EXPECT_FALSE(FindeSeitenformular(3, 1)->statusBar);
+}
+
+TEST(Seitenformulare, WifesVlShiftsTheContractDigitsWithTwoExceptions) {
+    const auto* m = FindeSeitenformular(5, 0);
+    const auto* f = FindeSeitenformular(6, 0);
+    ASSERT_EQ(m->komponenten.size(), f->komponenten.size());
+    for (std::size_t i = 0; i < m->komponenten.size(); ++i) {
+        const auto& km = m->komponenten[i];
+        const auto& kf = f->komponenten[i];
+        std::string erwartet = km.name;
+        if (!ZehnStellen(erwartet).empty()) {
+            erwartet[erwartet.size() - 10] = static_cast<char>(erwartet[erwartet.size() - 10] + 4);
+        } else {
+            erwartet.replace(erwartet.find("VL_M"), 4, "VL_F");
+        }
+        EXPECT_EQ(kf.name, erwartet);
+        const bool ausnahme = kf.name == "_5020230701" || kf.name == "_5020230801";
+        EXPECT_EQ(kf.readOnly, ausnahme ? false : km.readOnly) << kf.name;
+        EXPECT_EQ(kf.tabStop, ausnahme ? true : km.tabStop) << kf.name;
+    }
+    EXPECT_TRUE(Finde(*m, "_1020230701")->readOnly);
+    EXPECT_TRUE(Finde(*f, "_8020231301"));
+}
+
+TEST(Seitenformulare, ChildPagesRepeatChildOneWithTheChildDigit) {
+    for (int x = 2; x <= 7; ++x) {
+        const auto* eins = FindeSeitenformular(1, KinderZusatzSeite(x, 1));
+        for (int y = 2; y <= 4; ++y) {
+            const auto* kind = FindeSeitenformular(1, KinderZusatzSeite(x, y));
+            ASSERT_NE(kind, nullptr);
+            EXPECT_EQ(kind->klasse, "TfrmKINDER_S" + std::to_string(x) + std::to_string(y));
+            ASSERT_EQ(kind->komponenten.size(), eins->komponenten.size());
+            for (std::size_t i = 0; i < eins->komponenten.size(); ++i) {
+                std::string erwartet = eins->komponenten[i].name;
+                if (!ZehnStellen(erwartet).empty()) {
+                    erwartet[erwartet.size() - 10] = static_cast<char>('0' + y);
+                } else {
+                    erwartet.back() = static_cast<char>('0' + y);
+                }
+                EXPECT_EQ(kind->komponenten[i].name, erwartet);
+            }
+            EXPECT_TRUE(Finde(*kind, "_x00back_tbsKINDER_S" + std::to_string(x) + std::to_string(y)));
+        }
+    }
+    const auto* s53 = FindeSeitenformular(1, KinderZusatzSeite(5, 3));
+    for (const char* name : {"_x3051130101", "_x3051130201", "_x3051130301", "_x3051130401", "_3051130401"}) {
+        EXPECT_TRUE(Finde(*s53, name)) << name;
+    }
+    EXPECT_EQ(KinderZusatzSeite(2, 1), 2);
+    EXPECT_EQ(KinderZusatzSeite(7, 4), 25);
+    EXPECT_EQ(KinderZusatzWort(4), "öff. Ausbildungsbeihilfen");
+    EXPECT_EQ(KinderZusatzWort(8), "");
+}
+
+TEST(Seitenformulare, ListItems) {
+    const auto* s0 = FindeSeitenformular(0, 0);
+    for (const char* name : {"__1010040201", "__1010100201"}) {
+        const auto& items = Finde(*s0, name)->items;
+        ASSERT_EQ(items.size(), 20u) << name;
+        EXPECT_EQ(items.front(), "<leer>##");
+        EXPECT_EQ(items[4], "römisch- katholisch#röm.-kath.#03");
+        EXPECT_EQ(items.back(), "sonstige#sonst.#10");
+    }
+    EXPECT_EQ(Finde(*s0, "__1010000501")->items,
+              (std::vector<std::string>{"Eintrag1#Abk.1#01", "Eintrag2#Abk.2", "Eintrag3", "",
+                                        "Eintrag4#Abk.4#4"}));
+    const auto* s3 = FindeSeitenformular(0, 3);
+    EXPECT_EQ(Finde(*s3, "_1011010101")->items,
+              (std::vector<std::string>{"<leer>##", "Alter", "Behinderung", "Krankheit"}));
+    EXPECT_EQ(Finde(*s3, "_1011010301")->items.size(), 5u);
+    int mitItems = 0;
+    for (const auto& s : Seitenformulare()) {
+        mitItems += static_cast<int>(std::count_if(s.komponenten.begin(), s.komponenten.end(),
+                                                   [](const auto& k) { return !k.items.empty(); }));
+    }
+    EXPECT_EQ(mitItems, 5);
+}
+
+TEST(Seitenformulare, FormSelectionIsBoundOnMantelbogenPageTwoOnly) {
+    int gebunden = 0;
+    for (const auto& s : Seitenformulare()) {
+        for (const auto& k : s.komponenten) {
+            if (k.formularAuswahl) {
+                ++gebunden;
+                EXPECT_EQ(s.klasse, "TfrmEST1A_S2");
+                EXPECT_TRUE(k.readOnly) << k.name;
+            }
+        }
+    }
+    EXPECT_EQ(gebunden, 14);
+    EXPECT_TRUE(Finde(*FindeSeitenformular(0, 1), "_1010330201")->formularAuswahl);
+    EXPECT_FALSE(Finde(*FindeSeitenformular(0, 1), "_1010310201")->formularAuswahl);
+}
+
+TEST(Seitenformulare, HelpContextOnEveryFieldButTheReturnFields) {
+    for (const auto& s : Seitenformulare()) {
+        for (const auto& k : s.komponenten) {
+            const bool ruecksprung = k.name.find("back") != std::string::npos;
+            EXPECT_EQ(k.helpContext > 0, !ruecksprung) << k.name;
+        }
+    }
+}
+
+TEST(KomponentenParser, RefusesWhatItCannotRead) {
+    std::vector<KomponentenBeschreibung> ziel;
+    EXPECT_FALSE(KomponentenLesen("101000:0101Q", ziel));
+    EXPECT_FALSE(KomponentenLesen("10100:0101B", ziel));
+    EXPECT_FALSE(KomponentenLesen("101000:01B", ziel));
+    EXPECT_FALSE(KomponentenLesen("101000", ziel));
+    EXPECT_FALSE(KomponentenLesen("101000:0101Tz", ziel));
+    EXPECT_FALSE(BesondereKomponentenLesen("_xA/B", ziel));
+    EXPECT_FALSE(BesondereKomponentenLesen("xA/T", ziel));
+    EXPECT_FALSE(BesondereKomponentenLesen("_xA", ziel));
+    ziel.clear();
+    ASSERT_TRUE(KomponentenLesen("_101000:0501T15 101079:0401S0r,0111D", ziel));
+    ASSERT_EQ(ziel.size(), 3u);
+    EXPECT_EQ(ziel[0].name, "__1010000501");
+    EXPECT_EQ(ziel[1].maxLength, 0);
+    EXPECT_TRUE(ziel[1].readOnly);
+    EXPECT_EQ(ziel[2].visibleChars, 4);
+}
+
+TEST(KomponentenParser, FieldIdOfAComponent) {
+    EXPECT_EQ(FeldIdDerKomponente("_1010000401"), "1010000401");
+    EXPECT_EQ(FeldIdDerKomponente("__1010040201"), "_1010040201");
+    EXPECT_EQ(FeldIdDerKomponente("_xN_M______N"), "_xN_M______N");
+    EXPECT_EQ(ZehnStellen("_x1051130101"), "1051130101");
+    EXPECT_EQ(ZehnStellen("_x00jump_tbsKINDER_S21"), "");
+}
+
+// The ids a page registers, in order: each component's id, a "11" id with its "12" partner right
+// after it (and a "12" id preceded by its partner when that is still missing).
+std::vector<std::string> ErwarteteFelder(const SeitenformularBeschreibung& s) {
+    std::vector<std::string> ids;
+    auto neu = [&](const std::string& id) {
+        if (std::find(ids.begin(), ids.end(), id) == ids.end()) {
+            ids.push_back(id);
+            return true;
+        }
+        return false;
+    };
+    for (const auto& k : s.komponenten) {
+        const std::string id = FeldIdDerKomponente(k.name);
+        const std::string ende = id.substr(id.size() - 2);
+        if (ende == "12") {
+            neu(id.substr(0, id.size() - 1) + "1");
+        }
+        if (neu(id) && ende == "11") {
+            neu(id.substr(0, id.size() - 1) + "2");
+        }
+    }
+    return ids;
+}
+
+SeitenContainer AlsContainer(const SeitenformularBeschreibung& s) {
+    SeitenContainer c;
+    c.formular = s.formular;
+    c.seite = s.seite;
+    for (const auto& k : s.komponenten) {
+        c.komponenten.push_back({k.name, k.istCheckbox, k.istCheckbox ? 99999 : k.editFormat});
+    }
+    return c;
+}
+
+TEST(Seitenformulare, RegisteringEveryPageGivesTheListingOrder) {
+    for (const auto& s : Seitenformulare()) {
+        SCOPED_TRACE(s.klasse);
+        testing_support::FakeHauptfenster fenster;
+        Define define;
+        Projekt projekt(define, fenster);
+        fenster.seiten = {AlsContainer(s)};
+        projekt.FeldFormateAnmelden(s.formular, 0, s.seite);
+        EXPECT_TRUE(fenster.dienste.messages.empty());
+        std::vector<std::string> ids;
+        for (const auto& seite : projekt.Seiten()) {
+            if (seite->GetFormularId() == s.formular && seite->GetSeite() == s.seite) {
+                for (const auto& feld : seite->Felder()) {
+                    ids.push_back(feld.GetId());
+                }
+            }
+        }
+        EXPECT_EQ(ids, ErwarteteFelder(s));
+        for (const auto& k : s.komponenten) {
+            const int format = projekt.GetFeldFormat(s.formular, 0, s.seite, FeldIdDerKomponente(k.name));
+            EXPECT_EQ(format, k.istCheckbox ? 99999 : k.editFormat) << k.name;
+        }
+    }
+}
+
+} // namespace
+} // namespace kalvo
