@@ -214,9 +214,13 @@ int Platzieren(const SeitenformularBeschreibung& seite, const std::vector<Unterz
             const int zeilenY = y + kBeschriftungHoehe;
             if (zweiterTeil) {
                 const bool datum = k.editFormat == kEditDatumTTMM || k.editFormat == kEditDatumTTMMJJJJ;
-                layout.texte.push_back({datum ? "–" : ",",
-                                        {x - kLuecke, zeilenY, kTrennerBreite + kLuecke, kFeldHoehe},
-                                        TextArt::Trenner});
+                const bool bruchteil = k.editFormat == kEditUnsigned && k.maxLength == 2;
+                const std::string trenner = datum ? "–" : bruchteil ? "," : "";
+                if (!trenner.empty()) {
+                    layout.texte.push_back({trenner,
+                                            {x - kLuecke, zeilenY, kTrennerBreite + kLuecke, kFeldHoehe},
+                                            TextArt::Trenner});
+                }
                 x += kTrennerBreite - kLuecke / 2;
             }
             const int hoehe = k.istCheckbox ? kFeldHoehe - 2 : kFeldHoehe;
