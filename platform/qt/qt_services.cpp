@@ -1,0 +1,98 @@
+#include "platform/qt/qt_services.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+QMessageBox::Icon QtIcon(Icon icon) {
+    switch (icon) {
+    case Icon::Information:
+        return QMessageBox::Information;
+    case Icon::Warning:
+        return QMessageBox::Warning;
+    case Icon::Error:
+        return QMessageBox::Critical;
+    case Icon::Question:
+        return QMessageBox::Question;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+// The buttons of a box, in the order shown, with their German captions.
+std::vector<std::pair<Answer, QMessageBox::ButtonRole>> Knoepfe(Buttons buttons) {
+    switch (buttons) {
+    case Buttons::OkCancel:
+        return {{Answer::Ok, QMessageBox::AcceptRole}, {Answer::Cancel, QMessageBox::RejectRole}};
+    case Buttons::YesNo:
+        return {{Answer::Yes, QMessageBox::YesRole}, {Answer::No, QMessageBox::NoRole}};
+    case Buttons::YesNoCancel:
+        return {{Answer::Yes, QMessageBox::YesRole},
+                {Answer::No, QMessageBox::NoRole},
+                {Answer::Cancel, QMessageBox::RejectRole}};
+    default:
+        return {{Answer::Ok, QMessageBox::AcceptRole}};
+    }
+}
+
+QString Beschriftung(Answer answer) {
+    switch (answer) {
+    case Answer::Cancel:
+        return QStringLiteral("Abbrechen");
+    case Answer::Yes:
+        return QStringLiteral("&Ja");
+    case Answer::No:
+        return QStringLiteral("&Nein");
+    default:
+        return QStringLiteral("OK");
+    }
+}
+
+} // namespace
+
+Answer QtServices::messageBox(const std::string& text, const std::string& caption, Buttons buttons,
+                              Icon icon) {
+    QMessageBox box(QtIcon(icon), QString::fromStdString(caption), QString::fromStdString(text),
+                    QMessageBox::NoButton, owner_.data());
+    box.setTextFormat(Qt::PlainText);
+    const auto knoepfe = Knoepfe(buttons);
+    std::vector<std::pair<QAbstractButton*, Answer>> zuordnung;
+    for (const auto& [antwort, rolle] : knoepfe) {
+        zuordnung.emplace_back(box.addButton(Beschriftung(antwort), rolle), antwort);
+    }
+    box.setDefaultButton(static_cast<QPushButton*>(zuordnung.front().first));
+    // Escape answers with Cancel where there is one, else with the last button (No or OK).
+    box.setEscapeButton(zuordnung.back().first);
+    box.exec();
+    for (const auto& [knopf, antwort] : zuordnung) {
+        if (box.clickedButton() == knopf) {
+            return antwort;
+        }
+    }
+    return zuordnung.back().second;
+}
+
+void QtServices::beep() {
+    QApplication::beep();
+}
+
+void QtServices::pushWaitCursor() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ++cursorDepth_;
+}
+
+void QtServices::popCursor() {
+    if (cursorDepth_ > 0) {
+        QApplication::restoreOverrideCursor();
+        --cursorDepth_;
+    }
+}
+
+} // namespace platform
