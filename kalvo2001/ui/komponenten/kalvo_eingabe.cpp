@@ -22,10 +22,12 @@ public:
 
     State validate(QString& text, int&) const override {
         const std::string utf8 = text.toStdString();
-        if (!EingabeAnnehmbar(feld_.EditFormat(), utf8) || !LaengeAnnehmbar(utf8, feld_.MaxLength())) {
+        if (!EingabeAnnehmbar(feld_.EditFormat(), utf8)) {
             return Invalid;
         }
-        return Acceptable;
+        // A text the program set beyond the maximum length may still be shortened.
+        const bool kuerzer = text.size() < feld_.LetzterText().size();
+        return LaengeAnnehmbar(utf8, feld_.MaxLength()) || kuerzer ? Acceptable : Invalid;
     }
 
 private:
@@ -50,6 +52,7 @@ bool IstFeldwechsel(Qt::FocusReason grund) {
 TKalvoEingabe::TKalvoEingabe(QWidget* parent) : QLineEdit(parent) {
     setFrame(false);
     setValidator(new EingabeValidator(*this));
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { letzterText_ = text; });
     QLineEdit::setMaxLength(32767);
     setCursor(Qt::IBeamCursor);
     QPalette palette = this->palette();

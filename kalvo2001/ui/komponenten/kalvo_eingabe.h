@@ -55,6 +55,9 @@ public:
     int BorderWidth() const { return borderWidth_; }
     void SetBorderWidth(int breite);
 
+    // The text as it stood after the last change (what an edit under way is measured against).
+    const QString& LetzterText() const { return letzterText_; }
+
     // Opens the drop-down of a list field; choosing an entry shows its text.
     void ListeOeffnen();
     // Shows the text of entry `index` of a list field, as choosing it in the drop-down does.
@@ -88,6 +91,7 @@ private:
     bool tabStop_ = true;
     int helpContext_ = 0;
     std::vector<std::string> items_;
+    QString letzterText_;
     QColor borderColor_ = Qt::white;
     int borderWidth_ = 2;
 };

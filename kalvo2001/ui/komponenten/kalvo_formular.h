@@ -12,7 +12,7 @@ namespace kalvo {
 class SeitenFlaeche;
 
 // Form idents of the page container; their ordinals are the form kinds.
-enum FormularIdent : signed char {
+enum class FormularIdent : signed char {
     EST1A = 0,
     KINDER,
     GSE,
@@ -78,7 +78,7 @@ public:
 private:
     void Anordnen();
 
-    FormularIdent formular_ = EST1A;
+    FormularIdent formular_ = FormularIdent::EST1A;
     int seite_ = 0;
     int exemplar_ = 0;
     int zoom_ = kStandardZoom;

@@ -137,6 +137,11 @@ TEST_F(Fenster, SetTextRefusesWhatTheFieldCannotHold) {
     erstes->SetEditFormat(kEditText);
     erstes->SetMaxLength(3);
     EXPECT_TRUE(erstes->SetText("länger als drei")); // the program may set more than the user types
+    erstes->end(false);
+    QTest::keyClick(erstes, Qt::Key_Backspace);
+    EXPECT_EQ(erstes->Text(), "länger als dre"); // and the user can still shorten it
+    QTest::keyClicks(erstes, "i");
+    EXPECT_EQ(erstes->Text(), "länger als dre");
 }
 
 TEST_F(Fenster, ListFieldGivesTheCodeOfTheEntryShown) {
@@ -235,9 +240,9 @@ TEST_F(Fenster, CheckBoxLeaveFollowsTheSameRule) {
 
 TEST(KalvoFormular, PropertiesAndZoom) {
     TKalvoFormular formular;
-    EXPECT_EQ(formular.Formular(), EST1A);
+    EXPECT_EQ(formular.Formular(), FormularIdent::EST1A);
     EXPECT_EQ(formular.GetFormularPageNum(), 0);
-    formular.SetFormular(ST);
+    formular.SetFormular(FormularIdent::ST);
     formular.SetFormularSeite(1);
     formular.SetExemplarNum(3);
     EXPECT_EQ(formular.GetFormularPage(), 15);

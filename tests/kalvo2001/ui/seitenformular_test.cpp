@@ -2,6 +2,7 @@
 
 #include "kalvo2001/ui/komponenten/kalvo_checkbox.h"
 #include "kalvo2001/ui/komponenten/kalvo_eingabe.h"
+#include "tests/kalvo2001/ui/erwartete_felder.h"
 
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -39,6 +40,18 @@ TEST(Seitenformular, EveryPageOfEveryFormKindIsBuilt) {
     EXPECT_EQ(summe, 3200);
     EXPECT_EQ(SeitenformularErzeugen(0, 4), nullptr);
     EXPECT_EQ(SeitenformularErzeugen(16, 0), nullptr);
+}
+
+TEST(Seitenformular, ThePageFormsRegisterTheirFieldsInListingOrder) {
+    for (const auto& s : Seitenformulare()) {
+        SCOPED_TRACE(s.klasse);
+        auto form = SeitenformularErzeugen(s.formular, s.seite);
+        testing_support::FakeHauptfenster fenster;
+        Define define;
+        Projekt projekt(define, fenster);
+        fenster.seiten = {form->Container()->AlsSeitenContainer()};
+        EXPECT_EQ(AngemeldeteFelder(projekt, fenster, s), ErwarteteFelder(s));
+    }
 }
 
 TEST(Seitenformular, ComponentsCarryTheirProperties) {

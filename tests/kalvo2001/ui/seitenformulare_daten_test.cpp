@@ -1,5 +1,7 @@
 #include "kalvo2001/ui/seitenformulare_daten.h"
 
+#include "tests/kalvo2001/ui/erwartete_felder.h"
+
 #include "kalvo2001/data/projekt.h"
 #include "tests/support/fake_hauptfenster.h"
 
@@ -342,30 +344,6 @@ TEST(KomponentenParser, FieldIdOfAComponent) {
     EXPECT_EQ(ZehnStellen("_x00jump_tbsKINDER_S21"), "");
 }
 
-// The ids a page registers, in order: each component's id, a "11" id with its "12" partner right
-// after it (and a "12" id preceded by its partner when that is still missing).
-std::vector<std::string> ErwarteteFelder(const SeitenformularBeschreibung& s) {
-    std::vector<std::string> ids;
-    auto neu = [&](const std::string& id) {
-        if (std::find(ids.begin(), ids.end(), id) == ids.end()) {
-            ids.push_back(id);
-            return true;
-        }
-        return false;
-    };
-    for (const auto& k : s.komponenten) {
-        const std::string id = FeldIdDerKomponente(k.name);
-        const std::string ende = id.substr(id.size() - 2);
-        if (ende == "12") {
-            neu(id.substr(0, id.size() - 1) + "1");
-        }
-        if (neu(id) && ende == "11") {
-            neu(id.substr(0, id.size() - 1) + "2");
-        }
-    }
-    return ids;
-}
-
 SeitenContainer AlsContainer(const SeitenformularBeschreibung& s) {
     SeitenContainer c;
     c.formular = s.formular;
@@ -383,17 +361,7 @@ TEST(Seitenformulare, RegisteringEveryPageGivesTheListingOrder) {
         Define define;
         Projekt projekt(define, fenster);
         fenster.seiten = {AlsContainer(s)};
-        projekt.FeldFormateAnmelden(s.formular, 0, s.seite);
-        EXPECT_TRUE(fenster.dienste.messages.empty());
-        std::vector<std::string> ids;
-        for (const auto& seite : projekt.Seiten()) {
-            if (seite->GetFormularId() == s.formular && seite->GetSeite() == s.seite) {
-                for (const auto& feld : seite->Felder()) {
-                    ids.push_back(feld.GetId());
-                }
-            }
-        }
-        EXPECT_EQ(ids, ErwarteteFelder(s));
+        EXPECT_EQ(AngemeldeteFelder(projekt, fenster, s), ErwarteteFelder(s));
         for (const auto& k : s.komponenten) {
             const int format = projekt.GetFeldFormat(s.formular, 0, s.seite, FeldIdDerKomponente(k.name));
             EXPECT_EQ(format, k.istCheckbox ? 99999 : k.editFormat) << k.name;

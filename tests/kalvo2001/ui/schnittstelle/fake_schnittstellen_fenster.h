@@ -1,0 +1,52 @@
+#pragma once
+
+#include "kalvo2001/checks/plausi.h"
+#include "kalvo2001/ui/schnittstelle/schnittstellen_hauptfenster.h"
+#include "tests/kalvo2001/checks/fakes.h"
+
+#include <filesystem>
+
+namespace testing_support {
+
+// The main window as the outside-module interface sees it: the checks' fake with a real checker,
+// a page gate that passes unless told otherwise, and counters for the window operations.
+class FakeSchnittstellenFenster : public FakePlausiHauptfenster, public kalvo::SchnittstellenHauptfenster {
+public:
+    kalvo::TKalvoPlausi& GetPlausi() override { return plausi; }
+    bool SeitePruefen() override {
+        ++seitenPruefungen;
+        return seiteGut;
+    }
+    void AktivesFeldSpeichern() override { ++feldGespeichert; }
+    std::filesystem::path Programmverzeichnis() const override { return programmverzeichnis; }
+    void UpdateDialogZeigen() override { ++updateDialoge; }
+    void Schliessen() override { ++geschlossen; }
+
+    // Fills what the whole-declaration check asks for, so that a run reaches the library.
+    void VollstaendigeErklaerung() {
+        const char* felder[][2] = {
+            {"1010000101", "1"},          {"1010000401", "Finanzamt Musterstadt"},
+            {"1010000501", "2181508150"}, {"_1010000501", "181/815/08150"},
+            {"1010020101", "Muster"},     {"1010030101", "Erika"},
+            {"1010040101", "01011970"},   {"1010040201", "EV"},
+            {"1010050101", "Hauptstr. 1"}, {"1010060101", "12345"},
+            {"1010060201", "Musterstadt"}, {"1010140101", "1234567"},
+            {"1010140201", "10010010"},   {"1010150101", "Musterbank"},
+        };
+        for (const auto& feld : felder) {
+            projekt.SetFeldInhalt(kalvo::kMantelbogen, 0, 0, feld[0], feld[1]);
+        }
+        projekt.SetFeldInhalt(kalvo::kMantelbogen, 0, 1, "1010310101", "1");
+        projekt.SetFeldInhalt(kalvo::kMantelbogen, 0, 1, "1010320101", "1");
+    }
+
+    kalvo::TKalvoPlausi plausi{*this};
+    bool seiteGut = true;
+    int seitenPruefungen = 0;
+    int feldGespeichert = 0;
+    int updateDialoge = 0;
+    int geschlossen = 0;
+    std::filesystem::path programmverzeichnis;
+};
+
+} // namespace testing_support
