@@ -33,6 +33,13 @@ bool OpenSave::Speichern(const std::filesystem::path& pfad) {
     return ergebnis.ok();
 }
 
+bool OpenSave::SpeichernKlartext(const std::filesystem::path& pfad) {
+    const std::string windowsText = platform::utf8ToCp1252(ProjektText(pfad));
+    const platform::WriteResult ergebnis = platform::writeFileSafely(pfad, MitCrLf(windowsText));
+    letzterFehler_ = ergebnis.message;
+    return ergebnis.ok();
+}
+
 bool OpenSave::IstProjektText(std::string_view text) {
     ZeilenLeser kopf(text);
     std::string ersteZeile;

@@ -20,6 +20,9 @@ public:
     // Writes the project file, scrambled when a password is set. False when the file could not be
     // written; the previous file then stays untouched and `LetzterFehler` says why.
     bool Speichern(const std::filesystem::path& pfad);
+    // Writes the plain project file whatever the password (the copy the outside modules read);
+    // the password itself is left alone. False, with `LetzterFehler`, when it could not be written.
+    bool SpeichernKlartext(const std::filesystem::path& pfad);
     const std::string& LetzterFehler() const { return letzterFehler_; }
 
     bool IstProjektDatei(const std::filesystem::path& pfad) const;

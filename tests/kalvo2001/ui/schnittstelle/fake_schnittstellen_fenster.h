@@ -25,13 +25,13 @@ public:
     // Fills what the whole-declaration check asks for, so that a run reaches the library.
     void VollstaendigeErklaerung() {
         const char* felder[][2] = {
-            {"1010000101", "1"},          {"1010000401", "Finanzamt Musterstadt"},
-            {"1010000501", "2181508150"}, {"_1010000501", "181/815/08150"},
-            {"1010020101", "Muster"},     {"1010030101", "Erika"},
-            {"1010040101", "01011970"},   {"1010040201", "EV"},
+            {"1010000101", "1"},           {"1010000401", "Finanzamt Musterstadt"},
+            {"1010000501", "2181508150"},  {"_1010000501", "181/815/08150"},
+            {"1010020101", "Muster"},      {"1010030101", "Erika"},
+            {"1010040101", "01011970"},    {"1010040201", "EV"},
             {"1010050101", "Hauptstr. 1"}, {"1010060101", "12345"},
             {"1010060201", "Musterstadt"}, {"1010140101", "1234567"},
-            {"1010140201", "10010010"},   {"1010150101", "Musterbank"},
+            {"1010140201", "10010010"},    {"1010150101", "Musterbank"},
         };
         for (const auto& feld : felder) {
             projekt.SetFeldInhalt(kalvo::kMantelbogen, 0, 0, feld[0], feld[1]);

@@ -22,7 +22,8 @@ TEST(ErgebnisTokens, SplitsAtBarsCountingARunAsOne) {
         {"a|b", {"a", "b"}},
         {"|a||||b|", {"a", "b"}},
         {"a| |b", {"a", " ", "b"}},
-        {"x|y|1|1010000401|Meldung mit Leerzeichen|", {"x", "y", "1", "1010000401", "Meldung mit Leerzeichen"}},
+        {"x|y|1|1010000401|Meldung mit Leerzeichen|",
+         {"x", "y", "1", "1010000401", "Meldung mit Leerzeichen"}},
     };
     for (const Fall& fall : faelle) {
         EXPECT_EQ(kalvo::ErgebnisTokens(fall.text), fall.tokens) << fall.text;
@@ -218,9 +219,10 @@ TEST_F(Fehlerliste, ATextWithoutATokenGivesTheInternalErrorAndNoList) {
     for (const char* text : {"", "|||"}) {
         schnittstelle.Fehlerliste(-1, text);
         EXPECT_TRUE(Eintraege().empty());
-        EXPECT_EQ(fenster.dienste.texts().back(),
-                  "interner Fehler: Rückgabewert VARNEK Telemodul kann nicht ausgewertet werden!\n Ort: (tok == "
-                  "NULL)");
+        EXPECT_EQ(
+            fenster.dienste.texts().back(),
+            "interner Fehler: Rückgabewert VARNEK Telemodul kann nicht ausgewertet werden!\n Ort: (tok == "
+            "NULL)");
         EXPECT_FALSE(fenster.panel.panelSichtbar);
     }
 }
