@@ -57,9 +57,17 @@ TKalvoEingabe::TKalvoEingabe(QWidget* parent) : QLineEdit(parent) {
     setCursor(Qt::IBeamCursor);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Text, Qt::blue);
-    palette.setColor(QPalette::Base, QColor(0xEE, 0xF3, 0xFF));
     setPalette(palette);
+    SetReadOnly(false);
     RandAnwenden();
+}
+
+void TKalvoEingabe::SetReadOnly(bool nurLesen) {
+    setReadOnly(nurLesen);
+    // Fields the user fills are pale blue; fields the program fills are grey.
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Base, nurLesen ? QColor(0xEC, 0xEC, 0xEC) : QColor(0xEE, 0xF3, 0xFF));
+    setPalette(palette);
 }
 
 void TKalvoEingabe::SetEditFormat(int format) {

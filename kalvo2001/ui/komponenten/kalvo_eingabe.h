@@ -27,7 +27,7 @@ public:
     int VisibleChars() const { return visibleChars_; }
     void SetVisibleChars(int zeichen) { visibleChars_ = zeichen; }
     bool ReadOnly() const { return isReadOnly(); }
-    void SetReadOnly(bool nurLesen) { setReadOnly(nurLesen); }
+    void SetReadOnly(bool nurLesen);
     bool TabStop() const { return tabStop_; }
     void SetTabStop(bool tabStop);
     int HelpContext() const { return helpContext_; }
