@@ -27,8 +27,6 @@ std::string Muster(const kalvo::TKalvoEingabe& feld) {
         return "3112";
     case kalvo::kEditDatumTTMMJJJJ:
         return "01072001";
-    case kalvo::kEditListe:
-        return feld.Items().size() > 2 ? "evangelisch" : "";
     default:
         return "Müller";
     }
@@ -37,7 +35,9 @@ std::string Muster(const kalvo::TKalvoEingabe& feld) {
 void MusterFuellen(const kalvo::TKalvoFormular& container) {
     for (QWidget* komponente : container.Komponenten()) {
         if (auto* feld = qobject_cast<kalvo::TKalvoEingabe*>(komponente)) {
-            feld->SetText(Muster(*feld));
+            if (!feld->EintragWaehlen(2)) {
+                feld->SetText(Muster(*feld));
+            }
         } else if (auto* box = qobject_cast<kalvo::TKalvoCheckbox*>(komponente)) {
             box->SetChecked(true);
         }

@@ -72,6 +72,7 @@ void TKalvoEingabe::SetReadOnly(bool nurLesen) {
 
 void TKalvoEingabe::SetEditFormat(int format) {
     editFormat_ = format;
+    RandAnwenden();
 }
 
 void TKalvoEingabe::SetMaxLength(int laenge) {
@@ -135,7 +136,7 @@ void TKalvoEingabe::SetBorderWidth(int breite) {
 
 void TKalvoEingabe::RandAnwenden() {
     const int rand = std::min(borderWidth_, 3);
-    setTextMargins(rand, 0, rand, 0);
+    setTextMargins(rand, 0, rand + (editFormat_ == kEditListe ? 14 : 0), 0);
 }
 
 void TKalvoEingabe::ListeOeffnen() {
@@ -207,10 +208,22 @@ void TKalvoEingabe::mouseReleaseEvent(QMouseEvent* ereignis) {
 
 void TKalvoEingabe::paintEvent(QPaintEvent* ereignis) {
     QLineEdit::paintEvent(ereignis);
+    QPainter maler(this);
+    if (editFormat_ == kEditListe) {
+        // The drop-down mark at the right end.
+        const qreal h = height() / 4.0;
+        const QPointF mitte(width() - borderWidth_ - h - 2, height() / 2.0);
+        const QPointF dreieck[] = {mitte + QPointF(-h, -h / 2), mitte + QPointF(h, -h / 2),
+                                   mitte + QPointF(0, h / 2)};
+        maler.setRenderHint(QPainter::Antialiasing);
+        maler.setPen(Qt::NoPen);
+        maler.setBrush(QColor(0x40, 0x40, 0x40));
+        maler.drawPolygon(dreieck, 3);
+        maler.setRenderHint(QPainter::Antialiasing, false);
+    }
     if (borderWidth_ <= 0) {
         return;
     }
-    QPainter maler(this);
     QPen stift(borderColor_);
     stift.setWidth(borderWidth_);
     stift.setJoinStyle(Qt::MiterJoin);
