@@ -26,6 +26,12 @@ void InternerFehler(const std::string& text) {
     }
 }
 
+void ZeigeStopp(const std::string& text, const std::string& caption) {
+    if (gDienste) {
+        gDienste->messageBox(text, caption, platform::Buttons::Ok, platform::Icon::Error);
+    }
+}
+
 std::string Format(const char* format, ...) {
     va_list args;
     va_start(args, format);

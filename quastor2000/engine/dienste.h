@@ -19,6 +19,9 @@ void ZeigeHinweis(const std::string& text, const std::string& caption);
 // An OK box captioned as internal error, with the stop icon (the file readers' messages).
 void InternerFehler(const std::string& text);
 
+// An OK box with the stop icon under a caption of the caller's.
+void ZeigeStopp(const std::string& text, const std::string& caption);
+
 // printf-style formatting of one message (GCC 12 has no std::format).
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
