@@ -61,11 +61,21 @@ std::optional<std::string> LandDialog(const std::string& titel) {
     layout->addWidget(new QLabel(QStringLiteral("Bitte wählen Sie ein Land:"), &dialog));
     layout->addWidget(filter);
     layout->addWidget(liste);
-    layout->addWidget(Knoepfe(dialog));
+    auto* knoepfe = Knoepfe(dialog);
+    layout->addWidget(knoepfe);
+    QObject::connect(liste, &QListWidget::currentItemChanged, &dialog, [knoepfe](QListWidgetItem* aktuell) {
+        knoepfe->button(QDialogButtonBox::Ok)->setEnabled(aktuell != nullptr);
+    });
     QObject::connect(filter, &QLineEdit::textChanged, &dialog, [liste](const QString& text) {
+        int erstes = -1;
         for (int i = 0; i < liste->count(); ++i) {
-            liste->item(i)->setHidden(!liste->item(i)->text().contains(text, Qt::CaseInsensitive));
+            const bool passt = liste->item(i)->text().contains(text, Qt::CaseInsensitive);
+            liste->item(i)->setHidden(!passt);
+            if (passt && erstes < 0) {
+                erstes = i;
+            }
         }
+        liste->setCurrentRow(erstes);
     });
     QObject::connect(liste, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
     liste->setCurrentRow(0);
