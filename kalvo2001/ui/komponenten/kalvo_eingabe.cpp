@@ -98,7 +98,7 @@ bool TKalvoEingabe::SetText(const std::string& text) {
 
 std::string TKalvoEingabe::GetItemNumber() const {
     if (editFormat_ != kEditListe) {
-        return {};
+        return itemNumber_;
     }
     return ListenCode(items_, Text());
 }

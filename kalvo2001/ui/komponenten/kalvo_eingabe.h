@@ -41,9 +41,11 @@ public:
     // length limits what the user types, not what the program sets.
     bool SetText(const std::string& text);
 
-    // The code of the chosen entry of a list field, found by the text shown; empty when no entry
-    // shows this text and on a field that is not a list field.
+    // The code of the chosen entry of a list field, found by the text shown (empty when no entry
+    // shows this text). A field that is not a list field (the tax number) answers with the code the
+    // program gave it with SetItemNumber, so that storing it keeps what a dialog has written.
     std::string GetItemNumber() const;
+    void SetItemNumber(std::string code) { itemNumber_ = std::move(code); }
 
     int SelLength() const;
     void CopyToClipboard();
@@ -92,6 +94,7 @@ private:
     int helpContext_ = 0;
     std::vector<std::string> items_;
     QString letzterText_;
+    std::string itemNumber_;
     QColor borderColor_ = Qt::white;
     int borderWidth_ = 2;
 };

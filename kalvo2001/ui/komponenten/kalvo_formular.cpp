@@ -83,25 +83,34 @@ void TKalvoFormular::KomponenteHinzufuegen(QWidget* komponente, const Rechteck& 
     komponente->setParent(flaeche_);
     komponenten_.push_back(komponente);
     plaetze_.push_back(platz);
-    Anordnen();
+    Platzieren(komponenten_.size() - 1, Schrift());
 }
 
 QWidget* TKalvoFormular::Seite() const {
     return flaeche_;
 }
 
-void TKalvoFormular::Anordnen() {
-    flaeche_->setFixedSize(Skaliere(layout_.breite, zoom_) + 2 * kPapierRand,
-                           Skaliere(layout_.hoehe, zoom_) + 2 * kPapierRand);
+QFont TKalvoFormular::Schrift() const {
     QFont schrift;
     schrift.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
     schrift.setPixelSize(std::max(1, Skaliere(13, zoom_)));
+    return schrift;
+}
+
+void TKalvoFormular::Platzieren(std::size_t i, const QFont& schrift) {
+    const Rechteck& r = plaetze_[i];
+    komponenten_[i]->setGeometry(kPapierRand + Skaliere(r.x, zoom_), kPapierRand + Skaliere(r.y, zoom_),
+                                 std::max(1, Skaliere(r.breite, zoom_)),
+                                 std::max(1, Skaliere(r.hoehe, zoom_)));
+    komponenten_[i]->setFont(schrift);
+}
+
+void TKalvoFormular::Anordnen() {
+    flaeche_->setFixedSize(Skaliere(layout_.breite, zoom_) + 2 * kPapierRand,
+                           Skaliere(layout_.hoehe, zoom_) + 2 * kPapierRand);
+    const QFont schrift = Schrift();
     for (std::size_t i = 0; i < komponenten_.size(); ++i) {
-        const Rechteck& r = plaetze_[i];
-        komponenten_[i]->setGeometry(kPapierRand + Skaliere(r.x, zoom_), kPapierRand + Skaliere(r.y, zoom_),
-                                     std::max(1, Skaliere(r.breite, zoom_)),
-                                     std::max(1, Skaliere(r.hoehe, zoom_)));
-        komponenten_[i]->setFont(schrift);
+        Platzieren(i, schrift);
     }
     flaeche_->update();
 }

@@ -77,6 +77,8 @@ public:
 
 private:
     void Anordnen();
+    void Platzieren(std::size_t index, const QFont& schrift);
+    QFont Schrift() const;
 
     FormularIdent formular_ = FormularIdent::EST1A;
     int seite_ = 0;

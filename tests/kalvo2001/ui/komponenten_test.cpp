@@ -4,10 +4,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QFocusEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -160,9 +162,13 @@ TEST_F(Fenster, ListFieldGivesTheCodeOfTheEntryShown) {
     QTest::keyClicks(erstes, "x");
     EXPECT_EQ(erstes->Text(), ""); // read-only: only the list changes it
 
+    // Not a list field (the tax number): its entries are never offered, the code is the program's.
     zweites->SetItems({"Eintrag1#Abk.1#01"});
     zweites->SetText("Eintrag1");
-    EXPECT_EQ(zweites->GetItemNumber(), ""); // not a list field
+    EXPECT_EQ(zweites->GetItemNumber(), "");
+    zweites->SetItemNumber("2181508150");
+    zweites->SetText("21/815/08150");
+    EXPECT_EQ(zweites->GetItemNumber(), "2181508150");
 }
 
 TEST_F(Fenster, BorderColourAndWidthReadBack) {
@@ -206,6 +212,27 @@ TEST_F(Fenster, LeaveDoesNotFireForWindowMenusOrPopups) {
     EXPECT_EQ(verlassen.count(), 0);
     EXPECT_EQ(betreten.count(), 0); // a field that opened a dialog on entering does not reopen it
     FokusEreignis(erstes, QEvent::FocusOut, Qt::MouseFocusReason);
+    EXPECT_EQ(verlassen.count(), 1);
+}
+
+TEST_F(Fenster, ADialogOpenedOnEnteringDoesNotReopenOrLeave) {
+    int dialoge = 0;
+    QSignalSpy verlassen(zweites, &TKalvoEingabe::verlassen);
+    QObject::connect(zweites, &TKalvoEingabe::betreten, [&] {
+        ++dialoge;
+        QDialog dialog(&fenster);
+        QTimer::singleShot(50, &dialog, &QDialog::accept);
+        dialog.exec();
+    });
+    QTest::keyClick(erstes, Qt::Key_Tab);
+    EXPECT_EQ(dialoge, 1);
+    QTest::qWait(50);
+    fenster.activateWindow();
+    QTest::qWait(50);
+    EXPECT_EQ(dialoge, 1);
+    EXPECT_EQ(verlassen.count(), 0);
+    EXPECT_TRUE(zweites->hasFocus());
+    QTest::keyClick(zweites, Qt::Key_Tab);
     EXPECT_EQ(verlassen.count(), 1);
 }
 
