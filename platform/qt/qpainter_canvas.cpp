@@ -97,12 +97,24 @@ void QPainterCanvas::drawText(int x, int y, const std::string& text) {
     } else if (align_ == TextAlign::RightTop) {
         left = x - width;
     }
-    const QFont f = deviceFont();
-    painter_.setFont(f);
     painter_.setPen(toQColor(textColor_));
     const QPoint topLeft = toDevice(left, y);
-    const double ascent = QFontMetricsF(f).ascent();
-    painter_.drawText(QPointF(topLeft.x(), topLeft.y() + ascent), toQString(text));
+    if (font_.height > 0) {
+        // Drawn in page units and scaled down (never mirrored), so that the text is as wide on
+        // the device as the layout measured it and chained texts meet without gaps.
+        const QFont f = measureFont();
+        const double scale = 47.0 / zoom_;
+        painter_.save();
+        painter_.translate(topLeft);
+        painter_.scale(scale, scale);
+        painter_.setFont(f);
+        painter_.drawText(QPointF(0, QFontMetricsF(f).ascent()), toQString(text));
+        painter_.restore();
+        return;
+    }
+    const QFont f = deviceFont();
+    painter_.setFont(f);
+    painter_.drawText(QPointF(topLeft.x(), topLeft.y() + QFontMetricsF(f).ascent()), toQString(text));
 }
 
 void QPainterCanvas::drawTextInRect(const Rect& rect, const std::string& text, unsigned flags) {
