@@ -336,7 +336,8 @@ void Amtskopf(platform::Canvas& dc) {
 void Fuss(platform::Canvas& dc) {
     Draw_ZweiTexte(dc, 0, 27160, 'F', 10, 'N', 8, "ESt 1 A",
                    " – Einkommensteuererklärung für unbeschränkt Steuerpflichtige - ");
-    Draw_Text(dc, 9300, 27260, 'N', 6, "Aug. 2000");
+    // A little right of 9300, where the long title would touch it.
+    Draw_Text(dc, 9500, 27260, 'N', 6, "Aug. 2000");
     Draw_TextRechts(dc, 19195, 27160, 'N', 6, Verlagszeile());
 }
 

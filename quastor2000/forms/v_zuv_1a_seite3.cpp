@@ -114,7 +114,7 @@ void Beschriftung(platform::Canvas& dc) {
               {Art::Text, 1550, 4150, 'N', 8, "sowie Beiträge von"},
               {Art::Weiter, 0, 0, 'F', 8, " Nichtarbeitnehmern"},
               {Art::Weiter, 0, 0, 'N', 8, " (zur gesetzlichen Altersversorgung)"},
-              {Art::Zentriert, 15500, 3840, 'N', 6, "Stpfl./Ehegatten"},
+              {Art::Zentriert, 15800, 3840, 'N', 6, "Stpfl./Ehegatten"},
               {Art::Text, 1550, 4950, 'F', 8, "Kranken- und Pflegeversicherung"},
               {Art::Text, 1550, 5260, 'N', 6, "(abzüglich steuerfreie Zuschüsse, z. B. des Arbeitgebers;"},
               {Art::Text, 1550, 5470, 'N', 6, "ohne Beträge in den Zeilen 64 und 65)"},
