@@ -1,0 +1,297 @@
+#include "kalvo2001/ui/dialoge/befehle.h"
+
+#include "kalvo2001/checks/fehler_anzeige.h"
+#include "kalvo2001/checks/plausi_hauptfenster.h"
+#include "kalvo2001/data/meldung.h"
+#include "kalvo2001/data/open_save.h"
+#include "kalvo2001/data/projekt.h"
+#include "kalvo2001/ui/schnittstelle/schnittstelle.h"
+
+namespace kalvo {
+
+namespace {
+
+// Switches the checks off for its lifetime and on again on every path.
+class PlausiPause {
+public:
+    explicit PlausiPause(PlausiHauptfenster& fenster) : fenster_(fenster) { fenster_.SetPlausiAktiv(false); }
+    ~PlausiPause() { fenster_.SetPlausiAktiv(true); }
+    PlausiPause(const PlausiPause&) = delete;
+    PlausiPause& operator=(const PlausiPause&) = delete;
+
+private:
+    PlausiHauptfenster& fenster_;
+};
+
+} // namespace
+
+Befehle::Befehle(PlausiHauptfenster& fenster, BefehlsHauptfenster& befehlsFenster, BefehlsDialoge& dialoge)
+    : fenster_(fenster), befehlsFenster_(befehlsFenster), dialoge_(dialoge) {}
+
+bool Befehle::SpeichernFrage() {
+    if (fenster_.GetProjekt().GetGespeichert()) {
+        return true;
+    }
+    const platform::Answer antwort =
+        fenster_.Dienste().messageBox("Wollen Sie das aktuelle Projekt speichern?", kProgrammTitel,
+                                      platform::Buttons::YesNoCancel, platform::Icon::Question);
+    if (antwort == platform::Answer::Cancel) {
+        return false;
+    }
+    if (antwort == platform::Answer::Yes) {
+        FileSaveExecute();
+        return fenster_.GetProjekt().GetGespeichert();
+    }
+    return true;
+}
+
+// The reset of New, Open and the take-over. The field-error flag goes with the error lists, so
+// that the next failed field check shows its list again.
+void Befehle::Zuruecksetzen() {
+    fenster_.GetProjekt().Neu();
+    fenster_.GetFehlerAnzeige().Loeschen();
+    befehlsFenster_.FeldFehlerLoeschen();
+    befehlsFenster_.AlleFormulareFuellen();
+    fenster_.FormularWechsel(kMantelbogen, 0, 0);
+}
+
+// What follows the reading of a project: Mantelbogen page 0 refilled, the overview rebuilt, zoom.
+void Befehle::NeuAnzeigen() {
+    fenster_.FormularFelderFuellen(kMantelbogen, 0, 0);
+    fenster_.FormularUebersichtAktualisieren();
+    fenster_.Zoom();
+}
+
+void Befehle::FileNew1Execute() {
+    befehlsFenster_.FokusEntfernen();
+    if (!SpeichernFrage()) {
+        return;
+    }
+    Zuruecksetzen();
+    fenster_.GetProjekt().Neu();
+    fenster_.FormularFelderFuellen(kMantelbogen, 0, 0);
+    fenster_.Zoom();
+    dateiname_.clear();
+    fenster_.FormularUebersichtAktualisieren();
+}
+
+// Shows the wrong-password dialog until the file unscrambles with the current password. When the
+// user gives up, the password the open project had is restored.
+bool Befehle::PasswortSchleife(bool (OpenSave::*pruefen)(const std::filesystem::path&) const,
+                               const std::filesystem::path& datei) {
+    const std::string vorher = fenster_.Passwort();
+    std::unique_ptr<PasswortNachfrage> nachfrage = dialoge_.PasswortNachfrageErzeugen();
+    while (!(befehlsFenster_.GetOpenSave().*pruefen)(datei)) {
+        const std::optional<std::string> passwort = nachfrage->Fragen(fenster_.Passwort());
+        if (!passwort) {
+            befehlsFenster_.SetPasswort(vorher);
+            return false;
+        }
+        befehlsFenster_.SetPasswort(*passwort);
+    }
+    return true;
+}
+
+void Befehle::LesefehlerMelden(const std::filesystem::path& datei) {
+    fenster_.Dienste().messageBox("Die Datei \"" + datei.string() + "\" konnte nicht gelesen werden.",
+                                  kProgrammTitel, platform::Buttons::Ok, platform::Icon::Warning);
+}
+
+void Befehle::FileOpen1Execute() {
+    PlausiPause pause(fenster_);
+    befehlsFenster_.FokusEntfernen();
+    if (!SpeichernFrage()) {
+        return;
+    }
+    const std::optional<std::filesystem::path> datei =
+        dialoge_.DateiWaehlen(DateiDialogArt::Oeffnen, oeffnenVerzeichnis_);
+    if (!datei) {
+        return;
+    }
+    OpenSave& openSave = befehlsFenster_.GetOpenSave();
+    const bool klartext = openSave.IstProjektDatei(*datei);
+    if (!klartext && !PasswortSchleife(&OpenSave::PasswortPruefen, *datei)) {
+        return;
+    }
+    Zuruecksetzen();
+    fenster_.GetProjekt().Neu();
+    const bool gelesen = klartext ? openSave.Laden(*datei) : openSave.LadenVerschluesselt(*datei);
+    if (klartext) {
+        fenster_.FormularFelderFuellen(kMantelbogen, 0, 0);
+        fenster_.FormularWechsel(kMantelbogen, 0, 0);
+        fenster_.FormularUebersichtAktualisieren();
+        fenster_.Zoom();
+    } else {
+        NeuAnzeigen();
+    }
+    oeffnenVerzeichnis_ = datei->parent_path();
+    if (!gelesen) {
+        // The file changed or vanished after its test: the project stays the empty one.
+        LesefehlerMelden(*datei);
+        dateiname_.clear();
+        return;
+    }
+    dateiname_ = *datei;
+    fenster_.GetProjekt().SetGespeichert(true);
+}
+
+void Befehle::actDatenuebernahmeExecute() {
+    befehlsFenster_.FokusEntfernen();
+    if (!SpeichernFrage()) {
+        return;
+    }
+    const std::optional<std::filesystem::path> datei =
+        dialoge_.DateiWaehlen(DateiDialogArt::Datenuebernahme, oeffnenVerzeichnis_);
+    if (!datei) {
+        return;
+    }
+    OpenSave& openSave = befehlsFenster_.GetOpenSave();
+    bool gelesen = false;
+    if (openSave.IstVorjahresDatei(*datei)) {
+        Zuruecksetzen();
+        fenster_.GetProjekt().Neu();
+        gelesen = openSave.Uebernehmen(*datei);
+    } else {
+        if (!PasswortSchleife(&OpenSave::VorjahresPasswortPruefen, *datei)) {
+            return;
+        }
+        Zuruecksetzen();
+        gelesen = openSave.UebernehmenVerschluesselt(*datei);
+    }
+    NeuAnzeigen();
+    if (!gelesen) {
+        LesefehlerMelden(*datei);
+    }
+    fenster_.GetProjekt().SetGespeichert(false);
+    dateiname_.clear();
+}
+
+// Writes the project; a failure is reported and leaves the project marked unsaved.
+bool Befehle::Schreiben(const std::filesystem::path& datei) {
+    OpenSave& openSave = befehlsFenster_.GetOpenSave();
+    if (!openSave.Speichern(datei)) {
+        fenster_.Dienste().messageBox("Die Datei \"" + datei.string() +
+                                          "\" konnte nicht gespeichert werden.\n" + openSave.LetzterFehler(),
+                                      kProgrammTitel, platform::Buttons::Ok, platform::Icon::Error);
+        fenster_.GetProjekt().SetGespeichert(false);
+        return false;
+    }
+    fenster_.GetProjekt().SetGespeichert(true);
+    return true;
+}
+
+void Befehle::PasswortAnbieten() {
+    if (!fenster_.Passwort().empty()) {
+        return;
+    }
+    if (const std::optional<std::string> passwort = dialoge_.PasswortEingeben(fenster_.Passwort())) {
+        befehlsFenster_.SetPasswort(*passwort);
+    }
+}
+
+bool Befehle::FileSaveExecute() {
+    befehlsFenster_.AktivesFeldSpeichern();
+    if (!dateiname_.empty()) {
+        return Schreiben(dateiname_);
+    }
+    const std::optional<std::filesystem::path> datei =
+        dialoge_.DateiWaehlen(DateiDialogArt::Speichern, oeffnenVerzeichnis_);
+    if (!datei) {
+        return false;
+    }
+    PasswortAnbieten();
+    if (!Schreiben(*datei)) {
+        return false;
+    }
+    oeffnenVerzeichnis_ = datei->parent_path();
+    dateiname_ = *datei;
+    return true;
+}
+
+bool Befehle::FileSaveAsExecute() {
+    befehlsFenster_.AktivesFeldSpeichern();
+    const std::optional<std::filesystem::path> datei =
+        dialoge_.DateiWaehlen(DateiDialogArt::SpeichernUnter, oeffnenVerzeichnis_);
+    if (!datei) {
+        return false;
+    }
+    PasswortAnbieten();
+    if (!Schreiben(*datei)) {
+        return false;
+    }
+    oeffnenVerzeichnis_ = datei->parent_path();
+    dateiname_ = *datei;
+    return true;
+}
+
+void Befehle::actPassworteingabeExecute() {
+    if (const std::optional<std::string> passwort = dialoge_.PasswortEingeben(fenster_.Passwort())) {
+        befehlsFenster_.SetPasswort(*passwort);
+    }
+}
+
+bool Befehle::PasswortLoeschenMoeglich() const {
+    return !fenster_.Passwort().empty();
+}
+
+void Befehle::actPasswortloeschenExecute() {
+    if (fenster_.Passwort().empty()) {
+        return;
+    }
+    if (fenster_.Dienste().messageBox("Wollen Sie das Passwort wirklich löschen?", kProgrammTitel,
+                                      platform::Buttons::YesNo,
+                                      platform::Icon::Question) == platform::Answer::Yes) {
+        befehlsFenster_.SetPasswort("");
+    }
+}
+
+void Befehle::PlausiExecute() {
+    platform::WaitCursor sanduhr(fenster_.Dienste());
+    befehlsFenster_.GetSchnittstelle().Plausi();
+}
+
+void Befehle::DruckvorschauExecute() {
+    platform::WaitCursor sanduhr(fenster_.Dienste());
+    befehlsFenster_.GetSchnittstelle().Druckvorschau();
+}
+
+void Befehle::SendenExecute() {
+    if (!dialoge_.VersendenBestaetigen()) {
+        return;
+    }
+    platform::WaitCursor sanduhr(fenster_.Dienste());
+    befehlsFenster_.GetSchnittstelle().Senden();
+}
+
+void Befehle::actSignSendenExecute() {
+    befehlsFenster_.GetSchnittstelle().SignierenSenden();
+}
+
+void Befehle::SteuerberechnungExecute() {
+    platform::WaitCursor sanduhr(fenster_.Dienste());
+    befehlsFenster_.GetSchnittstelle().Steuerberechnung();
+}
+
+void Befehle::UpdateExecute() {
+    platform::WaitCursor sanduhr(fenster_.Dienste());
+    befehlsFenster_.GetSchnittstelle().Update();
+}
+
+void Befehle::actDAOCheckExecute() {
+    platform::WaitCursor sanduhr(fenster_.Dienste());
+    befehlsFenster_.GetSchnittstelle().DAOCheck(true);
+}
+
+void Befehle::actHilfeBedienungExecute() {
+    dialoge_.HilfeZeigen(kHilfeBedienung);
+}
+
+void Befehle::actHilfeFachlichExecute() {
+    dialoge_.HilfeZeigen(kHilfeFachlich);
+}
+
+void Befehle::HelpAbout1Execute() {
+    dialoge_.InfoZeigen();
+}
+
+} // namespace kalvo

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "kalvo2001/ui/dialoge/befehls_hauptfenster.h"
+
+#include <filesystem>
+#include <string>
+
+namespace kalvo {
+
+class PlausiHauptfenster;
+
+// The main window's commands that need none of its widgets: the file commands with their
+// questions and password dialogs, the password commands, the commands that hand the declaration
+// to the outside modules, and the help and info commands.
+class Befehle {
+public:
+    Befehle(PlausiHauptfenster& fenster, BefehlsHauptfenster& befehlsFenster, BefehlsDialoge& dialoge);
+    Befehle(const Befehle&) = delete;
+    Befehle& operator=(const Befehle&) = delete;
+
+    // The question whether to save an unsaved project. True when the command may go on.
+    bool SpeichernFrage();
+
+    void FileNew1Execute();
+    void FileOpen1Execute();
+    void actDatenuebernahmeExecute();
+    // True when the project was written.
+    bool FileSaveExecute();
+    bool FileSaveAsExecute();
+
+    void actPassworteingabeExecute();
+    void actPasswortloeschenExecute();
+    // "Passwort &löschen" is enabled only while a password is set.
+    bool PasswortLoeschenMoeglich() const;
+
+    void PlausiExecute();
+    void DruckvorschauExecute();
+    void SendenExecute();
+    void actSignSendenExecute();
+    void SteuerberechnungExecute();
+    void UpdateExecute();
+    void actDAOCheckExecute();
+
+    void actHilfeBedienungExecute();
+    void actHilfeFachlichExecute();
+    void HelpAbout1Execute();
+
+    // The project's file (empty for a new project or after a take-over) and the start directory of
+    // the file dialogs.
+    const std::filesystem::path& Dateiname() const { return dateiname_; }
+    const std::filesystem::path& OeffnenVerzeichnis() const { return oeffnenVerzeichnis_; }
+    void SetOeffnenVerzeichnis(const std::filesystem::path& verzeichnis) {
+        oeffnenVerzeichnis_ = verzeichnis;
+    }
+
+private:
+    void Zuruecksetzen();
+    void NeuAnzeigen();
+    bool PasswortSchleife(bool (OpenSave::*pruefen)(const std::filesystem::path&) const,
+                          const std::filesystem::path& datei);
+    bool Schreiben(const std::filesystem::path& datei);
+    void PasswortAnbieten();
+    void LesefehlerMelden(const std::filesystem::path& datei);
+
+    PlausiHauptfenster& fenster_;
+    BefehlsHauptfenster& befehlsFenster_;
+    BefehlsDialoge& dialoge_;
+    std::filesystem::path dateiname_;
+    std::filesystem::path oeffnenVerzeichnis_;
+};
+
+} // namespace kalvo

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QTreeWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QMenu;
+
+namespace kalvo {
+
+class BefehlsHauptfenster;
+class Define;
+class PlausiHauptfenster;
+
+// The name a form exemplar shows in the overview and the menu: the kind's name, and for a higher
+// exemplar its number counted from 1 in parentheses ("Anlage V (2)").
+std::string FormularAnzeigeName(const Define& define, int formular, int exemplar);
+// The kind and exemplar of a display name. The kind is left unchanged when no kind has the name.
+void FormularAusAnzeigeName(const Define& define, const std::string& text, int& formular, int& exemplar);
+// The kind and exemplar of a "&Formulare" item named "ID<kind>EX<exemplar>"; false for another name.
+bool FormularAusMenueName(const std::string& name, int& formular, int& exemplar);
+
+// Images of the used-forms tree: an exemplar without and with content.
+inline constexpr int kBildLeer = 0;
+inline constexpr int kBildMitInhalt = 1;
+
+// A tree of the form overview: read-only, its nodes dragged between the trees; dropping and the
+// keys are handed to the overview.
+class UebersichtBaum : public QTreeWidget {
+    Q_OBJECT
+public:
+    explicit UebersichtBaum(QWidget* parent = nullptr);
+
+    // A drop of the source tree's selection onto `ziel` (the node under the mouse, or null).
+    std::function<void(QTreeWidget* quelle, QTreeWidgetItem* ziel)> beimAblegen;
+    // A key pressed in the tree (Qt key code).
+    std::function<void(int taste)> beiTaste;
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* ereignis) override;
+    void dragMoveEvent(QDragMoveEvent* ereignis) override;
+    void dropEvent(QDropEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
+};
+
+// The two trees of the form overview (the forms in use and the further forms that can be added)
+// over the project, in the main window or in the form-selection dialog.
+class FormularUebersicht {
+public:
+    enum class Ort { Hauptfenster, Dialog };
+
+    FormularUebersicht(PlausiHauptfenster& fenster, BefehlsHauptfenster& befehlsFenster,
+                       QTreeWidget* verwendet, QTreeWidget* weitere, Ort ort);
+
+    // The "&Formulare" menu that the main window's rebuild fills, and what its first item opens.
+    void SetMenue(QMenu* menue, std::function<void()> formularauswahl);
+
+    // Rebuilds both trees (and in the main window the menu).
+    void Aktualisieren();
+    void FormularMenueAufbauen();
+    static int UebersichtPosition(const Define& define, const QTreeWidget* baum, int formular, int exemplar);
+
+    // Adds an exemplar of the kind of `text` (source: further forms) or removes the exemplar
+    // `text` names (source: used forms), as the main window does; then Mantelbogen page 1 is
+    // recalculated and the zoom applied.
+    void FormularHinzufuegenEntfernen(QTreeWidget* quelle, QTreeWidget* ziel, const std::string& text);
+
+    // The handlers of the trees and the menu. In the main window each first runs the page gate.
+    void AuswahlGeaendert();
+    void Hinzufuegen();
+    void Entfernen();
+    void Taste(QTreeWidget* baum, int taste);
+    void Ablegen(QTreeWidget* quelle, QTreeWidget* ziel, QTreeWidgetItem* zielKnoten);
+    void MenueGewaehlt(const std::string& name);
+    // Selects the nodes of (kind, exemplar) without running the change handler.
+    void AuswahlSetzen(int formular, int exemplar);
+
+    QTreeWidget* Verwendet() const { return verwendet_; }
+    QTreeWidget* Weitere() const { return weitere_; }
+
+private:
+    bool Tor();
+    const Define& GetDefine() const;
+    std::vector<QTreeWidgetItem*> Knoten(QTreeWidget* baum, const std::string& text) const;
+    void Einfuegen(QTreeWidget* baum, int formular, int exemplar);
+    void BaumAufbauen();
+    void VeralteteEntfernen();
+    void ImDialogHinzufuegen(const std::string& text);
+    void ImDialogEntfernen(const std::string& text);
+    void EntfernenNachFrage(const std::string& text, int formular, int exemplar);
+    void MantelbogenZeigenWennBetroffen(int formular, int exemplar);
+
+    PlausiHauptfenster& fenster_;
+    BefehlsHauptfenster& befehlsFenster_;
+    QTreeWidget* verwendet_;
+    QTreeWidget* weitere_;
+    Ort ort_;
+    QMenu* menue_ = nullptr;
+    std::function<void()> formularauswahl_;
+    bool imWechsel_ = false;
+};
+
+} // namespace kalvo

@@ -1,0 +1,169 @@
+#include "kalvo2001/ui/dialoge/passwort_dialoge.h"
+
+#include "kalvo2001/data/meldung.h"
+#include "platform/core/encoding.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QValidator>
+
+namespace kalvo {
+
+namespace {
+
+constexpr const char* kZuKurz = "Das eingegebene Passwort ist nicht mindestens 6 Zeichen lang!";
+
+// Refuses at the keyboard what the project file cannot hold (the password keys the scrambling in
+// Windows-1252).
+class Cp1252Pruefer : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& eingabe, int&) const override {
+        return platform::isCp1252Representable(eingabe.toStdString()) ? Acceptable : Invalid;
+    }
+};
+
+QLineEdit* PasswortFeld(QWidget* eltern, const char* name) {
+    auto* feld = new QLineEdit(eltern);
+    feld->setObjectName(QString::fromLatin1(name));
+    feld->setEchoMode(QLineEdit::Password);
+    feld->setMaxLength(kPasswortMaxZeichen);
+    feld->setValidator(new Cp1252Pruefer(feld));
+    return feld;
+}
+
+QLabel* Text(QWidget* eltern, const char* text) {
+    auto* label = new QLabel(QString::fromUtf8(text), eltern);
+    label->setWordWrap(true);
+    return label;
+}
+
+// "&OK" (default) and "&Abbrechen" in a row at the right.
+QHBoxLayout* Knoepfe(QDialog* dialog, QPushButton*& ok) {
+    ok = new QPushButton(QStringLiteral("&OK"), dialog);
+    ok->setObjectName(QStringLiteral("btnPasswortdialogOK"));
+    ok->setDefault(true);
+    auto* abbrechen = new QPushButton(QStringLiteral("&Abbrechen"), dialog);
+    abbrechen->setObjectName(QStringLiteral("btnPasswortdialogAbbrechen"));
+    QObject::connect(abbrechen, &QPushButton::clicked, dialog, &QDialog::reject);
+    auto* zeile = new QHBoxLayout;
+    zeile->addStretch();
+    zeile->addWidget(ok);
+    zeile->addWidget(abbrechen);
+    return zeile;
+}
+
+void OhneRahmenSymbole(QDialog* dialog) {
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+} // namespace
+
+TdlgPassworteingabe::TdlgPassworteingabe(platform::Services& dienste, std::string aktuell, QWidget* parent)
+    : QDialog(parent), dienste_(dienste), aktuell_(std::move(aktuell)) {
+    setObjectName(QStringLiteral("dlgPassworteingabe"));
+    setWindowTitle(QStringLiteral("Passworteingabe Kalventorianum"));
+    OhneRahmenSymbole(this);
+    edtPasswort1_ = PasswortFeld(this, "edtPasswort1");
+    edtPasswort2_ = PasswortFeld(this, "edtPasswort2");
+    auto* felder = new QFormLayout;
+    felder->addRow(QStringLiteral("Passwort"), edtPasswort1_);
+    felder->addRow(QStringLiteral("Passwortbestätigung"), edtPasswort2_);
+    QPushButton* ok = nullptr;
+    auto* spalte = new QVBoxLayout(this);
+    spalte->addWidget(Text(this,
+                           "Sie haben die Möglichkeit, Ihre Eingabedaten mit einem Passwort vor Zugriffen "
+                           "zu schützen. Dass Passwort muss mindestens 6 alphanumerische Zeichen enthalten. "
+                           "Für jedes eingegebene Zeichen wird ein Sternchen auf dem Bildschirm angezeigt."));
+    spalte->addLayout(felder);
+    QLabel* achtung = Text(this, "Achtung!");
+    achtung->setStyleSheet(QStringLiteral("font-weight: bold"));
+    spalte->addWidget(achtung);
+    spalte->addWidget(Text(this,
+                           "Ohne Angabe des korrekten Passwortes können mit Passwort gespeicherte Daten "
+                           "nicht mehr gelesen werden. Erfolgt keine Angabe eines Passwortes werden die "
+                           "Eingabedaten auf Ihrem PC unverschlüsselt gespeichert."));
+    spalte->addLayout(Knoepfe(this, ok));
+    connect(ok, &QPushButton::clicked, this, &TdlgPassworteingabe::btnPasswortdialogOKClick);
+    resize(460, sizeHint().height());
+}
+
+void TdlgPassworteingabe::showEvent(QShowEvent* ereignis) {
+    QDialog::showEvent(ereignis);
+    FormActivate();
+}
+
+void TdlgPassworteingabe::FormActivate() {
+    edtPasswort1_->setText(QString::fromStdString(aktuell_));
+    edtPasswort2_->setText(QString::fromStdString(aktuell_));
+    edtPasswort1_->setFocus();
+}
+
+void TdlgPassworteingabe::btnPasswortdialogOKClick() {
+    const std::string erstes = edtPasswort1_->text().toStdString();
+    const std::string zweites = edtPasswort2_->text().toStdString();
+    if (erstes != zweites) {
+        Meldung(dienste_, "Die eingegebenen Passwörter stimmen nicht überein!");
+        return;
+    }
+    if (!erstes.empty() && platform::utf8Length(erstes) < kPasswortMinZeichen) {
+        Meldung(dienste_, kZuKurz);
+        return;
+    }
+    passwort_ = erstes;
+    accept();
+}
+
+TdlgPasswortfalsch::TdlgPasswortfalsch(platform::Services& dienste, QWidget* parent)
+    : QDialog(parent), dienste_(dienste) {
+    setObjectName(QStringLiteral("dlgPasswortfalsch"));
+    setWindowTitle(QStringLiteral("Kalventorianum"));
+    OhneRahmenSymbole(this);
+    edtPasswort1_ = PasswortFeld(this, "edtPasswort1");
+    auto* felder = new QFormLayout;
+    felder->addRow(QStringLiteral("Passwort"), edtPasswort1_);
+    QPushButton* ok = nullptr;
+    auto* spalte = new QVBoxLayout(this);
+    spalte->addWidget(Text(this,
+                           "Die Datei kann von Kalventorianum nicht geöffnet werden. Das eingegebene "
+                           "Passwort ist nicht dasselbe, mit dem die Daten gespeichert wurden. Bitte geben "
+                           "Sie das richtige Passwort ein. Für jedes eingegebene Zeichen wird ein "
+                           "Sternchen angezeigt."));
+    spalte->addLayout(felder);
+    spalte->addLayout(Knoepfe(this, ok));
+    connect(ok, &QPushButton::clicked, this, &TdlgPasswortfalsch::btnPasswortdialogOKClick);
+    resize(420, sizeHint().height());
+}
+
+void TdlgPasswortfalsch::showEvent(QShowEvent* ereignis) {
+    QDialog::showEvent(ereignis);
+    FormActivate();
+}
+
+void TdlgPasswortfalsch::FormActivate() {
+    ++aktivierungen_;
+    edtPasswort1_->setText(QString::fromStdString(aktuell_));
+    if (aktivierungen_ >= 2) {
+        setWindowTitle(QStringLiteral("Passworteingabe ") + QString::number(aktivierungen_) +
+                       QStringLiteral(".Versuch:"));
+    }
+    edtPasswort1_->setFocus();
+}
+
+// A refused entry closes the dialog with the password unchanged, so the loop shows it again.
+void TdlgPasswortfalsch::btnPasswortdialogOKClick() {
+    const std::string eingabe = edtPasswort1_->text().toStdString();
+    const std::size_t laenge = platform::utf8Length(eingabe);
+    if (laenge >= 1 && laenge < kPasswortMinZeichen) {
+        Meldung(dienste_, kZuKurz);
+    } else {
+        aktuell_ = eingabe;
+    }
+    accept();
+}
+
+} // namespace kalvo

@@ -1,0 +1,307 @@
+#include "kalvo2001/ui/dialoge/befehle.h"
+#include "platform/core/directories.h"
+#include "platform/core/safe_file.h"
+#include "tests/kalvo2001/ui/dialoge/fake_befehls_fenster.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+// The file, password and module commands against a fake main window and scripted dialogs.
+namespace {
+
+namespace fs = std::filesystem;
+using kalvo::DateiDialogArt;
+using platform::Answer;
+using testing_support::FakeBefehlsFenster;
+using testing_support::SkriptDialoge;
+
+const std::string kFrage = "Wollen Sie das aktuelle Projekt speichern?";
+
+fs::path Fixture(const char* name) {
+    return fs::path(FIXTURES_DIR) / name;
+}
+
+class BefehleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fenster.projekt.Neu();
+        fenster.gezeigt = {0, 0, 0};
+    }
+
+    // A project with one field of the Mantelbogen, unsaved.
+    void Eingeben(const std::string& name = "Muster") {
+        fenster.projekt.SetFeldInhalt(kalvo::kMantelbogen, 0, 0, "1010020101", name);
+        ASSERT_FALSE(fenster.projekt.GetGespeichert());
+    }
+    std::string Name() { return fenster.projekt.GetFeldInhalt(kalvo::kMantelbogen, 0, 0, "1010020101"); }
+    bool Enthaelt(const std::string& eintrag) const {
+        return std::find(fenster.protokoll.begin(), fenster.protokoll.end(), eintrag) !=
+               fenster.protokoll.end();
+    }
+    // Saves the current project as `name` in the folder, without the password dialog.
+    fs::path Speichern(const std::string& name) {
+        const fs::path datei = ordner.file(name);
+        dialoge.dateien.push_back(datei);
+        if (fenster.passwort.empty()) {
+            dialoge.eingaben.push_back(std::nullopt);
+        }
+        EXPECT_TRUE(befehle.FileSaveAsExecute());
+        return datei;
+    }
+
+    testing_support::TempDir ordner;
+    FakeBefehlsFenster fenster;
+    SkriptDialoge dialoge;
+    kalvo::Befehle befehle{fenster, fenster, dialoge};
+};
+
+TEST_F(BefehleTest, TheFirstSaveAsksForAFileAndOffersThePasswordWhoseCancelStillSavesPlain) {
+    Eingeben();
+    const fs::path datei = ordner.file("erklaerung.01");
+    dialoge.dateien.push_back(datei);
+    dialoge.eingaben.push_back(std::nullopt);
+    EXPECT_TRUE(befehle.FileSaveExecute());
+    EXPECT_EQ(dialoge.dateiDialoge, std::vector<DateiDialogArt>{DateiDialogArt::Speichern});
+    EXPECT_EQ(dialoge.eingabeGezeigtMit, std::vector<std::string>{""});
+    EXPECT_TRUE(fenster.projekt.GetGespeichert());
+    EXPECT_TRUE(fenster.openSave.IstProjektDatei(datei));
+    EXPECT_EQ(befehle.Dateiname(), datei);
+    EXPECT_EQ(befehle.OeffnenVerzeichnis(), ordner.path());
+    EXPECT_EQ(fenster.feldGespeichert, 1);
+
+    // The second save writes to the same file without a dialog.
+    Eingeben("Anders");
+    EXPECT_TRUE(befehle.FileSaveExecute());
+    EXPECT_EQ(dialoge.dateiDialoge.size(), 1u);
+    EXPECT_EQ(dialoge.eingabeGezeigtMit.size(), 1u);
+    EXPECT_TRUE(fenster.projekt.GetGespeichert());
+}
+
+TEST_F(BefehleTest, APasswordGivenAtTheFirstSaveProtectsTheFile) {
+    Eingeben();
+    dialoge.dateien.push_back(ordner.file("geheim.01"));
+    dialoge.eingaben.push_back(std::string("geheim1"));
+    EXPECT_TRUE(befehle.FileSaveExecute());
+    EXPECT_EQ(fenster.passwort, "geheim1");
+    EXPECT_FALSE(fenster.openSave.IstProjektDatei(ordner.file("geheim.01")));
+    EXPECT_TRUE(fenster.openSave.PasswortPruefen(ordner.file("geheim.01")));
+    // With a password set, Save as offers no password dialog.
+    dialoge.dateien.push_back(ordner.file("zweite.01"));
+    EXPECT_TRUE(befehle.FileSaveAsExecute());
+    EXPECT_EQ(dialoge.eingabeGezeigtMit.size(), 1u);
+    EXPECT_EQ(befehle.Dateiname(), ordner.file("zweite.01"));
+}
+
+TEST_F(BefehleTest, AFailedSaveIsReportedAndLeavesTheProjectUnsaved) {
+    Eingeben();
+    const fs::path datei = ordner.file("fehlt") / "erklaerung.01";
+    dialoge.dateien.push_back(datei);
+    dialoge.eingaben.push_back(std::nullopt);
+    EXPECT_FALSE(befehle.FileSaveExecute());
+    EXPECT_FALSE(fenster.projekt.GetGespeichert());
+    ASSERT_EQ(fenster.dienste.messages.size(), 1u);
+    EXPECT_EQ(fenster.dienste.messages[0].text.rfind(
+                  "Die Datei \"" + datei.string() + "\" konnte nicht gespeichert werden.", 0),
+              0u);
+    EXPECT_TRUE(befehle.Dateiname().empty());
+
+    // An existing file is left untouched when writing it fails.
+    const fs::path alt = Speichern("alt.01");
+    const std::string vorher = testing_support::readBytes(alt);
+    Eingeben("Neu");
+    platform::InjectedWriteFailure fehler(platform::WriteStep::Rename);
+    EXPECT_FALSE(befehle.FileSaveExecute());
+    EXPECT_FALSE(fenster.projekt.GetGespeichert());
+    EXPECT_EQ(testing_support::readBytes(alt), vorher);
+}
+
+TEST_F(BefehleTest, TheSaveQuestionCancelYesAndNo) {
+    Eingeben();
+    // Cancel ends New; the project stays.
+    fenster.dienste.queueAnswer(Answer::Cancel);
+    befehle.FileNew1Execute();
+    EXPECT_EQ(Name(), "Muster");
+    EXPECT_EQ(fenster.dienste.texts(), std::vector<std::string>{kFrage});
+    // Yes with a cancelled file dialog leaves it unsaved, so New ends too.
+    fenster.dienste.queueAnswer(Answer::Yes);
+    befehle.FileNew1Execute();
+    EXPECT_EQ(Name(), "Muster");
+    // Yes with a failed save ends New as well (nothing is lost).
+    fenster.dienste.queueAnswer(Answer::Yes);
+    dialoge.dateien.push_back(ordner.file("fehlt") / "x.01");
+    dialoge.eingaben.push_back(std::nullopt);
+    befehle.FileNew1Execute();
+    EXPECT_EQ(Name(), "Muster");
+    // No goes on without saving.
+    fenster.dienste.queueAnswer(Answer::No);
+    befehle.FileNew1Execute();
+    EXPECT_EQ(Name(), "");
+    EXPECT_TRUE(fenster.projekt.GetGespeichert());
+}
+
+TEST_F(BefehleTest, NewResetsTheProjectTheErrorListsAndTheFieldErrorFlagButKeepsThePassword) {
+    Speichern("alt.01");
+    fenster.passwort = "geheim1";
+    fenster.feldFehler = true;
+    fenster.anzeige.FeldFehler(0, 0, 0, {"1010020101"}, "falsch");
+    fenster.protokoll.clear();
+    befehle.FileNew1Execute();
+    EXPECT_FALSE(fenster.feldFehler);
+    EXPECT_FALSE(fenster.anzeige.HatFeldFehler());
+    EXPECT_EQ(fenster.passwort, "geheim1");
+    EXPECT_TRUE(befehle.Dateiname().empty());
+    EXPECT_EQ(fenster.protokoll, (std::vector<std::string>{"Fokus", "AlleFuellen", "Wechsel 0/0/0",
+                                                           "Fuellen 0/0/0", "Zoom", "Uebersicht"}));
+}
+
+TEST_F(BefehleTest, OpenOfAPlainFile) {
+    Eingeben("Gespeichert");
+    const fs::path datei = Speichern("plain.01");
+    befehle.FileNew1Execute();
+    fenster.plausiAktiv = true;
+    fenster.feldFehler = true;
+    dialoge.dateien.push_back(datei);
+    befehle.SetOeffnenVerzeichnis("/anderswo");
+    befehle.FileOpen1Execute();
+    EXPECT_EQ(dialoge.verzeichnisse.back(), fs::path("/anderswo"));
+    EXPECT_EQ(Name(), "Gespeichert");
+    EXPECT_TRUE(fenster.projekt.GetGespeichert());
+    EXPECT_EQ(befehle.Dateiname(), datei);
+    EXPECT_EQ(befehle.OeffnenVerzeichnis(), ordner.path());
+    EXPECT_FALSE(fenster.feldFehler);
+    EXPECT_TRUE(fenster.plausiAktiv);
+    // The checks were off while the file was read.
+    EXPECT_EQ(fenster.plausiAktivBeiWechsel.back(), false);
+    EXPECT_EQ(dialoge.nachfragenErzeugt, 0);
+}
+
+TEST_F(BefehleTest, OpenCancelledAnywhereLeavesProjectAndChecksAsTheyWere) {
+    Eingeben();
+    const fs::path datei = Speichern("p.01");
+    fenster.passwort = "geheim1";
+    Speichern("geschuetzt.01");
+    fenster.passwort.clear();
+    Eingeben("Offen");
+    // At the save question, in the file dialog, in the password dialog.
+    fenster.dienste.queueAnswer(Answer::Cancel);
+    befehle.FileOpen1Execute();
+    fenster.dienste.queueAnswer(Answer::No);
+    befehle.FileOpen1Execute();
+    fenster.dienste.queueAnswer(Answer::No);
+    dialoge.dateien.push_back(ordner.file("geschuetzt.01"));
+    befehle.FileOpen1Execute();
+    EXPECT_EQ(Name(), "Offen");
+    EXPECT_FALSE(fenster.projekt.GetGespeichert());
+    EXPECT_TRUE(fenster.plausiAktiv);
+    EXPECT_EQ(dialoge.nachfrageGezeigtMit, std::vector<std::string>{""});
+    (void)datei;
+}
+
+TEST_F(BefehleTest, TheWrongPasswordLoopTriesUntilTheRightOneAndCancelRestoresThePassword) {
+    Eingeben("Geschützt");
+    fenster.passwort = "geheim1";
+    const fs::path datei = Speichern("geschuetzt.01");
+    fenster.passwort = "anderes";
+    befehle.FileNew1Execute();
+
+    // Wrong, refused (unchanged), right.
+    dialoge.dateien.push_back(datei);
+    dialoge.nachfragen = {std::string("falsch1"), std::string("falsch1"), std::string("geheim1")};
+    befehle.FileOpen1Execute();
+    EXPECT_EQ(dialoge.nachfrageGezeigtMit, (std::vector<std::string>{"anderes", "falsch1", "falsch1"}));
+    EXPECT_EQ(dialoge.nachfragenErzeugt, 1);
+    EXPECT_EQ(Name(), "Geschützt");
+    EXPECT_EQ(fenster.passwort, "geheim1");
+    EXPECT_TRUE(fenster.projekt.GetGespeichert());
+    EXPECT_EQ(befehle.Dateiname(), datei);
+
+    // Giving up restores the password the open project had; the project stays.
+    Eingeben("Offen");
+    fenster.passwort = "meins99";
+    fenster.dienste.queueAnswer(Answer::No);
+    dialoge.dateien.push_back(datei);
+    dialoge.nachfragen = {std::string("falsch2")};
+    befehle.FileOpen1Execute();
+    EXPECT_EQ(fenster.passwort, "meins99");
+    EXPECT_EQ(Name(), "Offen");
+    EXPECT_TRUE(fenster.plausiAktiv);
+
+    // The right password already set opens without a question.
+    fenster.passwort = "geheim1";
+    fenster.dienste.queueAnswer(Answer::No);
+    dialoge.dateien.push_back(datei);
+    const std::size_t gezeigt = dialoge.nachfrageGezeigtMit.size();
+    befehle.FileOpen1Execute();
+    EXPECT_EQ(dialoge.nachfrageGezeigtMit.size(), gezeigt);
+    EXPECT_EQ(Name(), "Geschützt");
+}
+
+TEST_F(BefehleTest, TakeOverOfAPlainAndAProtectedPreviousYearFile) {
+    Speichern("alt.01");
+    fenster.feldFehler = true;
+    dialoge.dateien.push_back(Fixture("vorjahr_klartext.00"));
+    befehle.actDatenuebernahmeExecute();
+    EXPECT_EQ(dialoge.dateiDialoge.back(), DateiDialogArt::Datenuebernahme);
+    EXPECT_FALSE(Name().empty());
+    EXPECT_FALSE(fenster.projekt.GetGespeichert());
+    EXPECT_FALSE(fenster.feldFehler);
+    EXPECT_TRUE(befehle.Dateiname().empty());
+    EXPECT_EQ(befehle.OeffnenVerzeichnis(), ordner.path());
+
+    // A protected file asks for its password; after the take-over Save asks for a file.
+    fenster.dienste.queueAnswer(Answer::No);
+    dialoge.dateien.push_back(Fixture("vorjahr_geschuetzt.00"));
+    dialoge.nachfragen = {std::string("geheim1")};
+    befehle.actDatenuebernahmeExecute();
+    EXPECT_EQ(dialoge.nachfrageGezeigtMit, std::vector<std::string>{""});
+    EXPECT_EQ(fenster.passwort, "geheim1");
+    EXPECT_FALSE(Name().empty());
+    dialoge.dateien.push_back(std::nullopt);
+    EXPECT_FALSE(befehle.FileSaveExecute());
+    EXPECT_EQ(dialoge.dateiDialoge.back(), DateiDialogArt::Speichern);
+}
+
+TEST_F(BefehleTest, SaveAsCancelledChangesNothing) {
+    Eingeben();
+    EXPECT_FALSE(befehle.FileSaveAsExecute());
+    EXPECT_FALSE(fenster.projekt.GetGespeichert());
+    EXPECT_TRUE(dialoge.eingabeGezeigtMit.empty());
+    EXPECT_TRUE(befehle.Dateiname().empty());
+}
+
+TEST_F(BefehleTest, PasswordEntryAndDeletion) {
+    EXPECT_FALSE(befehle.PasswortLoeschenMoeglich());
+    befehle.actPasswortloeschenExecute();
+    EXPECT_TRUE(fenster.dienste.messages.empty());
+
+    dialoge.eingaben = {std::string("geheim1")};
+    befehle.actPassworteingabeExecute();
+    EXPECT_EQ(fenster.passwort, "geheim1");
+    EXPECT_TRUE(befehle.PasswortLoeschenMoeglich());
+    befehle.actPassworteingabeExecute(); // cancelled
+    EXPECT_EQ(fenster.passwort, "geheim1");
+
+    fenster.dienste.queueAnswer(Answer::No);
+    befehle.actPasswortloeschenExecute();
+    EXPECT_EQ(fenster.passwort, "geheim1");
+    fenster.dienste.queueAnswer(Answer::Yes);
+    befehle.actPasswortloeschenExecute();
+    EXPECT_EQ(fenster.passwort, "");
+    ASSERT_EQ(fenster.dienste.messages.size(), 2u);
+    EXPECT_EQ(fenster.dienste.messages[0].text, "Wollen Sie das Passwort wirklich löschen?");
+    EXPECT_EQ(fenster.dienste.messages[0].buttons, platform::Buttons::YesNo);
+    // The saved flag is not touched.
+    EXPECT_TRUE(fenster.projekt.GetGespeichert());
+}
+
+TEST_F(BefehleTest, HelpAndInfo) {
+    befehle.actHilfeBedienungExecute();
+    befehle.actHilfeFachlichExecute();
+    befehle.HelpAbout1Execute();
+    EXPECT_EQ(dialoge.hilfeThemen, (std::vector<std::string>{"IDH_Startseite_0", "Title_Seite"}));
+    EXPECT_EQ(dialoge.infoGezeigt, 1);
+}
+
+} // namespace

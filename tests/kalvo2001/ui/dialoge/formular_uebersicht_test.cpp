@@ -1,0 +1,299 @@
+#include "kalvo2001/ui/dialoge/formular_auswahl_dialog.h"
+#include "kalvo2001/ui/dialoge/formular_uebersicht.h"
+#include "tests/kalvo2001/ui/dialoge/fake_befehls_fenster.h"
+
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+// The form overview and the form-selection dialog over a real project.
+namespace {
+
+using kalvo::FormularUebersicht;
+using platform::Answer;
+using testing_support::FakeBefehlsFenster;
+
+std::vector<std::string> Texte(const QTreeWidget& baum) {
+    std::vector<std::string> texte;
+    for (int i = 0; i < baum.topLevelItemCount(); ++i) {
+        texte.push_back(baum.topLevelItem(i)->text(0).toStdString());
+    }
+    return texte;
+}
+
+QTreeWidgetItem* Knoten(QTreeWidget& baum, const std::string& text) {
+    for (int i = 0; i < baum.topLevelItemCount(); ++i) {
+        if (baum.topLevelItem(i)->text(0).toStdString() == text) {
+            return baum.topLevelItem(i);
+        }
+    }
+    return nullptr;
+}
+
+const std::vector<std::string> kAlleWeiteren = {"Anlage Kinder",
+                                                "Anlage GSE",
+                                                "Anlage N (Stpfl./Ehemann)",
+                                                "Anlage N (Ehefrau)",
+                                                "Anlage VL (Stpfl./Ehemann)",
+                                                "Anlage VL (Ehefrau)",
+                                                "Anlage KAP",
+                                                "Anlage AUS (Stpfl./Ehemann)",
+                                                "Anlage AUS (Ehefrau)",
+                                                "Anlage V",
+                                                "Anlage SO (Stpfl./Ehemann)",
+                                                "Anlage SO (Ehefrau)",
+                                                "Anlage FW",
+                                                "Anlage VA",
+                                                "Anlage St"};
+
+TEST(FormularAnzeigeName, NamesAndTheirParsing) {
+    kalvo::Define define;
+    struct Fall {
+        int formular;
+        int exemplar;
+        const char* name;
+    };
+    const Fall faelle[] = {
+        {0, 0, "Mantelbogen"},
+        {10, 1, "Anlage V (2)"},
+        {10, 24, "Anlage V (25)"},
+        {1, 2, "Anlage Kinder (3)"},
+        {3, 0, "Anlage N (Stpfl./Ehemann)"},
+        {4, 0, "Anlage N (Ehefrau)"},
+        {13, 8, "Anlage FW (9)"},
+    };
+    for (const Fall& fall : faelle) {
+        EXPECT_EQ(kalvo::FormularAnzeigeName(define, fall.formular, fall.exemplar), fall.name);
+        int art = -1;
+        int ex = -1;
+        kalvo::FormularAusAnzeigeName(define, fall.name, art, ex);
+        EXPECT_EQ(art, fall.formular) << fall.name;
+        EXPECT_EQ(ex, fall.exemplar) << fall.name;
+    }
+    // Unknown names leave the kind as it was; odd texts never crash.
+    for (const char* text : {"", "(", "Anlage X (2)", "Anlage V (", "(9"}) {
+        int art = 7;
+        int ex = 0;
+        kalvo::FormularAusAnzeigeName(define, text, art, ex);
+        EXPECT_EQ(art, 7) << text;
+    }
+    int art = 0;
+    int ex = 0;
+    EXPECT_TRUE(kalvo::FormularAusMenueName("ID10EX3", art, ex));
+    EXPECT_EQ(art, 10);
+    EXPECT_EQ(ex, 3);
+    EXPECT_FALSE(kalvo::FormularAusMenueName("Item0", art, ex));
+    EXPECT_FALSE(kalvo::FormularAusMenueName("ID5", art, ex));
+}
+
+class UebersichtTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fenster.projekt.Neu();
+        fenster.gezeigt = {0, 0, 0};
+        uebersicht.SetMenue(&menue, [this] { ++auswahlDialoge; });
+        uebersicht.Aktualisieren();
+    }
+    void Waehlen(QTreeWidget& baum, const std::string& text) {
+        QTreeWidgetItem* knoten = Knoten(baum, text);
+        ASSERT_NE(knoten, nullptr) << text;
+        const QSignalBlocker sperre(&baum);
+        baum.setCurrentItem(knoten);
+    }
+    std::vector<std::string> Menue() const {
+        std::vector<std::string> eintraege;
+        for (QAction* aktion : menue.actions()) {
+            eintraege.push_back(aktion->objectName().toStdString() + "=" + aktion->text().toStdString());
+        }
+        return eintraege;
+    }
+
+    FakeBefehlsFenster fenster;
+    kalvo::UebersichtBaum verwendet;
+    kalvo::UebersichtBaum weitere;
+    QMenu menue;
+    int auswahlDialoge = 0;
+    FormularUebersicht uebersicht{fenster, fenster, &verwendet, &weitere,
+                                  FormularUebersicht::Ort::Hauptfenster};
+};
+
+TEST_F(UebersichtTest, ANewProjectShowsTheMantelbogenAloneAndEveryOtherKindAsFurther) {
+    EXPECT_EQ(Texte(verwendet), std::vector<std::string>{"Mantelbogen"});
+    EXPECT_EQ(Texte(weitere), kAlleWeiteren);
+    EXPECT_EQ(Menue(),
+              (std::vector<std::string>{"Item0=&Formularauswahl", "Trenner=", "ID0EX0=Mantelbogen"}));
+    menue.actions()[0]->trigger();
+    EXPECT_EQ(auswahlDialoge, 1);
+}
+
+TEST_F(UebersichtTest, AddingTheThirdKinderRemovesItFromTheFurtherTreeAndRemovingBringsItBack) {
+    for (int i = 0; i < 3; ++i) {
+        Waehlen(weitere, "Anlage Kinder");
+        uebersicht.Hinzufuegen();
+    }
+    EXPECT_EQ(Texte(verwendet), (std::vector<std::string>{"Mantelbogen", "Anlage Kinder", "Anlage Kinder (2)",
+                                                          "Anlage Kinder (3)"}));
+    EXPECT_EQ(Knoten(weitere, "Anlage Kinder"), nullptr);
+    EXPECT_EQ(fenster.gezeigt.formular, 1);
+    EXPECT_EQ(fenster.gezeigt.exemplar, 2);
+    EXPECT_EQ(Menue().back(), "ID1EX2=Anlage Kinder (3)");
+    EXPECT_EQ(fenster.seitenPruefungen, 3);
+    // Mantelbogen page 1 is recalculated after each change.
+    EXPECT_NE(std::find(fenster.protokoll.begin(), fenster.protokoll.end(), "Fuellen 0/0/1"),
+              fenster.protokoll.end());
+
+    Waehlen(verwendet, "Anlage Kinder (2)");
+    uebersicht.Taste(&verwendet, Qt::Key_Delete);
+    EXPECT_EQ(Texte(verwendet),
+              (std::vector<std::string>{"Mantelbogen", "Anlage Kinder", "Anlage Kinder (2)"}));
+    // Back in the further tree, at position 1: no node before it there, since the Mantelbogen is
+    // never a further form.
+    std::vector<std::string> erwartet = kAlleWeiteren;
+    std::swap(erwartet[0], erwartet[1]);
+    EXPECT_EQ(Texte(weitere), erwartet);
+    EXPECT_EQ(fenster.gezeigt.formular, 0);
+    EXPECT_TRUE(fenster.dienste.messages.empty());
+}
+
+TEST_F(UebersichtTest, RemovingTheSecondOfThreeRenumbersTheThirdAfterTheQuestion) {
+    for (int i = 0; i < 3; ++i) {
+        Waehlen(weitere, "Anlage V");
+        uebersicht.Taste(&weitere, Qt::Key_Insert);
+    }
+    fenster.projekt.SetFeldInhalt(kalvo::kAnlageV, 1, 0, "1100010101", "zweite");
+    fenster.projekt.SetFeldInhalt(kalvo::kAnlageV, 2, 0, "1100010101", "dritte");
+    uebersicht.Aktualisieren();
+    EXPECT_EQ(Knoten(verwendet, "Anlage V (2)")->data(0, Qt::UserRole).toInt(), kalvo::kBildMitInhalt);
+    EXPECT_EQ(Knoten(verwendet, "Anlage V")->data(0, Qt::UserRole).toInt(), kalvo::kBildLeer);
+
+    // No keeps it.
+    Waehlen(verwendet, "Anlage V (2)");
+    fenster.dienste.queueAnswer(Answer::No);
+    uebersicht.Entfernen();
+    EXPECT_EQ(fenster.projekt.LetztesExemplar(kalvo::kAnlageV), 2);
+    ASSERT_EQ(fenster.dienste.messages.size(), 1u);
+    EXPECT_EQ(fenster.dienste.messages[0].text, "Möchten Sie Anlage V (2) wirklich löschen?");
+    EXPECT_EQ(fenster.dienste.messages[0].icon, platform::Icon::Question);
+
+    fenster.dienste.queueAnswer(Answer::Yes);
+    Waehlen(verwendet, "Anlage V (2)");
+    uebersicht.Entfernen();
+    EXPECT_EQ(Texte(verwendet), (std::vector<std::string>{"Mantelbogen", "Anlage V", "Anlage V (2)"}));
+    EXPECT_EQ(fenster.projekt.GetFeldInhalt(kalvo::kAnlageV, 1, 0, "1100010101"), "dritte");
+}
+
+TEST_F(UebersichtTest, TheMantelbogenCannotBeDraggedAndItsDeleteIsRefused) {
+    Waehlen(verwendet, "Mantelbogen");
+    uebersicht.Ablegen(&verwendet, &weitere, nullptr);
+    EXPECT_EQ(Texte(verwendet), std::vector<std::string>{"Mantelbogen"});
+    EXPECT_TRUE(fenster.dienste.messages.empty());
+    uebersicht.Taste(&verwendet, Qt::Key_Delete);
+    EXPECT_EQ(fenster.dienste.texts(),
+              std::vector<std::string>{"Der Mantelbogen darf nicht entfernt werden!"});
+    EXPECT_EQ(Texte(verwendet), std::vector<std::string>{"Mantelbogen"});
+}
+
+TEST_F(UebersichtTest, DroppingAddsRemovesAndMovesWithinATree) {
+    Waehlen(weitere, "Anlage KAP");
+    uebersicht.Ablegen(&weitere, &verwendet, nullptr);
+    Waehlen(weitere, "Anlage GSE");
+    uebersicht.Ablegen(&weitere, &verwendet, nullptr);
+    EXPECT_EQ(Texte(verwendet), (std::vector<std::string>{"Mantelbogen", "Anlage GSE", "Anlage KAP"}));
+    EXPECT_EQ(Knoten(weitere, "Anlage KAP"), nullptr);
+    // A node moved within its tree stays where it was put.
+    Waehlen(verwendet, "Anlage GSE");
+    uebersicht.Ablegen(&verwendet, &verwendet, Knoten(verwendet, "Anlage KAP"));
+    EXPECT_EQ(Texte(verwendet), (std::vector<std::string>{"Mantelbogen", "Anlage KAP", "Anlage GSE"}));
+    Waehlen(verwendet, "Anlage KAP");
+    uebersicht.Ablegen(&verwendet, &weitere, nullptr);
+    EXPECT_EQ(Texte(verwendet), (std::vector<std::string>{"Mantelbogen", "Anlage GSE"}));
+    EXPECT_NE(Knoten(weitere, "Anlage KAP"), nullptr);
+}
+
+TEST_F(UebersichtTest, AFailingPageGateStopsEveryHandler) {
+    fenster.seiteGut = false;
+    Waehlen(weitere, "Anlage V");
+    uebersicht.Hinzufuegen();
+    uebersicht.Taste(&weitere, Qt::Key_Insert);
+    uebersicht.Ablegen(&weitere, &verwendet, nullptr);
+    EXPECT_EQ(fenster.projekt.LetztesExemplar(kalvo::kAnlageV), -1);
+}
+
+TEST_F(UebersichtTest, SelectingANodeOrAMenuItemShowsTheForm) {
+    Waehlen(weitere, "Anlage V");
+    uebersicht.Hinzufuegen();
+    Waehlen(weitere, "Anlage V");
+    uebersicht.Hinzufuegen();
+    fenster.FormularWechsel(0, 0, 0);
+    verwendet.setCurrentItem(Knoten(verwendet, "Anlage V"));
+    EXPECT_EQ(fenster.gezeigt.formular, 10);
+    EXPECT_EQ(fenster.gezeigt.exemplar, 0);
+    QAction* eintrag = menue.findChild<QAction*>("ID10EX1");
+    ASSERT_NE(eintrag, nullptr);
+    eintrag->trigger();
+    EXPECT_EQ(fenster.gezeigt.exemplar, 1);
+    // A failing page gate keeps the shown form selected.
+    fenster.seiteGut = false;
+    verwendet.setCurrentItem(Knoten(verwendet, "Mantelbogen"));
+    EXPECT_EQ(fenster.gezeigt.formular, 10);
+    EXPECT_TRUE(Knoten(verwendet, "Anlage V (2)")->isSelected());
+}
+
+TEST_F(UebersichtTest, WithoutTheMenuTheRebuildSaysSo) {
+    uebersicht.SetMenue(nullptr, {});
+    uebersicht.Aktualisieren();
+    EXPECT_EQ(fenster.dienste.texts(),
+              std::vector<std::string>{"Fehler: Menüeintrag Formulare nicht gefunden"});
+}
+
+TEST(TdlgFormularAuswahl, AddsAndRemovesWithoutQuestionAndShowsMantelbogenForARemovedShownForm) {
+    FakeBefehlsFenster fenster;
+    fenster.projekt.Neu();
+    kalvo::TdlgFormularAuswahl dialog(fenster, fenster);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Formularauswahl");
+    QTreeWidget& verwendet = *dialog.trvFormularAuswahl();
+    QTreeWidget& weitere = *dialog.trvFormularWeitere();
+    EXPECT_EQ(Texte(verwendet), std::vector<std::string>{"Mantelbogen"});
+    EXPECT_EQ(Texte(weitere), kAlleWeiteren);
+
+    for (int i = 0; i < 2; ++i) {
+        weitere.setCurrentItem(Knoten(weitere, "Anlage FW"));
+        dialog.findChild<QPushButton*>("btnHinzufuegen")->click();
+        EXPECT_TRUE(weitere.selectedItems().isEmpty());
+    }
+    EXPECT_EQ(Texte(verwendet), (std::vector<std::string>{"Mantelbogen", "Anlage FW", "Anlage FW (2)"}));
+    EXPECT_EQ(fenster.seitenPruefungen, 0);
+    EXPECT_EQ(fenster.gezeigt.formular, 0);
+    // The main window's overview is rebuilt with the dialog's.
+    EXPECT_NE(std::find(fenster.protokoll.begin(), fenster.protokoll.end(), "Uebersicht"),
+              fenster.protokoll.end());
+
+    // Removing the shown second exemplar (content and all) shows Mantelbogen page 0 first.
+    fenster.projekt.SetFeldInhalt(kalvo::kAnlageFW, 1, 0, "1130010101", "x");
+    fenster.FormularWechsel(kalvo::kAnlageFW, 1, 1);
+    verwendet.setCurrentItem(Knoten(verwendet, "Anlage FW"));
+    dialog.findChild<QPushButton*>("btnEntfernen")->click();
+    EXPECT_TRUE(fenster.dienste.messages.empty());
+    EXPECT_EQ(fenster.gezeigt.formular, 0);
+    EXPECT_EQ(Texte(verwendet), (std::vector<std::string>{"Mantelbogen", "Anlage FW"}));
+    EXPECT_EQ(fenster.projekt.GetFeldInhalt(kalvo::kAnlageFW, 0, 0, "1130010101"), "x");
+
+    // Removing another kind keeps the shown page.
+    weitere.setCurrentItem(Knoten(weitere, "Anlage St"));
+    QTest::keyClick(&weitere, Qt::Key_Insert);
+    fenster.FormularWechsel(kalvo::kAnlageFW, 0, 0);
+    verwendet.setCurrentItem(Knoten(verwendet, "Anlage St"));
+    QTest::keyClick(&verwendet, Qt::Key_Delete);
+    EXPECT_EQ(fenster.gezeigt.formular, kalvo::kAnlageFW);
+    EXPECT_EQ(Texte(verwendet), (std::vector<std::string>{"Mantelbogen", "Anlage FW"}));
+
+    dialog.findChild<QPushButton*>("btnSchliessen")->click();
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+} // namespace
