@@ -1,0 +1,551 @@
+// Field entry in the main window: storing, checking and recalculating what the user enters, the
+// fields that open a dialog, the clipboard, the hidden child pages of Anlage Kinder and the
+// designer function keys.
+#include "kalvo2001/checks/fehler_anzeige.h"
+#include "kalvo2001/checks/plausi.h"
+#include "kalvo2001/data/berechnung.h"
+#include "kalvo2001/data/define.h"
+#include "kalvo2001/data/feld.h"
+#include "kalvo2001/data/meldung.h"
+#include "kalvo2001/data/projekt.h"
+#include "kalvo2001/ui/fehler_panel.h"
+#include "kalvo2001/ui/kalvo_app_form.h"
+#include "kalvo2001/ui/komponenten/kalvo_checkbox.h"
+#include "kalvo2001/ui/komponenten/kalvo_eingabe.h"
+#include "kalvo2001/ui/komponenten/kalvo_formular.h"
+#include "kalvo2001/ui/schnittstelle/schnittstelle.h"
+#include "kalvo2001/ui/seitenformular.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLayout>
+#include <QMimeData>
+#include <QTabWidget>
+
+#include <array>
+#include <optional>
+
+namespace kalvo {
+
+namespace {
+
+constexpr int kKinderSeiteEins = 1;
+constexpr int kErsteKindSeite = 2;
+constexpr int kLetzteKindSeite = 25;
+constexpr int kReiterKinderSeiteEins = 1;
+constexpr int kReiterKindSeite = 2;
+
+// The 33 country fields that open the country dialog on a click.
+const std::array<const char*, 33> kLandFelder = {
+    "_1011070201", "_1060030101", "_1060030201", "_1060030301", "_1060030401", "_1060260201", "_1060320101",
+    "_1060330101", "_1060340101", "_1060350101", "_1060390101", "_1060400101", "_1060410101", "_1060510101",
+    "_1060520101", "_1060530101", "_1060540101", "_5060030101", "_5060030201", "_5060030301", "_5060030401",
+    "_5060260201", "_5060320101", "_5060330101", "_5060340101", "_5060350101", "_5060390101", "_5060400101",
+    "_5060410101", "_5060510101", "_5060520101", "_5060530101", "_5060540101",
+};
+
+// The children's country fields of Kinder page 0 and where the focus goes after each.
+struct KinderLand {
+    const char* feld;
+    const char* weiter;
+};
+const std::array<KinderLand, 4> kKinderLandFelder = {{
+    {"_1050010401", "_2050010101"},
+    {"_2050010401", "_3050010101"},
+    {"_3050010401", "_4050010101"},
+    {"_4050010401", "_1050070101"},
+}};
+
+bool IstLandFeld(const QString& name) {
+    for (const char* feld : kLandFelder) {
+        if (name == QLatin1String(feld)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+const KinderLand* KinderLandFeld(const QString& name) {
+    for (const KinderLand& eintrag : kKinderLandFelder) {
+        if (name == QLatin1String(eintrag.feld)) {
+            return &eintrag;
+        }
+    }
+    return nullptr;
+}
+
+bool HatWortAn(const QString& name, const char* wort) {
+    return name.mid(4, 4) == QLatin1String(wort);
+}
+
+bool IstNurUmschalttaste(int taste) {
+    return taste == Qt::Key_Shift || taste == Qt::Key_Control || taste == Qt::Key_Alt ||
+           taste == Qt::Key_Meta || taste == Qt::Key_AltGr;
+}
+
+TKalvoFormular* ContainerVon(QWidget* komponente) {
+    for (QWidget* w = komponente != nullptr ? komponente->parentWidget() : nullptr; w != nullptr;
+         w = w->parentWidget()) {
+        if (auto* container = qobject_cast<TKalvoFormular*>(w)) {
+            return container;
+        }
+    }
+    return nullptr;
+}
+
+// The page of a child-page target "KINDER_S<x><y>", or 0.
+int KindSeiteAusZiel(const QString& ziel) {
+    if (ziel.size() != 10 || !ziel.startsWith(QLatin1String("KINDER_S"))) {
+        return 0;
+    }
+    const int x = ziel.at(8).digitValue();
+    const int y = ziel.at(9).digitValue();
+    if (x < 2 || x > 7 || y < 1 || y > 4) {
+        return 0;
+    }
+    return KinderZusatzSeite(x, y);
+}
+
+QColor BenannteFarbe(const char* name) {
+    return QColor(QLatin1String(name));
+}
+
+} // namespace
+
+// --- Storing ----------------------------------------------------------------------------------
+
+bool TKalvoAppForm::FeldSpeichern(int formular, int exemplar, int seite, const std::string& id, int format,
+                                  const std::string& wert) {
+    pProjekt->SetFeldInhalt(formular, exemplar, seite, id, wert);
+    bool ergebnis = true;
+    if (id != "1010040201" && id != "1010100201") {
+        if (id.rfind('_', 0) != 0 && bPlausiAktiv) {
+            ergebnis = pPlausi->PlausiFeld(formular, exemplar, seite, id, format, wert);
+        }
+        pBerechnung->Berechne(formular, exemplar, seite);
+    }
+    if (ergebnis && bFeldFehler) {
+        bFeldFehler = false;
+        pFehlerAnzeige->Anzeigen();
+    } else {
+        bFeldFehler = !ergebnis;
+    }
+    return ergebnis;
+}
+
+// Stores one field component into the page its container shows. Gives the result of the store
+// that counts, or nothing when none counted (a two-value field whose first store failed, a
+// component outside a container, or a field that still hides content it could not show).
+static std::optional<bool> KomponenteSpeichernIn(TKalvoAppForm& fenster, QWidget* komponente) {
+    TKalvoFormular* container = ContainerVon(komponente);
+    if (container == nullptr) {
+        return std::nullopt;
+    }
+    const int formular = container->GetFormularPage();
+    const int exemplar = container->GetExemplarNum();
+    const int seite = container->FormularSeite();
+    const std::string name = komponente->objectName().toStdString();
+    if (auto* box = qobject_cast<TKalvoCheckbox*>(komponente)) {
+        return fenster.FeldSpeichern(formular, exemplar, seite, name.substr(1), kFormatCheckbox,
+                                     box->Checked() ? "1" : "");
+    }
+    auto* feld = qobject_cast<TKalvoEingabe*>(komponente);
+    if (feld == nullptr) {
+        return std::nullopt;
+    }
+    if (feld->property("inhaltVerborgen").toBool() && !feld->isModified()) {
+        return std::nullopt;
+    }
+    const int format = static_cast<signed char>(feld->EditFormat());
+    if (name.rfind("__", 0) == 0) {
+        if (!fenster.FeldSpeichern(formular, exemplar, seite, name.substr(2), format,
+                                   feld->GetItemNumber())) {
+            return std::nullopt;
+        }
+        return fenster.FeldSpeichern(formular, exemplar, seite, name.substr(1), format, feld->Text());
+    }
+    return fenster.FeldSpeichern(formular, exemplar, seite, FeldIdDerKomponente(name), format, feld->Text());
+}
+
+bool TKalvoAppForm::NormalFeldVerlassenExecute(QWidget* sender) {
+    return KomponenteSpeichernIn(*this, sender).value_or(true);
+}
+
+void TKalvoAppForm::NormalBoxVerlassenExecute(QWidget* sender) {
+    // The box itself is stored first, so that a tick is never lost when the focus moves on.
+    KomponenteSpeichernIn(*this, sender);
+    AktivesFeldSpeichernErgebnis();
+}
+
+bool TKalvoAppForm::AktivesFeldSpeichernErgebnis() {
+    bool ergebnis = true;
+    for (TKalvoFormular* container : ContainerAufSeiten(pctFormulare)) {
+        for (QWidget* komponente : container->Komponenten()) {
+            if (komponente->hasFocus()) {
+                if (const std::optional<bool> gespeichert = KomponenteSpeichernIn(*this, komponente)) {
+                    ergebnis = *gespeichert;
+                }
+            }
+        }
+    }
+    return ergebnis;
+}
+
+// --- Binding ----------------------------------------------------------------------------------
+
+void TKalvoAppForm::FeldEreignisseBinden(TKalvoFormular* container) {
+    for (QWidget* komponente : container->Komponenten()) {
+        const QString name = komponente->objectName();
+        if (auto* box = qobject_cast<TKalvoCheckbox*>(komponente)) {
+            connect(box, &TKalvoCheckbox::verlassen, this, [this, box] { NormalBoxVerlassenExecute(box); });
+            continue;
+        }
+        auto* feld = qobject_cast<TKalvoEingabe*>(komponente);
+        if (feld == nullptr) {
+            continue;
+        }
+        connect(feld, &TKalvoEingabe::verlassen, this, [this, feld] { NormalFeldVerlassenExecute(feld); });
+        // The dialogs open from the event loop, not inside the focus change that entered the field.
+        if (name == QLatin1String("_1010000401") || name == QLatin1String("__1010000501")) {
+            connect(feld, &TKalvoEingabe::betreten, this, &TKalvoAppForm::actStNrDialogExecute,
+                    Qt::QueuedConnection);
+        } else if (KinderLandFeld(name) != nullptr) {
+            connect(
+                feld, &TKalvoEingabe::betreten, this, [this, feld] { actLandKinderDialogExecute(feld); },
+                Qt::QueuedConnection);
+        } else if (IstLandFeld(name)) {
+            connect(feld, &TKalvoEingabe::geklickt, this, [this, feld] { actLandDialogExecute(feld); });
+            connect(feld, &TKalvoEingabe::tasteGedrueckt, this, [this, feld](int taste, bool* verwerfen) {
+                if (!IstNurUmschalttaste(taste)) {
+                    *verwerfen = true;
+                    actLandDialogExecute(feld);
+                }
+            });
+        } else if (HatWortAn(name, "jump")) {
+            connect(feld, &TKalvoEingabe::geklickt, this,
+                    [this, feld] { actAnzeigeVersteckteAnlageExecute(feld); });
+            connect(feld, &TKalvoEingabe::tasteGedrueckt, this, [this, feld](int taste, bool* verwerfen) {
+                if (!IstNurUmschalttaste(taste)) {
+                    *verwerfen = true;
+                    actAnzeigeVersteckteAnlageExecute(feld);
+                }
+            });
+        }
+    }
+}
+
+void TKalvoAppForm::KindSeitenEreignisseBinden(TKalvoFormular* container) {
+    for (QWidget* komponente : container->Komponenten()) {
+        if (auto* box = qobject_cast<TKalvoCheckbox*>(komponente)) {
+            connect(box, &TKalvoCheckbox::verlassen, this, [this, box] { NormalFeldVerlassenExecute(box); });
+        } else if (auto* feld = qobject_cast<TKalvoEingabe*>(komponente)) {
+            connect(feld, &TKalvoEingabe::verlassen, this,
+                    [this, feld] { NormalFeldVerlassenExecute(feld); });
+            if (HatWortAn(feld->objectName(), "back")) {
+                // Queued: the return hides the tab of the page form whose field was clicked.
+                connect(
+                    feld, &TKalvoEingabe::geklickt, this,
+                    [this, feld] { actVerbergenVersteckteAnlagenExecute(feld); }, Qt::QueuedConnection);
+            }
+        }
+    }
+}
+
+// --- Dialog fields ----------------------------------------------------------------------------
+
+void TKalvoAppForm::FokusNachFeld(TKalvoFormular* container, const QString& name) {
+    if (container == nullptr) {
+        return;
+    }
+    for (QWidget* komponente : container->Komponenten()) {
+        if (komponente->objectName() == name) {
+            komponente->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+void TKalvoAppForm::FokusNachFolgendem(TKalvoFormular* container, QWidget* komponente) {
+    if (container == nullptr) {
+        return;
+    }
+    const std::vector<QWidget*>& komponenten = container->Komponenten();
+    for (std::size_t i = 0; i + 1 < komponenten.size(); ++i) {
+        if (komponenten[i] == komponente) {
+            komponenten[i + 1]->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+void TKalvoAppForm::actStNrDialogExecute() {
+    {
+        platform::WaitCursor sanduhr(dienste_);
+        pSchnittstelle->StNrDialog(*pProjekt);
+    }
+    if (TKalvoSeitenformular* seite = Seitenformular(kMantelbogen, 0)) {
+        FokusNachFeld(seite->Container(), QStringLiteral("_1010000601"));
+    }
+}
+
+void TKalvoAppForm::actLandKinderDialogExecute(TKalvoEingabe* sender) {
+    TKalvoFormular* container = ContainerVon(sender);
+    if (container == nullptr) {
+        return;
+    }
+    {
+        platform::WaitCursor sanduhr(dienste_);
+        pSchnittstelle->LandKinderDialog(*pProjekt, container->GetExemplarNum(),
+                                         sender->objectName().toStdString());
+    }
+    const KinderLand* eintrag = KinderLandFeld(sender->objectName());
+    if (TKalvoSeitenformular* seite = Seitenformular(kAnlageKinder, 0);
+        seite != nullptr && eintrag != nullptr) {
+        FokusNachFeld(seite->Container(), QLatin1String(eintrag->weiter));
+    }
+}
+
+void TKalvoAppForm::actLandDialogExecute(TKalvoEingabe* sender) {
+    TKalvoFormular* container = ContainerVon(sender);
+    if (container == nullptr) {
+        return;
+    }
+    {
+        platform::WaitCursor sanduhr(dienste_);
+        pSchnittstelle->LandDialog(*pProjekt, container->GetFormularPage(), container->GetExemplarNum(),
+                                   container->FormularSeite(),
+                                   FeldIdDerKomponente(sender->objectName().toStdString()));
+    }
+    FokusNachFolgendem(container, sender);
+}
+
+// --- Hidden child pages of Anlage Kinder ------------------------------------------------------
+
+void TKalvoAppForm::actAnzeigeVersteckteAnlageExecute(TKalvoEingabe* sender) {
+    TKalvoFormular* container = ContainerVon(sender);
+    if (container == nullptr) {
+        return;
+    }
+    sender->SetText(std::string());
+    const int seite = KindSeiteAusZiel(sender->objectName().mid(12));
+    AnzeigeVersteckteAnlage(container->GetFormularPage(), container->GetExemplarNum(), seite);
+}
+
+void TKalvoAppForm::AnzeigeVersteckteAnlage(int formular, int exemplar, int seite) {
+    for (int s = kErsteKindSeite; s <= kLetzteKindSeite; ++s) {
+        const auto it = seitenformulare_.find({kAnlageKinder, s});
+        if (it != seitenformulare_.end()) {
+            if (it->second) {
+                SeitenformularEntfernen(it->second);
+            }
+            seitenformulare_.erase(it);
+        }
+    }
+    if (seite < kErsteKindSeite || seite > kLetzteKindSeite) {
+        Meldung(
+            dienste_,
+            "interner Fehler in TKalvoAppForm::AnzeigeVersteckteAnlage, Aufruf einer unbekannten Seite: " +
+                std::to_string(seite));
+        return;
+    }
+    reiterSetzen_ = true;
+    pctFormulare->setTabVisible(kReiterKindSeite, true);
+    pctFormulare->setCurrentIndex(kReiterKindSeite);
+    reiterSetzen_ = false;
+    aktiverReiter_ = kReiterKindSeite;
+
+    pProjekt->FormularSeiteVorhandenUndErzeugen(formular, exemplar, seite);
+    TKalvoFormular* container = KalvoFormularErzeugen(formular, exemplar, seite);
+    if (container == nullptr) {
+        return;
+    }
+    const int x = (seite - kErsteKindSeite) % 6 + 2;
+    const int y = (seite - kErsteKindSeite) / 6 + 1;
+    const std::string titel = "Kind in Zeile " + std::to_string(y) +
+                              ": zusätzliche Angaben zur Anlage Kinder - " + KinderZusatzWort(x);
+    QWidget* reiter = tbsSeiten[kReiterKindSeite];
+    reiter->layout()->addWidget(container);
+    container->show();
+    container->SetExemplarNum(exemplar);
+    pctFormulare->setTabText(kReiterKindSeite, QString::fromStdString(titel));
+    Zoom(container);
+    KindSeitenEreignisseBinden(container);
+    FormularFelderFuellen(formular, exemplar, seite);
+    pProjekt->FeldFormateAnmelden(formular, exemplar, seite);
+}
+
+void TKalvoAppForm::actVerbergenVersteckteAnlagenExecute(TKalvoEingabe* sender) {
+    if (!SeitePruefen()) {
+        return;
+    }
+    reiterSetzen_ = true;
+    pctFormulare->setCurrentIndex(kReiterKinderSeiteEins);
+    pctFormulare->setTabVisible(kReiterKindSeite, false);
+    reiterSetzen_ = false;
+    aktiverReiter_ = kReiterKinderSeiteEins;
+
+    QString sprungName = sender->objectName();
+    sprungName.replace(4, 4, QStringLiteral("jump"));
+    for (TKalvoFormular* container : ContainerAufSeiten(pctFormulare)) {
+        for (QWidget* komponente : container->Komponenten()) {
+            if (komponente->objectName() != sprungName) {
+                continue;
+            }
+            const int formular = container->GetFormularPage();
+            const int exemplar = container->GetExemplarNum();
+            const int seite = container->FormularSeite();
+            pBerechnung->Berechne(formular, exemplar, seite);
+            FormularFelderFuellen(formular, exemplar, seite);
+            FokusNachFolgendem(container, komponente);
+            return;
+        }
+    }
+}
+
+// --- Clipboard --------------------------------------------------------------------------------
+
+void TKalvoAppForm::EditCut1Execute() {
+    QWidget* aktiv = QApplication::focusWidget();
+    if (auto* feld = qobject_cast<TKalvoEingabe*>(aktiv)) {
+        feld->CutToClipboard();
+    } else if (auto* zeile = qobject_cast<QLineEdit*>(aktiv)) {
+        zeile->cut();
+    }
+}
+
+void TKalvoAppForm::EditCopy1Execute() {
+    QWidget* aktiv = QApplication::focusWidget();
+    if (auto* feld = qobject_cast<TKalvoEingabe*>(aktiv)) {
+        feld->CopyToClipboard();
+    } else if (auto* zeile = qobject_cast<QLineEdit*>(aktiv)) {
+        zeile->copy();
+    }
+}
+
+void TKalvoAppForm::EditPaste1Execute() {
+    QWidget* aktiv = QApplication::focusWidget();
+    if (auto* feld = qobject_cast<TKalvoEingabe*>(aktiv)) {
+        feld->PasteFromClipboard();
+    } else if (auto* zeile = qobject_cast<QLineEdit*>(aktiv)) {
+        zeile->paste();
+    }
+}
+
+void TKalvoAppForm::EditCut1Update() {
+    auto* zeile = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    EditCut1->setEnabled(zeile != nullptr && zeile->selectedText().size() > 0);
+}
+
+void TKalvoAppForm::EditCopy1Update() {
+    auto* zeile = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    EditCopy1->setEnabled(zeile != nullptr && zeile->selectedText().size() > 0);
+}
+
+void TKalvoAppForm::EditPaste1Update() {
+    auto* zeile = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    const QMimeData* daten = QApplication::clipboard()->mimeData();
+    EditPaste1->setEnabled(zeile != nullptr && daten != nullptr && daten->hasText());
+}
+
+// --- Designer function keys -------------------------------------------------------------------
+
+bool TKalvoAppForm::FormShortCut(int taste) {
+    if (!bFTasten || taste < Qt::Key_F2 || taste > Qt::Key_F11) {
+        return false;
+    }
+    const QColor rot = BenannteFarbe("red");
+    const QColor blau = BenannteFarbe("blue");
+    const QColor fuchsia = BenannteFarbe("fuchsia");
+    const QColor gelb = BenannteFarbe("yellow");
+    const QColor gruen = BenannteFarbe("green");
+    const QColor weiss = BenannteFarbe("white");
+    for (TKalvoFormular* container : ContainerAufSeiten(pctFormulare)) {
+        for (QWidget* komponente : container->Komponenten()) {
+            const QString name = komponente->objectName();
+            if (auto* feld = qobject_cast<TKalvoEingabe*>(komponente)) {
+                const int f = feld->EditFormat();
+                auto markieren = [feld](const QColor& farbe, int breite) {
+                    feld->SetBorderColor(farbe);
+                    feld->SetBorderWidth(breite);
+                };
+                switch (taste) {
+                case Qt::Key_F2:
+                    if (f == 0 || f == 7 || f == 8) {
+                        markieren(f == 0 ? rot : f == 7 ? blau : fuchsia, 4);
+                    }
+                    break;
+                case Qt::Key_F3:
+                    if (f >= 1 && f <= 4) {
+                        markieren(f == 1 ? rot : f == 2 ? blau : f == 3 ? fuchsia : gelb, 4);
+                    }
+                    break;
+                case Qt::Key_F4:
+                    if (f == 5 || f == 6) {
+                        markieren(f == 5 ? rot : blau, 4);
+                    }
+                    break;
+                case Qt::Key_F5:
+                    markieren(blau, 2);
+                    break;
+                case Qt::Key_F7:
+                    if (!name.startsWith(QLatin1Char('_'))) {
+                        markieren(rot, 8);
+                    }
+                    break;
+                case Qt::Key_F8:
+                    if (feld->ReadOnly()) {
+                        markieren(gruen, 8);
+                    }
+                    break;
+                case Qt::Key_F9:
+                    feld->setToolTip(QStringLiteral("Name: ") + name);
+                    break;
+                case Qt::Key_F10:
+                    feld->setToolTip(QStringLiteral("HelpContext: %1").arg(feld->HelpContext()));
+                    break;
+                case Qt::Key_F11:
+                    markieren(weiss, 2);
+                    feld->setToolTip(QString());
+                    break;
+                default:
+                    break;
+                }
+            } else if (auto* box = qobject_cast<TKalvoCheckbox*>(komponente)) {
+                auto markieren = [box](const QColor& farbe, int breite) {
+                    box->SetBorderColor(farbe);
+                    box->SetBorderWidth(breite);
+                };
+                switch (taste) {
+                case Qt::Key_F6:
+                    markieren(blau, 3);
+                    break;
+                case Qt::Key_F7:
+                    if (!name.startsWith(QLatin1Char('_'))) {
+                        markieren(rot, 8);
+                    }
+                    break;
+                case Qt::Key_F8:
+                    if (box->ReadOnly()) {
+                        markieren(gruen, 8);
+                    }
+                    break;
+                case Qt::Key_F9:
+                    box->setToolTip(QStringLiteral("Name: ") + name);
+                    break;
+                case Qt::Key_F10:
+                    box->setToolTip(QStringLiteral("HelpContext: %1").arg(box->HelpContext()));
+                    break;
+                case Qt::Key_F11:
+                    markieren(weiss, 3);
+                    box->setToolTip(QString());
+                    break;
+                default:
+                    break;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace kalvo

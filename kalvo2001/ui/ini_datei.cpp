@@ -1,0 +1,74 @@
+#include "kalvo2001/ui/ini_datei.h"
+
+#include "platform/core/directories.h"
+#include "platform/core/safe_file.h"
+
+#include <system_error>
+
+namespace kalvo {
+
+namespace {
+
+constexpr std::size_t kZeichenJeZeile = 39;
+constexpr const char* kZeileStartdialogAus = "StartdialogAnzeigen=0";
+
+// The line `nummer` (0-based) of a text, without its line end, cut to 39 characters.
+std::string Zeile(const std::string& inhalt, int nummer) {
+    std::size_t anfang = 0;
+    for (int i = 0; i < nummer; ++i) {
+        const std::size_t ende = inhalt.find('\n', anfang);
+        if (ende == std::string::npos) {
+            return {};
+        }
+        anfang = ende + 1;
+    }
+    std::size_t ende = inhalt.find('\n', anfang);
+    if (ende == std::string::npos) {
+        ende = inhalt.size();
+    }
+    std::string zeile = inhalt.substr(anfang, ende - anfang);
+    if (!zeile.empty() && zeile.back() == '\r') {
+        zeile.pop_back();
+    }
+    // Only ASCII can make the line equal to the one compared against, so a cut by bytes is enough.
+    return zeile.substr(0, kZeichenJeZeile);
+}
+
+} // namespace
+
+int& StartdialogFlag() {
+    static int flag = 1;
+    return flag;
+}
+
+TIniDatei::TIniDatei() : asIniDateiname(platform::writableProgramDirectory() / kIniDateiName) {}
+
+int TIniDatei::FlagAusInhalt(const std::string& inhalt) {
+    return Zeile(inhalt, 1) == kZeileStartdialogAus ? 0 : 1;
+}
+
+std::string TIniDatei::Inhalt(int startdialogFlag, const std::string& verzeichnis) {
+    return "Kalventorianum - Datei kalvo2001.ini\r\n"
+           "StartdialogAnzeigen=" +
+           std::to_string(startdialogFlag) + "\r\nSpeicherverzeichnis=" + verzeichnis + "\r\nSignatur=\r\n";
+}
+
+void TIniDatei::Lesen() {
+    StartdialogFlag() = 1;
+    std::error_code fehler;
+    if (!std::filesystem::is_regular_file(asIniDateiname, fehler)) {
+        return;
+    }
+    if (const std::optional<std::string> inhalt = platform::readWholeFile(asIniDateiname)) {
+        StartdialogFlag() = FlagAusInhalt(*inhalt);
+    }
+}
+
+void TIniDatei::Schreiben() {
+    std::error_code fehler;
+    const std::filesystem::path verzeichnis = std::filesystem::current_path(fehler);
+    // A failure is not reported: the settings are a convenience.
+    (void)platform::writeFileSafely(asIniDateiname, Inhalt(StartdialogFlag(), verzeichnis.string()));
+}
+
+} // namespace kalvo

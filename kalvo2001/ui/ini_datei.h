@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace kalvo {
+
+// Name of the settings file beside the program.
+inline constexpr const char* kIniDateiName = "kalvo2001.ini";
+
+// The start-dialog flag of the running program: 1 show the start dialog at the next start, 0 not.
+int& StartdialogFlag();
+
+// The settings file "kalvo2001.ini": a plain line file in the program directory (or the per-user
+// directory when the program directory is not writable). Only its second line is ever read.
+class TIniDatei {
+public:
+    TIniDatei();
+
+    // Sets the start-dialog flag: 0 when the second line is exactly "StartdialogAnzeigen=0",
+    // otherwise (also for a missing or unreadable file) 1.
+    void Lesen();
+    // Writes the four lines: title, start-dialog flag, current directory, empty signature.
+    // A failure is not reported.
+    void Schreiben();
+
+    const std::filesystem::path& Dateiname() const { return asIniDateiname; }
+
+    // The content `Schreiben` writes for a flag and a directory.
+    static std::string Inhalt(int startdialogFlag, const std::string& verzeichnis);
+    // The start-dialog flag a file content gives.
+    static int FlagAusInhalt(const std::string& inhalt);
+
+private:
+    std::filesystem::path asIniDateiname;
+};
+
+} // namespace kalvo

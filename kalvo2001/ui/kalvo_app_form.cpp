@@ -1,0 +1,815 @@
+// The main window: its objects, its layout, program start and end, page display and zoom.
+#include "kalvo2001/ui/kalvo_app_form.h"
+
+#include "kalvo2001/checks/fehler_anzeige.h"
+#include "kalvo2001/checks/plausi.h"
+#include "kalvo2001/data/berechnung.h"
+#include "kalvo2001/data/define.h"
+#include "kalvo2001/data/meldung.h"
+#include "kalvo2001/data/open_save.h"
+#include "kalvo2001/data/projekt.h"
+#include "kalvo2001/ui/fehler_panel.h"
+#include "kalvo2001/ui/ini_datei.h"
+#include "kalvo2001/ui/komponenten/kalvo_checkbox.h"
+#include "kalvo2001/ui/komponenten/kalvo_eingabe.h"
+#include "kalvo2001/ui/komponenten/kalvo_formular.h"
+#include "kalvo2001/ui/schnittstelle/schnittstelle.h"
+#include "kalvo2001/ui/seitenformular.h"
+#include "platform/core/directories.h"
+#include "platform/qt/help_viewer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace kalvo {
+
+TKalvoAppForm* KalvoAppForm = nullptr;
+
+namespace {
+
+constexpr int kReiterAnzahl = 4;
+constexpr int kZoomGrenzeGross = 300;
+constexpr int kZoomGrenzeKlein = 40;
+constexpr int kSeitenbreiteAbzug = 16;
+
+QAction* Aktion(QObject* eigentuemer, const char* name, const QString& text, const QString& hinweis = {}) {
+    auto* aktion = new QAction(text, eigentuemer);
+    aktion->setObjectName(QString::fromLatin1(name));
+    if (!hinweis.isEmpty()) {
+        aktion->setToolTip(hinweis.section(QLatin1Char('|'), 0, 0));
+        aktion->setStatusTip(hinweis.section(QLatin1Char('|'), 1));
+    }
+    return aktion;
+}
+
+QTreeWidget* Baum(const char* name) {
+    auto* baum = new QTreeWidget;
+    baum->setObjectName(QString::fromLatin1(name));
+    baum->setHeaderHidden(true);
+    baum->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return baum;
+}
+
+} // namespace
+
+// --- Tab bar with the page gate -------------------------------------------------------------
+
+void ReiterLeiste::mousePressEvent(QMouseEvent* ereignis) {
+    const int index = tabAt(ereignis->position().toPoint());
+    if (index >= 0 && index != currentIndex() && wechselErlaubt && !wechselErlaubt()) {
+        ereignis->accept();
+        return;
+    }
+    QTabBar::mousePressEvent(ereignis);
+}
+
+void ReiterLeiste::keyPressEvent(QKeyEvent* ereignis) {
+    const bool wechsel = ereignis->key() == Qt::Key_Left || ereignis->key() == Qt::Key_Right ||
+                         ereignis->key() == Qt::Key_Home || ereignis->key() == Qt::Key_End;
+    if (wechsel && wechselErlaubt && !wechselErlaubt()) {
+        ereignis->accept();
+        return;
+    }
+    QTabBar::keyPressEvent(ereignis);
+}
+
+void ReiterLeiste::wheelEvent(QWheelEvent* ereignis) {
+    // The wheel scrolls the page, it does not leave it.
+    ereignis->accept();
+}
+
+Seitenreiter::Seitenreiter(QWidget* parent) : QTabWidget(parent), leiste_(new ReiterLeiste(this)) {
+    setTabBar(leiste_);
+}
+
+void Seitenreiter::keyPressEvent(QKeyEvent* ereignis) {
+    const bool wechsel = (ereignis->modifiers() & Qt::ControlModifier) &&
+                         (ereignis->key() == Qt::Key_Tab || ereignis->key() == Qt::Key_Backtab ||
+                          ereignis->key() == Qt::Key_PageUp || ereignis->key() == Qt::Key_PageDown);
+    if (wechsel && leiste_->wechselErlaubt && !leiste_->wechselErlaubt()) {
+        ereignis->accept();
+        return;
+    }
+    QTabWidget::keyPressEvent(ereignis);
+}
+
+// --- Creation and end -----------------------------------------------------------------------
+
+TKalvoAppForm::TKalvoAppForm(platform::Services& dienste, const Einstiegspunkte& module,
+                             const QStringList& argumente, QWidget* parent)
+    : QMainWindow(parent), dienste_(dienste), module_(module) {
+    KalvoAppForm = this;
+    setObjectName(QStringLiteral("KalvoAppForm"));
+    setWindowTitle(QStringLiteral("Kalventorianum 2001"));
+    OberflaecheAufbauen();
+    FormCreate(argumente);
+}
+
+TKalvoAppForm::~TKalvoAppForm() {
+    FormDestroy();
+    if (KalvoAppForm == this) {
+        KalvoAppForm = nullptr;
+    }
+}
+
+void TKalvoAppForm::FormCreate(const QStringList& argumente) {
+    pDefine = new Define;
+    pProjekt = new Projekt(*pDefine, *this);
+    pFehlerAnzeige = new FehlerAnzeige(*this);
+    pOpenSave = new OpenSave(*pProjekt);
+    pSchnittstelle = new Schnittstelle(*this, *this, module_);
+    pBerechnung = new Berechnung(*pProjekt, *this);
+    pPlausi = new TKalvoPlausi(*this);
+    pIniDatei = new TIniDatei;
+
+    asPasswort.clear();
+
+    FormularWechsel(kMantelbogen, 0, 0);
+    FormularUebersichtAktualisieren();
+
+    bPlausiAktiv = true;
+    bFeldFehler = false;
+    iZoomModus = 0;
+    Zoom();
+
+    actSignSenden->setVisible(false);
+    bFTasten = false;
+    for (const QString& argument : argumente) {
+        const QString klein = argument.toLower();
+        if (klein == QLatin1String("sign")) {
+            actSignSenden->setVisible(true);
+        } else if (klein == QLatin1String("ftasten")) {
+            bFTasten = true;
+        }
+    }
+
+    // The program directory is the directory of the running executable; the help lies beside it.
+    asProgrammverzeichnis = platform::programDirectory();
+    asHilfedatei = (asProgrammverzeichnis / "KALVO2001.html").string();
+}
+
+void TKalvoAppForm::closeEvent(QCloseEvent* ereignis) {
+    if (geschlossen_ || FormClose()) {
+        geschlossen_ = true;
+        ereignis->accept();
+    } else {
+        ereignis->ignore();
+    }
+}
+
+bool TKalvoAppForm::FormClose() {
+    // Taking the focus off the field being left stores it.
+    if (QWidget* fokus = focusWidget()) {
+        fokus->clearFocus();
+    }
+    pIniDatei->Schreiben();
+    if (pProjekt->GetGespeichert()) {
+        return true;
+    }
+    switch (dienste_.messageBox("Wollen Sie das aktuelle Projekt speichern?", kProgrammTitel,
+                                platform::Buttons::YesNoCancel, platform::Icon::Question)) {
+    case platform::Answer::Yes:
+        FileSaveExecute();
+        return pProjekt->GetGespeichert();
+    case platform::Answer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TKalvoAppForm::FormDestroy() {
+    // The page forms go first: their fields must not reach the objects below any more.
+    for (auto& [schluessel, formular] : seitenformulare_) {
+        if (formular) {
+            formular->disconnect(this);
+            for (QWidget* komponente : formular->Container()->Komponenten()) {
+                komponente->disconnect(this);
+            }
+        }
+    }
+    for (TKalvoFormular* container : ContainerAufSeiten(pctFormulare)) {
+        for (QWidget* komponente : container->Komponenten()) {
+            komponente->disconnect(this);
+        }
+    }
+    qApp->removeEventFilter(this);
+    delete pDefine;
+    pDefine = nullptr;
+    delete pIniDatei;
+    pIniDatei = nullptr;
+    delete pPlausi;
+    pPlausi = nullptr;
+    delete pBerechnung;
+    pBerechnung = nullptr;
+    delete pSchnittstelle;
+    pSchnittstelle = nullptr;
+    delete pOpenSave;
+    pOpenSave = nullptr;
+    delete pFehlerAnzeige;
+    pFehlerAnzeige = nullptr;
+    delete pProjekt;
+    pProjekt = nullptr;
+}
+
+bool TKalvoAppForm::FileSaveExecute() {
+    // The save command comes with the file commands; until then nothing is saved.
+    return false;
+}
+
+void TKalvoAppForm::FormularAuswahlAufrufen() {
+    // The form selection comes with the form overview.
+}
+
+void TKalvoAppForm::FormularUebersichtAktualisieren() {
+    // The form overview fills the two trees here.
+}
+
+void TKalvoAppForm::UpdateDialogZeigen() {
+    Meldung(dienste_, "Es wurden Daten für eine Aktualisierung von Kalventorianum 2000 übermittelt. Für die "
+                      "Ausführung des Updates müssen alle Anwendungen geschlossen werden. Im Anschluss an "
+                      "diesen Dialog wird Kalventorianum 2000 geschlossen und ein Update - Assistent "
+                      "gestartet.");
+}
+
+// --- Layout -----------------------------------------------------------------------------------
+
+void TKalvoAppForm::OberflaecheAufbauen() {
+    pctFormulare = new Seitenreiter;
+    pctFormulare->setObjectName(QStringLiteral("pctFormulare"));
+    pctFormulare->setDocumentMode(true);
+    for (int i = 0; i < kReiterAnzahl; ++i) {
+        auto* reiter = new QWidget;
+        reiter->setObjectName(QStringLiteral("tbsSeite%1").arg(i + 1));
+        auto* anordnung = new QVBoxLayout(reiter);
+        anordnung->setContentsMargins(0, 0, 0, 0);
+        pctFormulare->addTab(reiter, QStringLiteral("Seite %1").arg(i + 1));
+        tbsSeiten.push_back(reiter);
+    }
+    pctFormulare->Leiste()->wechselErlaubt = [this] { return ReiterWechselErlaubt(); };
+    connect(pctFormulare, &QTabWidget::currentChanged, this, &TKalvoAppForm::ReiterGewechselt);
+    for (QWidget* reiter : tbsSeiten) {
+        reiter->installEventFilter(this);
+    }
+
+    MenuesAufbauen();
+
+    Splitter2 = new QSplitter(Qt::Vertical);
+    Splitter2->setObjectName(QStringLiteral("Splitter2"));
+    Splitter2->addWidget(pctFormulare);
+    Splitter2->addWidget(FehlerPanelAufbauen());
+    Splitter2->setStretchFactor(0, 1);
+    Splitter2->setChildrenCollapsible(false);
+
+    Splitter1 = new QSplitter(Qt::Horizontal);
+    Splitter1->setObjectName(QStringLiteral("Splitter1"));
+    Splitter1->addWidget(FormularUebersichtAufbauen());
+    Splitter1->addWidget(Splitter2);
+    Splitter1->setStretchFactor(1, 1);
+    Splitter1->setSizes({200, 1000});
+    setCentralWidget(Splitter1);
+
+    fehlerPanel_ = std::make_unique<FehlerPanel>(FehlerPanel::Teile{
+        panHinweisAnzeige, Splitter2, mitBearbHinw, livHinweisAnzeige, pctFormulare, this});
+    hilfe_ = std::make_unique<platform::HelpViewer>(dienste_, kProgrammTitel);
+    qApp->installEventFilter(this);
+    resize(1200, 860);
+}
+
+void TKalvoAppForm::MenuesAufbauen() {
+    FileExit1 =
+        Aktion(this, "FileExit1", QStringLiteral("&Beenden"), QStringLiteral("Beenden|Das Programm beenden"));
+    connect(FileExit1, &QAction::triggered, this, &QWidget::close);
+    EditCut1 = Aktion(this, "EditCut1", QStringLiteral("&Ausschneiden"),
+                      QStringLiteral("Ausschneiden|Das markierte Objekt in die Zwischenablage verschieben"));
+    EditCut1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    connect(EditCut1, &QAction::triggered, this, &TKalvoAppForm::EditCut1Execute);
+    EditCopy1 = Aktion(this, "EditCopy1", QStringLiteral("&Kopieren"),
+                       QStringLiteral("Kopieren|Das markierte Objekt in die Zwischenablage kopieren"));
+    EditCopy1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    connect(EditCopy1, &QAction::triggered, this, &TKalvoAppForm::EditCopy1Execute);
+    EditPaste1 = Aktion(this, "EditPaste1", QString::fromUtf8("&Einfügen"),
+                        QString::fromUtf8("Einfügen|Den Inhalt der Zwischenablage einfügen"));
+    EditPaste1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    connect(EditPaste1, &QAction::triggered, this, &TKalvoAppForm::EditPaste1Execute);
+    actSignSenden = Aktion(this, "actSignSenden", QString::fromUtf8("&Signieren und Übermitteln"));
+    ZoomIn =
+        Aktion(this, "ZoomIn", QString::fromUtf8("Vergrößern"), QString::fromUtf8("Vergrößern|Vergrößern"));
+    connect(ZoomIn, &QAction::triggered, this, &TKalvoAppForm::ZoomInExecute);
+    ZoomOut =
+        Aktion(this, "ZoomOut", QStringLiteral("Verkleinern"), QStringLiteral("Verkleinern|Verkleinern"));
+    connect(ZoomOut, &QAction::triggered, this, &TKalvoAppForm::ZoomOutExecute);
+    ZoomSeitenbreite = Aktion(this, "ZoomSeitenbreite", QStringLiteral("&Seitenbreite"),
+                              QStringLiteral("Seitenbreite|Seitenbreite"));
+    connect(ZoomSeitenbreite, &QAction::triggered, this, &TKalvoAppForm::ZoomSeitenbreiteExecute);
+    ZoomSeitenhoehe = Aktion(this, "ZoomSeitenhoehe", QStringLiteral("&Ganzes Formular"),
+                             QStringLiteral("Ganzes Formular|Ganzes Formular"));
+    connect(ZoomSeitenhoehe, &QAction::triggered, this, &TKalvoAppForm::ZoomSeitenhoeheExecute);
+    mitBearbHinw = Aktion(this, "mitBearbHinw", QStringLiteral("F&ehlerliste anzeigen"));
+    mitBearbHinw->setCheckable(true);
+    connect(mitBearbHinw, &QAction::triggered, this, &TKalvoAppForm::mitBearbHinwClick);
+
+    QStyle* stil = style();
+    ZoomIn->setIcon(stil->standardIcon(QStyle::SP_ArrowUp));
+    ZoomOut->setIcon(stil->standardIcon(QStyle::SP_ArrowDown));
+    ZoomSeitenbreite->setIcon(stil->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton));
+    ZoomSeitenhoehe->setIcon(stil->standardIcon(QStyle::SP_ToolBarVerticalExtensionButton));
+
+    QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
+    datei->addAction(FileExit1);
+    QMenu* bearbeiten = menuBar()->addMenu(QStringLiteral("&Bearbeiten"));
+    bearbeiten->addActions({EditCut1, EditCopy1, EditPaste1});
+    connect(bearbeiten, &QMenu::aboutToShow, this, [this] {
+        EditCut1Update();
+        EditCopy1Update();
+        EditPaste1Update();
+    });
+    QMenu* ansicht = menuBar()->addMenu(QStringLiteral("&Ansicht"));
+    ansicht->addActions({ZoomIn, ZoomOut, ZoomSeitenbreite, ZoomSeitenhoehe});
+    ansicht->addSeparator();
+    ansicht->addAction(mitBearbHinw);
+
+    QToolBar* leiste = addToolBar(QStringLiteral("ToolBar1"));
+    leiste->setObjectName(QStringLiteral("ToolBar1"));
+    leiste->setMovable(false);
+    leiste->addActions({ZoomSeitenbreite, ZoomSeitenhoehe, ZoomIn, ZoomOut});
+}
+
+QWidget* TKalvoAppForm::FehlerPanelAufbauen() {
+    panHinweisAnzeige = new QWidget;
+    panHinweisAnzeige->setObjectName(QStringLiteral("panHinweisAnzeige"));
+    livHinweisAnzeige = new QTreeWidget;
+    livHinweisAnzeige->setObjectName(QStringLiteral("livHinweisAnzeige"));
+    livHinweisAnzeige->setColumnCount(2);
+    livHinweisAnzeige->setHeaderHidden(true);
+    livHinweisAnzeige->setRootIsDecorated(false);
+    livHinweisAnzeige->setSelectionBehavior(QAbstractItemView::SelectRows);
+    livHinweisAnzeige->setSelectionMode(QAbstractItemView::SingleSelection);
+    livHinweisAnzeige->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    livHinweisAnzeige->header()->setStretchLastSection(false);
+    connect(livHinweisAnzeige, &QTreeWidget::itemClicked, this, &TKalvoAppForm::livHinweisAnzeigeClick);
+
+    ToolButton22 = Aktion(this, "ToolButton22", QString::fromUtf8("Fehlerliste schließen"));
+    ToolButton22->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    connect(ToolButton22, &QAction::triggered, this, &TKalvoAppForm::ToolButton22Click);
+    auto* ToolBar3 = new QToolBar;
+    ToolBar3->setObjectName(QStringLiteral("ToolBar3"));
+    ToolBar3->setOrientation(Qt::Vertical);
+    ToolBar3->addAction(ToolButton22);
+
+    auto* anordnung = new QHBoxLayout(panHinweisAnzeige);
+    anordnung->setContentsMargins(0, 0, 0, 0);
+    anordnung->addWidget(livHinweisAnzeige, 1);
+    anordnung->addWidget(ToolBar3);
+    panHinweisAnzeige->hide();
+    return panHinweisAnzeige;
+}
+
+QWidget* TKalvoAppForm::FormularUebersichtAufbauen() {
+    panFormularUebersicht = new QWidget;
+    panFormularUebersicht->setObjectName(QStringLiteral("panFormularUebersicht"));
+    panFormularUebersicht->setMinimumSize(20, 50);
+    trvFormularAuswahl = Baum("trvFormularAuswahl");
+    trvFormularWeitere = Baum("trvFormularWeitere");
+
+    Panel2 = new QWidget;
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    auto* unten = new QVBoxLayout(Panel2);
+    unten->setContentsMargins(0, 0, 0, 0);
+    unten->addWidget(new QLabel(QStringLiteral("  weitere Formulare:")));
+    unten->addWidget(trvFormularWeitere, 1);
+
+    Splitter3 = new QSplitter(Qt::Vertical);
+    Splitter3->setObjectName(QStringLiteral("Splitter3"));
+    Splitter3->addWidget(trvFormularAuswahl);
+    Splitter3->addWidget(Panel2);
+    trvFormularAuswahl->setMinimumHeight(80);
+
+    auto* anordnung = new QVBoxLayout(panFormularUebersicht);
+    anordnung->setContentsMargins(0, 0, 0, 0);
+    anordnung->addWidget(new QLabel(QStringLiteral("  verwendete Formulare:")));
+    anordnung->addWidget(Splitter3, 1);
+    panFormularUebersicht->installEventFilter(this);
+    return panFormularUebersicht;
+}
+
+void TKalvoAppForm::panFormularUebersichtResize() {
+    const int haelfte = panFormularUebersicht->height() / 2;
+    const QList<int> groessen = Splitter3->sizes();
+    int gesamt = 0;
+    for (int g : groessen) {
+        gesamt += g;
+    }
+    if (gesamt > 0) {
+        Splitter3->setSizes({std::max(0, gesamt - haelfte), haelfte});
+    }
+    panHinweisAnzeige->setMaximumHeight(std::max(1, height() / 3));
+}
+
+// --- Error panel commands ---------------------------------------------------------------------
+
+FehlerPanelAnsicht& TKalvoAppForm::GetFehlerPanel() {
+    return *fehlerPanel_;
+}
+
+void TKalvoAppForm::mitBearbHinwClick() {
+    if (panHinweisAnzeige->isHidden()) {
+        pFehlerAnzeige->Anzeigen();
+        fehlerPanel_->SetPanelSichtbar(true);
+        fehlerPanel_->SetSplitterSichtbar(true);
+        mitBearbHinw->setChecked(true);
+    } else {
+        pFehlerAnzeige->Verbergen();
+    }
+    Zoom();
+}
+
+void TKalvoAppForm::ToolButton22Click() {
+    pFehlerAnzeige->Verbergen();
+    Zoom();
+}
+
+void TKalvoAppForm::livHinweisAnzeigeClick() {
+    platform::WaitCursor sanduhr(dienste_);
+    pFehlerAnzeige->ZumFehler();
+}
+
+// --- Page display -----------------------------------------------------------------------------
+
+std::vector<SeitenContainer> TKalvoAppForm::GezeigteSeiten() const {
+    std::vector<SeitenContainer> seiten;
+    for (TKalvoFormular* container : ContainerAufSeiten(pctFormulare)) {
+        seiten.push_back(container->AlsSeitenContainer());
+    }
+    return seiten;
+}
+
+TKalvoSeitenformular* TKalvoAppForm::Seitenformular(int formular, int seite) const {
+    const auto it = seitenformulare_.find({formular, seite});
+    return it != seitenformulare_.end() ? it->second.data() : nullptr;
+}
+
+int TKalvoAppForm::AktiverReiter() const {
+    return pctFormulare->currentIndex();
+}
+
+TKalvoFormular* TKalvoAppForm::AktiverContainer() const {
+    QWidget* reiter = pctFormulare->currentWidget();
+    if (reiter == nullptr) {
+        return nullptr;
+    }
+    const QList<TKalvoFormular*> container =
+        reiter->findChildren<TKalvoFormular*>(QString(), Qt::FindDirectChildrenOnly);
+    return container.isEmpty() ? nullptr : container.front();
+}
+
+TKalvoFormular* TKalvoAppForm::KalvoFormularErzeugen(int formular, int exemplar, int seite) {
+    (void)exemplar;
+    if (formular < 0 || formular >= kAnzahlFormulare) {
+        Meldung(dienste_,
+                "Interner Fehler: Formular in Methode KalvoFormularErzeugen unbekannt, FormularID: " +
+                    std::to_string(formular));
+        return nullptr;
+    }
+    std::unique_ptr<TKalvoSeitenformular> neu = SeitenformularErzeugen(formular, seite, this);
+    if (!neu) {
+        Meldung(dienste_, "Interner Fehler: Unbekannte Seite in Methode KalvoFormularErzeugen, FormularID: " +
+                              std::to_string(formular));
+        return nullptr;
+    }
+    // Owned by the main window, never shown as a window of its own: its container goes onto a tab.
+    TKalvoSeitenformular* seitenformular = neu.release();
+    seitenformular->setWindowFlags(Qt::Widget);
+    seitenformular->hide();
+    connect(seitenformular, &TKalvoSeitenformular::AufrufFormularAuswahl, this,
+            &TKalvoAppForm::FormularAuswahlAufrufen, Qt::QueuedConnection);
+    seitenformulare_[{formular, seite}] = seitenformular;
+    TKalvoFormular* container = seitenformular->Container();
+    ContainerAdapter::Von(container, pctFormulare);
+    Zoom(container);
+    return container;
+}
+
+void TKalvoAppForm::SeitenformularEntfernen(TKalvoSeitenformular* formular) {
+    // No field of a page form that goes may store itself any more (taking it off the tab would
+    // otherwise report it as left). The form itself is deleted from the event loop: this may run
+    // inside a handler of one of its own fields.
+    formular->disconnect(this);
+    TKalvoFormular* container = formular->Container();
+    for (QWidget* komponente : container->Komponenten()) {
+        komponente->disconnect(this);
+    }
+    container->hide();
+    container->setParent(formular);
+    formular->deleteLater();
+}
+
+void TKalvoAppForm::AlleFormulareLoeschen() {
+    for (auto& [schluessel, formular] : seitenformulare_) {
+        if (formular) {
+            SeitenformularEntfernen(formular);
+        }
+    }
+    seitenformulare_.clear();
+}
+
+QWidget* TKalvoAppForm::SeitenReiterSetzen(int formular, int exemplar, int seite) {
+    (void)formular;
+    (void)exemplar;
+    for (int i = 0; i < kReiterAnzahl; ++i) {
+        pctFormulare->setTabText(i, QStringLiteral("Seite %1").arg(i + 1));
+    }
+    if (seite < 0 || seite >= kReiterAnzahl) {
+        return nullptr;
+    }
+    reiterSetzen_ = true;
+    pctFormulare->setCurrentIndex(seite);
+    reiterSetzen_ = false;
+    aktiverReiter_ = seite;
+    return tbsSeiten[static_cast<std::size_t>(seite)];
+}
+
+void TKalvoAppForm::FormularWechsel(int formular, int exemplar, int seite) {
+    if (pProjekt->FormularSeiteVorhandenUndErzeugen(formular, exemplar, seite) == nullptr) {
+        return;
+    }
+    // Selecting the nodes of the overview comes with the overview.
+
+    for (TKalvoFormular* container : ContainerAufSeiten(pctFormulare)) {
+        if (container->GetFormularPage() == formular && container->FormularSeite() == seite) {
+            container->SetExemplarNum(exemplar);
+            pProjekt->FeldFormateAnmelden(formular, exemplar, seite);
+            pBerechnung->Berechne(formular, exemplar, seite);
+            FormularFelderFuellen(formular, exemplar, seite);
+            if (!(formular == kAnlageKinder && seite == 1 && bPlausiAktiv)) {
+                return;
+            }
+            break;
+        }
+    }
+
+    // A hidden child page of Anlage Kinder stands beside Kinder page 1: show that page first.
+    if (formular == kAnlageKinder && seite >= 2) {
+        FormularWechsel(formular, exemplar, 1);
+        AnzeigeVersteckteAnlage(formular, exemplar, seite);
+        return;
+    }
+
+    AlleFormulareLoeschen();
+    const int letzteSeite = formular == kAnlageKinder ? 1 : pDefine->GetLetzteSeite(formular);
+    reiterSetzen_ = true;
+    for (int i = 0; i < kReiterAnzahl; ++i) {
+        pctFormulare->setTabVisible(i, i <= letzteSeite);
+    }
+    reiterSetzen_ = false;
+
+    QWidget* reiter = SeitenReiterSetzen(formular, exemplar, seite);
+    if (reiter != nullptr) {
+        if (TKalvoFormular* container = KalvoFormularErzeugen(formular, exemplar, seite)) {
+            reiter->layout()->addWidget(container);
+            container->show();
+            container->SetExemplarNum(exemplar);
+            FeldEreignisseBinden(container);
+        }
+    }
+    pProjekt->FeldFormateAnmelden(formular, exemplar, seite);
+    pBerechnung->Berechne(formular, exemplar, seite);
+    FormularFelderFuellen(formular, exemplar, seite);
+    FormularUebersichtAktualisieren();
+}
+
+void TKalvoAppForm::FormularFelderFuellen(int formular, int exemplar, int seite) {
+    for (TKalvoFormular* container : ContainerAufSeiten(pctFormulare)) {
+        if (container->GetFormularPage() != formular || container->FormularSeite() != seite) {
+            continue;
+        }
+        container->SetExemplarNum(exemplar);
+        for (QWidget* komponente : container->Komponenten()) {
+            FeldInhaltZeigen(komponente, formular, exemplar, seite);
+        }
+    }
+}
+
+void TKalvoAppForm::FeldInhaltZeigen(QWidget* komponente, int formular, int exemplar, int seite) {
+    const std::string name = komponente->objectName().toStdString();
+    if (auto* box = qobject_cast<TKalvoCheckbox*>(komponente)) {
+        box->SetChecked(pProjekt->GetFeldInhalt(formular, exemplar, seite, name.substr(1)) == "1");
+        return;
+    }
+    auto* feld = qobject_cast<TKalvoEingabe*>(komponente);
+    if (feld == nullptr) {
+        return;
+    }
+    const std::string inhalt = pProjekt->GetFeldInhalt(formular, exemplar, seite, FeldIdDerKomponente(name));
+    // Content the field cannot hold (a file written by hand) is shown as an empty field; the project
+    // keeps it until the user types into the field.
+    const bool gezeigt = feld->SetText(inhalt);
+    if (!gezeigt) {
+        feld->SetText(std::string());
+    }
+    feld->setProperty("inhaltVerborgen", !gezeigt);
+    if (name.rfind("__", 0) == 0 && feld->EditFormat() != kEditListe) {
+        // The tax number: the form the dialog wrote under the ten digits is kept when it is left.
+        feld->SetItemNumber(pProjekt->GetFeldInhalt(formular, exemplar, seite, name.substr(2)));
+    }
+}
+
+void TKalvoAppForm::AlleFormulareFuellen() {
+    for (TKalvoFormular* container : ContainerAufSeiten(pctFormulare)) {
+        const int formular = container->GetFormularPage();
+        FormularFelderFuellen(formular, container->GetExemplarNum(), container->FormularSeite());
+        pProjekt->FeldFormateAnmelden(formular, container->GetExemplarNum(), container->FormularSeite());
+    }
+}
+
+int TKalvoAppForm::GetFeldFormat(int formular, int exemplar, int seite, const std::string& id) {
+    const int format = pProjekt->GetFeldFormat(formular, exemplar, seite, id);
+    if (format < 0) {
+        Meldung(dienste_, "interner Fehler in 'TKalvoAppForm::GetFeldFormat', Feld wurde nicht gefunden");
+    }
+    return format;
+}
+
+// --- Page gate and tabs -----------------------------------------------------------------------
+
+bool TKalvoAppForm::SeitePruefen() {
+    if (!AktivesFeldSpeichernErgebnis()) {
+        return false;
+    }
+    bool ergebnis = true;
+    QWidget* reiter = pctFormulare->currentWidget();
+    if (reiter != nullptr) {
+        for (TKalvoFormular* container :
+             reiter->findChildren<TKalvoFormular*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (bPlausiAktiv) {
+                ergebnis = pPlausi->PlausiBereich(container->GetFormularPage(), container->GetExemplarNum(),
+                                                  container->FormularSeite());
+            }
+        }
+    }
+    if (!ergebnis) {
+        dienste_.beep();
+    }
+    return ergebnis;
+}
+
+bool TKalvoAppForm::ReiterWechselErlaubt() {
+    return SeitePruefen();
+}
+
+void TKalvoAppForm::ReiterGewechselt(int index) {
+    if (reiterSetzen_ || index < 0 || index == aktiverReiter_) {
+        return;
+    }
+    aktiverReiter_ = index;
+    pctFormulareChange();
+}
+
+void TKalvoAppForm::pctFormulareChange() {
+    int formular = 0;
+    int exemplar = 0;
+    for (TKalvoFormular* container : ContainerAufSeiten(pctFormulare)) {
+        formular = container->GetFormularPage();
+        exemplar = container->GetExemplarNum();
+    }
+    QWidget* reiter = pctFormulare->currentWidget();
+    const QString name = reiter != nullptr ? reiter->objectName() : QString();
+    int seite = 0;
+    bool bekannt = false;
+    for (int i = 0; i < kReiterAnzahl; ++i) {
+        if (name == QStringLiteral("tbsSeite%1").arg(i + 1)) {
+            seite = i;
+            bekannt = true;
+        }
+    }
+    // A tab that already holds a page (the child page of Anlage Kinder) shows that page.
+    if (reiter != nullptr) {
+        const QList<TKalvoFormular*> aufReiter =
+            reiter->findChildren<TKalvoFormular*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!aufReiter.isEmpty()) {
+            seite = aufReiter.front()->FormularSeite();
+        }
+    }
+    if (!bekannt) {
+        Meldung(dienste_,
+                "interner Fehler in Methode TKalvoAppForm::pctFormulareChange, tbs->Caption unbekannt: " +
+                    pctFormulare->tabText(pctFormulare->currentIndex()).toStdString());
+    }
+    FormularWechsel(formular, exemplar, seite);
+}
+
+// --- Zoom and scrolling -----------------------------------------------------------------------
+
+void TKalvoAppForm::Zoom() {
+    platform::WaitCursor sanduhr(dienste_);
+    for (TKalvoFormular* container : ContainerAufSeiten(pctFormulare)) {
+        Zoom(container);
+    }
+}
+
+void TKalvoAppForm::Zoom(TKalvoFormular* container) {
+    QWidget* reiter = container->parentWidget();
+    if (reiter == nullptr || !pctFormulare->isAncestorOf(reiter)) {
+        reiter = tbsSeiten.front();
+    }
+    const QRect flaeche = reiter->contentsRect();
+    if (iZoomModus == -1) {
+        container->SetHeight(flaeche.height());
+    } else if (iZoomModus == 0) {
+        container->SetWidth(flaeche.width() - kSeitenbreiteAbzug);
+    } else {
+        container->SetZoomFactor(iZoomModus);
+    }
+}
+
+void TKalvoAppForm::ZoomSeitenbreiteExecute() {
+    iZoomModus = 0;
+    Zoom();
+}
+
+void TKalvoAppForm::ZoomSeitenhoeheExecute() {
+    iZoomModus = -1;
+    Zoom();
+}
+
+void TKalvoAppForm::ZoomInExecute() {
+    if (TKalvoFormular* container = AktiverContainer()) {
+        iZoomModus = container->GetZoomFactor();
+        if (iZoomModus < kZoomGrenzeGross) {
+            iZoomModus += iZoomModus / 10;
+        }
+    }
+    Zoom();
+}
+
+void TKalvoAppForm::ZoomOutExecute() {
+    if (TKalvoFormular* container = AktiverContainer()) {
+        iZoomModus = container->GetZoomFactor();
+        if (iZoomModus > kZoomGrenzeKlein) {
+            iZoomModus -= iZoomModus / 10;
+        }
+    }
+    Zoom();
+}
+
+void TKalvoAppForm::SeiteBlaettern(bool aufwaerts) {
+    if (TKalvoFormular* container = AktiverContainer()) {
+        if (aufwaerts) {
+            container->PageUp();
+        } else {
+            container->PageDown();
+        }
+    }
+}
+
+bool TKalvoAppForm::eventFilter(QObject* objekt, QEvent* ereignis) {
+    const bool reiter = std::find(tbsSeiten.begin(), tbsSeiten.end(), objekt) != tbsSeiten.end();
+    if (reiter && ereignis->type() == QEvent::Resize && iZoomModus <= 0 &&
+        objekt == pctFormulare->currentWidget()) {
+        Zoom();
+    } else if (objekt == panFormularUebersicht && ereignis->type() == QEvent::Resize) {
+        panFormularUebersichtResize();
+    }
+    auto* widget = qobject_cast<QWidget*>(objekt);
+    if (widget == nullptr || widget->window() != this) {
+        return QMainWindow::eventFilter(objekt, ereignis);
+    }
+    const bool inListe = livHinweisAnzeige->isAncestorOf(widget) || widget == livHinweisAnzeige ||
+                         panFormularUebersicht->isAncestorOf(widget);
+    if (ereignis->type() == QEvent::KeyPress && !inListe) {
+        // Only once per key: for the control that receives it first.
+        const QWidget* ziel = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : this;
+        auto* taste = static_cast<QKeyEvent*>(ereignis);
+        if (widget == ziel && bFTasten && FormShortCut(taste->key())) {
+            return true;
+        }
+        if (widget == ziel && (taste->key() == Qt::Key_PageUp || taste->key() == Qt::Key_Up)) {
+            SeiteBlaettern(true);
+        } else if (widget == ziel && (taste->key() == Qt::Key_PageDown || taste->key() == Qt::Key_Down)) {
+            SeiteBlaettern(false);
+        }
+    } else if (ereignis->type() == QEvent::Wheel && !inListe && pctFormulare->isAncestorOf(widget)) {
+        auto* rad = static_cast<QWheelEvent*>(ereignis);
+        if (rad->angleDelta().y() != 0) {
+            SeiteBlaettern(rad->angleDelta().y() > 0);
+        }
+        return true;
+    }
+    return QMainWindow::eventFilter(objekt, ereignis);
+}
+
+} // namespace kalvo

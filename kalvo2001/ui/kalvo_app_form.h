@@ -1,0 +1,241 @@
+#pragma once
+
+#include "kalvo2001/checks/plausi_hauptfenster.h"
+#include "kalvo2001/ui/schnittstelle/modul_bindung.h"
+#include "kalvo2001/ui/schnittstelle/schnittstellen_hauptfenster.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QAction;
+class QMenu;
+class QSplitter;
+class QToolBar;
+class QTreeWidget;
+
+namespace platform {
+class HelpViewer;
+}
+
+namespace kalvo {
+
+class Berechnung;
+class Define;
+class FehlerAnzeige;
+class FehlerPanel;
+class OpenSave;
+class Projekt;
+class Schnittstelle;
+class TIniDatei;
+class TKalvoEingabe;
+class TKalvoFormular;
+class TKalvoPlausi;
+class TKalvoSeitenformular;
+
+// The tab bar of the page control: a tab the user chooses is taken only when the gate lets the
+// shown page go.
+class ReiterLeiste : public QTabBar {
+    Q_OBJECT
+
+public:
+    explicit ReiterLeiste(QWidget* parent = nullptr) : QTabBar(parent) {}
+    std::function<bool()> wechselErlaubt;
+
+protected:
+    void mousePressEvent(QMouseEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    void wheelEvent(QWheelEvent* ereignis) override;
+};
+
+// The page control: four tab sheets "Seite 1" to "Seite 4".
+class Seitenreiter : public QTabWidget {
+    Q_OBJECT
+
+public:
+    explicit Seitenreiter(QWidget* parent = nullptr);
+    ReiterLeiste* Leiste() const { return leiste_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override;
+
+private:
+    ReiterLeiste* leiste_;
+};
+
+// The main window of Kalvo2001: it owns the declaration, the checks and the outside-module
+// interface, shows one page of one exemplar of one form kind at a time (and, beside Anlage Kinder
+// page 1, one of its hidden child pages), and stores, checks and recalculates what the user enters.
+class TKalvoAppForm : public QMainWindow, public PlausiHauptfenster, public SchnittstellenHauptfenster {
+    Q_OBJECT
+
+public:
+    // `argumente`: the command line, the program's own path first.
+    TKalvoAppForm(platform::Services& dienste, const Einstiegspunkte& module, const QStringList& argumente,
+                  QWidget* parent = nullptr);
+    ~TKalvoAppForm() override;
+
+    // The declaration code's view.
+    platform::Services& Dienste() override { return dienste_; }
+    const std::string& Passwort() const override { return asPasswort; }
+    std::vector<SeitenContainer> GezeigteSeiten() const override;
+    void FormularFelderFuellen(int formular, int exemplar, int seite) override;
+
+    // The checks' view.
+    Projekt& GetProjekt() override { return *pProjekt; }
+    FehlerAnzeige& GetFehlerAnzeige() override { return *pFehlerAnzeige; }
+    FehlerPanelAnsicht& GetFehlerPanel() override;
+    int GetFeldFormat(int formular, int exemplar, int seite, const std::string& id) override;
+    bool GetPlausiAktiv() const override { return bPlausiAktiv; }
+    void SetPlausiAktiv(bool aktiv) override { bPlausiAktiv = aktiv; }
+    bool GetFeldFehler() const override { return bFeldFehler; }
+    void Zoom() override;
+    void FormularWechsel(int formular, int exemplar, int seite) override;
+    void FormularUebersichtAktualisieren() override;
+
+    // The outside-module interface's view.
+    TKalvoPlausi& GetPlausi() override { return *pPlausi; }
+    bool SeitePruefen() override;
+    void AktivesFeldSpeichern() override { AktivesFeldSpeichernErgebnis(); }
+    std::filesystem::path Programmverzeichnis() const override { return asProgrammverzeichnis; }
+    void UpdateDialogZeigen() override;
+    void Schliessen() override { close(); }
+
+    // Page display.
+    TKalvoFormular* KalvoFormularErzeugen(int formular, int exemplar, int seite);
+    void Zoom(TKalvoFormular* container);
+    void AlleFormulareLoeschen();
+    void AlleFormulareFuellen();
+    QWidget* SeitenReiterSetzen(int formular, int exemplar, int seite);
+    void ZoomSeitenbreiteExecute();
+    void ZoomSeitenhoeheExecute();
+    void ZoomInExecute();
+    void ZoomOutExecute();
+    void pctFormulareChange();
+    void panFormularUebersichtResize();
+
+    // Field entry.
+    bool FeldSpeichern(int formular, int exemplar, int seite, const std::string& id, int format,
+                       const std::string& wert);
+    bool NormalFeldVerlassenExecute(QWidget* sender);
+    void NormalBoxVerlassenExecute(QWidget* sender);
+    // Stores the focused field of every shown page; false when a field check failed.
+    bool AktivesFeldSpeichernErgebnis();
+    void actStNrDialogExecute();
+    void actLandKinderDialogExecute(TKalvoEingabe* sender);
+    void actLandDialogExecute(TKalvoEingabe* sender);
+    void actAnzeigeVersteckteAnlageExecute(TKalvoEingabe* sender);
+    void AnzeigeVersteckteAnlage(int formular, int exemplar, int seite);
+    void actVerbergenVersteckteAnlagenExecute(TKalvoEingabe* sender);
+    void EditCut1Execute();
+    void EditCopy1Execute();
+    void EditPaste1Execute();
+    void EditCut1Update();
+    void EditCopy1Update();
+    void EditPaste1Update();
+    // The designer function keys F2 to F11; true when the key was taken.
+    bool FormShortCut(int taste);
+
+    // Places the commands hook into (filled by the command and form-selection work).
+    bool FileSaveExecute();
+    void FormularAuswahlAufrufen();
+
+    // The page forms that exist, by form kind and page.
+    TKalvoSeitenformular* Seitenformular(int formular, int seite) const;
+    // The container on the active tab sheet, or null.
+    TKalvoFormular* AktiverContainer() const;
+
+    // Objects and state, as the other parts of the program know them.
+    Projekt* pProjekt = nullptr;
+    Define* pDefine = nullptr;
+    FehlerAnzeige* pFehlerAnzeige = nullptr;
+    OpenSave* pOpenSave = nullptr;
+    Schnittstelle* pSchnittstelle = nullptr;
+    Berechnung* pBerechnung = nullptr;
+    TKalvoPlausi* pPlausi = nullptr;
+    TIniDatei* pIniDatei = nullptr;
+    int iZoomModus = 0;
+    std::string asOeffnenVerzeichnis;
+    std::string asPasswort;
+    bool bPlausiAktiv = false;
+    bool bFeldFehler = false;
+    bool bFTasten = false;
+    std::filesystem::path asProgrammverzeichnis;
+    std::string asHilfedatei;
+
+    // Controls.
+    Seitenreiter* pctFormulare = nullptr;
+    std::vector<QWidget*> tbsSeiten; // tbsSeite1 .. tbsSeite4
+    QWidget* panFormularUebersicht = nullptr;
+    QWidget* Panel2 = nullptr;
+    QTreeWidget* trvFormularAuswahl = nullptr;
+    QTreeWidget* trvFormularWeitere = nullptr;
+    QSplitter* Splitter1 = nullptr;
+    QSplitter* Splitter2 = nullptr;
+    QSplitter* Splitter3 = nullptr;
+    QWidget* panHinweisAnzeige = nullptr;
+    QTreeWidget* livHinweisAnzeige = nullptr;
+    QAction* mitBearbHinw = nullptr;
+    QAction* ToolButton22 = nullptr;
+    QAction* actSignSenden = nullptr;
+    QAction* FileExit1 = nullptr;
+    QAction* ZoomSeitenbreite = nullptr;
+    QAction* ZoomSeitenhoehe = nullptr;
+    QAction* ZoomIn = nullptr;
+    QAction* ZoomOut = nullptr;
+    QAction* EditCut1 = nullptr;
+    QAction* EditCopy1 = nullptr;
+    QAction* EditPaste1 = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    void FormCreate(const QStringList& argumente);
+    bool FormClose();
+    void FormDestroy();
+    void OberflaecheAufbauen();
+    void MenuesAufbauen();
+    QWidget* FehlerPanelAufbauen();
+    QWidget* FormularUebersichtAufbauen();
+
+    void SeitenformularEntfernen(TKalvoSeitenformular* formular);
+    void FeldEreignisseBinden(TKalvoFormular* container);
+    void KindSeitenEreignisseBinden(TKalvoFormular* container);
+    void FeldInhaltZeigen(QWidget* komponente, int formular, int exemplar, int seite);
+    bool KomponenteSpeichern(QWidget* komponente);
+    void FokusNachFeld(TKalvoFormular* container, const QString& name);
+    void FokusNachFolgendem(TKalvoFormular* container, QWidget* komponente);
+    int AktiverReiter() const;
+    void SeiteBlaettern(bool aufwaerts);
+    bool ReiterWechselErlaubt();
+    void ReiterGewechselt(int index);
+    void mitBearbHinwClick();
+    void ToolButton22Click();
+    void livHinweisAnzeigeClick();
+
+    platform::Services& dienste_;
+    Einstiegspunkte module_;
+    std::unique_ptr<FehlerPanel> fehlerPanel_;
+    std::unique_ptr<platform::HelpViewer> hilfe_;
+    // The page forms that exist ("their globals"), by form kind and page.
+    std::map<std::pair<int, int>, QPointer<TKalvoSeitenformular>> seitenformulare_;
+    int aktiverReiter_ = 0;
+    bool reiterSetzen_ = false;
+    bool geschlossen_ = false;
+};
+
+// The one main window; null while none exists.
+extern TKalvoAppForm* KalvoAppForm;
+
+} // namespace kalvo

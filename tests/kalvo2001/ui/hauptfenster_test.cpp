@@ -1,0 +1,554 @@
+// The main window driven headless: start, page display, field entry, the error panel, zoom, the
+// hidden child pages of Anlage Kinder, the dialog fields, the designer keys and closing.
+#include "kalvo2001/checks/fehler_anzeige.h"
+#include "kalvo2001/data/define.h"
+#include "kalvo2001/data/projekt.h"
+#include "kalvo2001/ui/ini_datei.h"
+#include "kalvo2001/ui/kalvo_app_form.h"
+#include "kalvo2001/ui/komponenten/kalvo_checkbox.h"
+#include "kalvo2001/ui/komponenten/kalvo_eingabe.h"
+#include "kalvo2001/ui/komponenten/kalvo_formular.h"
+#include "kalvo2001/ui/seitenformular.h"
+#include "kalvo2001/ui/seitenformulare_daten.h"
+#include "platform/core/directories.h"
+#include "tests/support/recording_services.h"
+#include "tests/support/temp_dir.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+namespace kalvo {
+namespace {
+
+using testing_support::RecordingServices;
+using testing_support::TempDir;
+
+// The tax-number dialog of the transmission module, answering with fixed values.
+std::int32_t StNrAntwort(char* nummer, char* finanzamt, char* anzeige, std::int32_t) {
+    std::strcpy(nummer, "2181508150");
+    std::strcpy(finanzamt, "2181");
+    std::strcpy(anzeige, "181/815/08150");
+    return 0;
+}
+
+class Hauptfenster : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::setProgramDirectoryOverride(verzeichnis.path());
+        platform::setUserDirectoryOverride(verzeichnis.path() / "benutzer");
+        Starten({QStringLiteral("/opt/kalvo/kalvo2001")});
+    }
+
+    void TearDown() override {
+        if (fenster) {
+            Beenden();
+        }
+        platform::setProgramDirectoryOverride(std::nullopt);
+        platform::setUserDirectoryOverride(std::nullopt);
+    }
+
+    void Starten(const QStringList& argumente) {
+        fenster = std::make_unique<TKalvoAppForm>(dienste, module, argumente);
+        fenster->resize(1100, 800);
+        fenster->show();
+        fenster->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    }
+
+    void Beenden() {
+        fenster->GetProjekt().SetGespeichert(true);
+        fenster.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    TKalvoFormular* Container(int formular, int seite) const {
+        TKalvoSeitenformular* s = fenster->Seitenformular(formular, seite);
+        return s != nullptr ? s->Container() : nullptr;
+    }
+
+    template <typename T> T* Feld(int formular, int seite, const char* name) const {
+        TKalvoSeitenformular* s = fenster->Seitenformular(formular, seite);
+        return s != nullptr ? qobject_cast<T*>(s->Komponente(QString::fromLatin1(name))) : nullptr;
+    }
+
+    // Types into a field and moves the focus to another one, as a user does.
+    void Eingeben(TKalvoEingabe* feld, const char* text, QWidget* danach) {
+        feld->setFocus(Qt::MouseFocusReason);
+        feld->selectAll();
+        QTest::keyClicks(feld, QString::fromUtf8(text));
+        danach->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+    }
+
+    void ReiterKlicken(int index) {
+        QTabBar* leiste = fenster->pctFormulare->Leiste();
+        QTest::mouseClick(leiste, Qt::LeftButton, Qt::NoModifier, leiste->tabRect(index).center());
+        QApplication::processEvents();
+    }
+
+    TempDir verzeichnis;
+    RecordingServices dienste;
+    Einstiegspunkte module;
+    std::unique_ptr<TKalvoAppForm> fenster;
+};
+
+TEST_F(Hauptfenster, StartsWithTheFirstMantelbogenPageAndItsObjects) {
+    EXPECT_EQ(KalvoAppForm, fenster.get());
+    EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Kalventorianum 2001"));
+    TKalvoFormular* container = fenster->AktiverContainer();
+    ASSERT_NE(container, nullptr);
+    EXPECT_EQ(container->GetFormularPage(), kMantelbogen);
+    EXPECT_EQ(container->FormularSeite(), 0);
+    EXPECT_EQ(fenster->pctFormulare->currentIndex(), 0);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(fenster->pctFormulare->isTabVisible(i)) << i;
+    }
+    EXPECT_TRUE(fenster->bPlausiAktiv);
+    EXPECT_FALSE(fenster->bFeldFehler);
+    EXPECT_EQ(fenster->iZoomModus, 0);
+    EXPECT_FALSE(fenster->actSignSenden->isVisible());
+    EXPECT_FALSE(fenster->bFTasten);
+    EXPECT_TRUE(fenster->panHinweisAnzeige->isHidden());
+    EXPECT_TRUE(fenster->asPasswort.empty());
+    EXPECT_EQ(fenster->asProgrammverzeichnis, verzeichnis.path());
+    EXPECT_TRUE(dienste.messages.empty());
+    EXPECT_TRUE(fenster->GetProjekt().GetGespeichert());
+}
+
+TEST_F(Hauptfenster, CommandLineSwitchesAreComparedInLowerCase) {
+    struct Fall {
+        QStringList argumente;
+        bool sign;
+        bool ftasten;
+    };
+    const Fall faelle[] = {
+        {{"/opt/kalvo2001", "SIGN"}, true, false},
+        {{"/opt/kalvo2001", "Sign"}, true, false},
+        {{"sign"}, true, false},
+        {{"/opt/kalvo2001", "FTasten"}, false, true},
+        {{"/opt/kalvo2001", "signieren", "f-tasten"}, false, false},
+    };
+    for (const Fall& fall : faelle) {
+        Beenden();
+        Starten(fall.argumente);
+        EXPECT_EQ(fenster->actSignSenden->isVisible(), fall.sign) << fall.argumente.join(' ').toStdString();
+        EXPECT_EQ(fenster->bFTasten, fall.ftasten) << fall.argumente.join(' ').toStdString();
+    }
+}
+
+TEST_F(Hauptfenster, EveryPageOfEveryFormKindCanBeShown) {
+    const Define define;
+    int gezeigt = 0;
+    for (int formular = 0; formular < kAnzahlFormulare; ++formular) {
+        for (int seite = 0; seite <= define.GetLetzteSeite(formular); ++seite) {
+            fenster->FormularWechsel(formular, 0, seite);
+            const SeitenformularBeschreibung* beschreibung = FindeSeitenformular(formular, seite);
+            ASSERT_NE(beschreibung, nullptr) << formular << "/" << seite;
+            TKalvoFormular* container = fenster->AktiverContainer();
+            ASSERT_NE(container, nullptr) << formular << "/" << seite;
+            EXPECT_EQ(container->GetFormularPage(), formular);
+            EXPECT_EQ(container->FormularSeite(), seite);
+            EXPECT_EQ(container->Komponenten().size(), beschreibung->komponenten.size())
+                << formular << "/" << seite;
+            if (formular == kAnlageKinder && seite >= 2) {
+                // The child page stands on the third tab, beside Kinder page 1 on the second.
+                EXPECT_EQ(fenster->pctFormulare->currentIndex(), 2);
+                ASSERT_NE(Container(kAnlageKinder, 1), nullptr);
+                EXPECT_EQ(Container(kAnlageKinder, 1)->parentWidget(), fenster->tbsSeiten[1]);
+                EXPECT_TRUE(fenster->pctFormulare->tabText(2).startsWith(QStringLiteral("Kind in Zeile ")));
+            } else {
+                EXPECT_EQ(fenster->pctFormulare->currentIndex(), seite);
+                const int letzte = formular == kAnlageKinder ? 1 : define.GetLetzteSeite(formular);
+                for (int i = 0; i < 4; ++i) {
+                    EXPECT_EQ(fenster->pctFormulare->isTabVisible(i), i <= letzte) << formular << "/" << i;
+                }
+            }
+            ++gezeigt;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(gezeigt, 56);
+    EXPECT_TRUE(dienste.messages.empty()) << dienste.texts().front();
+}
+
+TEST_F(Hauptfenster, AnotherExemplarOfTheShownPageKeepsItsPageForm) {
+    fenster->FormularWechsel(kAnlageV, 0, 1);
+    QPointer<TKalvoSeitenformular> vorher = fenster->Seitenformular(kAnlageV, 1);
+    fenster->FormularWechsel(kAnlageV, 1, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(fenster->Seitenformular(kAnlageV, 1), vorher.data());
+    ASSERT_TRUE(vorher);
+    EXPECT_EQ(vorher->Container()->GetExemplarNum(), 1);
+}
+
+TEST_F(Hauptfenster, KinderPageOneIsRebuiltWhenChecksAreActive) {
+    fenster->FormularWechsel(kAnlageKinder, 0, 1);
+    QPointer<TKalvoSeitenformular> vorher = fenster->Seitenformular(kAnlageKinder, 1);
+    fenster->FormularWechsel(kAnlageKinder, 0, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(vorher);
+    EXPECT_NE(fenster->Seitenformular(kAnlageKinder, 1), nullptr);
+}
+
+TEST_F(Hauptfenster, LeavingAFieldStoresChecksRecalculatesAndRefills) {
+    fenster->FormularWechsel(kAnlageKAP, 0, 0);
+    auto* a = Feld<TKalvoEingabe>(kAnlageKAP, 0, "_1030040101");
+    auto* b = Feld<TKalvoEingabe>(kAnlageKAP, 0, "_1030050101");
+    auto* summe = Feld<TKalvoEingabe>(kAnlageKAP, 0, "_1030170101");
+    ASSERT_TRUE(a && b && summe);
+    Eingeben(a, "100", b);
+    Eingeben(b, "50", a);
+    Projekt& projekt = fenster->GetProjekt();
+    EXPECT_EQ(projekt.GetFeldInhalt(kAnlageKAP, 0, 0, "1030040101"), "100");
+    EXPECT_EQ(projekt.GetFeldInhalt(kAnlageKAP, 0, 0, "1030170101"), "150");
+    EXPECT_EQ(summe->Text(), "150");
+    EXPECT_FALSE(projekt.GetGespeichert());
+    EXPECT_TRUE(fenster->panHinweisAnzeige->isHidden());
+}
+
+TEST_F(Hauptfenster, AFailedFieldCheckShowsThePanelMarksTheFieldAndKeepsThePage) {
+    auto* datum = Feld<TKalvoEingabe>(kMantelbogen, 0, "_1010040101");
+    ASSERT_NE(datum, nullptr);
+    datum->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(datum, "31022001");
+    const int beepsVorher = dienste.beeps;
+    ReiterKlicken(1);
+
+    EXPECT_EQ(fenster->pctFormulare->currentIndex(), 0);
+    EXPECT_EQ(fenster->AktiverContainer()->FormularSeite(), 0);
+    EXPECT_EQ(dienste.beeps, beepsVorher); // a failed field check does not beep
+    EXPECT_FALSE(fenster->panHinweisAnzeige->isHidden());
+    EXPECT_TRUE(fenster->mitBearbHinw->isChecked());
+    ASSERT_EQ(fenster->livHinweisAnzeige->topLevelItemCount(), 1);
+    EXPECT_EQ(fenster->livHinweisAnzeige->topLevelItem(0)->text(0), QString::fromUtf8(kPraefixFeld));
+    EXPECT_FALSE(fenster->livHinweisAnzeige->topLevelItem(0)->text(1).isEmpty());
+    EXPECT_EQ(datum->BorderColor(), QColor(Qt::red));
+    EXPECT_EQ(datum->BorderWidth(), kRahmenBreiteFehler);
+    EXPECT_TRUE(fenster->bFeldFehler);
+    // The value is stored all the same.
+    EXPECT_EQ(fenster->GetProjekt().GetFeldInhalt(kMantelbogen, 0, 0, "1010040101"), "31022001");
+
+    // Corrected, the error goes and the page can be left.
+    datum->setFocus(Qt::MouseFocusReason);
+    datum->selectAll();
+    QTest::keyClicks(datum, "28022001");
+    ReiterKlicken(1);
+    EXPECT_FALSE(fenster->bFeldFehler);
+    EXPECT_EQ(fenster->pctFormulare->currentIndex(), 1);
+    EXPECT_EQ(fenster->AktiverContainer()->FormularSeite(), 1);
+}
+
+TEST_F(Hauptfenster, AFailedPageCheckBeepsAndKeepsThePage) {
+    // Cents without the amount before them fail the area check of Anlage KAP page 0.
+    fenster->GetProjekt().SetFeldInhalt(kAnlageKAP, 0, 0, "1030040512", "5");
+    fenster->FormularWechsel(kAnlageKAP, 0, 0);
+    const int beeps = dienste.beeps;
+    ReiterKlicken(1);
+    EXPECT_EQ(fenster->pctFormulare->currentIndex(), 0);
+    EXPECT_EQ(fenster->AktiverContainer()->FormularSeite(), 0);
+    EXPECT_EQ(dienste.beeps, beeps + 1);
+    ASSERT_GE(fenster->livHinweisAnzeige->topLevelItemCount(), 1);
+    EXPECT_EQ(fenster->livHinweisAnzeige->topLevelItem(0)->text(0), QString::fromUtf8(kPraefixBereich));
+
+    // The jump to the entry left the focus on the amount field: the user types the amount there.
+    auto* betrag = Feld<TKalvoEingabe>(kAnlageKAP, 0, "_1030040511");
+    ASSERT_NE(betrag, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), betrag);
+    EXPECT_EQ(betrag->BorderColor(), QColor(Qt::red));
+    QTest::keyClicks(betrag, "1");
+    ReiterKlicken(1);
+    EXPECT_EQ(fenster->AktiverContainer()->FormularSeite(), 1);
+    EXPECT_TRUE(fenster->panHinweisAnzeige->isHidden());
+}
+
+TEST_F(Hauptfenster, ZoomStepsInAndOut) {
+    fenster->iZoomModus = 100;
+    fenster->Zoom();
+    std::vector<int> hinein;
+    for (int i = 0; i < 13; ++i) {
+        fenster->ZoomInExecute();
+        hinein.push_back(fenster->AktiverContainer()->GetZoomFactor());
+    }
+    EXPECT_EQ(hinein, (std::vector<int>{110, 121, 133, 146, 160, 176, 193, 212, 233, 256, 281, 309, 309}));
+
+    fenster->iZoomModus = 100;
+    fenster->Zoom();
+    std::vector<int> heraus;
+    for (int i = 0; i < 11; ++i) {
+        fenster->ZoomOutExecute();
+        heraus.push_back(fenster->AktiverContainer()->GetZoomFactor());
+    }
+    EXPECT_EQ(heraus, (std::vector<int>{90, 81, 73, 66, 60, 54, 49, 45, 41, 37, 37}));
+
+    // A new page keeps the zoom mode.
+    fenster->FormularWechsel(kMantelbogen, 0, 2);
+    EXPECT_EQ(fenster->AktiverContainer()->GetZoomFactor(), 37);
+
+    // Page width and whole page follow the tab sheet.
+    fenster->ZoomSeitenbreiteExecute();
+    const int breite = fenster->tbsSeiten[2]->contentsRect().width() - 16;
+    EXPECT_EQ(fenster->AktiverContainer()->GetZoomFactor(), (breite - 16) * 100 / kSeitenBreite);
+    fenster->ZoomSeitenhoeheExecute();
+    EXPECT_EQ(fenster->iZoomModus, -1);
+    EXPECT_LT(fenster->AktiverContainer()->GetZoomFactor(), (breite - 16) * 100 / kSeitenBreite);
+}
+
+TEST_F(Hauptfenster, ClosingWithChangesAsksAndCancelKeepsTheWindow) {
+    const std::filesystem::path ini = verzeichnis.file(kIniDateiName);
+    fenster->GetProjekt().SetFeldInhalt(kMantelbogen, 0, 0, "1010020101", "Muster");
+    dienste.queueAnswer(platform::Answer::Cancel);
+    EXPECT_FALSE(fenster->close());
+    EXPECT_TRUE(fenster->isVisible());
+    ASSERT_EQ(dienste.messages.size(), 1u);
+    EXPECT_EQ(dienste.messages[0].text, "Wollen Sie das aktuelle Projekt speichern?");
+    EXPECT_EQ(dienste.messages[0].caption, "Kalventorianum 2001");
+    EXPECT_EQ(dienste.messages[0].buttons, platform::Buttons::YesNoCancel);
+    EXPECT_TRUE(std::filesystem::exists(ini)); // written before the question
+
+    // Yes without a successful save stays open; No closes.
+    dienste.queueAnswer(platform::Answer::Yes);
+    EXPECT_FALSE(fenster->close());
+    dienste.queueAnswer(platform::Answer::No);
+    EXPECT_TRUE(fenster->close());
+    EXPECT_EQ(dienste.messages.size(), 3u);
+}
+
+TEST_F(Hauptfenster, ClosingASavedProjectAsksNothing) {
+    EXPECT_TRUE(fenster->close());
+    EXPECT_TRUE(dienste.messages.empty());
+}
+
+TEST_F(Hauptfenster, TheFieldBeingLeftIsStoredWhenTheWindowCloses) {
+    auto* name = Feld<TKalvoEingabe>(kMantelbogen, 0, "_1010020101");
+    ASSERT_NE(name, nullptr);
+    name->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(name, "Muster");
+    dienste.queueAnswer(platform::Answer::Cancel);
+    fenster->close();
+    EXPECT_EQ(fenster->GetProjekt().GetFeldInhalt(kMantelbogen, 0, 0, "1010020101"), "Muster");
+}
+
+TEST_F(Hauptfenster, JumpToAChildPageAndBack) {
+    fenster->FormularWechsel(kAnlageKinder, 0, 1);
+    auto* sprung = Feld<TKalvoEingabe>(kAnlageKinder, 1, "_x00jump_tbsKINDER_S32");
+    ASSERT_NE(sprung, nullptr);
+    QTest::mouseClick(sprung, Qt::LeftButton);
+    QApplication::processEvents();
+
+    const int seite = KinderZusatzSeite(3, 2);
+    EXPECT_EQ(seite, 9);
+    TKalvoFormular* kind = Container(kAnlageKinder, seite);
+    ASSERT_NE(kind, nullptr);
+    EXPECT_EQ(kind->parentWidget(), fenster->tbsSeiten[2]);
+    EXPECT_EQ(fenster->pctFormulare->currentIndex(), 2);
+    EXPECT_TRUE(fenster->pctFormulare->isTabVisible(2));
+    EXPECT_EQ(fenster->pctFormulare->tabText(2),
+              QString::fromUtf8("Kind in Zeile 2: zusätzliche Angaben zur Anlage Kinder - Werbungskosten"));
+    EXPECT_NE(Container(kAnlageKinder, 1), nullptr);
+
+    // An entry on the child page is stored on that page.
+    auto* erstes = qobject_cast<TKalvoEingabe*>(kind->Komponenten().front());
+    ASSERT_NE(erstes, nullptr);
+
+    auto* zurueck = Feld<TKalvoEingabe>(kAnlageKinder, seite, "_x00back_tbsKINDER_S32");
+    ASSERT_NE(zurueck, nullptr);
+    QTest::mouseClick(zurueck, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(fenster->pctFormulare->currentIndex(), 1);
+    EXPECT_FALSE(fenster->pctFormulare->isTabVisible(2));
+    // The focus goes to the component after the jump field.
+    const std::vector<QWidget*>& seiteEins = Container(kAnlageKinder, 1)->Komponenten();
+    const auto it = std::find(seiteEins.begin(), seiteEins.end(), sprung);
+    ASSERT_NE(it, seiteEins.end());
+    ASSERT_NE(it + 1, seiteEins.end());
+    EXPECT_EQ(QApplication::focusWidget(), *(it + 1));
+}
+
+TEST_F(Hauptfenster, AJumpToAChildPageFromElsewhereShowsKinderPageOneFirst) {
+    fenster->FormularWechsel(kAnlageKinder, 0, 15);
+    EXPECT_NE(Container(kAnlageKinder, 1), nullptr);
+    ASSERT_NE(Container(kAnlageKinder, 15), nullptr);
+    EXPECT_EQ(fenster->AktiverContainer(), Container(kAnlageKinder, 15));
+    EXPECT_TRUE(dienste.messages.empty());
+}
+
+TEST_F(Hauptfenster, APageFormIsNotDeletedWhileItsFieldIsBeingLeft) {
+    // An area error of page 1 waits while a field error is reported; storing a correct value then
+    // lists the area error again and goes to its page, from inside the leave handler of page 0.
+    fenster->GetFehlerAnzeige().BereichFehler(kMantelbogen, 0, 1, {"1010310101", kEnde}, "Bereichsfehler");
+    fenster->bFeldFehler = true;
+    QPointer<TKalvoSeitenformular> seiteNull = fenster->Seitenformular(kMantelbogen, 0);
+    auto* name = Feld<TKalvoEingabe>(kMantelbogen, 0, "_1010020101");
+    auto* vorname = Feld<TKalvoEingabe>(kMantelbogen, 0, "_1010030101");
+    ASSERT_TRUE(name && vorname);
+    Eingeben(name, "Muster", vorname);
+
+    EXPECT_EQ(fenster->AktiverContainer()->FormularSeite(), 1);
+    EXPECT_EQ(fenster->livHinweisAnzeige->topLevelItemCount(), 1);
+    EXPECT_EQ(fenster->GetProjekt().GetFeldInhalt(kMantelbogen, 0, 0, "1010020101"), "Muster");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(seiteNull);
+}
+
+TEST_F(Hauptfenster, TheTaxNumberFromTheDialogIsKeptWhenTheFieldIsLeft) {
+    Beenden();
+    module.VarnekDialog = &StNrAntwort;
+    Starten({QStringLiteral("kalvo2001")});
+    auto* stnr = Feld<TKalvoEingabe>(kMantelbogen, 0, "__1010000501");
+    ASSERT_NE(stnr, nullptr);
+    stnr->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+
+    Projekt& projekt = fenster->GetProjekt();
+    EXPECT_EQ(projekt.GetFeldInhalt(kMantelbogen, 0, 0, "1010000501"), "2181508150");
+    EXPECT_EQ(projekt.GetFeldInhalt(kMantelbogen, 0, 0, "_1010000501"), "181/815/08150");
+    EXPECT_EQ(projekt.GetFeldInhalt(kMantelbogen, 0, 0, "1010000401"), "2181");
+    EXPECT_EQ(stnr->Text(), "181/815/08150");
+    EXPECT_EQ(QApplication::focusWidget(), Feld<TKalvoEingabe>(kMantelbogen, 0, "_1010000601"));
+}
+
+TEST_F(Hauptfenster, AReligionFieldStoresCodeAndText) {
+    auto* religion = Feld<TKalvoEingabe>(kMantelbogen, 0, "__1010040201");
+    auto* name = Feld<TKalvoEingabe>(kMantelbogen, 0, "_1010020101");
+    ASSERT_TRUE(religion && name);
+    ASSERT_GT(religion->Items().size(), 1u);
+    religion->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(religion->EintragWaehlen(1));
+    name->setFocus(Qt::MouseFocusReason);
+    Projekt& projekt = fenster->GetProjekt();
+    EXPECT_EQ(projekt.GetFeldInhalt(kMantelbogen, 0, 0, "1010040201"), religion->GetItemNumber());
+    EXPECT_FALSE(religion->GetItemNumber().empty());
+    EXPECT_EQ(projekt.GetFeldInhalt(kMantelbogen, 0, 0, "_1010040201"), religion->Text());
+}
+
+TEST_F(Hauptfenster, ARefillNeverChangesContentAFieldCannotShow) {
+    Projekt& projekt = fenster->GetProjekt();
+    projekt.SetFeldInhalt(kMantelbogen, 0, 0, "1010140101", "zwölf");
+    projekt.SetGespeichert(true);
+    fenster->FormularFelderFuellen(kMantelbogen, 0, 0);
+    auto* zahl = Feld<TKalvoEingabe>(kMantelbogen, 0, "_1010140101");
+    auto* name = Feld<TKalvoEingabe>(kMantelbogen, 0, "_1010020101");
+    ASSERT_TRUE(zahl && name);
+    EXPECT_EQ(zahl->Text(), "");
+    zahl->setFocus(Qt::MouseFocusReason);
+    name->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(projekt.GetFeldInhalt(kMantelbogen, 0, 0, "1010140101"), "zwölf");
+    EXPECT_TRUE(projekt.GetGespeichert());
+    // Typed into, the field stores what it shows.
+    Eingeben(zahl, "12", name);
+    EXPECT_EQ(projekt.GetFeldInhalt(kMantelbogen, 0, 0, "1010140101"), "12");
+}
+
+TEST_F(Hauptfenster, LeavingACheckBoxStoresIt) {
+    auto* box = Feld<TKalvoCheckbox>(kMantelbogen, 0, "_1010120101");
+    auto* name = Feld<TKalvoEingabe>(kMantelbogen, 0, "_1010020101");
+    ASSERT_TRUE(box && name);
+    box->setFocus(Qt::MouseFocusReason);
+    QTest::mouseClick(box, Qt::LeftButton);
+    ASSERT_TRUE(box->Checked());
+    name->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(fenster->GetProjekt().GetFeldInhalt(kMantelbogen, 0, 0, "1010120101"), "1");
+    EXPECT_TRUE(box->Checked());
+}
+
+TEST_F(Hauptfenster, DesignerKeysOnlyWithTheSwitch) {
+    auto* feld = Feld<TKalvoEingabe>(kMantelbogen, 0, "_1010020101");
+    ASSERT_NE(feld, nullptr);
+    feld->setFocus(Qt::MouseFocusReason);
+    const QColor vorher = feld->BorderColor();
+    QTest::keyClick(feld, Qt::Key_F5);
+    EXPECT_EQ(feld->BorderColor(), vorher);
+
+    Beenden();
+    Starten({QStringLiteral("kalvo2001"), QStringLiteral("ftasten")});
+    feld = Feld<TKalvoEingabe>(kMantelbogen, 0, "_1010020101");
+    auto* box = Feld<TKalvoCheckbox>(kMantelbogen, 0, "_1010000101");
+    ASSERT_TRUE(feld && box);
+    feld->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(feld, Qt::Key_F5);
+    EXPECT_EQ(feld->BorderColor(), QColor(Qt::blue));
+    EXPECT_EQ(feld->BorderWidth(), 2);
+    QTest::keyClick(feld, Qt::Key_F9);
+    EXPECT_EQ(feld->toolTip(), QStringLiteral("Name: _1010020101"));
+    QTest::keyClick(feld, Qt::Key_F7);
+    EXPECT_EQ(feld->BorderColor(), QColor(Qt::blue)); // its name begins with "_"
+    QTest::keyClick(feld, Qt::Key_F11);
+    EXPECT_EQ(feld->BorderColor(), QColor(Qt::white));
+    EXPECT_EQ(box->BorderWidth(), 3);
+    EXPECT_TRUE(feld->toolTip().isEmpty());
+    EXPECT_TRUE(feld->Text().empty()); // the keys never reach the field
+}
+
+TEST_F(Hauptfenster, ErrorPanelCloseButtonHidesIt) {
+    fenster->GetFehlerAnzeige().BereichFehler(kMantelbogen, 0, 0, {"1010020101", kEnde}, "Name fehlt");
+    fenster->GetFehlerAnzeige().Anzeigen();
+    EXPECT_FALSE(fenster->panHinweisAnzeige->isHidden());
+    fenster->ToolButton22->trigger();
+    EXPECT_TRUE(fenster->panHinweisAnzeige->isHidden());
+    EXPECT_FALSE(fenster->mitBearbHinw->isChecked());
+    fenster->mitBearbHinw->trigger();
+    EXPECT_FALSE(fenster->panHinweisAnzeige->isHidden());
+    EXPECT_EQ(fenster->livHinweisAnzeige->topLevelItemCount(), 1);
+}
+
+// --- Settings file -------------------------------------------------------------------------------
+
+TEST(IniDatei, OnlyAnExactSecondLineSwitchesTheStartDialogOff) {
+    struct Fall {
+        const char* inhalt;
+        int flag;
+    };
+    const Fall faelle[] = {
+        {"Kalventorianum - Datei kalvo2001.ini\r\nStartdialogAnzeigen=0\r\nSpeicherverzeichnis=/x\r\n", 0},
+        {"Titel\nStartdialogAnzeigen=0\n", 0},
+        {"Titel\nStartdialogAnzeigen=0", 0},
+        {"Titel\r\nStartdialogAnzeigen=0 \r\n", 1},
+        {"Titel\r\nstartdialoganzeigen=0\r\n", 1},
+        {"Titel\r\nStartdialogAnzeigen=1\r\n", 1},
+        {"Titel\r\nStartdialogAnzeigen=00\r\n", 1},
+        {"StartdialogAnzeigen=0\r\n", 1},
+        {"Titel\r\n\r\nStartdialogAnzeigen=0\r\n", 1},
+        {"", 1},
+    };
+    for (const Fall& fall : faelle) {
+        EXPECT_EQ(TIniDatei::FlagAusInhalt(fall.inhalt), fall.flag) << fall.inhalt;
+    }
+}
+
+TEST(IniDatei, WritesFourLinesBesideTheProgramAndReadsThemBack) {
+    TempDir verzeichnis;
+    platform::setProgramDirectoryOverride(verzeichnis.path());
+    platform::setUserDirectoryOverride(verzeichnis.path() / "benutzer");
+    TIniDatei ini;
+    EXPECT_EQ(ini.Dateiname(), verzeichnis.file("kalvo2001.ini"));
+
+    StartdialogFlag() = 0;
+    ini.Lesen(); // no file: show the dialog
+    EXPECT_EQ(StartdialogFlag(), 1);
+
+    StartdialogFlag() = 0;
+    ini.Schreiben();
+    const std::string erwartet =
+        "Kalventorianum - Datei kalvo2001.ini\r\nStartdialogAnzeigen=0\r\nSpeicherverzeichnis=" +
+        std::filesystem::current_path().string() + "\r\nSignatur=\r\n";
+    EXPECT_EQ(testing_support::readBytes(ini.Dateiname()), erwartet);
+    StartdialogFlag() = 1;
+    ini.Lesen();
+    EXPECT_EQ(StartdialogFlag(), 0);
+
+    StartdialogFlag() = 1;
+    ini.Schreiben();
+    ini.Lesen();
+    EXPECT_EQ(StartdialogFlag(), 1);
+    platform::setProgramDirectoryOverride(std::nullopt);
+    platform::setUserDirectoryOverride(std::nullopt);
+}
+
+} // namespace
+} // namespace kalvo
