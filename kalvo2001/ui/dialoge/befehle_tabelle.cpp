@@ -80,13 +80,14 @@ const std::array<Menue, kAnzahlMenues> kHauptmenue = {{
     M("&Hilfe", kHilfe),
 }};
 
-const std::array<std::string_view, kAnzahlSymbolleiste> kSymbolleiste = {{
-    "FileNew1", "FileOpen1", "FileSave", kTrenner,
-    "EditCut1", "EditCopy1", "EditPaste1", kTrenner,
-    "Plausi", kTrenner,
-    "Druckvorschau", "actSignSenden", "Senden", kTrenner,
-    "ZoomSeitenbreite", "ZoomSeitenhoehe", "ZoomIn", "ZoomOut", kTrenner,
-    "Steuerberechnung", "Update",
+const std::array<SymbolEintrag, kAnzahlSymbolleiste> kSymbolleiste = {{
+    {"FileNew1", "Neu"}, {"FileOpen1", "Öffnen"}, {"FileSave", "Speichern"}, {kTrenner},
+    {"EditCut1", "Ausschneiden"}, {"EditCopy1", "Kopieren"}, {"EditPaste1", "Einfügen"}, {kTrenner},
+    {"Plausi", "Prüfen"}, {kTrenner},
+    {"Druckvorschau", "Vorschau"}, {"actSignSenden", "Signieren"}, {"Senden", "Senden"}, {kTrenner},
+    {"ZoomSeitenbreite", "Seitenbreite"}, {"ZoomSeitenhoehe", "Ganze Seite"}, {"ZoomIn", "+"}, {"ZoomOut", "−"},
+    {kTrenner},
+    {"Steuerberechnung", "Steuer"}, {"Update", "Update"},
 }};
 
 const std::array<DateiDialogEintrag, kAnzahlDateiDialoge> kDateiDialoge = {{

@@ -51,9 +51,13 @@ inline constexpr std::string_view kFormularMenueTitel = "&Formulare";
 inline constexpr std::string_view kMenuFehlerliste = "mitBearbHinw";
 inline constexpr std::string_view kMenuStartdialog = "mitStartDialogAnzeigen";
 
-// The tool bar: action names, "-" between the groups.
+// The tool bar: action names, "-" between the groups, each button with its short text.
+struct SymbolEintrag {
+    std::string_view name;
+    std::string_view text = {};
+};
 inline constexpr std::size_t kAnzahlSymbolleiste = 21;
-extern const std::array<std::string_view, kAnzahlSymbolleiste> kSymbolleiste;
+extern const std::array<SymbolEintrag, kAnzahlSymbolleiste> kSymbolleiste;
 
 // The popups of the two overview trees.
 inline constexpr std::string_view kPopupVerwendet = "FormEntfernen";

@@ -95,14 +95,15 @@ TEST(BefehleTabelle, MenusToolBarAndPopupsNameOnlyKnownActions) {
         EXPECT_EQ(imMenue.count(aktion.name), ohneMenue ? 0u : 1u) << aktion.name;
     }
     std::size_t knoepfe = 0;
-    for (std::string_view name : kalvo::kSymbolleiste) {
-        if (name != kalvo::kTrenner) {
+    for (const kalvo::SymbolEintrag& knopf : kalvo::kSymbolleiste) {
+        if (knopf.name != kalvo::kTrenner) {
             ++knoepfe;
-            EXPECT_NE(AktionFinden(name), nullptr) << name;
+            EXPECT_NE(AktionFinden(knopf.name), nullptr) << knopf.name;
+            EXPECT_FALSE(knopf.text.empty()) << knopf.name;
         }
     }
     EXPECT_EQ(knoepfe, 16u);
-    EXPECT_EQ(kalvo::kSymbolleiste.back(), "Update");
+    EXPECT_EQ(kalvo::kSymbolleiste.back().name, "Update");
     EXPECT_NE(AktionFinden(kalvo::kPopupVerwendet), nullptr);
     EXPECT_NE(AktionFinden(kalvo::kPopupWeitere), nullptr);
 }

@@ -1,0 +1,65 @@
+#include "kalvo2001/ui/dialoge/befehlsleisten.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<std::string> Eintraege(const QMenu& menue) {
+    std::vector<std::string> namen;
+    for (QAction* aktion : menue.actions()) {
+        namen.push_back(aktion->isSeparator() ? "-" : aktion->objectName().toStdString());
+    }
+    return namen;
+}
+
+TEST(Befehlsleisten, MenusToolBarAndPopupsAreBuiltFromTheTables) {
+    QMainWindow fenster;
+    const kalvo::Befehlsleisten leisten = kalvo::BefehlsleistenAufbauen(fenster);
+    EXPECT_EQ(leisten.aktionen.size(), 30u);
+    const QList<QAction*> menues = fenster.menuBar()->actions();
+    QStringList titel;
+    for (QAction* menue : menues) {
+        titel << menue->text();
+    }
+    EXPECT_EQ(titel, (QStringList{"&Datei", "&Bearbeiten", "&Formulare", "&Ansicht", "&Plausibilitätsprüfung",
+                                  "D&atenübermittlung", "&Extras", "&Hilfe"}));
+    EXPECT_EQ(Eintraege(*menues[0]->menu()),
+              (std::vector<std::string>{"FileNew1", "FileOpen1", "FileSave", "FileSaveAs", "-",
+                                        "actDatenuebernahme", "-", "FileExit1"}));
+    EXPECT_EQ(Eintraege(*leisten.ansichtMenue),
+              (std::vector<std::string>{"ZoomIn", "ZoomOut", "ZoomSeitenbreite", "ZoomSeitenhoehe", "-",
+                                        "actSymbolleisteAnzWechsel", "FormularUebersichtAnzWechsel",
+                                        "mitBearbHinw", "mitStartDialogAnzeigen"}));
+    EXPECT_EQ(Eintraege(*leisten.extrasMenue),
+              (std::vector<std::string>{"Steuerberechnung", "-", "Update", "-", "actPassworteingabe",
+                                        "actPasswortloeschen"}));
+    EXPECT_EQ(leisten.formularMenue, menues[2]->menu());
+    EXPECT_EQ(leisten.mitBearbHinw->text(), "F&ehlerliste anzeigen");
+    EXPECT_TRUE(leisten.mitStartDialogAnzeigen->isChecked());
+
+    QAction* neu = leisten["FileNew1"];
+    EXPECT_EQ(neu->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_EQ(neu->toolTip(), "Neu");
+    EXPECT_EQ(neu->statusTip(), "Neue Datei erstellen");
+    EXPECT_EQ(leisten["Senden"]->text(), "Daten an das Finanzamt senden");
+    EXPECT_EQ(leisten["Senden"]->property("aktionsText").toString(), "Senden");
+    EXPECT_EQ(leisten["EditPaste1"]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
+    EXPECT_TRUE(leisten["actSymbolleisteAnzWechsel"]->isChecked());
+
+    int knoepfe = 0;
+    for (QAction* aktion : leisten.symbolleiste->actions()) {
+        knoepfe += aktion->isSeparator() ? 0 : 1;
+    }
+    EXPECT_EQ(knoepfe, 16);
+    EXPECT_EQ(Eintraege(*leisten.popupVerwendet), std::vector<std::string>{"FormEntfernen"});
+    EXPECT_EQ(Eintraege(*leisten.popupWeitere), std::vector<std::string>{"FormHinzufuegen"});
+    EXPECT_EQ(leisten["gibtEsNicht"], nullptr);
+}
+
+} // namespace
