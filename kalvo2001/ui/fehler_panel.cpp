@@ -177,6 +177,7 @@ int FehlerPanel::ZeileAnhaengen(int bild, const std::string& spalte1, const std:
     zeile->setText(1, QString::fromStdString(spalte2));
     zeile->setData(0, Qt::UserRole, bild);
     zeile->setIcon(0, QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    teile_.liste->resizeColumnToContents(0);
     return teile_.liste->indexOfTopLevelItem(zeile);
 }
 

@@ -8,6 +8,7 @@
 #include "kalvo2001/ui/komponenten/kalvo_checkbox.h"
 #include "kalvo2001/ui/komponenten/kalvo_eingabe.h"
 #include "kalvo2001/ui/komponenten/kalvo_formular.h"
+#include "kalvo2001/ui/programmstart.h"
 #include "kalvo2001/ui/seitenformular.h"
 #include "kalvo2001/ui/seitenformulare_daten.h"
 #include "platform/core/directories.h"
@@ -15,7 +16,10 @@
 #include "tests/support/temp_dir.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -495,6 +499,24 @@ TEST_F(Hauptfenster, ErrorPanelCloseButtonHidesIt) {
     fenster->mitBearbHinw->trigger();
     EXPECT_FALSE(fenster->panHinweisAnzeige->isHidden());
     EXPECT_EQ(fenster->livHinweisAnzeige->topLevelItemCount(), 1);
+}
+
+TEST(Programmstart, WeiterSetsTheFlagFromTheBoxAndHidesTheDialog) {
+    TdlgProgrammstart dialog;
+    dialog.show();
+    EXPECT_FALSE(dialog.isModal());
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Kalventorianum 2001"));
+    EXPECT_TRUE(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(dialog.Memo1->toPlainText(),
+              QString::fromUtf8("Sehr geehrte Steuerbürgerin, \nsehr geehrter Steuerbürger,"));
+    dialog.ckbInZukunftAnzeigen->setChecked(true);
+    QTest::mouseClick(dialog.btnWeiter, Qt::LeftButton);
+    EXPECT_EQ(StartdialogFlag(), 0);
+    EXPECT_TRUE(dialog.isHidden());
+    dialog.show();
+    dialog.ckbInZukunftAnzeigen->setChecked(false);
+    QTest::mouseClick(dialog.btnWeiter, Qt::LeftButton);
+    EXPECT_EQ(StartdialogFlag(), 1);
 }
 
 // --- Settings file -------------------------------------------------------------------------------
