@@ -208,8 +208,7 @@ void TKalvoAppForm::FormDestroy() {
         }
     }
     qApp->removeEventFilter(this);
-    delete pDefine;
-    pDefine = nullptr;
+    // In the reverse order of creation: each object may still refer to those made before it.
     delete pIniDatei;
     pIniDatei = nullptr;
     delete pPlausi;
@@ -224,6 +223,12 @@ void TKalvoAppForm::FormDestroy() {
     pFehlerAnzeige = nullptr;
     delete pProjekt;
     pProjekt = nullptr;
+    delete pDefine;
+    pDefine = nullptr;
+}
+
+bool TKalvoAppForm::HilfeZeigen(const std::string& thema) {
+    return hilfe_->show("KALVO2001", thema);
 }
 
 bool TKalvoAppForm::FileSaveExecute() {

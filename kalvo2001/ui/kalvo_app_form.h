@@ -148,6 +148,8 @@ public:
     // Places the commands hook into (filled by the command and form-selection work).
     bool FileSaveExecute();
     void FormularAuswahlAufrufen();
+    // Opens the help file "KALVO2001.html" beside the program at a topic (empty: its top).
+    bool HilfeZeigen(const std::string& thema);
 
     // The page forms that exist, by form kind and page.
     TKalvoSeitenformular* Seitenformular(int formular, int seite) const;

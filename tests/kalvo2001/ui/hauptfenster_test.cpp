@@ -501,6 +501,14 @@ TEST_F(Hauptfenster, ErrorPanelCloseButtonHidesIt) {
     EXPECT_EQ(fenster->livHinweisAnzeige->topLevelItemCount(), 1);
 }
 
+TEST_F(Hauptfenster, TheHelpFileBesideTheProgramOpens) {
+    EXPECT_EQ(fenster->asHilfedatei, (verzeichnis.path() / "KALVO2001.html").string());
+    EXPECT_FALSE(fenster->HilfeZeigen(""));
+    ASSERT_EQ(dienste.messages.size(), 1u); // missing: a message
+    verzeichnis.write("KALVO2001.html", "<html><body><h1>Hilfe</h1></body></html>");
+    EXPECT_TRUE(fenster->HilfeZeigen(""));
+}
+
 TEST(Programmstart, WeiterSetsTheFlagFromTheBoxAndHidesTheDialog) {
     TdlgProgrammstart dialog;
     dialog.show();
