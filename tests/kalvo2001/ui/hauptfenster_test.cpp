@@ -41,6 +41,12 @@ std::int32_t StNrAntwort(char* nummer, char* finanzamt, char* anzeige, std::int3
     return 0;
 }
 
+// The country dialog, answering with one country.
+std::int32_t LandAntwort(char* land, char*, char*, std::int32_t) {
+    std::strcpy(land, "Frankreich");
+    return 0;
+}
+
 class Hauptfenster : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -415,6 +421,30 @@ TEST_F(Hauptfenster, TheTaxNumberFromTheDialogIsKeptWhenTheFieldIsLeft) {
     EXPECT_EQ(projekt.GetFeldInhalt(kMantelbogen, 0, 0, "1010000401"), "2181");
     EXPECT_EQ(stnr->Text(), "181/815/08150");
     EXPECT_EQ(QApplication::focusWidget(), Feld<TKalvoEingabe>(kMantelbogen, 0, "_1010000601"));
+}
+
+TEST_F(Hauptfenster, ACountryFieldTakesItsValueFromTheDialogOnClickOrKey) {
+    Beenden();
+    module.VarnekDialog = &LandAntwort;
+    Starten({QStringLiteral("kalvo2001")});
+    fenster->FormularWechsel(kAnlageAUS, 0, 0);
+    TKalvoFormular* container = Container(kAnlageAUS, 0);
+    auto* land = Feld<TKalvoEingabe>(kAnlageAUS, 0, "_1060030101");
+    ASSERT_TRUE(container && land);
+    QTest::mouseClick(land, Qt::LeftButton);
+    EXPECT_EQ(fenster->GetProjekt().GetFeldInhalt(kAnlageAUS, 0, 0, "1060030101"), "Frankreich");
+    EXPECT_EQ(land->Text(), "Frankreich");
+    const std::vector<QWidget*>& komponenten = container->Komponenten();
+    const auto it = std::find(komponenten.begin(), komponenten.end(), land);
+    ASSERT_TRUE(it != komponenten.end() && it + 1 != komponenten.end());
+    EXPECT_EQ(QApplication::focusWidget(), *(it + 1));
+
+    // A key typed into the field is dropped and opens the dialog instead.
+    fenster->GetProjekt().SetFeldInhalt(kAnlageAUS, 0, 0, "1060030101", "");
+    land->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(land, "x");
+    EXPECT_EQ(fenster->GetProjekt().GetFeldInhalt(kAnlageAUS, 0, 0, "1060030101"), "Frankreich");
+    EXPECT_EQ(land->Text(), "Frankreich");
 }
 
 TEST_F(Hauptfenster, AReligionFieldStoresCodeAndText) {
