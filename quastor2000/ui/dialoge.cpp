@@ -1,0 +1,311 @@
+#include "quastor2000/ui/dialoge.h"
+
+#include "platform/core/encoding.h"
+#include "quastor2000/forms/formulare.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace quastor {
+
+int StartAktion = 0;
+
+namespace {
+
+QString Q(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string S(const QString& text) {
+    return text.toUtf8().toStdString();
+}
+
+const char* kDateiFilter = "Kalventorianum 2000 Dateien (*.00)";
+
+const char* kErklaerungOhne =
+    "Die Datei kann von Kalventorianum nicht geöffnet werden. Sie wurde mit Passwortschutz "
+    "gespeichert.\n\nBitte geben Sie das Passwort ein.\n\nFür jedes eingegebene Zeichen wird ein "
+    "Sternchen auf dem Bildschirm angezeigt.";
+const char* kErklaerungFalsch =
+    "Die Datei kann von Kalventorianum nicht geöffnet werden.\nDas eingegebene Passwort ist nicht "
+    "dasselbe, mit dem die Daten gespeichert wurden. Bitte geben Sie das richtige Passwort ein. Für "
+    "jedes eingegebene Zeichen wird ein Sternchen auf dem Bildschirm angezeigt.";
+const char* kPasswortText =
+    "Sie haben die Möglichkeit, Ihre Eingabedaten mit einem Passwort vor Zugriffen zu schützen. Dass "
+    "Passwort muss mindestens 6 alphanumerische Zeichen enthalten. Für jedes eingegebene Zeichen wird ein "
+    "Sternchen auf dem Bildschirm angezeigt.\n\nAchtung!\nOhne Angabe des korrekten Passwortes können mit "
+    "Passwort gespeicherte Daten nicht mehr gelesen werden.\nErfolgt keine Angabe eines Passwortes werden "
+    "die Eingabedaten auf Ihrem PC unverschlüsselt gespeichert.";
+
+// A masked edit for letters and digits, at most 15 characters.
+QLineEdit* PasswortFeld(QWidget* eltern, const std::string& inhalt) {
+    auto* edit = new QLineEdit(eltern);
+    edit->setEchoMode(QLineEdit::Password);
+    edit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9]{0,15}")), edit));
+    edit->setMaxLength(kPasswortMaximum);
+    std::string gefiltert;
+    for (char c : inhalt) {
+        if (IstPasswortZeichen(c) && static_cast<int>(gefiltert.size()) < kPasswortMaximum) {
+            gefiltert += c;
+        }
+    }
+    edit->setText(Q(gefiltert));
+    return edit;
+}
+
+QLabel* Text(QWidget* eltern, const QString& text) {
+    auto* label = new QLabel(text, eltern);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+bool IstPasswortZeichen(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+// --- StartDialog
+
+StartDialog::StartDialog(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QString::fromUtf8(kKaption));
+    setModal(true);
+    auto* links = new QVBoxLayout;
+    links->addWidget(
+        Text(this, QStringLiteral("Liebe Steuerzahlerin, lieber Steuerzahler,\n\nmit "
+                                  "Kalventorianum 2000 füllen Sie Ihre Einkommensteuererklärung "
+                                  "für das Jahr 2000 direkt auf den amtlichen Vordrucken aus.")));
+    links->addWidget(
+        Text(this, QStringLiteral("Das Programm hat eine Update-Funktion. Sie prüft vor dem Senden "
+                                  "und über den Menüpunkt \"Update\", ob es eine neuere Version "
+                                  "gibt, und installiert sie. Nutzen Sie sie, bevor Sie die "
+                                  "Formulare ausfüllen, und speichern Sie Ihre Eingaben oft.")));
+    links->addWidget(Text(this, QStringLiteral("Das Programm leistet keine Steuerberatung. Mit inhaltlichen "
+                                               "Fragen wenden Sie sich bitte an Ihr Finanzamt oder an einen "
+                                               "Angehörigen der steuerberatenden Berufe.")));
+    links->addWidget(Text(this, QString()));
+    auto* rechts = new QVBoxLayout;
+    const struct {
+        int id;
+        const char* text;
+        int aktion;
+    } knoepfe[] = {{102, "Update von Kalventorianum 2000", 1},
+                   {108, "Hilfe zur Bedienung des Programms", 2},
+                   {109, "Anleitungen zu den Steuererklärungen", 3},
+                   {103, "Ein vorhandenes Projekt öffnen", 4},
+                   {111, "Weiter", 0}};
+    int i = 0;
+    for (const auto& k : knoepfe) {
+        auto* knopf = new QPushButton(QString::fromUtf8(k.text), this);
+        knopf->setAutoDefault(false);
+        knopf->setProperty("steuerId", k.id);
+        const int aktion = k.aktion;
+        connect(knopf, &QPushButton::clicked, this, [this, aktion] { Waehle(aktion); });
+        rechts->addWidget(knopf);
+        knoepfe_[i++] = knopf;
+    }
+    rechts->addStretch();
+    auto* oben = new QHBoxLayout;
+    oben->addLayout(links, 3);
+    oben->addLayout(rechts, 1);
+    checkbox_ = new QCheckBox(QStringLiteral("Diesen Dialog nicht mehr bei Programmstart anzeigen"), this);
+    checkbox_->setChecked(StartdialogAus == 1);
+    auto* ganz = new QVBoxLayout(this);
+    ganz->addLayout(oben);
+    ganz->addWidget(checkbox_);
+}
+
+QWidget* StartDialog::Knopf(int id) const {
+    for (QWidget* k : knoepfe_) {
+        if (k && k->property("steuerId").toInt() == id) {
+            return k;
+        }
+    }
+    return nullptr;
+}
+
+void StartDialog::LeseCheckbox() {
+    StartdialogAus = checkbox_->isChecked() ? 1 : 0;
+}
+
+void StartDialog::Waehle(int aktion) {
+    LeseCheckbox();
+    if (aktion != 0) {
+        StartAktion = aktion;
+    }
+    accept();
+}
+
+// --- PasswortDialog
+
+PasswortDialog::PasswortDialog(QWidget* parent, platform::Services& dienste)
+    : QDialog(parent), dienste_(dienste) {
+    setWindowTitle(QStringLiteral("Kalventorianum - Passworteingabe"));
+    setModal(true);
+    passwort_ = PasswortFeld(this, AktuellesPasswort);
+    bestaetigung_ = PasswortFeld(this, AktuellesPasswort);
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &PasswortDialog::CmOk);
+    connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    auto* rechts = new QVBoxLayout;
+    rechts->addStretch();
+    rechts->addWidget(new QLabel(QStringLiteral("Passwort"), this));
+    rechts->addWidget(passwort_);
+    rechts->addWidget(new QLabel(QStringLiteral("Passwortbestätigung"), this));
+    rechts->addWidget(bestaetigung_);
+    rechts->addWidget(ok);
+    rechts->addWidget(abbrechen);
+    auto* ganz = new QHBoxLayout(this);
+    auto* text = Text(this, QString::fromUtf8(kPasswortText));
+    text->setMinimumWidth(260);
+    ganz->addWidget(text, 3);
+    ganz->addLayout(rechts, 2);
+    passwort_->setFocus();
+}
+
+void PasswortDialog::CmOk() {
+    const std::string eins = S(passwort_->text());
+    const std::string zwei = S(bestaetigung_->text());
+    if (eins != zwei) {
+        dienste_.messageBox(kMeldungUngleich, kKaptionPasswort);
+        return;
+    }
+    const std::size_t laenge = platform::utf8Length(zwei);
+    if (laenge >= 1 && laenge <= 5) {
+        dienste_.messageBox(kMeldungZuKurz, kKaptionPasswort);
+        return;
+    }
+    AktuellesPasswort = platform::utf8Left(eins, kPasswortLaenge);
+    accept();
+}
+
+// --- PasswortFalschDialog
+
+PasswortFalschDialog::PasswortFalschDialog(QWidget* parent, int versuch, platform::Services& dienste)
+    : QDialog(parent), dienste_(dienste) {
+    setModal(true);
+    setWindowTitle(versuch == 1 ? QStringLiteral("Passworteingabe")
+                                : QStringLiteral("Passworteingabe %1.Versuch:").arg(versuch));
+    erklaerung_ =
+        Text(this, QString::fromUtf8(AktuellesPasswort.empty() ? kErklaerungOhne : kErklaerungFalsch));
+    passwort_ = PasswortFeld(this, AktuellesPasswort);
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &PasswortFalschDialog::CmOk);
+    connect(abbrechen, &QPushButton::clicked, this, &PasswortFalschDialog::CmCancel);
+    auto* links = new QVBoxLayout;
+    links->addWidget(erklaerung_);
+    links->addWidget(new QLabel(QStringLiteral("Passwort:"), this));
+    links->addWidget(passwort_);
+    auto* rechts = new QVBoxLayout;
+    rechts->addStretch();
+    rechts->addWidget(ok);
+    rechts->addWidget(abbrechen);
+    auto* ganz = new QHBoxLayout(this);
+    ganz->addLayout(links, 3);
+    ganz->addLayout(rechts, 1);
+    erklaerung_->setMinimumWidth(240);
+    passwort_->setFocus();
+}
+
+void PasswortFalschDialog::CmOk() {
+    const std::string text = S(passwort_->text());
+    const std::size_t laenge = platform::utf8Length(text);
+    if (laenge >= 1 && laenge <= 5) {
+        dienste_.messageBox(kMeldungZuKurz, kKaptionPasswort);
+        return;
+    }
+    ergebnis_ = platform::utf8Left(text, kPasswortLaenge);
+    PasswortAbbruch = false;
+    AktuellesPasswort = *ergebnis_;
+    accept();
+}
+
+void PasswortFalschDialog::CmCancel() {
+    ergebnis_.reset();
+    PasswortAbbruch = true;
+    reject();
+}
+
+// --- InfoDialog
+
+InfoDialog::InfoDialog(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Information:"));
+    setModal(true);
+    auto* text = new QLabel(QString::fromUtf8(kKaption) + QStringLiteral("\n\n") + Q(Verlagszeile()), this);
+    text->setAlignment(Qt::AlignCenter);
+    auto* version = new QLabel(QStringLiteral("Version 2.2"), this);
+    version->setAlignment(Qt::AlignCenter);
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto* ganz = new QVBoxLayout(this);
+    ganz->addWidget(text);
+    ganz->addWidget(version);
+    ganz->addWidget(ok, 0, Qt::AlignHCenter);
+}
+
+// --- the engine's password prompt
+
+std::optional<std::string> QtPasswortAbfrage::FrageErneut(int versuch) {
+    PasswortFalschDialog dialog(nullptr, versuch, dienste_);
+    dialog.exec();
+    return dialog.Ergebnis();
+}
+
+// --- Qt dialogs of the window
+
+std::optional<std::filesystem::path> QtFensterDialoge::Oeffnen(const std::string& startVerzeichnis) {
+    QFileDialog dialog(eltern_, QString(), Q(startVerzeichnis), QString::fromUtf8(kDateiFilter));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return std::filesystem::path(S(dialog.selectedFiles().front()));
+}
+
+std::optional<std::filesystem::path> QtFensterDialoge::Speichern(const std::string& startVerzeichnis,
+                                                                 const std::string& dateiname,
+                                                                 const std::string& titel) {
+    QFileDialog dialog(eltern_, Q(titel), Q(startVerzeichnis), QString::fromUtf8(kDateiFilter));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("00"));
+    dialog.selectFile(Q(std::filesystem::path(dateiname).filename().string()));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return std::filesystem::path(S(dialog.selectedFiles().front()));
+}
+
+void QtFensterDialoge::Start() {
+    StartDialog dialog(eltern_);
+    dialog.exec();
+}
+
+void QtFensterDialoge::Passwort() {
+    PasswortDialog dialog(eltern_, dienste_);
+    dialog.exec();
+}
+
+void QtFensterDialoge::Info() {
+    InfoDialog dialog(eltern_);
+    dialog.exec();
+}
+
+} // namespace quastor

@@ -1,0 +1,186 @@
+#pragma once
+
+#include "platform/core/services.h"
+#include "quastor2000/engine/project.h"
+#include "quastor2000/ui/dialoge.h"
+
+#include <QAbstractScrollArea>
+#include <QPoint>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+class QMenu;
+
+namespace quastor {
+
+// True while the caret stands in the current field and is shown.
+extern bool CaretAktiv;
+// The result of the last project write or open made by the file commands.
+extern bool ProjektGespeichert;
+
+inline constexpr const char* kUnbenannt = "Unbenannt.00";
+inline constexpr const char* kSpeicherFrage = "Wollen Sie das aktuelle Projekt speichern?";
+inline constexpr int kCaretHoehe = 17;
+
+// The main window of the 2000 program: shows the current page of the current form of the one open
+// project, takes field entries with mouse and keyboard and carries the program's commands.
+class FormularWnd : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    FormularWnd(platform::Services& dienste, std::string programmverzeichnis, QWidget* parent = nullptr);
+    ~FormularWnd() override;
+
+    // The dialogs the window runs (the window does not own them).
+    void SetzeDialoge(FensterDialoge* dialoge) { dialoge_ = dialoge; }
+    // The popups of the frame's menu the window changes (forms) and opens (context menu).
+    void SetzeMenues(QMenu* bearbeiten, QMenu* formulare);
+
+    // Set-up once the frame exists: caret, the first project, focus.
+    void SetupWindow();
+    bool CanClose();
+    void CmExit();
+
+    // The command hook: the gate, then the handlers.
+    void EvCommand(int id);
+    // Whether the enabler of a command lets it run now.
+    bool IstAktiv(int id) const;
+
+    // File commands.
+    void CmFileNew();
+    void CmFileOpen();
+    void CmFileSave();
+    void CmFileSaveAs();
+    bool Speichern();
+    bool SpeichernUnter();
+    bool VorAktionSpeichern();
+    void LoescheSicherung();
+    std::string GetIniVerzeichnis();
+    void SetVerzeichnisAusPfad(const std::filesystem::path& pfad);
+    bool HatEchtenDateinamen() const;
+    const std::string& Dateiname() const { return dateiname_; }
+
+    // Display.
+    void CmZoomIn();
+    void CmZoomOut();
+    void ZeigeStatusText();
+    QPoint GetSeitenOffset() const;
+    void ZeigePunkt(QPoint punkt);
+    void CmLeereFelder();
+    int ScrollEinheitX() const { return einheitX_; }
+    int ScrollEinheitY() const { return einheitY_; }
+    int ScrollBereichX() const { return bereichX_; }
+    int ScrollBereichY() const { return bereichY_; }
+
+    // Navigation.
+    int ErstesFeld(int n) const;
+    bool NaechstesFeld(int n, QPoint& caret);
+    bool VorherigesFeld(int n, QPoint& caret);
+    void CmVorherigesFormular();
+    void CmNaechstesFormular();
+    void CmVorherigeSeite();
+    void CmNaechsteSeite();
+    void EntferneFormularMenue();
+    void BaueFormularMenue();
+    void ScrolleZuPunkt(int x, int y);
+
+    // Field entry.
+    void EvKeyDown(int taste, unsigned flags);
+    void EvChar(int taste, unsigned flags);
+    void CmVorherigesFeld();
+    bool FeldEingabe(int n, int taste, unsigned flags, QPoint& caret);
+    void EvLButtonDown(QPoint punkt);
+    void EvRButtonDown(QPoint punkt);
+    // Recalculates and checks the field (mode 1) or box (mode 2) being left; false keeps the user there.
+    bool Plausi(int modus, int ziel, int ox, int oy);
+
+    // Dialog commands.
+    void CmStartdialog();
+    void CmInfo();
+    void CmPassworteingabe();
+    void CmPasswortloeschen();
+    void CmStammdatenSammeln();
+    void CmStammdatenUebernehmen();
+
+    // Caret: created, destroyed, shown and hidden as one window caret.
+    void ErzeugeCaret();
+    void ZerstoereCaret();
+    void ZeigeCaret();
+    void VersteckeCaret();
+    void SetzeCaretPos(QPoint punkt);
+    bool CaretErzeugt() const { return caretErzeugt_; }
+    bool CaretSichtbar() const { return caretErzeugt_ && caretSichtbar_; }
+    QPoint CaretPos() const { return caretPos_; }
+
+    // The flags of the error display.
+    bool NaechsterFehlerMoeglich = false;
+    bool VorherigerFehlerMoeglich = false;
+    bool FehleranzeigeOffen = false;
+
+    // Times the page was painted (for tests).
+    int Zeichnungen() const { return zeichnungen_; }
+
+signals:
+    // A command's enabler may have changed (menus and tool bar follow).
+    void ZustandGeaendert();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    STRUCT_TABLE* Formular() const;
+    void Invalidiere();
+    void SetzeScroller();
+    void StartAktionNachZeichnen();
+    bool Beschleunigertaste(const QKeyEvent& event);
+    void FuehreAus(int id);
+    void FormularWechselAbschliessen();
+    void CaretInErstesFeld();
+    bool SpeichereUnter(const std::filesystem::path& pfad);
+    bool SpeichereMitDialog(const std::string& titel);
+    void ZeigeCaretAn(QPoint punkt);
+    void FeldBetreten(int n, QPoint& caret);
+    void NeuesProjekt();
+    bool SpeicherFrage(bool versteckeBeiNein);
+    bool IstUebergangenesFeld(int n) const;
+    void ZeichneCaret(QPainter& painter);
+    void ScrolleSeite(QScrollBar* leiste, QAbstractSlider::SliderAction aktion);
+    void FehleranzeigeSchliessen();
+    void CmFormularAuswahl();
+    void AnlagenAbgleichen();
+
+    platform::Services& dienste_;
+    FensterDialoge* dialoge_ = nullptr;
+    std::string programmverzeichnis_;
+    std::string dateiname_ = kUnbenannt;
+    std::string startVerzeichnis_;
+    std::string iniVerzeichnis_;
+    std::unique_ptr<Project> projekt_;
+    QMenu* bearbeitenMenue_ = nullptr;
+    QMenu* formularMenue_ = nullptr;
+    int einheitX_ = 10;
+    int einheitY_ = 10;
+    int bereichX_ = 90;
+    int bereichY_ = 112;
+    bool caretErzeugt_ = false;
+    bool caretSichtbar_ = false;
+    bool caretPhase_ = true;
+    QPoint caretPos_;
+    QTimer blinken_;
+    bool startAktionGeplant_ = false;
+    int zeichnungen_ = 0;
+    bool sicherungGeschrieben_ = false;
+};
+
+} // namespace quastor

@@ -1,0 +1,421 @@
+#include "quastor2000/engine/globale.h"
+#include "quastor2000/engine/katalog.h"
+#include "quastor2000/ui/befehle.h"
+#include "quastor2000/ui/feld_zugang.h"
+#include "quastor2000/ui/formular_wnd.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include <array>
+
+namespace quastor {
+
+namespace {
+
+// First input field of the first and the second page by form kind (0: the given index).
+constexpr std::array<std::array<int, 2>, kAnzahlFormularArten> kErsteFelder = {{
+    {6, 42}, // ESt 1 A
+    {12, 55},
+    {12, 55}, // AUS
+    {6, 0},   // FW
+    {5, 0},   // GSE
+    {4, 0},   // KAP
+    {3, 0},   // Kinder
+    {3, 0},
+    {3, 0}, // N
+    {6, 0},
+    {6, 0}, // SO
+    {5, 0}, // V
+    {4, 0}, // VA
+    {6, 0},
+    {6, 0}, // VL
+}};
+
+} // namespace
+
+// --- the command gate and the response table
+
+void FormularWnd::EvCommand(int id) {
+    if (!projekt_) {
+        return;
+    }
+    if (IstGesperrterBefehl(id)) {
+        const QPoint o = GetSeitenOffset();
+        if (!Plausi(1, 9999, o.x(), o.y())) {
+            return;
+        }
+        if (projekt_->SelectFormularByKommando(id)) {
+            FormularWechselAbschliessen();
+            return;
+        }
+    }
+    FuehreAus(id);
+}
+
+void FormularWnd::FormularWechselAbschliessen() {
+    CmStammdatenSammeln();
+    CmStammdatenUebernehmen();
+    ZeigeCaret();
+    CaretInErstesFeld();
+    ScrolleZuPunkt(0, 0);
+    Invalidiere();
+}
+
+void FormularWnd::FuehreAus(int id) {
+    switch (id) {
+    case befehl::Neu:
+        CmFileNew();
+        break;
+    case befehl::Oeffnen:
+        CmFileOpen();
+        break;
+    case befehl::Speichern:
+        CmFileSave();
+        break;
+    case befehl::SpeichernUnter:
+        CmFileSaveAs();
+        break;
+    case befehl::Beenden:
+        CmExit();
+        break;
+    case befehl::Loeschen: {
+        // Until the clipboard commands exist, Delete goes to the field as the extended Delete key.
+        if (CaretAktiv) {
+            EvChar(46, feld::kCursorTaste);
+        }
+        break;
+    }
+    case befehl::FormularAuswahl:
+        CmFormularAuswahl();
+        AnlagenAbgleichen();
+        break;
+    case befehl::VorherigesFormular:
+        CmVorherigesFormular();
+        break;
+    case befehl::NaechstesFormular:
+        CmNaechstesFormular();
+        break;
+    case befehl::VorherigeSeite:
+        CmVorherigeSeite();
+        break;
+    case befehl::NaechsteSeite:
+        CmNaechsteSeite();
+        break;
+    case befehl::ZoomIn:
+        CmZoomIn();
+        break;
+    case befehl::ZoomOut:
+        CmZoomOut();
+        break;
+    case befehl::FehleranzeigeSchliessen:
+        FehleranzeigeSchliessen();
+        break;
+    case befehl::Startdialog:
+        CmStartdialog();
+        break;
+    case befehl::Passworteingabe:
+        CmPassworteingabe();
+        break;
+    case befehl::Passwortloeschen:
+        if (IstAktiv(id)) {
+            CmPasswortloeschen();
+        }
+        break;
+    case befehl::Info:
+        CmInfo();
+        break;
+    case befehl::LeereFelder:
+        CmLeereFelder();
+        break;
+    case befehl::VorherigesFeld:
+        CmVorherigesFeld();
+        break;
+    case befehl::StammdatenSammeln:
+        CmStammdatenSammeln();
+        break;
+    case befehl::StammdatenUebernehmen:
+        CmStammdatenUebernehmen();
+        break;
+    default:
+        // The check, preview, send, update, help, clipboard and error-list commands come with
+        // their own parts of the program; until then they do nothing.
+        break;
+    }
+    emit ZustandGeaendert();
+}
+
+bool FormularWnd::IstAktiv(int id) const {
+    if (id >= 2000 && id < 2750) {
+        return true;
+    }
+    const BefehlsEintrag* e = FindeBefehl(id);
+    if (!e) {
+        return false;
+    }
+    switch (e->freigabe) {
+    case Freigabe::Immer:
+        return true;
+    case Freigabe::ProjektGeaendert:
+        return projekt_ && projekt_->IsModified();
+    case Freigabe::Bearbeiten:
+        return id == befehl::Loeschen;
+    case Freigabe::VorherigerFehler:
+        return VorherigerFehlerMoeglich;
+    case Freigabe::NaechsterFehler:
+        return NaechsterFehlerMoeglich;
+    case Freigabe::FehleranzeigeOffen:
+        return FehleranzeigeOffen;
+    case Freigabe::PasswortGesetzt:
+        return !AktuellesPasswort.empty();
+    }
+    return false;
+}
+
+void FormularWnd::FehleranzeigeSchliessen() {
+    FehleranzeigeOffen = false;
+    NaechsterFehlerMoeglich = false;
+    VorherigerFehlerMoeglich = false;
+}
+
+// --- forms and pages
+
+int FormularWnd::ErstesFeld(int n) const {
+    const STRUCT_TABLE* form = Formular();
+    if (!form || form->Art < 0 || form->Art >= kAnzahlFormularArten || form->AktuelleSeite > 1 ||
+        form->AktuelleSeite < 0) {
+        return n;
+    }
+    const int erstes =
+        kErsteFelder[static_cast<std::size_t>(form->Art)][static_cast<std::size_t>(form->AktuelleSeite)];
+    return erstes != 0 ? erstes : n;
+}
+
+void FormularWnd::CaretInErstesFeld() {
+    STRUCT_TABLE* form = Formular();
+    if (!form) {
+        return;
+    }
+    QPoint caret;
+    VorherigesFeld(ErstesFeld(form->GetErstesFeldDerSeite()) + 1, caret);
+}
+
+void FormularWnd::CmVorherigesFormular() {
+    if (CaretAktiv) {
+        VersteckeCaret();
+    }
+    projekt_->PrevFormular();
+    CmStammdatenUebernehmen();
+    ZeigeCaret();
+    CaretInErstesFeld();
+    Invalidiere();
+    ScrolleZuPunkt(0, 0);
+}
+
+void FormularWnd::CmNaechstesFormular() {
+    if (CaretAktiv) {
+        VersteckeCaret();
+    }
+    projekt_->NextFormular();
+    CmStammdatenUebernehmen();
+    ZeigeCaret();
+    CaretInErstesFeld();
+    Invalidiere();
+    ScrolleZuPunkt(0, 0);
+}
+
+void FormularWnd::CmVorherigeSeite() {
+    if (CaretAktiv) {
+        VersteckeCaret();
+    }
+    projekt_->PrevSeite();
+    ZeigeCaret();
+    CaretInErstesFeld();
+    ScrolleZuPunkt(0, 0);
+    Invalidiere();
+}
+
+void FormularWnd::CmNaechsteSeite() {
+    if (CaretAktiv) {
+        VersteckeCaret();
+    }
+    projekt_->NextSeite();
+    ZeigeCaret();
+    CaretInErstesFeld();
+    ScrolleZuPunkt(0, 0);
+    Invalidiere();
+}
+
+void FormularWnd::FeldBetreten(int k, QPoint& caret) {
+    STRUCT_TABLE* form = Formular();
+    form->AktuellesFeld = k;
+    caret = feld::FeldPunkt(*form, k) - GetSeitenOffset() - QPoint(0, kCaretHoehe);
+    FeldEingabe(k, 35, feld::kCursorTaste, caret);
+    SetzeCaretPos(caret);
+    ZeigeCaret();
+}
+
+void FormularWnd::ZeigeCaretAn(QPoint punkt) {
+    SetzeCaretPos(punkt);
+    ZeigeCaret();
+}
+
+bool FormularWnd::NaechstesFeld(int n, QPoint& caret) {
+    STRUCT_TABLE* form = Formular();
+    if (!form) {
+        return false;
+    }
+    if (form->IsLetztesFeld(n)) {
+        dienste_.messageBox("Ende des Formulars erreicht.", form->Name);
+        int k = n;
+        // Back to the nearest field without a hint, never below the first field.
+        while (k > 1 && !form->GetFeldHinweis(k).empty()) {
+            --k;
+        }
+        form->AktuellesFeld = k;
+        caret = feld::FeldPunkt(*form, k) - GetSeitenOffset() - QPoint(0, kCaretHoehe);
+        ZeigeCaretAn(caret);
+        return true;
+    }
+    if (form->IsLetztesFeldDerSeite(n)) {
+        CmNaechsteSeite();
+        verticalScrollBar()->setValue(0);
+    }
+    if ((*projekt_->Optionen)[Option::AutoBerechnen] != 0) {
+        form->AutoBerechnen();
+        viewport()->update();
+    }
+    const int k = n + 1;
+    FeldBetreten(k, caret);
+    return form->HatFeldPlatz(k);
+}
+
+bool FormularWnd::VorherigesFeld(int n, QPoint& caret) {
+    STRUCT_TABLE* form = Formular();
+    if (!form) {
+        return false;
+    }
+    if (n <= 1) {
+        dienste_.messageBox("Anfang des Formulars erreicht.", form->Name);
+        const int k = ErstesFeld(1);
+        form->AktuellesFeld = k;
+        caret = feld::FeldPunkt(*form, k) - GetSeitenOffset() - QPoint(0, kCaretHoehe);
+        ZeigeCaretAn(caret);
+        return true;
+    }
+    if (form->IsErstesFeldDerSeite(n)) {
+        CmVorherigeSeite();
+        verticalScrollBar()->setValue(bereichX_);
+    }
+    if ((*projekt_->Optionen)[Option::AutoBerechnen] != 0) {
+        form->AutoBerechnen();
+        viewport()->update();
+    }
+    const int k = n - 1;
+    FeldBetreten(k, caret);
+    return form->HatFeldPlatz(k);
+}
+
+// --- the forms menu
+
+void FormularWnd::EntferneFormularMenue() {
+    if (!formularMenue_) {
+        return;
+    }
+    const QList<QAction*> aktionen = formularMenue_->actions();
+    for (qsizetype i = kFormularMenueKopf; i < aktionen.size(); ++i) {
+        formularMenue_->removeAction(aktionen[i]);
+        delete aktionen[i];
+    }
+}
+
+void FormularWnd::BaueFormularMenue() {
+    if (!formularMenue_ || !projekt_) {
+        return;
+    }
+    for (STRUCT_TABLE* form : projekt_->Formulare()) {
+        QString text = QString::fromUtf8(form->Name.c_str());
+        if (form->Exemplar > 0) {
+            text += QStringLiteral(":%1").arg(form->Exemplar + 1);
+        }
+        const int id = Project::GetFormularKommando(form->Art, form->Exemplar, 0);
+        QAction* aktion = formularMenue_->addAction(text);
+        aktion->setData(id);
+        connect(aktion, &QAction::triggered, this, [this, id] { EvCommand(id); });
+    }
+}
+
+// --- dialog commands
+
+void FormularWnd::CmStartdialog() {
+    if (!dialoge_) {
+        return;
+    }
+    dialoge_->Start();
+    switch (StartAktion) {
+    case 1:
+        EvCommand(befehl::Update);
+        break;
+    case 4:
+        CmFileOpen();
+        break;
+    default:
+        // 2 and 3 open the help files, which come with the help commands.
+        break;
+    }
+}
+
+void FormularWnd::CmInfo() {
+    if (dialoge_) {
+        dialoge_->Info();
+    }
+}
+
+void FormularWnd::CmPassworteingabe() {
+    const QPoint pos = caretPos_;
+    ZerstoereCaret();
+    if (dialoge_) {
+        dialoge_->Passwort();
+    }
+    ErzeugeCaret();
+    SetzeCaretPos(pos);
+    ZeigeCaret();
+    emit ZustandGeaendert();
+}
+
+void FormularWnd::CmPasswortloeschen() {
+    if (dienste_.messageBox("Passwort löschen?", kKaption, platform::Buttons::OkCancel,
+                            platform::Icon::Question) != platform::Answer::Ok) {
+        return;
+    }
+    AktuellesPasswort.assign(AktuellesPasswort.size(), '\0');
+    AktuellesPasswort.clear();
+    dienste_.messageBox("Das Passwort wurde gelöscht!", kKaption, platform::Buttons::Ok,
+                        platform::Icon::Information);
+    emit ZustandGeaendert();
+}
+
+void FormularWnd::CmStammdatenSammeln() {
+    if (projekt_ && projekt_->Kopf) {
+        projekt_->Kopf->SichereStammdaten();
+    }
+}
+
+void FormularWnd::CmStammdatenUebernehmen() {
+    if (STRUCT_TABLE* form = Formular()) {
+        form->FuelleKopfdaten();
+    }
+    Invalidiere();
+}
+
+// The form selection and the annex boxes come with the form-selection dialog; until then the
+// command only puts the caret back into the first input field.
+void FormularWnd::CmFormularAuswahl() {
+    ZerstoereCaret();
+    ErzeugeCaret();
+    CaretInErstesFeld();
+}
+
+void FormularWnd::AnlagenAbgleichen() {}
+
+} // namespace quastor

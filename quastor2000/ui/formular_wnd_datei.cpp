@@ -1,0 +1,236 @@
+#include "platform/core/encoding.h"
+#include "platform/core/profile.h"
+#include "quastor2000/engine/globale.h"
+#include "quastor2000/engine/katalog.h"
+#include "quastor2000/ui/formular_wnd.h"
+
+#include <cstdlib>
+#include <system_error>
+
+namespace quastor {
+
+bool ProjektGespeichert = false;
+
+namespace {
+
+constexpr const char* kSpeichernTitel = "Datei speichern";
+constexpr const char* kVorAktionFrage = "Diese Funktion kann ohne vorheriges Speichern der Daten nicht "
+                                        "durchgeführt werden.\nMöchten Sie Ihre Daten jetzt speichern?";
+
+std::string StandardVerzeichnis() {
+    const char* home = std::getenv("HOME");
+    return (home && *home) ? std::string(home) : std::string("/");
+}
+
+} // namespace
+
+bool FormularWnd::HatEchtenDateinamen() const {
+    return platform::utf8Length(dateiname_) > 3 && dateiname_ != kUnbenannt;
+}
+
+std::string FormularWnd::GetIniVerzeichnis() {
+    iniVerzeichnis_ = platform::getPrivateProfileString("Arbeit Verzeichnis", "Verzeichnis",
+                                                        StandardVerzeichnis(), 100, Project::IniPfad());
+    return iniVerzeichnis_;
+}
+
+void FormularWnd::SetVerzeichnisAusPfad(const std::filesystem::path& pfad) {
+    const std::string verzeichnis = pfad.parent_path().string();
+    startVerzeichnis_ = verzeichnis;
+    if (projekt_) {
+        projekt_->SetVerzeichnis(verzeichnis);
+    }
+}
+
+// Asks whether to save a modified project. False when the caller must stop: Cancel, a cancelled
+// save dialog, or a save that did not write the file.
+bool FormularWnd::SpeicherFrage(bool versteckeBeiNein) {
+    if (!projekt_ || !projekt_->IsModified()) {
+        return true;
+    }
+    const platform::Answer antwort = dienste_.messageBox(
+        kSpeicherFrage, kKaption, platform::Buttons::YesNoCancel, platform::Icon::Question);
+    if (antwort == platform::Answer::Cancel) {
+        return false;
+    }
+    if (antwort == platform::Answer::Yes) {
+        return Speichern() && ProjektGespeichert;
+    }
+    if (versteckeBeiNein) {
+        VersteckeCaret();
+    }
+    return true;
+}
+
+void FormularWnd::CmFileNew() {
+    if (FehleranzeigeOffen) {
+        FehleranzeigeSchliessen();
+        Invalidiere();
+    }
+    if (projekt_) {
+        if (!SpeicherFrage(true)) {
+            return;
+        }
+        EntferneFormularMenue();
+        Project::ResetExemplarZaehler();
+        AktuellesProjekt = nullptr;
+        projekt_.reset();
+    }
+    Project::ResetExemplarZaehler();
+    projekt_ = std::make_unique<Project>(1);
+    AktuellesProjekt = projekt_.get();
+    BaueFormularMenue();
+    startVerzeichnis_ = projekt_->GetVerzeichnis();
+    dateiname_ = kUnbenannt;
+    if (!caretErzeugt_) {
+        ErzeugeCaret();
+    }
+    ZeigeCaret();
+    CaretInErstesFeld();
+    Invalidiere();
+}
+
+void FormularWnd::CmFileOpen() {
+    if (!SpeicherFrage(false)) {
+        return;
+    }
+    startVerzeichnis_ = GetIniVerzeichnis();
+    const QPoint pos = caretPos_;
+    ZerstoereCaret();
+    const std::optional<std::filesystem::path> pfad =
+        dialoge_ ? dialoge_->Oeffnen(startVerzeichnis_) : std::nullopt;
+    if (!pfad) {
+        ErzeugeCaret();
+        ZeigeCaretAn(pos);
+        return;
+    }
+    EntferneFormularMenue();
+    Project::ResetExemplarZaehler();
+    ProjektGespeichert = projekt_->Oeffne(*pfad);
+    if (ProjektGespeichert) {
+        dateiname_ = pfad->string();
+    }
+    SetVerzeichnisAusPfad(*pfad);
+    projekt_->SchreibeIni();
+    if (FehleranzeigeOffen) {
+        FehleranzeigeSchliessen();
+    }
+    BaueFormularMenue();
+    Invalidiere();
+    ErzeugeCaret();
+    ZeigeCaret();
+    CaretInErstesFeld();
+}
+
+void FormularWnd::CmFileSave() {
+    Speichern();
+}
+
+void FormularWnd::CmFileSaveAs() {
+    SpeichernUnter();
+}
+
+bool FormularWnd::SpeichereUnter(const std::filesystem::path& pfad) {
+    const bool ok = projekt_->Speichere(pfad);
+    if (!ok) {
+        dienste_.messageBox("Das Projekt konnte nicht gespeichert werden:\n" + pfad.string() + "\n" +
+                                projekt_->LetzterFehler(),
+                            kKaption, platform::Buttons::Ok, platform::Icon::Warning);
+    }
+    emit ZustandGeaendert();
+    return ok;
+}
+
+// The save dialog; on a chosen name the master data are collected and the project written there.
+bool FormularWnd::SpeichereMitDialog(const std::string& titel) {
+    const std::optional<std::filesystem::path> pfad =
+        dialoge_ ? dialoge_->Speichern(startVerzeichnis_, dateiname_, titel) : std::nullopt;
+    if (!pfad) {
+        return false;
+    }
+    CmStammdatenSammeln();
+    SetVerzeichnisAusPfad(*pfad);
+    dateiname_ = pfad->string();
+    ProjektGespeichert = SpeichereUnter(*pfad);
+    return true;
+}
+
+bool FormularWnd::Speichern() {
+    if (AktuellesPasswort.empty()) {
+        CmPassworteingabe();
+    }
+    const QPoint pos = caretPos_;
+    ZerstoereCaret();
+    bool ergebnis = true;
+    if (HatEchtenDateinamen()) {
+        ProjektGespeichert = SpeichereUnter(dateiname_);
+    } else {
+        ergebnis = SpeichereMitDialog(kSpeichernTitel);
+    }
+    ErzeugeCaret();
+    ZeigeCaretAn(pos);
+    return ergebnis;
+}
+
+bool FormularWnd::SpeichernUnter() {
+    ProjektGespeichert = false;
+    if (AktuellesPasswort.empty()) {
+        CmPassworteingabe();
+    }
+    const QPoint pos = caretPos_;
+    ZerstoereCaret();
+    const bool ergebnis = SpeichereMitDialog("");
+    ErzeugeCaret();
+    ZeigeCaretAn(pos);
+    return ergebnis;
+}
+
+bool FormularWnd::VorAktionSpeichern() {
+    if (!projekt_->IsModified()) {
+        return true;
+    }
+    const QPoint pos = caretPos_;
+    ZerstoereCaret();
+    bool ergebnis = false;
+    if (HatEchtenDateinamen()) {
+        ProjektGespeichert = SpeichereUnter(dateiname_ + "~");
+        sicherungGeschrieben_ = ProjektGespeichert;
+        projekt_->SetModified(true);
+        ergebnis = true;
+    } else if (dienste_.messageBox(kVorAktionFrage, kKaption, platform::Buttons::YesNo,
+                                   platform::Icon::Question) == platform::Answer::Yes) {
+        ergebnis = SpeichereMitDialog(kSpeichernTitel) && ProjektGespeichert;
+    }
+    ErzeugeCaret();
+    ZeigeCaretAn(pos);
+    return ergebnis;
+}
+
+// Deletes the safety copy, and only one that `VorAktionSpeichern` of this command wrote.
+void FormularWnd::LoescheSicherung() {
+    if (sicherungGeschrieben_ && HatEchtenDateinamen()) {
+        std::error_code fehler;
+        std::filesystem::remove(dateiname_ + "~", fehler);
+    }
+    sicherungGeschrieben_ = false;
+}
+
+bool FormularWnd::CanClose() {
+    if (!projekt_ || !projekt_->IsModified()) {
+        return true;
+    }
+    const platform::Answer antwort = dienste_.messageBox(
+        kSpeicherFrage, kKaption, platform::Buttons::YesNoCancel, platform::Icon::Question);
+    if (antwort == platform::Answer::Yes) {
+        return Speichern() && ProjektGespeichert;
+    }
+    return antwort == platform::Answer::No;
+}
+
+void FormularWnd::CmExit() {
+    if (window()) {
+        window()->close();
+    }
+}
+
+} // namespace quastor

@@ -1,0 +1,210 @@
+#include "quastor2000/engine/globale.h"
+#include "quastor2000/ui/feld_zugang.h"
+#include "quastor2000/ui/formular_wnd.h"
+#include "quastor2000/ui/pixel_kontext.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace quastor {
+
+namespace {
+
+constexpr int kTab = 9;
+constexpr int kReturn = 13;
+constexpr int kEsc = 27;
+
+constexpr const char* kAnlageL = "1010350101";
+constexpr std::array<const char*, 11> kAnlagenBoxen = {"1010310101", "1010320101", "1010330101", "1010330201",
+                                                       "1010340101", "1010350101", "1010360101", "1010380101",
+                                                       "1010400101", "1010420101", "1010940101"};
+constexpr std::array<const char*, 4> kAnzahlFelder = {"1010360201", "1010380201", "1010400201", "1010420201"};
+
+template <std::size_t N> bool EnthaeltKenn(const std::array<const char*, N>& liste, const std::string& kenn) {
+    return std::any_of(liste.begin(), liste.end(), [&](const char* k) { return kenn == k; });
+}
+
+// The control codes a field refuses (Ctrl+P, 16, among them).
+bool IstAbgelehnt(int taste) {
+    return (taste >= 1 && taste <= 7) || (taste >= 9 && taste <= 21) || taste == 23 || taste == 25 ||
+           (taste >= 28 && taste <= 31);
+}
+
+bool EndetAuf12(const std::string& kenn) {
+    return kenn.size() >= 2 && kenn.compare(kenn.size() - 2, 2, "12") == 0;
+}
+
+} // namespace
+
+// A field with a hint is never typed into. Until the dialogs of the special fields (religion, long
+// texts, tax number and the other transmission-module fields) exist, all of them are passed over
+// like result fields.
+bool FormularWnd::IstUebergangenesFeld(int n) const {
+    const STRUCT_TABLE* form = Formular();
+    return form && !form->GetFeldHinweis(n).empty();
+}
+
+bool FormularWnd::FeldEingabe(int n, int taste, unsigned flags, QPoint& caret) {
+    STRUCT_TABLE* form = Formular();
+    if (!form) {
+        return false;
+    }
+    if (IstAbgelehnt(taste)) {
+        VorherigesFeld(n + 1, caret);
+        dienste_.beep();
+        return false;
+    }
+    PixelKontext kontext;
+    return feld::Eingabe(*form, kontext.dc(), n, GetSeitenOffset(), taste, flags, caret);
+}
+
+void FormularWnd::EvChar(int taste, unsigned flags) {
+    STRUCT_TABLE* form = Formular();
+    if (!form || form->AktuellesFeld == 0) {
+        return;
+    }
+    const int n = form->AktuellesFeld;
+    if (CaretAktiv) {
+        VersteckeCaret();
+    }
+    QPoint caret = caretPos_;
+    bool ergebnis = false;
+    bool zumEditor = false;
+    if (taste == kTab || taste == kReturn) {
+        PixelKontext kontext;
+        const QPoint o = GetSeitenOffset();
+        feld::DeselectAlle(*form, kontext.dc(), o);
+        if (n + 1 >= form->AnzahlFelder) {
+            dienste_.messageBox("Ende des Formulars erreicht", form->Name);
+            ZeigeCaret();
+            return;
+        }
+        if (!Plausi(1, n + 1, o.x(), o.y())) {
+            ergebnis = NaechstesFeld(n - 1, caret);
+        } else {
+            ergebnis = NaechstesFeld(n, caret);
+            for (int k = n + 1; k < form->AnzahlFelder && IstUebergangenesFeld(k); ++k) {
+                ergebnis = NaechstesFeld(k, caret);
+            }
+        }
+    } else if (taste == kEsc) {
+        ZeigeCaret();
+    } else {
+        projekt_->SetModified(true);
+        zumEditor = true;
+        ergebnis = FeldEingabe(n, taste, flags, caret);
+    }
+    if (ergebnis) {
+        ZeigeCaretAn(caret);
+        ZeigePunkt(caret);
+    } else if (!form->IsLetztesFeld(n)) {
+        const std::string typ = form->GetFeldTyp(n);
+        if (!typ.empty() && typ[0] == 'G' && taste <= '9' && EndetAuf12(form->GetFeldKenn(n + 1))) {
+            NaechstesFeld(n, caret);
+        }
+    } else if (zumEditor) {
+        ZeigeCaretAn(caret);
+        ZeigePunkt(caret);
+    }
+    viewport()->update();
+    emit ZustandGeaendert();
+}
+
+void FormularWnd::CmVorherigesFeld() {
+    STRUCT_TABLE* form = Formular();
+    if (!form || form->AktuellesFeld == 0) {
+        return;
+    }
+    const int n = form->AktuellesFeld;
+    const QPoint o = GetSeitenOffset();
+    {
+        PixelKontext kontext;
+        feld::DeselectAlle(*form, kontext.dc(), o);
+    }
+    if (!Plausi(1, n - 1, o.x(), o.y())) {
+        return;
+    }
+    QPoint caret;
+    int k = n - 1;
+    while (k >= 1 && IstUebergangenesFeld(k)) {
+        --k;
+    }
+    if (k >= 1) {
+        VorherigesFeld(k + 1, caret);
+    } else {
+        // Nothing but passed-over fields before this one: the caret stays in it.
+        VorherigesFeld(n + 1, caret);
+    }
+    ZeigePunkt(caretPos_);
+    viewport()->update();
+}
+
+void FormularWnd::EvLButtonDown(QPoint punkt) {
+    STRUCT_TABLE* form = Formular();
+    if (!form) {
+        return;
+    }
+    const QPoint o = GetSeitenOffset();
+    const QPoint treffer = punkt + o;
+    PixelKontext kontext;
+    feld::DeselectAlle(*form, kontext.dc(), o);
+    const int f = feld::FeldBeiPunkt(*form, treffer);
+    const int b = feld::BoxBeiPunkt(*form, treffer);
+    if ((*projekt_->Optionen)[Option::AutoBerechnen] != 0) {
+        form->AutoBerechnen();
+    }
+    if (f != 0 && Plausi(1, f, o.x(), o.y())) {
+        if (!IstUebergangenesFeld(f)) {
+            const QPoint unten = feld::CaretBeiPunkt(*form, kontext.dc(), f, o, punkt.x());
+            form->AktuellesFeld = f;
+            ZeigeCaretAn(unten - QPoint(0, kCaretHoehe));
+        } else {
+            if (EnthaeltKenn(kAnzahlFelder, form->GetFeldKenn(f))) {
+                CmFormularAuswahl();
+                AnlagenAbgleichen();
+            }
+            ZeigeCaret();
+            viewport()->update();
+            return;
+        }
+    }
+    if (b != 0) {
+        const std::string kenn = form->GetBoxKenn(b);
+        if (kenn == kAnlageL) {
+            dienste_.messageBox("Die Anlage L ist in dieser Version von\nKalventorianum 2000\nleider noch "
+                                "nicht verfügbar.",
+                                kKaption, platform::Buttons::Ok, platform::Icon::Information);
+        } else if (EnthaeltKenn(kAnlagenBoxen, kenn)) {
+            CmFormularAuswahl();
+            AnlagenAbgleichen();
+        } else if (Plausi(1, 9999, o.x(), o.y())) {
+            projekt_->SetModified(true);
+            form->AktuelleBox = b;
+            feld::ToggleBox(*form, kontext.dc(), b, o);
+            if (!Plausi(2, 9999, o.x(), o.y())) {
+                feld::ToggleBox(*form, kontext.dc(), b, o);
+            }
+        }
+    }
+    viewport()->update();
+    emit ZustandGeaendert();
+}
+
+// Recalculates after the field being left; the one-field check joins here.
+bool FormularWnd::Plausi(int modus, int ziel, int, int) {
+    STRUCT_TABLE* form = Formular();
+    if (!form) {
+        return true;
+    }
+    if (modus == 1 && ziel == form->AktuellesFeld) {
+        return true;
+    }
+    const std::string kenn = form->GetFeldKenn(form->AktuellesFeld);
+    if (!kenn.empty() && form->Berechne(kenn)) {
+        viewport()->update();
+    }
+    return true;
+}
+
+} // namespace quastor

@@ -1,0 +1,216 @@
+#include "quastor2000/ui/vordruck_app.h"
+
+#include "platform/core/directories.h"
+#include "quastor2000/ui/befehle.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+
+namespace quastor {
+
+namespace {
+
+QString Q(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+// A glyph for a tool-bar button: a standard icon where one fits, else a short text.
+void GibGlyphe(QAction* aktion, int id, QStyle* stil) {
+    const struct {
+        int id;
+        QStyle::StandardPixmap bild;
+    } bilder[] = {{1001, QStyle::SP_FileIcon},          {6001, QStyle::SP_DialogOpenButton},
+                  {6000, QStyle::SP_DialogSaveButton},  {1104, QStyle::SP_DialogDiscardButton},
+                  {1100, QStyle::SP_ArrowBack},         {1220, QStyle::SP_MediaSkipBackward},
+                  {1230, QStyle::SP_MediaSkipForward},  {1240, QStyle::SP_ArrowLeft},
+                  {1250, QStyle::SP_ArrowRight},        {6013, QStyle::SP_BrowserReload},
+                  {6005, QStyle::SP_DialogApplyButton}, {6004, QStyle::SP_FileDialogContentsView},
+                  {6003, QStyle::SP_DriveNetIcon},      {1210, QStyle::SP_FileDialogNewFolder},
+                  {6009, QStyle::SP_ArrowUp},           {6007, QStyle::SP_ArrowDown}};
+    for (const auto& b : bilder) {
+        if (b.id == id) {
+            aktion->setIcon(stil->standardIcon(b.bild));
+            return;
+        }
+    }
+}
+
+QString KurzText(int id) {
+    switch (id) {
+    case 1101:
+        return QStringLiteral("Aus");
+    case 1102:
+        return QStringLiteral("Kop");
+    case 1103:
+        return QStringLiteral("Ein");
+    case 1310:
+        return QStringLiteral("+");
+    case 1320:
+        return QStringLiteral("−");
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+RahmenFenster::RahmenFenster(platform::Services& dienste, const std::string& programmverzeichnis) {
+    setWindowTitle(QStringLiteral("Vordruck Win32 - OWL"));
+    fenster_ = new FormularWnd(dienste, programmverzeichnis, this);
+    setCentralWidget(fenster_);
+    BaueMenue();
+    BaueWerkzeugleiste();
+    BaueFehlerBalken();
+    statusBar()->setSizeGripEnabled(true);
+    addToolBar(Qt::TopToolBarArea, werkzeuge_);
+    fenster_->SetzeMenues(Popup(kBearbeitenMenueIndex), Popup(kFormularMenueIndex));
+    move(0, 0);
+    resize(980, 740);
+    connect(fenster_, &FormularWnd::ZustandGeaendert, this, &RahmenFenster::AktualisiereBefehle);
+    // The enablers are asked while the program idles, as the class library does.
+    freigabeTakt_ = new QTimer(this);
+    connect(freigabeTakt_, &QTimer::timeout, this, &RahmenFenster::AktualisiereBefehle);
+    freigabeTakt_->start(250);
+}
+
+RahmenFenster::~RahmenFenster() = default;
+
+QAction* RahmenFenster::ErzeugeAktion(int id) {
+    auto it = aktionen_.find(id);
+    if (it != aktionen_.end()) {
+        return it->second;
+    }
+    const BefehlsEintrag* e = FindeBefehl(id);
+    QAction* aktion = new QAction(e && e->menuText ? Q(e->menuText) : QString(), this);
+    if (e && e->hinweis) {
+        aktion->setStatusTip(Q(e->hinweis));
+    }
+    // No shortcut on the action: a disabled action would disable its key, and the accelerators
+    // must work whatever the enablers say. The window takes the keys itself.
+    connect(aktion, &QAction::triggered, fenster_, [this, id] { fenster_->EvCommand(id); });
+    aktionen_[id] = aktion;
+    return aktion;
+}
+
+QAction* RahmenFenster::Aktion(int id) const {
+    auto it = aktionen_.find(id);
+    return it == aktionen_.end() ? nullptr : it->second;
+}
+
+QMenu* RahmenFenster::Popup(int index) const {
+    return index >= 0 && index < static_cast<int>(popups_.size()) ? popups_[static_cast<std::size_t>(index)]
+                                                                  : nullptr;
+}
+
+void RahmenFenster::BaueMenue() {
+    for (const MenueEintrag& eintrag : VordruckMenu()) {
+        QString titel = Q(eintrag.titel);
+        titel.remove(QChar('\b')); // the backspace that put the help menu to the right end
+        QMenu* popup = menuBar()->addMenu(titel);
+        popups_.push_back(popup);
+        for (int id : eintrag.befehle) {
+            if (id == 0) {
+                popup->addSeparator();
+            } else {
+                popup->addAction(ErzeugeAktion(id));
+            }
+        }
+        connect(popup, &QMenu::aboutToShow, this, &RahmenFenster::AktualisiereBefehle);
+    }
+}
+
+void RahmenFenster::BaueWerkzeugleiste() {
+    werkzeuge_ = new QToolBar(this);
+    werkzeuge_->setObjectName(QStringLiteral("Werkzeugleiste"));
+    werkzeuge_->setMovable(false);
+    werkzeuge_->setIconSize(QSize(20, 20));
+    werkzeuge_->setFocusPolicy(Qt::NoFocus);
+    for (int id : Werkzeugleiste()) {
+        if (id == 0) {
+            werkzeuge_->addSeparator();
+            continue;
+        }
+        QAction* aktion = ErzeugeAktion(id);
+        GibGlyphe(aktion, id, style());
+        if (aktion->icon().isNull()) {
+            aktion->setIconText(KurzText(id));
+        }
+        werkzeuge_->addAction(aktion);
+    }
+    for (QWidget* w : werkzeuge_->findChildren<QWidget*>()) {
+        w->setFocusPolicy(Qt::NoFocus);
+    }
+}
+
+void RahmenFenster::BaueFehlerBalken() {
+    QFont normal = font();
+    normal.setPointSize(9);
+    QFont fett = normal;
+    fett.setBold(true);
+    for (std::size_t i = 0; i < fehlerBalken_.size(); ++i) {
+        auto* balken = new QToolBar(this);
+        balken->setFont(i == 0 ? normal : fett);
+        balken->setMovable(false);
+        balken->hide();
+        fehlerBalken_[i] = balken;
+    }
+    QToolBar* erster = fehlerBalken_[0];
+    for (int id : {befehl::VorherigerFehler, befehl::NaechsterFehler}) {
+        QAction* aktion = ErzeugeAktion(id);
+        GibGlyphe(aktion, id, style());
+        erster->addAction(aktion);
+    }
+    auto* beschreibung = new QLabel(QStringLiteral("Beschreibung der Fehler:"), erster);
+    beschreibung->setAlignment(Qt::AlignCenter);
+    erster->addWidget(beschreibung);
+    erster->addWidget(new QLabel(erster));
+    for (std::size_t i = 1; i < fehlerBalken_.size() - 1; ++i) {
+        fehlerBalken_[i]->addWidget(new QLabel(fehlerBalken_[i]));
+    }
+}
+
+void RahmenFenster::AktualisiereBefehle() {
+    for (auto& [id, aktion] : aktionen_) {
+        aktion->setEnabled(fenster_->IstAktiv(id));
+    }
+}
+
+void RahmenFenster::closeEvent(QCloseEvent* event) {
+    if (fenster_->CanClose()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+// --- application
+
+Vordruck_App::Vordruck_App(int argc, char** argv) {
+    (void)argc;
+    (void)argv;
+    // Only the program's own place counts; the rest of the command line is not evaluated.
+    programmverzeichnis_ = platform::programDirectory().string();
+    if (!programmverzeichnis_.empty() && programmverzeichnis_.back() != '/') {
+        programmverzeichnis_ += '/';
+    }
+}
+
+RahmenFenster& Vordruck_App::InitMainWindow(platform::Services& dienste, FensterDialoge* dialoge) {
+    rahmen_ = std::make_unique<RahmenFenster>(dienste, programmverzeichnis_);
+    if (!dialoge) {
+        eigeneDialoge_ = std::make_unique<QtFensterDialoge>(rahmen_->Fenster(), dienste);
+        dialoge = eigeneDialoge_.get();
+    }
+    rahmen_->Fenster()->SetzeDialoge(dialoge);
+    rahmen_->Fenster()->SetupWindow();
+    rahmen_->AktualisiereBefehle();
+    return *rahmen_;
+}
+
+} // namespace quastor

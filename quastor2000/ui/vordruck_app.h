@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/core/services.h"
+#include "quastor2000/ui/dialoge.h"
+#include "quastor2000/ui/formular_wnd.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QTimer;
+class QToolBar;
+
+namespace quastor {
+
+// The decorated frame: menu "VordruckMenu", tool bar, status bar with the command hints, the five
+// hidden bars of the error display, and the form window as client.
+class RahmenFenster : public QMainWindow {
+    Q_OBJECT
+public:
+    RahmenFenster(platform::Services& dienste, const std::string& programmverzeichnis);
+    ~RahmenFenster() override;
+
+    FormularWnd* Fenster() const { return fenster_; }
+    // The action of a command in the menu or tool bar; nullptr for none.
+    QAction* Aktion(int id) const;
+    QToolBar* Werkzeuge() const { return werkzeuge_; }
+    QMenu* Popup(int index) const;
+    const std::array<QToolBar*, 5>& FehlerBalken() const { return fehlerBalken_; }
+    // Enables the menu items and buttons by their enablers.
+    void AktualisiereBefehle();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BaueMenue();
+    void BaueWerkzeugleiste();
+    void BaueFehlerBalken();
+    QAction* ErzeugeAktion(int id);
+
+    FormularWnd* fenster_ = nullptr;
+    QToolBar* werkzeuge_ = nullptr;
+    std::array<QToolBar*, 5> fehlerBalken_{};
+    std::vector<QMenu*> popups_;
+    std::map<int, QAction*> aktionen_;
+    QTimer* freigabeTakt_ = nullptr;
+};
+
+// The application: program directory and the main window.
+class Vordruck_App {
+public:
+    Vordruck_App(int argc, char** argv);
+
+    const std::string& Programmverzeichnis() const { return programmverzeichnis_; }
+    // Builds the frame with its client and sets the window up (the first project).
+    RahmenFenster& InitMainWindow(platform::Services& dienste, FensterDialoge* dialoge = nullptr);
+    RahmenFenster* Rahmen() const { return rahmen_.get(); }
+
+private:
+    std::string programmverzeichnis_;
+    std::unique_ptr<RahmenFenster> rahmen_;
+    std::unique_ptr<FensterDialoge> eigeneDialoge_;
+};
+
+} // namespace quastor
