@@ -32,6 +32,18 @@ void ZeigeStopp(const std::string& text, const std::string& caption) {
     }
 }
 
+void ZeigeInformation(const std::string& text, const std::string& caption) {
+    if (gDienste) {
+        gDienste->messageBox(text, caption, platform::Buttons::Ok, platform::Icon::Information);
+    }
+}
+
+void Piep() {
+    if (gDienste) {
+        gDienste->beep();
+    }
+}
+
 std::string Format(const char* format, ...) {
     va_list args;
     va_start(args, format);

@@ -19,6 +19,12 @@ void ZeigeHinweis(const std::string& text, const std::string& caption);
 // An OK box captioned as internal error, with the stop icon (the file readers' messages).
 void InternerFehler(const std::string& text);
 
+// An OK box with the information icon under a caption of the caller's (the field editor's hints).
+void ZeigeInformation(const std::string& text, const std::string& caption);
+
+// The platform's default beep (a key the field editor refuses).
+void Piep();
+
 // An OK box with the stop icon under a caption of the caller's.
 void ZeigeStopp(const std::string& text, const std::string& caption);
 

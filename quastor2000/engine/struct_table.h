@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/canvas.h"
 #include "quastor2000/engine/records.h"
 
 #include <cstdint>
@@ -7,13 +8,10 @@
 #include <string>
 #include <vector>
 
-namespace platform {
-class Canvas; // the abstract page canvas of the drawing primitives
-}
-
 namespace quastor {
 
 class TextDatei;
+struct Tastendruck;
 
 // One exemplar of one printed form: its fields and boxes with their contents, the current page
 // and its place in the project's ring. The form classes derive from it, add no data, and override
@@ -107,6 +105,57 @@ public:
     void SummeNichtNegativ(std::initializer_list<int> liste);
     // The value of field n (0 for no field).
     std::int64_t GetWert(int n) const;
+
+    // Field entry and field display. The page operations (`ZeichneLeereFelder`, `ZeichneInhalte`,
+    // `ZeichneFehlerMarken`) draw on the page canvas of the paint, in page units. The others take a
+    // pixel canvas: one unit is one device pixel of the window, and the page's top-left corner lies
+    // at (-ox, -oy), the window's scroll offsets. Points are device pixels; hit tests take pixels
+    // from the page's top-left corner.
+
+    // The first field (box) of the current page whose pixel rectangle holds the point strictly
+    // inside; 0 when none.
+    int FindFeldByPoint(int x, int y) const;
+    int FindBoxByPoint(int x, int y) const;
+    // The text origin of field n in pixels from the page's corner (a comb field 200 units further
+    // right); the top-left corner of box n.
+    platform::Point GetFeldPoint(int n) const;
+    platform::Point GetBoxPoint(int n) const;
+
+    // The character check of field n with its message when refused.
+    bool PruefeZeichen(int n, char32_t zeichen) const;
+    // One key into field n: replaces a selection, applies the key, redraws the field and reports the
+    // top-left corner of the 17-pixel caret. True for Left and Right, otherwise whether the field
+    // still has room.
+    bool Eingabe(platform::Canvas& dc, int n, int ox, int oy, const Tastendruck& taste,
+                 platform::Point& caretPunkt);
+    // The top-left corner of the 17-pixel caret of field n at its caret position.
+    platform::Point GetCaretPunkt(platform::Canvas& dc, int n, int ox, int oy) const;
+    // Puts the caret of field n at the character boundary nearest to the window pixel x.
+    platform::Point SetCaretByPoint(platform::Canvas& dc, int n, int ox, int oy, int x);
+
+    // Selects n (or releases it when it is the selected field), makes it current; the selected
+    // field afterwards, 0 when none.
+    int KlickFeld(platform::Canvas& dc, int n, int ox, int oy);
+    void SelectFeld(platform::Canvas& dc, int n, int ox, int oy);
+    void DeselectFeld(platform::Canvas& dc, int n, int ox, int oy);
+    void DeselectAlle(platform::Canvas& dc, int ox, int oy);
+    // The highlight of the selected field (white text on dark cyan); nothing when none is selected.
+    // A window that repaints the whole page draws it again after `ZeichneFehlerMarken`.
+    void ZeichneAuswahl(platform::Canvas& dc, int ox, int oy) const;
+
+    // Field n's text as while editing; the same in white (wipes it off the white form).
+    void ZeichneFeldtext(platform::Canvas& dc, int n, int ox, int oy) const;
+    void LoescheFeldtextAnzeige(platform::Canvas& dc, int n, int ox, int oy) const;
+    // Every field text of the current page except the religion fields.
+    void ZeichneFeldtexte(platform::Canvas& dc, int ox, int oy) const;
+    // Flips box n and draws or wipes its cross.
+    void ToggleBox(platform::Canvas& dc, int n, int ox, int oy);
+
+    // Page canvas: the empty-field markers, the contents with the box crosses, the error frames
+    // of the current page.
+    void ZeichneLeereFelder(platform::Canvas& dc) const;
+    void ZeichneInhalte(platform::Canvas& dc) const;
+    void ZeichneFehlerMarken(platform::Canvas& dc) const;
 
     // The form's block of the project file (from "NumFeld=" on when reading).
     void SchreibeVordruck(std::string& ausgabe) const;
