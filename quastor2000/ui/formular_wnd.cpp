@@ -324,7 +324,14 @@ void FormularWnd::keyPressEvent(QKeyEvent* event) {
     default:
         break;
     }
-    if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier)) {
+    if (mods & Qt::ControlModifier) {
+        // Ctrl with a letter is its control code, as the keyboard gives it; the field refuses it.
+        if (!(mods & Qt::AltModifier) && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z) {
+            EvChar(event->key() - Qt::Key_A + 1, 0);
+        }
+        return;
+    }
+    if (mods & Qt::AltModifier) {
         return;
     }
     for (const QChar c : event->text()) {

@@ -1,0 +1,176 @@
+#include "tests/quastor2000/ui/fenster_fixture.h"
+
+#include "platform/core/profile.h"
+#include "quastor2000/engine/globale.h"
+
+#include <QMenu>
+#include <QTest>
+
+#include <filesystem>
+
+namespace quastor_test {
+namespace {
+
+using namespace quastor;
+namespace fs = std::filesystem;
+
+class DateiTest : public FensterTest {
+protected:
+    // Types a surname into field 6 and saves under `pfad` (through the save dialog).
+    void SpeichereNeu(const fs::path& pfad, const std::string& passwort) {
+        Tippe(QStringLiteral("Mustermann"));
+        dialoge.beimPasswort = [passwort] { AktuellesPasswort = passwort; };
+        dialoge.speichern.push_back(pfad);
+        wnd->EvCommand(6000);
+        dialoge.beimPasswort = nullptr;
+    }
+};
+
+TEST_F(DateiTest, SaveNewOpenRoundTripWithoutPassword) {
+    Starte();
+    const fs::path pfad = dir.file("erklaerung.00");
+    SpeichereNeu(pfad, "");
+    EXPECT_EQ(dialoge.passworte, 1);
+    ASSERT_EQ(dialoge.speicherTitel.size(), 1u);
+    EXPECT_EQ(dialoge.speicherTitel[0], "Datei speichern");
+    ASSERT_TRUE(fs::exists(pfad));
+    EXPECT_TRUE(ProjektGespeichert);
+    EXPECT_FALSE(AktuellesProjekt->IsModified());
+    EXPECT_EQ(wnd->Dateiname(), pfad.string());
+    EXPECT_NE(testing_support::readBytes(pfad).find("Mustermann"), std::string::npos);
+
+    wnd->EvCommand(1001);
+    EXPECT_EQ(wnd->Dateiname(), "Unbenannt.00");
+    EXPECT_EQ(Form().GetFeldText(6), "");
+
+    dialoge.oeffnen.push_back(pfad);
+    wnd->EvCommand(6001);
+    EXPECT_TRUE(ProjektGespeichert);
+    EXPECT_EQ(wnd->Dateiname(), pfad.string());
+    EXPECT_EQ(Form().GetFeldText(6), "Mustermann");
+    EXPECT_EQ(Feld(), 6);
+    // The settings file names the directory of the opened file at once.
+    EXPECT_EQ(
+        platform::getPrivateProfileString("Arbeit Verzeichnis", "Verzeichnis", "", 300, Project::IniPfad()),
+        dir.path().string());
+}
+
+TEST_F(DateiTest, SaveUnderAnExistingNameWritesWithoutADialog) {
+    Starte();
+    const fs::path pfad = dir.file("a.00");
+    SpeichereNeu(pfad, "");
+    Tippe(QStringLiteral("X"));
+    wnd->EvCommand(6000);
+    EXPECT_EQ(dialoge.speicherTitel.size(), 1u);
+    EXPECT_EQ(dialoge.passworte, 2);
+    EXPECT_FALSE(AktuellesProjekt->IsModified());
+    // Save as always asks for the name, under the system's title.
+    const fs::path anders = dir.file("b.00");
+    dialoge.speichern.push_back(anders);
+    wnd->EvCommand(6002);
+    ASSERT_EQ(dialoge.speicherTitel.size(), 2u);
+    EXPECT_EQ(dialoge.speicherTitel[1], "");
+    EXPECT_TRUE(fs::exists(anders));
+    EXPECT_EQ(wnd->Dateiname(), anders.string());
+}
+
+TEST_F(DateiTest, ProtectedRoundTripAndTheWrongPasswordLoop) {
+    Starte();
+    const fs::path pfad = dir.file("geschuetzt.00");
+    SpeichereNeu(pfad, "geheim1");
+    ASSERT_TRUE(fs::exists(pfad));
+    EXPECT_EQ(testing_support::readBytes(pfad).find("Mustermann"), std::string::npos);
+
+    wnd->EvCommand(1001);
+    AktuellesPasswort.clear();
+    abfrage.antworten = {std::string("falsch1"), std::string("geheim1")};
+    dialoge.oeffnen.push_back(pfad);
+    wnd->EvCommand(6001);
+    EXPECT_TRUE(ProjektGespeichert);
+    EXPECT_EQ(abfrage.versuche, (std::vector<int>{1, 2}));
+    EXPECT_EQ(Form().GetFeldText(6), "Mustermann");
+    EXPECT_EQ(AktuellesPasswort, "geheim1");
+}
+
+TEST_F(DateiTest, CancelledPasswordLeavesTheProjectAsItWas) {
+    Starte();
+    const fs::path pfad = dir.file("geschuetzt.00");
+    SpeichereNeu(pfad, "geheim1");
+    wnd->EvCommand(1001);
+    Tippe(QStringLiteral("Neu"));
+    AktuellesProjekt->SetModified(false);
+    AktuellesPasswort.clear();
+    dialoge.oeffnen.push_back(pfad);
+    wnd->EvCommand(6001);
+    EXPECT_FALSE(ProjektGespeichert);
+    EXPECT_TRUE(PasswortAbbruch);
+    EXPECT_EQ(wnd->Dateiname(), "Unbenannt.00");
+    EXPECT_EQ(Form().GetFeldText(6), "Neu");
+    EXPECT_EQ(rahmen->Popup(2)->actions().size(), 7);
+    EXPECT_TRUE(wnd->CaretSichtbar());
+}
+
+TEST_F(DateiTest, CancelledOpenDialogLeavesTheCaretWhereItWas) {
+    Starte();
+    Klick(FeldPunkt(10));
+    const QPoint vorher = wnd->CaretPos();
+    wnd->EvCommand(6001);
+    EXPECT_EQ(dialoge.oeffnenAufrufe, 1);
+    EXPECT_EQ(wnd->CaretPos(), vorher);
+    EXPECT_TRUE(wnd->CaretSichtbar());
+}
+
+TEST_F(DateiTest, OpenOnAModifiedProjectAsksFirstAndCancelStops) {
+    Starte();
+    Tippe(QStringLiteral("X"));
+    dienste.queueAnswer(platform::Answer::Cancel);
+    wnd->EvCommand(6001);
+    EXPECT_EQ(dialoge.oeffnenAufrufe, 0);
+    EXPECT_EQ(dienste.messages.at(0).text, kSpeicherFrage);
+    // New after a failed save keeps the unsaved project.
+    dienste.queueAnswer(platform::Answer::Yes);
+    dialoge.speichern.push_back(dir.path() / "fehlt" / "x.00");
+    wnd->EvCommand(1001);
+    EXPECT_EQ(Form().GetFeldText(6), "X");
+    EXPECT_TRUE(AktuellesProjekt->IsModified());
+}
+
+TEST_F(DateiTest, SafetyCopyIsWrittenForAModifiedNamedProjectAndOnlyItsOwnIsDeleted) {
+    Starte();
+    const fs::path pfad = dir.file("s.00");
+    const fs::path kopie = dir.file("s.00~");
+    SpeichereNeu(pfad, "");
+    // Unmodified: nothing written, and a copy lying there from elsewhere stays.
+    dir.write("s.00~", "fremd");
+    EXPECT_TRUE(wnd->VorAktionSpeichern());
+    wnd->LoescheSicherung();
+    EXPECT_EQ(testing_support::readBytes(kopie), "fremd");
+
+    Tippe(QStringLiteral("X"));
+    EXPECT_TRUE(wnd->VorAktionSpeichern());
+    EXPECT_TRUE(AktuellesProjekt->IsModified());
+    EXPECT_NE(testing_support::readBytes(kopie).find("MustermannX"), std::string::npos);
+    wnd->LoescheSicherung();
+    EXPECT_FALSE(fs::exists(kopie));
+}
+
+TEST_F(DateiTest, ActionOnAModifiedUnnamedProjectAsksAndNoStops) {
+    Starte();
+    Tippe(QStringLiteral("X"));
+    dienste.queueAnswer(platform::Answer::No);
+    EXPECT_FALSE(wnd->VorAktionSpeichern());
+    ASSERT_EQ(dienste.messages.size(), 1u);
+    EXPECT_EQ(dienste.messages[0].text, "Diese Funktion kann ohne vorheriges Speichern der Daten nicht "
+                                        "durchgeführt werden.\nMöchten Sie Ihre Daten jetzt speichern?");
+    EXPECT_TRUE(dialoge.speicherTitel.empty());
+}
+
+TEST_F(DateiTest, WorkingDirectoryComesFromTheSettingsFile) {
+    platform::writePrivateProfileString("Arbeit Verzeichnis", "Verzeichnis", "/tmp/arbeit",
+                                        Project::IniPfad());
+    Starte();
+    EXPECT_EQ(wnd->GetIniVerzeichnis(), "/tmp/arbeit");
+}
+
+} // namespace
+} // namespace quastor_test

@@ -1,0 +1,128 @@
+#include "tests/quastor2000/ui/fenster_fixture.h"
+
+#include "platform/core/directories.h"
+#include "quastor2000/engine/dienste.h"
+#include "quastor2000/engine/drawproc_farben.h"
+#include "quastor2000/engine/globale.h"
+#include "quastor2000/engine/katalog.h"
+#include "quastor2000/forms/formulare.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace quastor_test {
+
+using namespace quastor;
+
+std::optional<std::filesystem::path> SkriptDialoge::Oeffnen(const std::string&) {
+    ++oeffnenAufrufe;
+    if (oeffnen.empty()) {
+        return std::nullopt;
+    }
+    auto pfad = oeffnen.front();
+    oeffnen.pop_front();
+    return pfad;
+}
+
+std::optional<std::filesystem::path> SkriptDialoge::Speichern(const std::string&, const std::string&,
+                                                              const std::string& titel) {
+    speicherTitel.push_back(titel);
+    if (speichern.empty()) {
+        return std::nullopt;
+    }
+    auto pfad = speichern.front();
+    speichern.pop_front();
+    return pfad;
+}
+
+void SkriptDialoge::Start() {
+    ++starts;
+    if (beimStart) {
+        beimStart();
+    }
+}
+
+void SkriptDialoge::Passwort() {
+    ++passworte;
+    if (beimPasswort) {
+        beimPasswort();
+    }
+}
+
+std::optional<std::string> SkriptAbfrage::FrageErneut(int versuch) {
+    versuche.push_back(versuch);
+    if (antworten.empty()) {
+        return std::nullopt;
+    }
+    auto a = antworten.front();
+    antworten.pop_front();
+    return a;
+}
+
+void FensterTest::SetUp() {
+    platform::setUserDirectoryOverride(dir.path());
+    ZoomWerte = ZoomWerteTyp{};
+    StartAktion = 0;
+    StartdialogAus = 0;
+    AktuellesPasswort.clear();
+    PasswortAbbruch = false;
+    CaretAktiv = false;
+    SetzeDienste(&dienste);
+    SetzePasswortAbfrage(&abfrage);
+    RegistriereFormulare();
+}
+
+void FensterTest::Starte() {
+    app = std::make_unique<Vordruck_App>(0, nullptr);
+    rahmen = &app->InitMainWindow(dienste, &dialoge);
+    wnd = rahmen->Fenster();
+    rahmen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(rahmen));
+    QApplication::processEvents();
+}
+
+void FensterTest::TearDown() {
+    if (app) {
+        // Close without the save question: the tests that ask it have done so.
+        if (AktuellesProjekt) {
+            AktuellesProjekt->SetModified(false);
+        }
+        app.reset();
+    }
+    SetzePasswortAbfrage(nullptr);
+    SetzeDienste(nullptr);
+    Project::ResetExemplarZaehler();
+    platform::setUserDirectoryOverride(std::nullopt);
+}
+
+STRUCT_TABLE& FensterTest::Form() const {
+    return *AktuellesProjekt->Aktuell;
+}
+
+QPoint FensterTest::FeldPunkt(int n, double anteil) const {
+    const STRUCT_FELD* f = Form().Feld(n);
+    const int x = f->Links + static_cast<int>((f->Rechts - f->Links) * anteil);
+    const int y = (-f->Oben + -f->Unten) / 2;
+    return QPoint(SeitenPixel(x, ZoomWerte.ZoomX), SeitenPixel(y, ZoomWerte.ZoomY)) - wnd->GetSeitenOffset();
+}
+
+QPoint FensterTest::BoxPunkt(int b) const {
+    const STRUCT_BOX* box = Form().Box(b);
+    const int x = (box->Links + box->Rechts) / 2;
+    const int y = (-box->Oben + -box->Unten) / 2;
+    return QPoint(SeitenPixel(x, ZoomWerte.ZoomX), SeitenPixel(y, ZoomWerte.ZoomY)) - wnd->GetSeitenOffset();
+}
+
+void FensterTest::Klick(QPoint punkt) {
+    QTest::mouseClick(wnd->viewport(), Qt::LeftButton, Qt::NoModifier, punkt);
+}
+
+void FensterTest::Tippe(const QString& text) {
+    QTest::keyClicks(wnd, text);
+}
+
+void FensterTest::Taste(Qt::Key taste, Qt::KeyboardModifiers mods) {
+    QTest::keyClick(wnd, taste, mods);
+}
+
+} // namespace quastor_test

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "quastor2000/ui/vordruck_app.h"
+#include "tests/support/recording_services.h"
+#include "tests/support/temp_dir.h"
+
+#include <QPoint>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quastor_test {
+
+// The window's dialogs, answered from queues.
+class SkriptDialoge : public quastor::FensterDialoge {
+public:
+    std::optional<std::filesystem::path> Oeffnen(const std::string& start) override;
+    std::optional<std::filesystem::path> Speichern(const std::string& start, const std::string& name,
+                                                   const std::string& titel) override;
+    void Start() override;
+    void Passwort() override;
+    void Info() override { ++infos; }
+
+    std::deque<std::optional<std::filesystem::path>> oeffnen;
+    std::deque<std::optional<std::filesystem::path>> speichern;
+    std::vector<std::string> speicherTitel;
+    int oeffnenAufrufe = 0;
+    int starts = 0;
+    int passworte = 0;
+    int infos = 0;
+    std::function<void()> beimStart;
+    std::function<void()> beimPasswort;
+};
+
+// The engine's password prompt, answered from a queue (nothing: Cancel).
+class SkriptAbfrage : public quastor::PasswortAbfrage {
+public:
+    std::optional<std::string> FrageErneut(int versuch) override;
+    std::deque<std::optional<std::string>> antworten;
+    std::vector<int> versuche;
+};
+
+// The whole program in a headless frame, over a fresh per-user directory.
+class FensterTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the program (the settings file may be prepared before).
+    void Starte();
+    quastor::STRUCT_TABLE& Form() const;
+    // A window point inside field n (at the given fraction of its width).
+    QPoint FeldPunkt(int n, double anteil = 0.5) const;
+    QPoint BoxPunkt(int b) const;
+    void Klick(QPoint punkt);
+    void Tippe(const QString& text);
+    void Taste(Qt::Key taste, Qt::KeyboardModifiers mods = Qt::NoModifier);
+    int Feld() const { return Form().AktuellesFeld; }
+
+    testing_support::TempDir dir;
+    testing_support::RecordingServices dienste;
+    SkriptDialoge dialoge;
+    SkriptAbfrage abfrage;
+    std::unique_ptr<quastor::Vordruck_App> app;
+    quastor::RahmenFenster* rahmen = nullptr;
+    quastor::FormularWnd* wnd = nullptr;
+};
+
+} // namespace quastor_test

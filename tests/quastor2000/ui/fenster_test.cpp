@@ -1,0 +1,311 @@
+#include "tests/quastor2000/ui/fenster_fixture.h"
+
+#include "platform/core/profile.h"
+#include "quastor2000/engine/drawproc_farben.h"
+#include "quastor2000/engine/globale.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+
+namespace quastor_test {
+namespace {
+
+using namespace quastor;
+
+TEST_F(FensterTest, StartsWithANewProjectOnTheFirstMantelbogenPage) {
+    Starte();
+    EXPECT_EQ(wnd->Dateiname(), "Unbenannt.00");
+    EXPECT_EQ(Form().Art, 0);
+    EXPECT_EQ(Form().AktuelleSeite, 0);
+    EXPECT_EQ(Feld(), 6);
+    EXPECT_TRUE(wnd->CaretSichtbar());
+    EXPECT_TRUE(CaretAktiv);
+    EXPECT_GE(wnd->Zeichnungen(), 1);
+    EXPECT_EQ(rahmen->windowTitle(), QStringLiteral("Formular ESt 1 A - 1. Exemplar - Seite 1 von 4"));
+    EXPECT_FALSE(AktuellesProjekt->IsModified());
+    // The forms menu lists the one form after its five commands and the separator.
+    QMenu* formulare = rahmen->Popup(2);
+    ASSERT_EQ(formulare->actions().size(), 7);
+    EXPECT_EQ(formulare->actions().back()->text(), QStringLiteral("ESt 1 A"));
+    EXPECT_EQ(formulare->actions().back()->data().toInt(), 2000);
+}
+
+TEST_F(FensterTest, StartDialogOpensAfterTheFirstPaintUnlessSwitchedOff) {
+    int zeichnungenBeimStart = -1;
+    dialoge.beimStart = [&] { zeichnungenBeimStart = wnd->Zeichnungen(); };
+    Starte();
+    EXPECT_EQ(dialoge.starts, 1);
+    EXPECT_GE(zeichnungenBeimStart, 1);
+    EXPECT_EQ(StartAktion, 99);
+    wnd->viewport()->repaint();
+    QApplication::processEvents();
+    EXPECT_EQ(dialoge.starts, 1);
+}
+
+TEST_F(FensterTest, StartDialogSwitchedOffInTheSettingsStillOpensByCommand) {
+    platform::writePrivateProfileString("Optionen", "Startdialog", "1", Project::IniPfad());
+    Starte();
+    EXPECT_EQ(dialoge.starts, 0);
+    wnd->EvCommand(11844);
+    EXPECT_EQ(dialoge.starts, 1);
+}
+
+TEST_F(FensterTest, StartDialogChoiceOpenRunsTheOpenCommand) {
+    Starte();
+    dialoge.beimStart = [] { StartAktion = 4; };
+    wnd->EvCommand(11844);
+    EXPECT_EQ(dialoge.oeffnenAufrufe, 1);
+    // "Weiter" after that choice opens nothing: the next paint set the action back.
+    wnd->viewport()->repaint();
+    dialoge.beimStart = nullptr;
+    wnd->EvCommand(11844);
+    EXPECT_EQ(dialoge.oeffnenAufrufe, 1);
+}
+
+TEST_F(FensterTest, ZoomStepsBetween250And5000) {
+    Starte();
+    for (int i = 0; i < 10; ++i) {
+        wnd->EvCommand(1310);
+    }
+    EXPECT_EQ(ZoomWerte.ZoomX, 250);
+    EXPECT_EQ(ZoomWerte.ZoomY, 250);
+    wnd->EvCommand(1320);
+    wnd->EvCommand(1320);
+    EXPECT_EQ(ZoomWerte.ZoomX, 750);
+    EXPECT_EQ(wnd->ScrollEinheitX(), 13);
+    EXPECT_EQ(wnd->ScrollEinheitY(), 13);
+    EXPECT_EQ(wnd->ScrollBereichX(), 120);
+    EXPECT_EQ(wnd->ScrollBereichY(), 116);
+    for (int i = 0; i < 30; ++i) {
+        wnd->EvCommand(1320);
+    }
+    EXPECT_EQ(ZoomWerte.ZoomX, 5000);
+    EXPECT_EQ(ZoomWerte.ZoomY, 5000);
+}
+
+TEST_F(FensterTest, PageOffsetAtZoom1000Unscrolled) {
+    Starte();
+    EXPECT_EQ(wnd->GetSeitenOffset(), QPoint(0, -47));
+}
+
+TEST_F(FensterTest, TypingGoesIntoTheCurrentFieldAndMarksTheProject) {
+    Starte();
+    Tippe(QStringLiteral("Mustermann"));
+    EXPECT_EQ(Form().GetFeldText(6), "Mustermann");
+    EXPECT_TRUE(AktuellesProjekt->IsModified());
+    Taste(Qt::Key_Backspace);
+    EXPECT_EQ(Form().GetFeldText(6), std::string("Musterman"));
+}
+
+TEST_F(FensterTest, ClickPutsTheCaretAtTheClickedCharacter) {
+    Starte();
+    Klick(FeldPunkt(10));
+    ASSERT_EQ(Feld(), 10);
+    Tippe(QStringLiteral("Kaufmann"));
+    Taste(Qt::Key_Home);
+    for (int i = 0; i < 3; ++i) {
+        Taste(Qt::Key_Right);
+    }
+    const QPoint nachDrei = wnd->CaretPos();
+    Klick(FeldPunkt(11));
+    ASSERT_EQ(Feld(), 11);
+    Klick(QPoint(nachDrei.x() + 1, FeldPunkt(10).y()));
+    EXPECT_EQ(Feld(), 10);
+    EXPECT_EQ(Form().GetCaretIndex(10), 3);
+    EXPECT_EQ(wnd->CaretPos(), nachDrei);
+    EXPECT_TRUE(wnd->CaretSichtbar());
+    Klick(FeldPunkt(10, 0.99));
+    EXPECT_EQ(Form().GetCaretIndex(10), 8);
+}
+
+TEST_F(FensterTest, ClickOutsideEveryFieldKeepsTheCurrentField) {
+    Starte();
+    Klick(QPoint(2, 60));
+    EXPECT_EQ(Feld(), 6);
+    EXPECT_FALSE(AktuellesProjekt->IsModified());
+}
+
+TEST_F(FensterTest, ClickOnAFieldWithAHintDoesNotEnterIt) {
+    Starte();
+    Klick(FeldPunkt(9)); // religion: its dialog comes later
+    EXPECT_EQ(Feld(), 6);
+    EXPECT_TRUE(wnd->CaretSichtbar());
+}
+
+TEST_F(FensterTest, TabReturnAndShiftTabMoveAndPassOverFieldsWithHints) {
+    Starte();
+    Klick(FeldPunkt(8));
+    ASSERT_EQ(Feld(), 8);
+    Taste(Qt::Key_Tab);
+    EXPECT_EQ(Feld(), 10); // field 9 (religion) passed over
+    Taste(Qt::Key_Return);
+    EXPECT_EQ(Feld(), 11);
+    Taste(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(Feld(), 10);
+    Taste(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(Feld(), 8);
+    EXPECT_FALSE(AktuellesProjekt->IsModified());
+}
+
+TEST_F(FensterTest, ShiftTabBeforeOnlyTaxNumberFieldsStaysInTheField) {
+    Starte();
+    Klick(FeldPunkt(4));
+    ASSERT_EQ(Feld(), 4);
+    Taste(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(Feld(), 4);
+}
+
+TEST_F(FensterTest, RefusedControlKeysBeepAndChangeNothing) {
+    Starte();
+    Tippe(QStringLiteral("Abc"));
+    const int vorher = dienste.beeps;
+    Taste(Qt::Key_A, Qt::ControlModifier);
+    Taste(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(dienste.beeps, vorher + 2);
+    EXPECT_EQ(Form().GetFeldText(6), "Abc");
+    EXPECT_EQ(Feld(), 6);
+}
+
+TEST_F(FensterTest, CharactersThatShareCursorKeyCodesAreTyped) {
+    Starte();
+    Klick(FeldPunkt(10));
+    Tippe(QStringLiteral("#$%'."));
+    EXPECT_EQ(Form().GetFeldText(10), "#$%'.");
+    // Keypad cursor keys move the caret and insert nothing.
+    QTest::keyClick(wnd, Qt::Key_Home, Qt::KeypadModifier);
+    EXPECT_EQ(Form().GetCaretIndex(10), 0);
+    EXPECT_EQ(Form().GetFeldText(10), "#$%'.");
+}
+
+TEST_F(FensterTest, TabInTheLastFieldOfTheFormStops) {
+    Starte();
+    for (int i = 0; i < 3; ++i) {
+        wnd->EvCommand(1250);
+    }
+    const int letztes = Form().GetLetztesFeld();
+    Form().AktuellesFeld = letztes;
+    dienste.messages.clear();
+    Taste(Qt::Key_Tab);
+    EXPECT_EQ(Feld(), letztes);
+    ASSERT_EQ(dienste.messages.size(), 1u);
+    EXPECT_EQ(dienste.messages[0].text, "Ende des Formulars erreicht");
+    EXPECT_EQ(dienste.messages[0].caption, "ESt 1 A");
+}
+
+TEST_F(FensterTest, DayMonthFieldCarriesOverToItsSecondHalf) {
+    Starte();
+    wnd->EvCommand(1250);
+    ASSERT_EQ(Form().AktuelleSeite, 1);
+    Klick(FeldPunkt(47));
+    ASSERT_EQ(Feld(), 47);
+    Tippe(QStringLiteral("0104"));
+    EXPECT_EQ(Form().GetFeldText(47), "0104");
+    EXPECT_EQ(Feld(), 48);
+}
+
+TEST_F(FensterTest, AcceleratorsWorkWhateverTheEnablersSay) {
+    Starte();
+    rahmen->Aktion(1250)->setEnabled(false);
+    Taste(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(Form().AktuelleSeite, 1);
+    Taste(Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(Form().AktuelleSeite, 2);
+    Taste(Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(Form().AktuelleSeite, 1);
+    Taste(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ((*AktuellesProjekt->Optionen)[Option::LeereFelder], 1);
+}
+
+TEST_F(FensterTest, PagesAreCyclicAndTheCaretGoesToTheFirstInputField) {
+    Starte();
+    wnd->EvCommand(1250);
+    EXPECT_EQ(Feld(), 42);
+    EXPECT_EQ(rahmen->windowTitle(), QStringLiteral("Formular ESt 1 A - 1. Exemplar - Seite 1 von 4"));
+    wnd->viewport()->repaint();
+    EXPECT_EQ(rahmen->windowTitle(), QStringLiteral("Formular ESt 1 A - 1. Exemplar - Seite 2 von 4"));
+    wnd->EvCommand(1250);
+    wnd->EvCommand(1250);
+    wnd->EvCommand(1250);
+    EXPECT_EQ(Form().AktuelleSeite, 0);
+    EXPECT_EQ(Feld(), 6);
+    wnd->EvCommand(1240);
+    EXPECT_EQ(Form().AktuelleSeite, 3);
+}
+
+TEST_F(FensterTest, FormMovesWithOnlyTheMantelbogenStayAndKeepTheMasterData) {
+    Starte();
+    Tippe(QStringLiteral("Mustermann"));
+    Taste(Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(Form().Art, 0);
+    EXPECT_EQ(Feld(), 6);
+    EXPECT_EQ(Form().GetFeldText(6), "Mustermann");
+    wnd->EvCommand(2000);
+    EXPECT_EQ(Form().AktuelleSeite, 0);
+    EXPECT_EQ(Form().GetFeldText(6), "Mustermann");
+    // A form item of a form the project does not hold selects the head.
+    wnd->EvCommand(2350);
+    EXPECT_EQ(Form().Art, 0);
+}
+
+TEST_F(FensterTest, ClosingAsksTheSaveQuestionOnlyForAModifiedProject) {
+    Starte();
+    EXPECT_TRUE(wnd->CanClose());
+    EXPECT_TRUE(dienste.messages.empty());
+    Tippe(QStringLiteral("X"));
+    dienste.queueAnswer(platform::Answer::Cancel);
+    EXPECT_FALSE(rahmen->close());
+    ASSERT_EQ(dienste.messages.size(), 1u);
+    EXPECT_EQ(dienste.messages[0].text, kSpeicherFrage);
+    EXPECT_EQ(dienste.messages[0].caption, "Kalventorianum 2000");
+    EXPECT_EQ(dienste.messages[0].buttons, platform::Buttons::YesNoCancel);
+    // Yes on an unnamed project opens the save dialog; cancelling it keeps the program open.
+    dienste.queueAnswer(platform::Answer::Yes);
+    EXPECT_FALSE(rahmen->close());
+    ASSERT_EQ(dialoge.speicherTitel.size(), 1u);
+    EXPECT_EQ(dialoge.speicherTitel[0], "Datei speichern");
+    dienste.queueAnswer(platform::Answer::No);
+    EXPECT_TRUE(rahmen->close());
+}
+
+TEST_F(FensterTest, AFailedSaveNeverLetsTheProgramClose) {
+    Starte();
+    Tippe(QStringLiteral("X"));
+    dienste.queueAnswer(platform::Answer::Yes);
+    dialoge.speichern.push_back(dir.path() / "fehlt" / "weg.00");
+    EXPECT_FALSE(rahmen->close());
+    EXPECT_TRUE(AktuellesProjekt->IsModified());
+    EXPECT_FALSE(ProjektGespeichert);
+    ASSERT_GE(dienste.messages.size(), 2u);
+    EXPECT_NE(dienste.messages.back().text.find("konnte nicht gespeichert werden"), std::string::npos);
+}
+
+TEST_F(FensterTest, PasswordDeleteIsEnabledOnlyWithAPassword) {
+    Starte();
+    EXPECT_FALSE(wnd->IstAktiv(11845));
+    AktuellesPasswort = "geheim1";
+    EXPECT_TRUE(wnd->IstAktiv(11845));
+    dienste.queueAnswer(platform::Answer::Ok);
+    wnd->EvCommand(11845);
+    EXPECT_TRUE(AktuellesPasswort.empty());
+    ASSERT_EQ(dienste.messages.size(), 2u);
+    EXPECT_EQ(dienste.messages[0].text, "Passwort löschen?");
+    EXPECT_EQ(dienste.messages[1].text, "Das Passwort wurde gelöscht!");
+}
+
+TEST_F(FensterTest, SaveIsEnabledWhileTheProjectIsModified) {
+    Starte();
+    rahmen->AktualisiereBefehle();
+    EXPECT_FALSE(rahmen->Aktion(6000)->isEnabled());
+    Tippe(QStringLiteral("X"));
+    rahmen->AktualisiereBefehle();
+    EXPECT_TRUE(rahmen->Aktion(6000)->isEnabled());
+    EXPECT_EQ(
+        rahmen->Aktion(6000)->statusTip(),
+        QStringLiteral("Die bearbeitete bzw. geänderte Steuererklärung unter dem vorgegebenen Dateinamen "
+                       "speichern"));
+}
+
+} // namespace
+} // namespace quastor_test
