@@ -1,0 +1,411 @@
+#include "quastor2000/engine/feld_eingabe.h"
+
+#include "platform/core/encoding.h"
+#include "quastor2000/engine/dienste.h"
+#include "quastor2000/engine/feld_anzeige.h"
+#include "quastor2000/engine/globale.h"
+#include "quastor2000/engine/option.h"
+#include "quastor2000/engine/project.h"
+#include "quastor2000/engine/struct_table.h"
+
+#include <algorithm>
+
+namespace quastor {
+
+namespace {
+
+const char* const kMeldungDatumPunkte =
+    "Das von Ihnen eingegebene Zeichen '%s' ist nicht zulässig. \n\nBitte geben Sie das Datum in der Form "
+    "TT.MM.JJJJ ein!\n(Beispiel: 01.02.1962 oder 10.03.1972)";
+const char* const kMeldungDatum =
+    "Das von Ihnen eingegebene Zeichen '%s' ist nicht zulässig. \n\nBitte geben Sie "
+    "das Datum in der Form TTMMJJJJ ein!\n(Beispiel: 01021962 oder 10031972)";
+const char* const kMeldungTagMonat =
+    "Das von Ihnen eingegebene Zeichen '%s' ist nicht zulässig. \n\nBitte geben "
+    "Sie das Datum in der Form TTMM ein!\n(Beispiel: 0102 oder 1012)";
+const char* const kMeldungZahl =
+    "Das von Ihnen eingegebene Zeichen '%s' ist nicht zulässig.\n\nBitte geben Sie "
+    "nur ganzzahlige Werte ein!\n(Beispiel: 17, -400 oder 6397)";
+const char* const kMeldungZahlOhneVorzeichen = "Das von Ihnen eingegebene Zeichen '%s' ist nicht "
+                                               "zulässig.\n\nBitte geben Sie nur ganzzahlige Werte ohne "
+                                               "Vorzeichen ein!\n(Beispiel: 17, 400 oder 6397)";
+
+bool IstZiffer(char32_t z) {
+    return z >= U'0' && z <= U'9';
+}
+
+char TypBuchstabe(const STRUCT_FELD& feld) {
+    return feld.Typ.empty() ? '\0' : feld.Typ[0];
+}
+
+// A character as UTF-8.
+std::string Utf8(char32_t z) {
+    std::string s;
+    if (z < 0x80) {
+        s += static_cast<char>(z);
+    } else if (z < 0x800) {
+        s += static_cast<char>(0xC0 | (z >> 6));
+        s += static_cast<char>(0x80 | (z & 0x3F));
+    } else if (z < 0x10000) {
+        s += static_cast<char>(0xE0 | (z >> 12));
+        s += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (z & 0x3F));
+    } else {
+        s += static_cast<char>(0xF0 | (z >> 18));
+        s += static_cast<char>(0x80 | ((z >> 12) & 0x3F));
+        s += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (z & 0x3F));
+    }
+    return s;
+}
+
+// Control characters (Ctrl+P, 16, among them) are never part of a field's text.
+bool IstSteuerzeichen(char32_t z) {
+    return z < 0x20 || (z >= 0x7F && z < 0xA0);
+}
+
+// Characters that the project file (Windows-1252) can hold; others would be lost on saving.
+bool IstSpeicherbar(char32_t z) {
+    return z <= 0x10FFFF && (z < 0xD800 || z > 0xDFFF) && platform::isCp1252Representable(Utf8(z));
+}
+
+// Length and caret brought back to the text, so that no operation ever indexes past it.
+void Ordne(STRUCT_TEXT& t) {
+    t.Laenge = static_cast<int>(platform::utf8Length(t.Text));
+    t.Caret = std::clamp(t.Caret, 0, t.Laenge);
+}
+
+std::size_t Offset(const STRUCT_TEXT& t, int zeichen) {
+    return platform::utf8Offset(t.Text, static_cast<std::size_t>(std::max(0, zeichen)));
+}
+
+void EntferneZeichen(STRUCT_TEXT& t, int index) {
+    const std::size_t von = Offset(t, index);
+    t.Text.erase(von, Offset(t, index + 1) - von);
+    --t.Laenge;
+}
+
+bool OderPiep(bool ergebnis) {
+    if (!ergebnis) {
+        Piep();
+    }
+    return ergebnis;
+}
+
+bool IstEditierTaste(const Tastendruck& taste) {
+    return taste.art == Tastendruck::Art::Taste || taste.IstZeichen(kZeichenRueckschritt);
+}
+
+bool IstCursorTaste(const Tastendruck& taste) {
+    return taste.IstTaste(kTasteEnde) || taste.IstTaste(kTastePos1) || taste.IstTaste(kTasteLinks) ||
+           taste.IstTaste(kTasteRechts);
+}
+
+// Whether a character typed over a selection would be taken by the emptied field.
+bool NimmtZeichenAn(const STRUCT_FELD& feld, char32_t zeichen) {
+    if (IstSteuerzeichen(zeichen) || !IstSpeicherbar(zeichen)) {
+        Piep();
+        return false;
+    }
+    if (!EingabeUeberwachen()) {
+        return true;
+    }
+    STRUCT_FELD leer = feld;
+    leer.Text.clear();
+    leer.Laenge = 0;
+    leer.Caret = 0;
+    return PruefeZeichen(leer, zeichen);
+}
+
+} // namespace
+
+bool EingabeUeberwachen() {
+    if (AktuellesProjekt == nullptr || !AktuellesProjekt->Optionen) {
+        return true;
+    }
+    return (*AktuellesProjekt->Optionen)[Option::EingabeUeberwachen] != 0;
+}
+
+bool IstZeichenZulaessig(const STRUCT_FELD& feld, char32_t zeichen) {
+    const int p = static_cast<int>(platform::utf8Length(feld.Text)) + 1;
+    switch (TypBuchstabe(feld)) {
+    case 'D':
+        if (p == 3 || p == 6) {
+            return zeichen == U'.';
+        }
+        return p >= 11 || IstZiffer(zeichen);
+    case 'E':
+    case 'G':
+    case 'U':
+        return IstZiffer(zeichen);
+    case 'N':
+        return IstZiffer(zeichen) || ((zeichen == U'+' || zeichen == U'-') && p == 1);
+    default:
+        return true;
+    }
+}
+
+std::string ZeichenMeldung(const STRUCT_FELD& feld, char32_t zeichen) {
+    const std::string z = Utf8(zeichen);
+    switch (TypBuchstabe(feld)) {
+    case 'D':
+        return Format(kMeldungDatumPunkte, z.c_str());
+    case 'E':
+        return Format(kMeldungDatum, z.c_str());
+    case 'G':
+        return Format(kMeldungTagMonat, z.c_str());
+    case 'N':
+        return Format(kMeldungZahl, z.c_str());
+    case 'U':
+        return Format(kMeldungZahlOhneVorzeichen, z.c_str());
+    default:
+        return {};
+    }
+}
+
+bool PruefeZeichen(const STRUCT_FELD& feld, char32_t zeichen) {
+    if (IstZeichenZulaessig(feld, zeichen)) {
+        return true;
+    }
+    ZeigeInformation(ZeichenMeldung(feld, zeichen), kHinweisTitel);
+    return false;
+}
+
+bool Einfuegen(STRUCT_FELD& feld, char32_t zeichen) {
+    Ordne(feld);
+    if (IstSteuerzeichen(zeichen) || !IstSpeicherbar(zeichen)) {
+        Piep();
+        return false;
+    }
+    if (EingabeUeberwachen() && !PruefeZeichen(feld, zeichen)) {
+        return false;
+    }
+    if (feld.Laenge < feld.Kapazitaet) {
+        feld.Text.insert(Offset(feld, feld.Caret), Utf8(zeichen));
+        ++feld.Caret;
+        ++feld.Laenge;
+    } else {
+        Piep();
+    }
+    return feld.Laenge < feld.Kapazitaet;
+}
+
+bool Rueckschritt(STRUCT_TEXT& text) {
+    Ordne(text);
+    if (text.Laenge < 1 || text.Caret < 1) {
+        return OderPiep(false);
+    }
+    EntferneZeichen(text, text.Caret - 1);
+    --text.Caret;
+    return true;
+}
+
+bool Entfernen(STRUCT_TEXT& text) {
+    Ordne(text);
+    if (text.Caret >= text.Laenge) {
+        return OderPiep(false);
+    }
+    EntferneZeichen(text, text.Caret);
+    return true;
+}
+
+bool CaretLinks(STRUCT_TEXT& text) {
+    Ordne(text);
+    if (text.Caret < 1) {
+        return OderPiep(false);
+    }
+    --text.Caret;
+    return true;
+}
+
+bool CaretRechts(STRUCT_TEXT& text) {
+    Ordne(text);
+    if (text.Caret >= text.Laenge) {
+        return OderPiep(false);
+    }
+    ++text.Caret;
+    return true;
+}
+
+bool CaretAnfang(STRUCT_TEXT& text) {
+    Ordne(text);
+    if (text.Caret < 1) {
+        return OderPiep(false);
+    }
+    text.Caret = 0;
+    return true;
+}
+
+bool CaretEnde(STRUCT_TEXT& text) {
+    Ordne(text);
+    if (text.Laenge <= text.Caret) {
+        return false;
+    }
+    text.Caret = text.Laenge;
+    return true;
+}
+
+void Taste(STRUCT_FELD& feld, const Tastendruck& taste) {
+    switch (taste.art) {
+    case Tastendruck::Art::Keine:
+        return;
+    case Tastendruck::Art::Taste:
+        switch (taste.taste) {
+        case kTasteEnde:
+            CaretEnde(feld);
+            return;
+        case kTastePos1:
+            CaretAnfang(feld);
+            return;
+        case kTasteLinks:
+            CaretLinks(feld);
+            return;
+        case kTasteRechts:
+            CaretRechts(feld);
+            return;
+        case kTasteEntf:
+            Entfernen(feld);
+            return;
+        default:
+            return;
+        }
+    case Tastendruck::Art::Zeichen:
+        if (taste.zeichen == kZeichenRueckschritt) {
+            Rueckschritt(feld);
+        } else {
+            Einfuegen(feld, taste.zeichen);
+        }
+        return;
+    }
+}
+
+// ---- The operations of the form object ----
+
+bool STRUCT_TABLE::PruefeZeichen(int n, char32_t zeichen) const {
+    const STRUCT_FELD* f = Feld(n);
+    return f == nullptr || quastor::PruefeZeichen(*f, zeichen);
+}
+
+bool STRUCT_TABLE::Eingabe(platform::Canvas& dc, int n, int ox, int oy, const Tastendruck& taste,
+                           platform::Point& caretPunkt) {
+    STRUCT_FELD* f = Feld(n);
+    if (f == nullptr) {
+        return false;
+    }
+    Ordne(*f);
+    if (SelektiertesFeld != 0 && SelektiertesFeld != n) {
+        DeselectAlle(dc, ox, oy);
+    }
+    if (!HatFeldPlatz(n) && SelektiertesFeld == 0 && !IstEditierTaste(taste)) {
+        Piep();
+        caretPunkt = GetCaretPunkt(dc, n, ox, oy);
+        return false;
+    }
+    bool angewandt = false;
+    if (SelektiertesFeld == n && taste.art != Tastendruck::Art::Keine) {
+        if (IstCursorTaste(taste)) {
+            DeselectFeld(dc, n, ox, oy);
+        } else if (taste.art == Tastendruck::Art::Taste && !taste.IstTaste(kTasteEntf)) {
+            // another virtual key: nothing to do, the selection stays
+            angewandt = true;
+        } else if (taste.art == Tastendruck::Art::Zeichen && !taste.IstZeichen(kZeichenRueckschritt) &&
+                   !NimmtZeichenAn(*f, taste.zeichen)) {
+            angewandt = true; // refused: the selected text stays as it was
+        } else {
+            // The key replaces the whole selected text; Delete and Backspace only remove it.
+            DeselectFeld(dc, n, ox, oy);
+            LoescheFeldtextAnzeige(dc, n, ox, oy);
+            LoescheFeldText(n);
+            angewandt = !(taste.art == Tastendruck::Art::Zeichen && taste.zeichen != kZeichenRueckschritt);
+        }
+    }
+    if (!angewandt) {
+        LoescheFeldtextAnzeige(dc, n, ox, oy);
+        quastor::Taste(*f, taste);
+    }
+    if (SelektiertesFeld == n) {
+        ZeichneAuswahl(dc, ox, oy);
+    } else {
+        ZeichneFeldtext(dc, n, ox, oy);
+    }
+    caretPunkt = GetCaretPunkt(dc, n, ox, oy);
+    if (taste.IstTaste(kTasteLinks) || taste.IstTaste(kTasteRechts)) {
+        return true;
+    }
+    return HatFeldPlatz(n);
+}
+
+platform::Point STRUCT_TABLE::SetCaretByPoint(platform::Canvas& dc, int n, int ox, int oy, int x) {
+    STRUCT_FELD* f = Feld(n);
+    if (f == nullptr) {
+        return {};
+    }
+    Ordne(*f);
+    const TextLage lage = BerechneTextLage(dc, *f, ox, oy);
+    const int d = x - lage.links;
+    int caret = f->Laenge;
+    int vorher = 0;
+    for (int i = 1; i <= f->Laenge; ++i) {
+        const int e = PixelBreite(dc, *f, lage.punkte, i);
+        if (e >= d) {
+            caret = d - vorher <= (e - vorher) / 2 ? i - 1 : i;
+            break;
+        }
+        vorher = e;
+    }
+    f->Caret = std::clamp(caret, 0, f->Laenge);
+    return GetCaretPunkt(dc, n, ox, oy);
+}
+
+void STRUCT_TABLE::SelectFeld(platform::Canvas& dc, int n, int ox, int oy) {
+    STRUCT_FELD* f = Feld(n);
+    if (f == nullptr || f->Text.empty()) {
+        return;
+    }
+    Ordne(*f);
+    SelektiertesFeld = n;
+    ZeichneAuswahl(dc, ox, oy);
+    f->Caret = f->Laenge;
+}
+
+void STRUCT_TABLE::DeselectFeld(platform::Canvas& dc, int n, int ox, int oy) {
+    if (SelektiertesFeld == 0) {
+        return;
+    }
+    if (const STRUCT_FELD* f = Feld(n)) {
+        const TextLage lage = BerechneTextLage(dc, *f, ox, oy);
+        const platform::Pen altPen = dc.pen();
+        const platform::Brush altBrush = dc.brush();
+        const platform::Color weiss{255, 255, 255};
+        dc.setPen(platform::Pen{0, weiss});
+        dc.setBrush(platform::Brush{weiss});
+        dc.drawRect(lage.links, lage.oben, lage.rechts, lage.unten);
+        dc.setBrush(altBrush);
+        dc.setPen(altPen);
+    }
+    SelektiertesFeld = 0;
+    ZeichneFeldtext(dc, n, ox, oy);
+}
+
+void STRUCT_TABLE::DeselectAlle(platform::Canvas& dc, int ox, int oy) {
+    if (SelektiertesFeld != 0) {
+        DeselectFeld(dc, SelektiertesFeld, ox, oy);
+    }
+}
+
+int STRUCT_TABLE::KlickFeld(platform::Canvas& dc, int n, int ox, int oy) {
+    if (Feld(n) == nullptr) {
+        DeselectAlle(dc, ox, oy);
+        return SelektiertesFeld;
+    }
+    if (n != SelektiertesFeld) {
+        DeselectAlle(dc, ox, oy);
+        SelectFeld(dc, n, ox, oy);
+    } else {
+        DeselectFeld(dc, n, ox, oy);
+    }
+    AktuellesFeld = n;
+    return SelektiertesFeld;
+}
+
+} // namespace quastor

@@ -1,0 +1,1 @@
+#include "tests/quastor2000/engine/feld_test_form.h"
