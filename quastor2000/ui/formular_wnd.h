@@ -3,6 +3,7 @@
 #include "platform/core/services.h"
 #include "quastor2000/engine/project.h"
 #include "quastor2000/ui/dialoge.h"
+#include "quastor2000/ui/pruefung/pruefung.h"
 
 #include <QAbstractScrollArea>
 #include <QPoint>
@@ -28,7 +29,7 @@ inline constexpr int kCaretHoehe = 17;
 
 // The main window of the 2000 program: shows the current page of the current form of the one open
 // project, takes field entries with mouse and keyboard and carries the program's commands.
-class FormularWnd : public QAbstractScrollArea {
+class FormularWnd : public QAbstractScrollArea, public PruefungsFenster {
     Q_OBJECT
 public:
     FormularWnd(platform::Services& dienste, std::string programmverzeichnis, QWidget* parent = nullptr);
@@ -96,6 +97,9 @@ public:
     void EvRButtonDown(QPoint punkt);
     // Recalculates and checks the field (mode 1) or box (mode 2) being left; false keeps the user there.
     bool Plausi(int modus, int ziel, int ox, int oy);
+    // What the check asks of the window.
+    void NeuZeichnen() override;
+    void CaretAnsFeldende(int n) override;
 
     // Dialog commands.
     void CmStartdialog();

@@ -191,20 +191,27 @@ void FormularWnd::EvLButtonDown(QPoint punkt) {
     emit ZustandGeaendert();
 }
 
-// Recalculates after the field being left; the one-field check joins here.
-bool FormularWnd::Plausi(int modus, int ziel, int, int) {
+// Recalculates and checks the field or box being left.
+bool FormularWnd::Plausi(int modus, int ziel, int ox, int oy) {
+    if (!Formular()) {
+        return true;
+    }
+    FeldPruefung pruefung(*this);
+    return pruefung.Plausi(modus, ziel, ox, oy);
+}
+
+void FormularWnd::NeuZeichnen() {
+    viewport()->update();
+}
+
+void FormularWnd::CaretAnsFeldende(int n) {
     STRUCT_TABLE* form = Formular();
     if (!form) {
-        return true;
+        return;
     }
-    if (modus == 1 && ziel == form->AktuellesFeld) {
-        return true;
-    }
-    const std::string kenn = form->GetFeldKenn(form->AktuellesFeld);
-    if (!kenn.empty() && form->Berechne(kenn)) {
-        viewport()->update();
-    }
-    return true;
+    QPoint caret = feld::FeldPunkt(*form, n) - GetSeitenOffset() - QPoint(0, kCaretHoehe);
+    FeldEingabe(n, 35, feld::kCursorTaste, caret);
+    ZeigeCaretAn(caret);
 }
 
 } // namespace quastor
