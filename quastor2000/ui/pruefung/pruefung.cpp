@@ -127,6 +127,9 @@ bool FeldPruefung::ZumFehlerfeld(bool markieren) {
     }
     const std::string erstes = RegisterText(Fehlerliste[0]);
     const int feld = form->FindFeldNummerByKenn(erstes, form->AnzahlFelder);
+    if (feld == 0 && !markieren) {
+        return false; // marks of a form or project no longer current: nothing to clear here
+    }
     if (feld == 0) {
         ZeigeHinweis(Format("Es konnte keine Feldnummer aus FehlerListen - Eintrag ermittelt werden!\n "
                             "Fehlerliste[0] = %u\n fehlerChar = %s",

@@ -42,7 +42,8 @@ public:
     bool Plausi(int feldOderBox, int ziel, int ox, int oy);
 
     // Sets or clears the marks of every field and box that `Fehlerliste` names and puts the caret
-    // into the field of slot 0. True when slot 0 named a field of the current form.
+    // into the field of slot 0. True when slot 0 named a field of the current form. Clearing marks
+    // that name no field of the current form (the form or project changed since) is silent.
     bool ZumFehlerfeld(bool markieren);
 
     // Unticks the boxes that `Kreuzliste` names on the current form.

@@ -196,6 +196,17 @@ TEST_F(FeldPruefungTest, InternalInconsistenciesAreReportedAndWorkGoesOn) {
     EXPECT_TRUE(fenster.caretFelder.empty());
 }
 
+TEST_F(FeldPruefungTest, StaleMarksOfAnotherFormAreClearedSilently) {
+    NimmTestformular(7, {{"1020000201", "N"}, {"1020230101", "U"}}, {});
+    Verlasse("1020000201", "9");
+    EXPECT_FALSE(Plausi(kKeinZielfeld));
+    projekt->Aktuell = projekt->Kopf; // say the project was replaced meanwhile
+    Verlasse("1010020101", "Meier");
+    EXPECT_TRUE(Plausi(kKeinZielfeld));
+    EXPECT_EQ(Meldungen().size(), 1u); // only the first check's message
+    EXPECT_EQ(Form().AktuellesFeld, Feld("1010020101"));
+}
+
 TEST_F(FeldPruefungTest, WithoutACurrentFieldOrBoxThereIsNothingToCheck) {
     Form().AktuellesFeld = 0;
     Form().AktuelleBox = 0;
