@@ -29,5 +29,7 @@ void ToggleBox(STRUCT_TABLE& form, platform::Canvas& dc, int b, QPoint offset);
 void ZeichneInhalte(STRUCT_TABLE& form, platform::Canvas& dc);
 void ZeichneLeereFelder(STRUCT_TABLE& form, platform::Canvas& dc);
 void ZeichneFehlerMarken(STRUCT_TABLE& form, platform::Canvas& dc);
+// The highlight of the selected field, on a pixel canvas.
+void ZeichneAuswahl(STRUCT_TABLE& form, platform::Canvas& dc, QPoint offset);
 
 } // namespace quastor::feld

@@ -94,6 +94,8 @@ void FormularWnd::paintEvent(QPaintEvent*) {
         }
         feld::ZeichneInhalte(*form, dc);
         feld::ZeichneFehlerMarken(*form, dc);
+        platform::QPainterCanvas pixel(painter, 47);
+        feld::ZeichneAuswahl(*form, pixel, offset);
     }
     ZeichneCaret(painter);
     ++zeichnungen_;

@@ -168,6 +168,21 @@ TEST_F(FensterTest, RefusedControlKeysBeepAndChangeNothing) {
     EXPECT_EQ(Feld(), 6);
 }
 
+TEST_F(FensterTest, AKeyIntoAFullFieldBeepsAndHidesTheCaret) {
+    Starte();
+    Klick(FeldPunkt(12)); // postcode, five characters
+    Tippe(QStringLiteral("12345"));
+    EXPECT_EQ(Feld(), 12);
+    const int vorher = dienste.beeps;
+    Tippe(QStringLiteral("6"));
+    EXPECT_EQ(dienste.beeps, vorher + 1);
+    EXPECT_EQ(Form().GetFeldText(12), "12345");
+    EXPECT_FALSE(wnd->CaretSichtbar());
+    Taste(Qt::Key_Backspace);
+    EXPECT_TRUE(wnd->CaretSichtbar());
+    EXPECT_EQ(Form().GetFeldText(12), "1234");
+}
+
 TEST_F(FensterTest, CharactersThatShareCursorKeyCodesAreTyped) {
     Starte();
     Klick(FeldPunkt(10));
