@@ -3,11 +3,13 @@
 #include "platform/core/profile.h"
 #include "quastor2000/engine/drawproc_farben.h"
 #include "quastor2000/engine/globale.h"
+#include "quastor2000/ui/befehle.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
+#include <QToolBar>
 
 namespace quastor_test {
 namespace {
@@ -294,6 +296,43 @@ TEST_F(FensterTest, AFailedSaveNeverLetsTheProgramClose) {
     EXPECT_FALSE(ProjektGespeichert);
     ASSERT_GE(dienste.messages.size(), 2u);
     EXPECT_NE(dienste.messages.back().text.find("konnte nicht gespeichert werden"), std::string::npos);
+}
+
+TEST_F(FensterTest, ExitAsksTheSaveQuestionOnce) {
+    Starte();
+    Tippe(QStringLiteral("X"));
+    dienste.queueAnswer(platform::Answer::No);
+    wnd->EvCommand(1010);
+    EXPECT_EQ(dienste.messages.size(), 1u);
+    EXPECT_FALSE(rahmen->isVisible());
+}
+
+TEST_F(FensterTest, FrameHasToolBarInOrderAndHiddenErrorBars) {
+    Starte();
+    std::vector<int> ids;
+    for (QAction* a : rahmen->Werkzeuge()->actions()) {
+        int id = a->isSeparator() ? 0 : -1;
+        for (int befehl : Werkzeugleiste()) {
+            id = befehl != 0 && rahmen->Aktion(befehl) == a ? befehl : id;
+        }
+        ids.push_back(id);
+    }
+    EXPECT_EQ(ids, Werkzeugleiste());
+    for (QToolBar* balken : rahmen->FehlerBalken()) {
+        EXPECT_FALSE(balken->isVisible());
+    }
+    EXPECT_EQ(rahmen->Popup(6)->title(), QStringLiteral("&Hilfe "));
+}
+
+TEST_F(FensterTest, RightClickOpensTheEditPopupOverAFieldAndTheFormsPopupElsewhere) {
+    Starte();
+    wnd->EvRButtonDown(FeldPunkt(10));
+    EXPECT_TRUE(rahmen->Popup(1)->isVisible());
+    rahmen->Popup(1)->hide();
+    wnd->EvRButtonDown(QPoint(2, 60));
+    EXPECT_TRUE(rahmen->Popup(2)->isVisible());
+    rahmen->Popup(2)->hide();
+    EXPECT_EQ(Feld(), 6);
 }
 
 TEST_F(FensterTest, PasswordDeleteIsEnabledOnlyWithAPassword) {
