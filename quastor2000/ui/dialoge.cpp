@@ -141,6 +141,7 @@ void StartDialog::Waehle(int aktion) {
     LeseCheckbox();
     if (aktion != 0) {
         StartAktion = aktion;
+        gewaehlt_ = aktion;
     }
     accept();
 }
@@ -296,6 +297,10 @@ std::optional<std::filesystem::path> QtFensterDialoge::Speichern(const std::stri
 void QtFensterDialoge::Start() {
     StartDialog dialog(eltern_);
     dialog.exec();
+    // A repaint of the window while the dialog closed must not lose the choice.
+    if (dialog.Gewaehlt() != 0) {
+        StartAktion = dialog.Gewaehlt();
+    }
 }
 
 void QtFensterDialoge::Passwort() {

@@ -35,6 +35,8 @@ public:
     QCheckBox* Checkbox() const { return checkbox_; }
     // The button of a control id (102, 108, 109, 103, 111); nullptr for others.
     QWidget* Knopf(int id) const;
+    // The action its button chose (1 to 4); 0 for "Weiter" or a dialog closed otherwise.
+    int Gewaehlt() const { return gewaehlt_; }
 
 private:
     void Waehle(int aktion); // 0: "Weiter", StartAktion unchanged
@@ -42,6 +44,7 @@ private:
 
     QCheckBox* checkbox_ = nullptr;
     QWidget* knoepfe_[5] = {};
+    int gewaehlt_ = 0;
 };
 
 // The password dialog: password and confirmation, letters and digits only, at most 15.

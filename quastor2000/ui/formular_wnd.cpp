@@ -249,30 +249,40 @@ void FormularWnd::SetzeCaretPos(QPoint punkt) {
 
 // --- keyboard
 
-bool FormularWnd::Beschleunigertaste(const QKeyEvent& event) {
+// The command of an accelerator key; 0 for other keys.
+int FormularWnd::Beschleuniger(const QKeyEvent& event) {
     const int mods =
         static_cast<int>(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
     int taste = event.key();
     if (taste == Qt::Key_Tab && (mods & Qt::ShiftModifier)) {
         taste = Qt::Key_Backtab;
     }
-    for (const Tastenkuerzel& k : Beschleuniger()) {
-        const bool passt =
-            k.taste == taste &&
-            (k.modifikatoren == mods || (taste == Qt::Key_Backtab && (mods & ~Qt::ShiftModifier) == 0));
-        if (passt) {
-            EvCommand(k.befehl);
-            return true;
+    for (const Tastenkuerzel& k : quastor::Beschleuniger()) {
+        const bool backtab = taste == Qt::Key_Backtab && (mods & ~Qt::ShiftModifier) == 0;
+        if (k.taste == taste && (k.modifikatoren == mods || backtab)) {
+            return k.befehl;
         }
     }
-    return false;
+    return 0;
+}
+
+bool FormularWnd::Beschleunigertaste(const QKeyEvent& event) {
+    const int befehl = Beschleuniger(event);
+    if (befehl != 0) {
+        EvCommand(befehl);
+    }
+    return befehl != 0;
 }
 
 bool FormularWnd::event(QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
-        // The window takes every key itself; menu shortcuts do not compete with the fields.
-        event->accept();
-        return true;
+        // The window takes its accelerators and every key without Alt itself; Alt with a letter
+        // stays free for the menu bar.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (Beschleuniger(*key) != 0 || !(key->modifiers() & Qt::AltModifier)) {
+            event->accept();
+            return true;
+        }
     }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);

@@ -147,6 +147,7 @@ private:
     void Invalidiere();
     void SetzeScroller();
     void StartAktionNachZeichnen();
+    static int Beschleuniger(const QKeyEvent& event);
     bool Beschleunigertaste(const QKeyEvent& event);
     void FuehreAus(int id);
     void FormularWechselAbschliessen();
