@@ -3,10 +3,14 @@
 #include "platform/core/profile.h"
 #include "quastor2000/engine/globale.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
+#include <functional>
 
 namespace quastor_test {
 namespace {
@@ -90,6 +94,40 @@ TEST_F(DateiTest, ProtectedRoundTripAndTheWrongPasswordLoop) {
     EXPECT_EQ(abfrage.versuche, (std::vector<int>{1, 2}));
     EXPECT_EQ(Form().GetFeldText(6), "Mustermann");
     EXPECT_EQ(AktuellesPasswort, "geheim1");
+}
+
+TEST_F(DateiTest, TheWrongPasswordDialogAnswersTheEnginesPrompt) {
+    Starte();
+    const fs::path pfad = dir.file("geschuetzt.00");
+    SpeichereNeu(pfad, "geheim1");
+    wnd->EvCommand(1001);
+    AktuellesPasswort.clear();
+    QtPasswortAbfrage echt(dienste);
+    SetzePasswortAbfrage(&echt);
+    std::vector<QString> titel;
+    // Answers each modal prompt as it opens: a wrong password first, then the right one.
+    std::function<void()> antworte = [&] {
+        auto* dialog = qobject_cast<PasswortFalschDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTimer::singleShot(10, antworte);
+            return;
+        }
+        titel.push_back(dialog->windowTitle());
+        dialog->Passwort()->setText(titel.size() == 1 ? QStringLiteral("falsch1")
+                                                      : QStringLiteral("geheim1"));
+        dialog->CmOk();
+        if (titel.size() == 1) {
+            QTimer::singleShot(10, antworte);
+        }
+    };
+    QTimer::singleShot(10, antworte);
+    dialoge.oeffnen.push_back(pfad);
+    wnd->EvCommand(6001);
+    SetzePasswortAbfrage(&abfrage);
+    EXPECT_TRUE(ProjektGespeichert);
+    EXPECT_EQ(titel, (std::vector<QString>{QStringLiteral("Passworteingabe"),
+                                           QStringLiteral("Passworteingabe 2.Versuch:")}));
+    EXPECT_EQ(Form().GetFeldText(6), "Mustermann");
 }
 
 TEST_F(DateiTest, CancelledPasswordLeavesTheProjectAsItWas) {
