@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
 
@@ -90,6 +91,29 @@ TEST_F(FensterTest, ZoomStepsBetween250And5000) {
 TEST_F(FensterTest, PageOffsetAtZoom1000Unscrolled) {
     Starte();
     EXPECT_EQ(wnd->GetSeitenOffset(), QPoint(0, -47));
+}
+
+TEST_F(FensterTest, HomeMovesTheCaretWhenShownAndScrollsWhenHidden) {
+    Starte();
+    Tippe(QStringLiteral("Abc"));
+    wnd->horizontalScrollBar()->setValue(5);
+    Taste(Qt::Key_Home);
+    EXPECT_EQ(Form().GetCaretIndex(6), 0);
+    EXPECT_EQ(wnd->horizontalScrollBar()->value(), 5);
+    wnd->VersteckeCaret();
+    Taste(Qt::Key_Home);
+    EXPECT_EQ(wnd->horizontalScrollBar()->value(), 0);
+    Taste(Qt::Key_Down);
+    EXPECT_EQ(wnd->verticalScrollBar()->value(), 1);
+}
+
+TEST_F(FensterTest, ShowingAPointScrollsOnlyWhenItLiesOutside) {
+    Starte();
+    const QRect sichtbar = wnd->viewport()->rect();
+    wnd->ZeigePunkt(QPoint(10, sichtbar.height()));
+    EXPECT_EQ(wnd->verticalScrollBar()->value(), 0);
+    wnd->ZeigePunkt(QPoint(10, sichtbar.height() + 5));
+    EXPECT_GT(wnd->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(FensterTest, TypingGoesIntoTheCurrentFieldAndMarksTheProject) {
