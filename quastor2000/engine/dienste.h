@@ -9,6 +9,8 @@
 namespace quastor {
 
 inline constexpr const char* kInternerFehler = "Kalventorianum 2000 - Interner Fehler";
+// Caption of the check messages and the per-key hints.
+inline constexpr const char* kHinweisTitel = "Kalventorianum 2000 - Hinweis";
 
 // Installs the services the engine shows its messages through; nullptr shows nothing.
 void SetzeDienste(platform::Services* dienste);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quastor2000/engine/dienste.h"
 #include "quastor2000/engine/records.h"
 
 #include <string>
@@ -40,9 +41,6 @@ struct Tastendruck {
     bool IstZeichen(char32_t z) const { return art == Art::Zeichen && zeichen == z; }
     bool IstTaste(int t) const { return art == Art::Taste && taste == t; }
 };
-
-// Caption of the per-key check messages.
-inline constexpr const char* kHinweisTitel = "Kalventorianum 2000 - Hinweis";
 
 // Whether the field's type accepts the character at the place it would take when appended
 // (text length + 1), wherever the caret stands. Shows no message.

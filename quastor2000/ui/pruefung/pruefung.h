@@ -1,5 +1,7 @@
 #pragma once
 
+#include "quastor2000/engine/dienste.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -88,7 +90,5 @@ std::size_t AnzahlMeldungen();
 // Stores the id in a slot; a negative slot empties the whole register.
 void Plausi_MerkeFeld(int slot, const std::string& kenn);
 void Plausi_MerkeKreuz(int slot, const std::string& kenn);
-
-inline constexpr const char* kHinweisTitel = "Kalventorianum 2000 - Hinweis";
 
 } // namespace quastor
