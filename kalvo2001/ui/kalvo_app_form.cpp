@@ -8,11 +8,16 @@
 #include "kalvo2001/data/meldung.h"
 #include "kalvo2001/data/open_save.h"
 #include "kalvo2001/data/projekt.h"
+#include "kalvo2001/ui/dialoge/befehle.h"
+#include "kalvo2001/ui/dialoge/formular_auswahl_dialog.h"
+#include "kalvo2001/ui/dialoge/formular_uebersicht.h"
+#include "kalvo2001/ui/dialoge/qt_befehls_dialoge.h"
 #include "kalvo2001/ui/fehler_panel.h"
 #include "kalvo2001/ui/ini_datei.h"
 #include "kalvo2001/ui/komponenten/kalvo_checkbox.h"
 #include "kalvo2001/ui/komponenten/kalvo_eingabe.h"
 #include "kalvo2001/ui/komponenten/kalvo_formular.h"
+#include "kalvo2001/ui/programmstart.h"
 #include "kalvo2001/ui/schnittstelle/schnittstelle.h"
 #include "kalvo2001/ui/seitenformular.h"
 #include "platform/core/directories.h"
@@ -25,6 +30,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStyle>
@@ -57,10 +63,9 @@ QAction* Aktion(QObject* eigentuemer, const char* name, const QString& text, con
 }
 
 QTreeWidget* Baum(const char* name) {
-    auto* baum = new QTreeWidget;
+    auto* baum = new UebersichtBaum;
     baum->setObjectName(QString::fromLatin1(name));
-    baum->setHeaderHidden(true);
-    baum->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    baum->setContextMenuPolicy(Qt::CustomContextMenu);
     return baum;
 }
 
@@ -120,6 +125,14 @@ TKalvoAppForm::TKalvoAppForm(platform::Services& dienste, const Einstiegspunkte&
 }
 
 TKalvoAppForm::~TKalvoAppForm() {
+    // The overview trees and menu call the overview: they go quiet before it goes.
+    for (QTreeWidget* baum : {trvFormularAuswahl, trvFormularWeitere}) {
+        baum->disconnect();
+        auto* uebersichtBaum = static_cast<UebersichtBaum*>(baum);
+        uebersichtBaum->beimAblegen = nullptr;
+        uebersichtBaum->beiTaste = nullptr;
+    }
+    leisten_.formularMenue->clear();
     FormDestroy();
     if (KalvoAppForm == this) {
         KalvoAppForm = nullptr;
@@ -162,6 +175,20 @@ void TKalvoAppForm::FormCreate(const QStringList& argumente) {
     asHilfedatei = (asProgrammverzeichnis / "KALVO2001.html").string();
 }
 
+void TKalvoAppForm::FokusEntfernen() {
+    // Taking the focus off the field being left stores it (with its check).
+    if (QWidget* fokus = focusWidget()) {
+        fokus->clearFocus();
+    }
+}
+
+GezeigteSeitePosition TKalvoAppForm::GezeigteSeite() const {
+    if (TKalvoFormular* container = AktiverContainer()) {
+        return {container->GetFormularPage(), container->GetExemplarNum(), container->FormularSeite()};
+    }
+    return {};
+}
+
 void TKalvoAppForm::closeEvent(QCloseEvent* ereignis) {
     if (geschlossen_ || FormClose()) {
         geschlossen_ = true;
@@ -172,10 +199,7 @@ void TKalvoAppForm::closeEvent(QCloseEvent* ereignis) {
 }
 
 bool TKalvoAppForm::FormClose() {
-    // Taking the focus off the field being left stores it.
-    if (QWidget* fokus = focusWidget()) {
-        fokus->clearFocus();
-    }
+    FokusEntfernen();
     pIniDatei->Schreiben();
     if (pProjekt->GetGespeichert()) {
         return true;
@@ -228,27 +252,63 @@ void TKalvoAppForm::FormDestroy() {
 }
 
 bool TKalvoAppForm::HilfeZeigen(const std::string& thema) {
-    return hilfe_->show("KALVO2001", thema);
+    return dialoge_->Hilfe().show(kHilfeDatei, thema);
 }
 
 bool TKalvoAppForm::FileSaveExecute() {
-    // The save command comes with the file commands; until then nothing is saved.
-    return false;
+    return befehle_->FileSaveExecute();
 }
 
 void TKalvoAppForm::FormularAuswahlAufrufen() {
-    // The form selection comes with the form overview.
+    actFormularAuswahlDialogExecute();
 }
 
 void TKalvoAppForm::FormularUebersichtAktualisieren() {
-    // The form overview fills the two trees here.
+    if (uebersicht_ && pProjekt) {
+        uebersicht_->Aktualisieren();
+    }
 }
 
 void TKalvoAppForm::UpdateDialogZeigen() {
-    Meldung(dienste_, "Es wurden Daten für eine Aktualisierung von Kalventorianum 2000 übermittelt. Für die "
-                      "Ausführung des Updates müssen alle Anwendungen geschlossen werden. Im Anschluss an "
-                      "diesen Dialog wird Kalventorianum 2000 geschlossen und ein Update - Assistent "
-                      "gestartet.");
+    dialoge_->UpdateDialogZeigen();
+}
+
+// --- Commands of the view and the form overview ------------------------------------------------
+
+void TKalvoAppForm::actSymbolleisteAnzWechselExecute() {
+    const bool zeigen = leisten_.symbolleiste->isHidden();
+    leisten_.symbolleiste->setVisible(zeigen);
+    leisten_["actSymbolleisteAnzWechsel"]->setChecked(zeigen);
+}
+
+void TKalvoAppForm::FormularUebersichtAnzWechselExecute() {
+    const bool zeigen = panFormularUebersicht->isHidden();
+    panFormularUebersicht->setVisible(zeigen);
+    leisten_["FormularUebersichtAnzWechsel"]->setChecked(zeigen);
+    Zoom();
+}
+
+void TKalvoAppForm::miFormularauswahlClick() {
+    TdlgFormularAuswahl dialog(*this, *this, this);
+    dialog.exec();
+}
+
+void TKalvoAppForm::actFormularAuswahlDialogExecute() {
+    miFormularauswahlClick();
+    pBerechnung->Berechne(kMantelbogen, 0, 1);
+}
+
+void TKalvoAppForm::mitStartDialogAnzeigenClick() {
+    StartdialogFlag() = StartdialogFlag() == 1 ? 0 : 1;
+    leisten_.mitStartDialogAnzeigen->setChecked(StartdialogFlag() == 1);
+}
+
+void TKalvoAppForm::Ansicht1Click() {
+    leisten_.mitStartDialogAnzeigen->setChecked(StartdialogFlag() == 1);
+}
+
+void TKalvoAppForm::ExtrasClick() {
+    leisten_["actPasswortloeschen"]->setEnabled(befehle_->PasswortLoeschenMoeglich());
 }
 
 // --- Layout -----------------------------------------------------------------------------------
@@ -290,68 +350,90 @@ void TKalvoAppForm::OberflaecheAufbauen() {
 
     fehlerPanel_ = std::make_unique<FehlerPanel>(FehlerPanel::Teile{
         panHinweisAnzeige, Splitter2, mitBearbHinw, livHinweisAnzeige, pctFormulare, this});
-    hilfe_ = std::make_unique<platform::HelpViewer>(dienste_, kProgrammTitel);
+    uebersicht_ = std::make_unique<FormularUebersicht>(*this, *this, trvFormularAuswahl, trvFormularWeitere,
+                                                       FormularUebersicht::Ort::Hauptfenster);
+    uebersicht_->SetMenue(leisten_.formularMenue, [this] { miFormularauswahlClick(); });
+    UebersichtVerbinden();
     qApp->installEventFilter(this);
     resize(1200, 860);
 }
 
 void TKalvoAppForm::MenuesAufbauen() {
-    FileExit1 =
-        Aktion(this, "FileExit1", QStringLiteral("&Beenden"), QStringLiteral("Beenden|Das Programm beenden"));
-    connect(FileExit1, &QAction::triggered, this, &QWidget::close);
-    EditCut1 = Aktion(this, "EditCut1", QStringLiteral("&Ausschneiden"),
-                      QStringLiteral("Ausschneiden|Das markierte Objekt in die Zwischenablage verschieben"));
-    EditCut1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-    connect(EditCut1, &QAction::triggered, this, &TKalvoAppForm::EditCut1Execute);
-    EditCopy1 = Aktion(this, "EditCopy1", QStringLiteral("&Kopieren"),
-                       QStringLiteral("Kopieren|Das markierte Objekt in die Zwischenablage kopieren"));
-    EditCopy1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    connect(EditCopy1, &QAction::triggered, this, &TKalvoAppForm::EditCopy1Execute);
-    EditPaste1 = Aktion(this, "EditPaste1", QString::fromUtf8("&Einfügen"),
-                        QString::fromUtf8("Einfügen|Den Inhalt der Zwischenablage einfügen"));
-    EditPaste1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
-    connect(EditPaste1, &QAction::triggered, this, &TKalvoAppForm::EditPaste1Execute);
-    actSignSenden = Aktion(this, "actSignSenden", QString::fromUtf8("&Signieren und Übermitteln"));
-    ZoomIn =
-        Aktion(this, "ZoomIn", QString::fromUtf8("Vergrößern"), QString::fromUtf8("Vergrößern|Vergrößern"));
-    connect(ZoomIn, &QAction::triggered, this, &TKalvoAppForm::ZoomInExecute);
-    ZoomOut =
-        Aktion(this, "ZoomOut", QStringLiteral("Verkleinern"), QStringLiteral("Verkleinern|Verkleinern"));
-    connect(ZoomOut, &QAction::triggered, this, &TKalvoAppForm::ZoomOutExecute);
-    ZoomSeitenbreite = Aktion(this, "ZoomSeitenbreite", QStringLiteral("&Seitenbreite"),
-                              QStringLiteral("Seitenbreite|Seitenbreite"));
-    connect(ZoomSeitenbreite, &QAction::triggered, this, &TKalvoAppForm::ZoomSeitenbreiteExecute);
-    ZoomSeitenhoehe = Aktion(this, "ZoomSeitenhoehe", QStringLiteral("&Ganzes Formular"),
-                             QStringLiteral("Ganzes Formular|Ganzes Formular"));
-    connect(ZoomSeitenhoehe, &QAction::triggered, this, &TKalvoAppForm::ZoomSeitenhoeheExecute);
-    mitBearbHinw = Aktion(this, "mitBearbHinw", QStringLiteral("F&ehlerliste anzeigen"));
+    dialoge_ = std::make_unique<QtBefehlsDialoge>(dienste_, this);
+    befehle_ = std::make_unique<Befehle>(*this, *this, *dialoge_);
+    leisten_ = BefehlsleistenAufbauen(*this);
+    FileExit1 = leisten_["FileExit1"];
+    EditCut1 = leisten_["EditCut1"];
+    EditCopy1 = leisten_["EditCopy1"];
+    EditPaste1 = leisten_["EditPaste1"];
+    actSignSenden = leisten_["actSignSenden"];
+    ZoomIn = leisten_["ZoomIn"];
+    ZoomOut = leisten_["ZoomOut"];
+    ZoomSeitenbreite = leisten_["ZoomSeitenbreite"];
+    ZoomSeitenhoehe = leisten_["ZoomSeitenhoehe"];
+    mitBearbHinw = leisten_.mitBearbHinw;
     mitBearbHinw->setCheckable(true);
+
+    const std::pair<const char*, void (TKalvoAppForm::*)()> eigene[] = {
+        {"FileExit1", &TKalvoAppForm::Schliessen},
+        {"EditCut1", &TKalvoAppForm::EditCut1Execute},
+        {"EditCopy1", &TKalvoAppForm::EditCopy1Execute},
+        {"EditPaste1", &TKalvoAppForm::EditPaste1Execute},
+        {"ZoomIn", &TKalvoAppForm::ZoomInExecute},
+        {"ZoomOut", &TKalvoAppForm::ZoomOutExecute},
+        {"ZoomSeitenbreite", &TKalvoAppForm::ZoomSeitenbreiteExecute},
+        {"ZoomSeitenhoehe", &TKalvoAppForm::ZoomSeitenhoeheExecute},
+        {"actSymbolleisteAnzWechsel", &TKalvoAppForm::actSymbolleisteAnzWechselExecute},
+        {"FormularUebersichtAnzWechsel", &TKalvoAppForm::FormularUebersichtAnzWechselExecute},
+        {"actFormularAuswahlDialog", &TKalvoAppForm::actFormularAuswahlDialogExecute},
+    };
+    for (const auto& [name, handler] : eigene) {
+        QAction* aktion = leisten_[name];
+        connect(aktion, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    }
+    const std::pair<const char*, void (Befehle::*)()> befehle[] = {
+        {"FileNew1", &Befehle::FileNew1Execute},
+        {"FileOpen1", &Befehle::FileOpen1Execute},
+        {"actDatenuebernahme", &Befehle::actDatenuebernahmeExecute},
+        {"Plausi", &Befehle::PlausiExecute},
+        {"Druckvorschau", &Befehle::DruckvorschauExecute},
+        {"actSignSenden", &Befehle::actSignSendenExecute},
+        {"Senden", &Befehle::SendenExecute},
+        {"Steuerberechnung", &Befehle::SteuerberechnungExecute},
+        {"Update", &Befehle::UpdateExecute},
+        {"actPassworteingabe", &Befehle::actPassworteingabeExecute},
+        {"actPasswortloeschen", &Befehle::actPasswortloeschenExecute},
+        {"actHilfeBedienung", &Befehle::actHilfeBedienungExecute},
+        {"actHilfeFachlich", &Befehle::actHilfeFachlichExecute},
+        {"actDAOCheck", &Befehle::actDAOCheckExecute},
+        {"HelpAbout1", &Befehle::HelpAbout1Execute},
+    };
+    for (const auto& [name, befehl] : befehle) {
+        connect(leisten_[name], &QAction::triggered, this, [this, befehl] { (befehle_.get()->*befehl)(); });
+    }
+    connect(leisten_["FileSave"], &QAction::triggered, this, [this] { befehle_->FileSaveExecute(); });
+    connect(leisten_["FileSaveAs"], &QAction::triggered, this, [this] { befehle_->FileSaveAsExecute(); });
     connect(mitBearbHinw, &QAction::triggered, this, &TKalvoAppForm::mitBearbHinwClick);
-
-    QStyle* stil = style();
-    ZoomIn->setIcon(stil->standardIcon(QStyle::SP_ArrowUp));
-    ZoomOut->setIcon(stil->standardIcon(QStyle::SP_ArrowDown));
-    ZoomSeitenbreite->setIcon(stil->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton));
-    ZoomSeitenhoehe->setIcon(stil->standardIcon(QStyle::SP_ToolBarVerticalExtensionButton));
-
-    QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
-    datei->addAction(FileExit1);
-    QMenu* bearbeiten = menuBar()->addMenu(QStringLiteral("&Bearbeiten"));
-    bearbeiten->addActions({EditCut1, EditCopy1, EditPaste1});
-    connect(bearbeiten, &QMenu::aboutToShow, this, [this] {
+    connect(leisten_.mitStartDialogAnzeigen, &QAction::triggered, this,
+            &TKalvoAppForm::mitStartDialogAnzeigenClick);
+    connect(leisten_.ansichtMenue, &QMenu::aboutToShow, this, &TKalvoAppForm::Ansicht1Click);
+    connect(leisten_.extrasMenue, &QMenu::aboutToShow, this, &TKalvoAppForm::ExtrasClick);
+    connect(leisten_.bearbeitenMenue, &QMenu::aboutToShow, this, [this] {
         EditCut1Update();
         EditCopy1Update();
         EditPaste1Update();
     });
-    QMenu* ansicht = menuBar()->addMenu(QStringLiteral("&Ansicht"));
-    ansicht->addActions({ZoomIn, ZoomOut, ZoomSeitenbreite, ZoomSeitenhoehe});
-    ansicht->addSeparator();
-    ansicht->addAction(mitBearbHinw);
+}
 
-    QToolBar* leiste = addToolBar(QStringLiteral("ToolBar1"));
-    leiste->setObjectName(QStringLiteral("ToolBar1"));
-    leiste->setMovable(false);
-    leiste->addActions({ZoomSeitenbreite, ZoomSeitenhoehe, ZoomIn, ZoomOut});
+void TKalvoAppForm::UebersichtVerbinden() {
+    connect(leisten_["FormHinzufuegen"], &QAction::triggered, this, [this] { uebersicht_->Hinzufuegen(); });
+    connect(leisten_["FormEntfernen"], &QAction::triggered, this, [this] { uebersicht_->Entfernen(); });
+    connect(trvFormularAuswahl, &QWidget::customContextMenuRequested, this, [this](const QPoint& punkt) {
+        leisten_.popupVerwendet->popup(trvFormularAuswahl->viewport()->mapToGlobal(punkt));
+    });
+    connect(trvFormularWeitere, &QWidget::customContextMenuRequested, this, [this](const QPoint& punkt) {
+        leisten_.popupWeitere->popup(trvFormularWeitere->viewport()->mapToGlobal(punkt));
+    });
 }
 
 QWidget* TKalvoAppForm::FehlerPanelAufbauen() {
@@ -404,9 +486,23 @@ QWidget* TKalvoAppForm::FormularUebersichtAufbauen() {
     Splitter3->addWidget(Panel2);
     trvFormularAuswahl->setMinimumHeight(80);
 
+    auto* Panel3 = new QWidget;
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    auto* kopf = new QHBoxLayout(Panel3);
+    kopf->setContentsMargins(0, 0, 0, 0);
+    kopf->addWidget(new QLabel(QStringLiteral("  verwendete Formulare:")), 1);
+    auto* ToolBar2 = new QToolBar;
+    ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
+    ToolBar2->setIconSize(QSize(12, 12));
+    auto* ausblenden = new QAction(style()->standardIcon(QStyle::SP_TitleBarCloseButton),
+                                   QString::fromUtf8("Formularübersicht ausblenden"), ToolBar2);
+    connect(ausblenden, &QAction::triggered, this, &TKalvoAppForm::FormularUebersichtAnzWechselExecute);
+    ToolBar2->addAction(ausblenden);
+    kopf->addWidget(ToolBar2);
+
     auto* anordnung = new QVBoxLayout(panFormularUebersicht);
     anordnung->setContentsMargins(0, 0, 0, 0);
-    anordnung->addWidget(new QLabel(QStringLiteral("  verwendete Formulare:")));
+    anordnung->addWidget(Panel3);
     anordnung->addWidget(Splitter3, 1);
     panFormularUebersicht->installEventFilter(this);
     return panFormularUebersicht;
@@ -552,7 +648,7 @@ void TKalvoAppForm::FormularWechsel(int formular, int exemplar, int seite) {
     if (pProjekt->FormularSeiteVorhandenUndErzeugen(formular, exemplar, seite) == nullptr) {
         return;
     }
-    // Selecting the nodes of the overview comes with the overview.
+    uebersicht_->AuswahlSetzen(formular, exemplar);
 
     for (TKalvoFormular* container : ContainerAufSeiten(pctFormulare)) {
         if (container->GetFormularPage() == formular && container->FormularSeite() == seite) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "kalvo2001/checks/plausi_hauptfenster.h"
+#include "kalvo2001/ui/dialoge/befehls_hauptfenster.h"
+#include "kalvo2001/ui/dialoge/befehlsleisten.h"
 #include "kalvo2001/ui/schnittstelle/modul_bindung.h"
 #include "kalvo2001/ui/schnittstelle/schnittstellen_hauptfenster.h"
 
@@ -23,17 +25,16 @@ class QSplitter;
 class QToolBar;
 class QTreeWidget;
 
-namespace platform {
-class HelpViewer;
-}
-
 namespace kalvo {
 
+class Befehle;
 class Berechnung;
 class Define;
 class FehlerAnzeige;
 class FehlerPanel;
+class FormularUebersicht;
 class OpenSave;
+class QtBefehlsDialoge;
 class Projekt;
 class Schnittstelle;
 class TIniDatei;
@@ -75,7 +76,10 @@ private:
 // The main window of Kalvo2001: it owns the declaration, the checks and the outside-module
 // interface, shows one page of one exemplar of one form kind at a time (and, beside Anlage Kinder
 // page 1, one of its hidden child pages), and stores, checks and recalculates what the user enters.
-class TKalvoAppForm : public QMainWindow, public PlausiHauptfenster, public SchnittstellenHauptfenster {
+class TKalvoAppForm : public QMainWindow,
+                      public PlausiHauptfenster,
+                      public SchnittstellenHauptfenster,
+                      public BefehlsHauptfenster {
     Q_OBJECT
 
 public:
@@ -110,11 +114,33 @@ public:
     void UpdateDialogZeigen() override;
     void Schliessen() override { close(); }
 
+    // The commands' view.
+    OpenSave& GetOpenSave() override { return *pOpenSave; }
+    Schnittstelle& GetSchnittstelle() override { return *pSchnittstelle; }
+    Berechnung& GetBerechnung() override { return *pBerechnung; }
+    void SetPasswort(const std::string& passwort) override { asPasswort = passwort; }
+    void FeldFehlerLoeschen() override { bFeldFehler = false; }
+    void FokusEntfernen() override;
+    GezeigteSeitePosition GezeigteSeite() const override;
+
+    // Commands, menus and the form overview.
+    Befehle& GetBefehle() { return *befehle_; }
+    FormularUebersicht& Uebersicht() { return *uebersicht_; }
+    const Befehlsleisten& Leisten() const { return leisten_; }
+    QtBefehlsDialoge& Dialoge() { return *dialoge_; }
+    void actSymbolleisteAnzWechselExecute();
+    void FormularUebersichtAnzWechselExecute();
+    void miFormularauswahlClick();
+    void actFormularAuswahlDialogExecute();
+    void mitStartDialogAnzeigenClick();
+    void Ansicht1Click();
+    void ExtrasClick();
+
     // Page display.
     TKalvoFormular* KalvoFormularErzeugen(int formular, int exemplar, int seite);
     void Zoom(TKalvoFormular* container);
     void AlleFormulareLoeschen();
-    void AlleFormulareFuellen();
+    void AlleFormulareFuellen() override;
     QWidget* SeitenReiterSetzen(int formular, int exemplar, int seite);
     void ZoomSeitenbreiteExecute();
     void ZoomSeitenhoeheExecute();
@@ -145,7 +171,8 @@ public:
     // The designer function keys F2 to F11; true when the key was taken.
     bool FormShortCut(int taste);
 
-    // Places the commands hook into (filled by the command and form-selection work).
+    // The save command (also the "Yes" of the question at closing) and the form selection that the
+    // page forms ask for.
     bool FileSaveExecute();
     void FormularAuswahlAufrufen();
     // Opens the help file "KALVO2001.html" beside the program at a topic (empty: its top).
@@ -166,7 +193,6 @@ public:
     TKalvoPlausi* pPlausi = nullptr;
     TIniDatei* pIniDatei = nullptr;
     int iZoomModus = 0;
-    std::string asOeffnenVerzeichnis;
     std::string asPasswort;
     bool bPlausiAktiv = false;
     bool bFeldFehler = false;
@@ -208,6 +234,7 @@ private:
     void FormDestroy();
     void OberflaecheAufbauen();
     void MenuesAufbauen();
+    void UebersichtVerbinden();
     QWidget* FehlerPanelAufbauen();
     QWidget* FormularUebersichtAufbauen();
 
@@ -229,7 +256,10 @@ private:
     platform::Services& dienste_;
     Einstiegspunkte module_;
     std::unique_ptr<FehlerPanel> fehlerPanel_;
-    std::unique_ptr<platform::HelpViewer> hilfe_;
+    std::unique_ptr<QtBefehlsDialoge> dialoge_;
+    std::unique_ptr<Befehle> befehle_;
+    std::unique_ptr<FormularUebersicht> uebersicht_;
+    Befehlsleisten leisten_;
     // The page forms that exist ("their globals"), by form kind and page.
     std::map<std::pair<int, int>, QPointer<TKalvoSeitenformular>> seitenformulare_;
     int aktiverReiter_ = 0;

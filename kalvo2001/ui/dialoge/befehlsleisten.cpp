@@ -75,6 +75,8 @@ Befehlsleisten BefehlsleistenAufbauen(QMainWindow& fenster) {
         MenueFuellen(leisten, *menue, tabelle);
         if (tabelle.titel == kFormularMenueTitel) {
             leisten.formularMenue = menue;
+        } else if (tabelle.titel == "&Bearbeiten") {
+            leisten.bearbeitenMenue = menue;
         } else if (tabelle.titel == "&Ansicht") {
             leisten.ansichtMenue = menue;
         } else if (tabelle.titel == "&Extras") {

@@ -14,6 +14,7 @@ namespace kalvo {
 // built from the tables. The handlers are connected by the window.
 struct Befehlsleisten {
     std::map<std::string, QAction*, std::less<>> aktionen;
+    QMenu* bearbeitenMenue = nullptr;
     QMenu* formularMenue = nullptr;
     QMenu* ansichtMenue = nullptr;
     QMenu* extrasMenue = nullptr;

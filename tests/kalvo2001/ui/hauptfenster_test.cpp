@@ -12,6 +12,7 @@
 #include "kalvo2001/ui/seitenformular.h"
 #include "kalvo2001/ui/seitenformulare_daten.h"
 #include "platform/core/directories.h"
+#include "tests/kalvo2001/ui/dialog_folge.h"
 #include "tests/support/recording_services.h"
 #include "tests/support/temp_dir.h"
 
@@ -321,9 +322,13 @@ TEST_F(Hauptfenster, ClosingWithChangesAsksAndCancelKeepsTheWindow) {
     EXPECT_EQ(dienste.messages[0].buttons, platform::Buttons::YesNoCancel);
     EXPECT_TRUE(std::filesystem::exists(ini)); // written before the question
 
-    // Yes without a successful save stays open; No closes.
+    // Yes without a successful save (its file dialog cancelled) stays open; No closes.
+    testing_support::Dialogfolge folge;
+    folge.Abbrechen(QStringLiteral("Dateidialog"));
     dienste.queueAnswer(platform::Answer::Yes);
     EXPECT_FALSE(fenster->close());
+    EXPECT_TRUE(folge.Fertig());
+    EXPECT_TRUE(folge.unerwartet.empty());
     dienste.queueAnswer(platform::Answer::No);
     EXPECT_TRUE(fenster->close());
     EXPECT_EQ(dienste.messages.size(), 3u);

@@ -1,0 +1,453 @@
+// The commands in the real main window, headless: a whole working session from a new project to
+// the outside modules, with the real dialogs answered by `Dialogfolge`.
+#include "kalvo2001/checks/fehler_anzeige.h"
+#include "kalvo2001/data/open_save.h"
+#include "kalvo2001/data/projekt.h"
+#include "kalvo2001/ui/dialoge/befehle.h"
+#include "kalvo2001/ui/dialoge/formular_uebersicht.h"
+#include "kalvo2001/ui/dialoge/qt_befehls_dialoge.h"
+#include "kalvo2001/ui/ini_datei.h"
+#include "kalvo2001/ui/kalvo_app_form.h"
+#include "kalvo2001/ui/komponenten/kalvo_eingabe.h"
+#include "kalvo2001/ui/komponenten/kalvo_formular.h"
+#include "kalvo2001/ui/schnittstelle/modul_bindung.h"
+#include "kalvo2001/ui/seitenformular.h"
+#include "platform/core/directories.h"
+#include "platform/core/safe_file.h"
+#include "tests/kalvo2001/ui/dialog_folge.h"
+#include "tests/support/recording_services.h"
+#include "tests/support/temp_dir.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+namespace kalvo {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Answer;
+using testing_support::Dialogfolge;
+using testing_support::RecordingServices;
+using testing_support::TempDir;
+
+constexpr const char* kSkriptVariable = "KALVENTORIANUM_MODULE_SCRIPT";
+
+// The stand-in modules, bound once from beside the test as the program binds them.
+const Einstiegspunkte& Module() {
+    static ModulBindung bindung;
+    static const bool gebunden = bindung.Binden(platform::programDirectory());
+    EXPECT_TRUE(gebunden) << bindung.Fehler();
+    return bindung.Punkte();
+}
+
+std::vector<std::string> Texte(const QTreeWidget* baum) {
+    std::vector<std::string> texte;
+    for (int i = 0; i < baum->topLevelItemCount(); ++i) {
+        texte.push_back(baum->topLevelItem(i)->text(0).toStdString());
+    }
+    return texte;
+}
+
+QTreeWidgetItem* Knoten(const QTreeWidget* baum, const std::string& text) {
+    for (int i = 0; i < baum->topLevelItemCount(); ++i) {
+        if (baum->topLevelItem(i)->text(0).toStdString() == text) {
+            return baum->topLevelItem(i);
+        }
+    }
+    return nullptr;
+}
+
+// Steps for the dialogs.
+Dialogfolge::Schritt Datei(const fs::path& pfad) {
+    return [pfad](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile(QString::fromStdString(pfad.string()));
+        static_cast<QDialog*>(dialog)->accept();
+    };
+}
+
+Dialogfolge::Schritt Passwoerter(const char* erstes, const char* zweites = nullptr) {
+    return [erstes, zweites](QWidget* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("edtPasswort1"))->setText(QString::fromUtf8(erstes));
+        if (auto* bestaetigung = dialog->findChild<QLineEdit*>(QStringLiteral("edtPasswort2"))) {
+            bestaetigung->setText(QString::fromUtf8(zweites != nullptr ? zweites : erstes));
+        }
+        dialog->findChild<QPushButton*>(QStringLiteral("btnPasswortdialogOK"))->click();
+    };
+}
+
+Dialogfolge::Schritt Knopf(const char* name) {
+    return [name](QWidget* dialog) {
+        auto* knopf = dialog->findChild<QPushButton*>(QString::fromLatin1(name));
+        ASSERT_NE(knopf, nullptr) << name;
+        knopf->click();
+    };
+}
+
+class Befehlsfenster : public ::testing::Test {
+protected:
+    void SetUp() override {
+        module = Module();
+        platform::setProgramDirectoryOverride(programm.path());
+        platform::setUserDirectoryOverride(programm.path() / "benutzer");
+        Starten();
+    }
+
+    void TearDown() override {
+        unsetenv(kSkriptVariable);
+        if (fenster) {
+            fenster->GetProjekt().SetGespeichert(true);
+            fenster.reset();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(folge.Fertig());
+        EXPECT_TRUE(folge.unerwartet.empty()) << folge.unerwartet.front();
+        platform::setProgramDirectoryOverride(std::nullopt);
+        platform::setUserDirectoryOverride(std::nullopt);
+    }
+
+    void Starten() {
+        fenster =
+            std::make_unique<TKalvoAppForm>(dienste, module, QStringList{QStringLiteral("/opt/kalvo2001")});
+        fenster->resize(1100, 800);
+        fenster->show();
+        fenster->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    }
+
+    void Ausloesen(const char* name) {
+        QAction* aktion = fenster->Leisten()[name];
+        ASSERT_NE(aktion, nullptr) << name;
+        aktion->trigger();
+        QApplication::processEvents();
+    }
+
+    void Eingeben(const char* name, const char* text) {
+        TKalvoSeitenformular* seite = fenster->Seitenformular(kMantelbogen, 0);
+        ASSERT_NE(seite, nullptr);
+        auto* feld = qobject_cast<TKalvoEingabe*>(seite->Komponente(QString::fromLatin1(name)));
+        ASSERT_NE(feld, nullptr) << name;
+        feld->setFocus(Qt::MouseFocusReason);
+        feld->selectAll();
+        QTest::keyClicks(feld, QString::fromUtf8(text));
+        fenster->trvFormularAuswahl->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+    }
+
+    GezeigteSeitePosition Gezeigt() const { return fenster->GezeigteSeite(); }
+    std::string Name() { return fenster->GetProjekt().GetFeldInhalt(kMantelbogen, 0, 0, "1010020101"); }
+    std::vector<std::string> Verwendet() const { return Texte(fenster->trvFormularAuswahl); }
+
+    // What the whole-declaration check asks for, so that a run reaches the library.
+    void VollstaendigeErklaerung() {
+        const char* felder[][2] = {
+            {"1010000101", "1"},           {"1010000401", "Finanzamt Musterstadt"},
+            {"1010000501", "2181508150"},  {"_1010000501", "181/815/08150"},
+            {"1010020101", "Muster"},      {"1010030101", "Erika"},
+            {"1010040101", "01011970"},    {"1010040201", "EV"},
+            {"1010050101", "Hauptstr. 1"}, {"1010060101", "12345"},
+            {"1010060201", "Musterstadt"}, {"1010140101", "1234567"},
+            {"1010140201", "10010010"},    {"1010150101", "Musterbank"},
+        };
+        Projekt& projekt = fenster->GetProjekt();
+        for (const auto& feld : felder) {
+            projekt.SetFeldInhalt(kMantelbogen, 0, 0, feld[0], feld[1]);
+        }
+        projekt.SetFeldInhalt(kMantelbogen, 0, 1, "1010310101", "1");
+        projekt.SetFeldInhalt(kMantelbogen, 0, 1, "1010320101", "1");
+        fenster->AlleFormulareFuellen();
+    }
+
+    void Skript(const std::string& zeilen) {
+        const fs::path pfad = skripte.write("skript.txt", zeilen + "\n");
+        setenv(kSkriptVariable, pfad.c_str(), 1);
+    }
+
+    TempDir programm;
+    TempDir daten;
+    TempDir skripte;
+    RecordingServices dienste;
+    Einstiegspunkte module;
+    Dialogfolge folge;
+    std::unique_ptr<TKalvoAppForm> fenster;
+};
+
+TEST_F(Befehlsfenster, TheWholeRoadFromANewProjectToTheOutsideModules) {
+    // A new project: the Mantelbogen alone in use, every other kind further.
+    Ausloesen("FileNew1");
+    EXPECT_EQ(Verwendet(), std::vector<std::string>{"Mantelbogen"});
+    EXPECT_EQ(fenster->trvFormularWeitere->topLevelItemCount(), 15);
+    Eingeben("_1010020101", "Muster");
+    Eingeben("_1010030101", "Erika");
+    EXPECT_EQ(Name(), "Muster");
+    EXPECT_FALSE(fenster->GetProjekt().GetGespeichert());
+
+    // Anlagen added and removed through the overview: popup action, double click, Insert, Delete.
+    QTreeWidget* weitere = fenster->trvFormularWeitere;
+    QTreeWidget* verwendet = fenster->trvFormularAuswahl;
+    weitere->setCurrentItem(Knoten(weitere, "Anlage V"));
+    Ausloesen("FormHinzufuegen");
+    EXPECT_EQ(Gezeigt().formular, kAnlageV);
+    QTreeWidgetItem* kap = Knoten(weitere, "Anlage KAP");
+    weitere->setCurrentItem(kap);
+    weitere->scrollToItem(kap);
+    ASSERT_FALSE(weitere->visualItemRect(kap).isEmpty());
+    // A double click as the system sends it: press, release, double click.
+    const QPoint mitte = weitere->visualItemRect(kap).center();
+    QTest::mouseClick(weitere->viewport(), Qt::LeftButton, Qt::NoModifier, mitte);
+    QTest::mouseDClick(weitere->viewport(), Qt::LeftButton, Qt::NoModifier, mitte);
+    EXPECT_EQ(Gezeigt().formular, kAnlageKAP);
+    weitere->setCurrentItem(Knoten(weitere, "Anlage V"));
+    QTest::keyClick(weitere, Qt::Key_Insert);
+    EXPECT_EQ(Gezeigt().formular, kAnlageV);
+    EXPECT_EQ(Gezeigt().exemplar, 1);
+    EXPECT_EQ(Verwendet(),
+              (std::vector<std::string>{"Mantelbogen", "Anlage KAP", "Anlage V", "Anlage V (2)"}));
+    EXPECT_TRUE(Knoten(verwendet, "Anlage V (2)")->isSelected());
+    QTest::keyClick(verwendet, Qt::Key_Delete);
+    EXPECT_EQ(Verwendet(), (std::vector<std::string>{"Mantelbogen", "Anlage KAP", "Anlage V"}));
+    EXPECT_EQ(Gezeigt().formular, kMantelbogen);
+    // Selecting a node shows its form; the dynamic menu lists every exemplar.
+    verwendet->setCurrentItem(Knoten(verwendet, "Anlage KAP"));
+    EXPECT_EQ(Gezeigt().formular, kAnlageKAP);
+    std::vector<std::string> menue;
+    for (QAction* eintrag : fenster->Leisten().formularMenue->actions()) {
+        menue.push_back(eintrag->objectName().toStdString());
+    }
+    EXPECT_EQ(menue, (std::vector<std::string>{"Item0", "Trenner", "ID0EX0", "ID7EX0", "ID10EX0"}));
+
+    // Through the dialog: an Anlage N added, the shown Anlage KAP removed, which shows Mantelbogen
+    // page 0 at once.
+    folge.Dann(QStringLiteral("dlgFormularAuswahl"), [](QWidget* dialog) {
+        auto* dlgWeitere = dialog->findChild<QTreeWidget*>(QStringLiteral("trvFormularWeitere"));
+        auto* dlgVerwendet = dialog->findChild<QTreeWidget*>(QStringLiteral("trvFormularAuswahl"));
+        dlgWeitere->setCurrentItem(Knoten(dlgWeitere, "Anlage N (Stpfl./Ehemann)"));
+        dialog->findChild<QPushButton*>(QStringLiteral("btnHinzufuegen"))->click();
+        dlgVerwendet->setCurrentItem(Knoten(dlgVerwendet, "Anlage KAP"));
+        dialog->findChild<QPushButton*>(QStringLiteral("btnEntfernen"))->click();
+        dialog->findChild<QPushButton*>(QStringLiteral("btnSchliessen"))->click();
+    });
+    fenster->Leisten().formularMenue->actions().front()->trigger();
+    EXPECT_EQ(Gezeigt().formular, kMantelbogen);
+    EXPECT_EQ(Gezeigt().seite, 0);
+    EXPECT_EQ(Verwendet(),
+              (std::vector<std::string>{"Mantelbogen", "Anlage N (Stpfl./Ehemann)", "Anlage V"}));
+    // The file keeps the exemplars that have content: the Anlage V gets some.
+    fenster->GetProjekt().SetFeldInhalt(kAnlageV, 0, 0, "1070020101", "Haus");
+    fenster->FormularUebersichtAktualisieren();
+    EXPECT_EQ(Knoten(verwendet, "Anlage V")->data(0, Qt::UserRole).toInt(), kBildMitInhalt);
+
+    // Saved with a password.
+    const fs::path datei = daten.file("erklaerung.01");
+    folge.Dann(QStringLiteral("Dateidialog"), Datei(datei))
+        .Dann(QStringLiteral("dlgPassworteingabe"), Passwoerter("geheim1"));
+    Ausloesen("FileSave");
+    EXPECT_TRUE(fenster->GetProjekt().GetGespeichert());
+    EXPECT_EQ(fenster->asPasswort, "geheim1");
+    ASSERT_TRUE(fs::exists(datei));
+    EXPECT_FALSE(fenster->GetOpenSave().IstProjektDatei(datei));
+    EXPECT_TRUE(fenster->close());
+
+    // Opened again: a wrong password, then the right one.
+    fenster.reset();
+    Starten();
+    folge.Dann(QStringLiteral("Dateidialog"), Datei(datei))
+        .Dann(QStringLiteral("dlgPasswortfalsch"), Passwoerter("falsch99"))
+        .Dann(QStringLiteral("dlgPasswortfalsch"), [](QWidget* dialog) {
+            EXPECT_EQ(dialog->windowTitle(), "Passworteingabe 2.Versuch:");
+            Passwoerter("geheim1")(dialog);
+        });
+    Ausloesen("FileOpen1");
+    EXPECT_TRUE(folge.Fertig());
+    EXPECT_EQ(Name(), "Muster");
+    EXPECT_EQ(Verwendet(), (std::vector<std::string>{"Mantelbogen", "Anlage V"}));
+    EXPECT_EQ(fenster->GetProjekt().GetFeldInhalt(kAnlageV, 0, 0, "1070020101"), "Haus");
+    EXPECT_TRUE(fenster->GetProjekt().GetGespeichert());
+    EXPECT_TRUE(fenster->bPlausiAktiv);
+    EXPECT_EQ(fenster->GetBefehle().Dateiname(), datei);
+
+    // Giving up in the password loop keeps the project and its password.
+    fenster->asPasswort = "anders1";
+    folge.Dann(QStringLiteral("Dateidialog"), Datei(datei)).Abbrechen(QStringLiteral("dlgPasswortfalsch"));
+    Ausloesen("FileOpen1");
+    EXPECT_EQ(fenster->asPasswort, "anders1");
+    EXPECT_EQ(Name(), "Muster");
+    fenster->asPasswort = "geheim1";
+
+    // The take-over of a previous-year file clears the field-error flag and leaves no file name.
+    fenster->bFeldFehler = true;
+    folge.Dann(QStringLiteral("Dateidialog"), Datei(fs::path(FIXTURES_DIR) / "vorjahr_klartext.00"));
+    Ausloesen("actDatenuebernahme");
+    EXPECT_FALSE(Name().empty());
+    EXPECT_NE(Name(), "Muster");
+    EXPECT_FALSE(fenster->bFeldFehler);
+    EXPECT_FALSE(fenster->GetProjekt().GetGespeichert());
+    EXPECT_TRUE(fenster->GetBefehle().Dateiname().empty());
+    EXPECT_EQ(fenster->asPasswort, "geheim1");
+
+    // The outside modules, scripted, on a complete declaration with Anlagen AUS.
+    dienste.queueAnswer(Answer::No);
+    Ausloesen("FileNew1");
+    VollstaendigeErklaerung();
+    fenster->GetProjekt().SetFeldInhalt(kAnlageAUS, 0, 0, "1060030101", "1");
+    fenster->GetProjekt().SetFeldInhalt(kAnlageAUSEhefrau, 0, 1, "5060300101", "1");
+    fenster->FormularUebersichtAktualisieren();
+    fenster->GetProjekt().SetGespeichert(true);
+    struct Fall {
+        const char* name;
+        const char* aktion;
+        std::string skript;
+        std::vector<std::string> meldungen;
+        std::size_t eintraege;
+    };
+    const std::string liste = "REKON2001.text=E|1|2|1060300101|Land fehlt|";
+    const std::vector<Fall> faelle = {
+        {"check 0",
+         "Plausi",
+         "REKON2001=0",
+         {"Die Plausibilitätsprüfung wurde erfolgreich abgeschlossen."},
+         0},
+        {"preview 0", "Druckvorschau", "REKON2001=0", {}, 0},
+        {"send 107",
+         "Senden",
+         "REKON2001=107\n" + liste,
+         {"Es sind so viele Fehler gefunden worden, dass nicht alle Fehler dargestellt werden können.\nBitte "
+          "führen Sie nach Beseitigung der dargestellten Fehler erneut eine Plausibilitätsprüfung durch."},
+         1},
+        {"calculation 404", "Steuerberechnung", "REKON2001=404", {}, 1},
+        {"signed 1010", "actSignSenden", "REKON2001=1010\n" + liste, {}, 1},
+        {"send 5", "Senden", "REKON2001=5", {"Varnek Errorcode: 5"}, 0},
+        {"check -1", "Plausi", "REKON2001=-1\n" + liste, {}, 1},
+    };
+    for (const Fall& fall : faelle) {
+        Skript(fall.skript);
+        dienste.messages.clear();
+        fenster->GetFehlerAnzeige().ProjektFehlerLoeschen();
+        if (std::string(fall.aktion) == "Senden") {
+            folge.Dann(QStringLiteral("dlgVersenden"), Knopf("btnSenden"));
+        }
+        Ausloesen(fall.aktion);
+        EXPECT_TRUE(folge.Fertig()) << fall.name;
+        std::vector<std::string> texte = dienste.texts();
+        ASSERT_EQ(texte.size(), fall.meldungen.size())
+            << fall.name << ": " << (texte.empty() ? "" : texte[0]);
+        for (std::size_t i = 0; i < texte.size(); ++i) {
+            EXPECT_NE(texte[i].find(fall.meldungen[i]), std::string::npos) << fall.name << ": " << texte[i];
+        }
+        EXPECT_EQ(fenster->GetFehlerAnzeige().GetProjektFehler().size(), fall.eintraege) << fall.name;
+        EXPECT_FALSE(fs::exists(programm.file("pit.vox"))) << fall.name;
+        EXPECT_EQ(fenster->asPasswort, "geheim1") << fall.name;
+        EXPECT_TRUE(fenster->GetProjekt().GetGespeichert()) << fall.name;
+        EXPECT_EQ(dienste.cursorDepth, 0) << fall.name;
+    }
+    // The last error list led to its form, exemplar, page and field.
+    EXPECT_EQ(Gezeigt().formular, kAnlageAUSEhefrau);
+    EXPECT_EQ(Gezeigt().exemplar, 0);
+    EXPECT_EQ(Gezeigt().seite, 1);
+    EXPECT_FALSE(fenster->panHinweisAnzeige->isHidden());
+    const std::vector<std::string> komponenten =
+        fenster->GetFehlerAnzeige().GetProjektFehler()[0].GetKomponenten();
+    EXPECT_EQ(komponenten, (std::vector<std::string>{"_5060300101", "ENDE"}));
+}
+
+TEST_F(Befehlsfenster, AFailedSaveKeepsTheProjectUnsavedAndTheWindowOpen) {
+    const fs::path datei = daten.file("sicher.01");
+    folge.Dann(QStringLiteral("Dateidialog"), Datei(datei)).Abbrechen(QStringLiteral("dlgPassworteingabe"));
+    Ausloesen("FileSaveAs");
+    ASSERT_TRUE(fs::exists(datei));
+    const std::string vorher = testing_support::readBytes(datei);
+    fenster->GetProjekt().SetFeldInhalt(kMantelbogen, 0, 0, "1010020101", "Neu");
+    {
+        platform::InjectedWriteFailure fehler(platform::WriteStep::Rename);
+        dienste.queueAnswer(Answer::Yes);
+        EXPECT_FALSE(fenster->close());
+    }
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_FALSE(fenster->GetProjekt().GetGespeichert());
+    ASSERT_EQ(dienste.messages.size(), 2u);
+    EXPECT_NE(dienste.messages[1].text.find("konnte nicht gespeichert werden"), std::string::npos);
+    EXPECT_EQ(testing_support::readBytes(datei), vorher);
+    // Without the failure the same answer saves and closes.
+    dienste.queueAnswer(Answer::Yes);
+    EXPECT_TRUE(fenster->close());
+    EXPECT_TRUE(fenster->GetProjekt().GetGespeichert());
+    EXPECT_NE(testing_support::readBytes(datei), vorher);
+}
+
+TEST_F(Befehlsfenster, ViewHelpInfoPasswordAndUpdateCommands) {
+    // Tool bar and overview shown and hidden, their items ticked accordingly.
+    Ausloesen("actSymbolleisteAnzWechsel");
+    EXPECT_TRUE(fenster->Leisten().symbolleiste->isHidden());
+    EXPECT_FALSE(fenster->Leisten()["actSymbolleisteAnzWechsel"]->isChecked());
+    Ausloesen("actSymbolleisteAnzWechsel");
+    EXPECT_FALSE(fenster->Leisten().symbolleiste->isHidden());
+    Ausloesen("FormularUebersichtAnzWechsel");
+    EXPECT_TRUE(fenster->panFormularUebersicht->isHidden());
+    EXPECT_FALSE(fenster->Leisten()["FormularUebersichtAnzWechsel"]->isChecked());
+    Ausloesen("FormularUebersichtAnzWechsel");
+    EXPECT_FALSE(fenster->panFormularUebersicht->isHidden());
+
+    // The start-dialog item flips the flag; the menu takes its tick from it.
+    StartdialogFlag() = 1;
+    fenster->Leisten().mitStartDialogAnzeigen->trigger();
+    EXPECT_EQ(StartdialogFlag(), 0);
+    EXPECT_FALSE(fenster->Leisten().mitStartDialogAnzeigen->isChecked());
+    StartdialogFlag() = 1;
+    fenster->Ansicht1Click();
+    EXPECT_TRUE(fenster->Leisten().mitStartDialogAnzeigen->isChecked());
+
+    // Help: a missing file gets a message; beside the program it opens at the topic.
+    Ausloesen("actHilfeBedienung");
+    ASSERT_EQ(dienste.messages.size(), 1u);
+    EXPECT_NE(dienste.messages[0].text.find("KALVO2001.html"), std::string::npos);
+    fs::copy_file(HILFE_DATEI, programm.file("KALVO2001.html"));
+    Ausloesen("actHilfeFachlich");
+    EXPECT_EQ(dienste.messages.size(), 1u);
+    ASSERT_NE(fenster->Dialoge().Hilfe().browser(), nullptr);
+    EXPECT_EQ(fenster->Dialoge().Hilfe().browser()->source().fragment(), "Title_Seite");
+    EXPECT_TRUE(fenster->Dialoge().Hilfe().window()->isVisible());
+    fenster->Dialoge().Hilfe().window()->close();
+
+    folge.Dann(QStringLiteral("dlgAbout"), Knopf("OKButton"));
+    Ausloesen("HelpAbout1");
+
+    // Password entered, refused while too short, then deleted; "Passwort löschen" only with one.
+    fenster->ExtrasClick();
+    EXPECT_FALSE(fenster->Leisten()["actPasswortloeschen"]->isEnabled());
+    folge.Dann(QStringLiteral("dlgPassworteingabe"), Passwoerter("kurz"))
+        .Dann(QStringLiteral("dlgPassworteingabe"), Passwoerter("geheim1"));
+    Ausloesen("actPassworteingabe");
+    EXPECT_EQ(fenster->asPasswort, "geheim1");
+    fenster->ExtrasClick();
+    EXPECT_TRUE(fenster->Leisten()["actPasswortloeschen"]->isEnabled());
+    dienste.queueAnswer(Answer::Yes);
+    Ausloesen("actPasswortloeschen");
+    EXPECT_EQ(fenster->asPasswort, "");
+    EXPECT_TRUE(fenster->GetProjekt().GetGespeichert());
+
+    // The database test, and an update whose data arrived: its notice, then the window closes.
+    Skript("VarnekDAOCheck=0\nVarnekDialog=851");
+    dienste.messages.clear();
+    Ausloesen("actDAOCheck");
+    folge.Dann(QStringLiteral("dlgUpdate"), Knopf("btnOK"));
+    Ausloesen("Update");
+    EXPECT_TRUE(folge.Fertig());
+    EXPECT_FALSE(fenster->isVisible());
+}
+
+} // namespace
+} // namespace kalvo
