@@ -7,12 +7,19 @@
 #include "platform/qt/qt_services.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QTimer>
+#include <QTranslator>
 
 #include <memory>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // The class library's own texts (file dialogs, standard buttons) in German, when installed.
+    QTranslator bibliothek;
+    if (bibliothek.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&bibliothek);
+    }
     kalvo::dlgProgrammstart = nullptr;
     platform::QtServices dienste;
 

@@ -89,7 +89,7 @@ TdlgPassworteingabe::TdlgPassworteingabe(platform::Services& dienste, std::strin
                            "Eingabedaten auf Ihrem PC unverschlüsselt gespeichert."));
     spalte->addLayout(Knoepfe(this, ok));
     connect(ok, &QPushButton::clicked, this, &TdlgPassworteingabe::btnPasswortdialogOKClick);
-    resize(460, sizeHint().height());
+    resize(500, 340);
 }
 
 void TdlgPassworteingabe::showEvent(QShowEvent* ereignis) {
@@ -134,9 +134,10 @@ TdlgPasswortfalsch::TdlgPasswortfalsch(platform::Services& dienste, QWidget* par
                            "Sie das richtige Passwort ein. Für jedes eingegebene Zeichen wird ein "
                            "Sternchen angezeigt."));
     spalte->addLayout(felder);
+    spalte->addStretch(1);
     spalte->addLayout(Knoepfe(this, ok));
     connect(ok, &QPushButton::clicked, this, &TdlgPasswortfalsch::btnPasswortdialogOKClick);
-    resize(420, sizeHint().height());
+    resize(460, 240);
 }
 
 void TdlgPasswortfalsch::showEvent(QShowEvent* ereignis) {
