@@ -194,24 +194,18 @@ bool Befehle::FileSaveExecute() {
     if (!dateiname_.empty()) {
         return Schreiben(dateiname_);
     }
-    const std::optional<std::filesystem::path> datei =
-        dialoge_.DateiWaehlen(DateiDialogArt::Speichern, oeffnenVerzeichnis_);
-    if (!datei) {
-        return false;
-    }
-    PasswortAnbieten();
-    if (!Schreiben(*datei)) {
-        return false;
-    }
-    oeffnenVerzeichnis_ = datei->parent_path();
-    dateiname_ = *datei;
-    return true;
+    return SpeichernUnterGewaehltemNamen(DateiDialogArt::Speichern);
 }
 
 bool Befehle::FileSaveAsExecute() {
     befehlsFenster_.AktivesFeldSpeichern();
-    const std::optional<std::filesystem::path> datei =
-        dialoge_.DateiWaehlen(DateiDialogArt::SpeichernUnter, oeffnenVerzeichnis_);
+    return SpeichernUnterGewaehltemNamen(DateiDialogArt::SpeichernUnter);
+}
+
+// Asks for the file name, offers a password and writes; the new name is kept only when the file
+// was written.
+bool Befehle::SpeichernUnterGewaehltemNamen(DateiDialogArt art) {
+    const std::optional<std::filesystem::path> datei = dialoge_.DateiWaehlen(art, oeffnenVerzeichnis_);
     if (!datei) {
         return false;
     }

@@ -59,6 +59,7 @@ private:
     bool PasswortSchleife(bool (OpenSave::*pruefen)(const std::filesystem::path&) const,
                           const std::filesystem::path& datei);
     bool Schreiben(const std::filesystem::path& datei);
+    bool SpeichernUnterGewaehltemNamen(DateiDialogArt art);
     void PasswortAnbieten();
     void LesefehlerMelden(const std::filesystem::path& datei);
 
