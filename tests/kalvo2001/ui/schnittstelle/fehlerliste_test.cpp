@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
 
 namespace {
@@ -254,3 +255,59 @@ TEST(PersonenZiffer, ConvertsOnlyTheFirstDigit) {
 }
 
 } // namespace
+
+namespace {
+
+// A result text of random tokens: digits, bars, ids of every shape, huge and negative numbers,
+// control characters and bytes of any value.
+std::string ZufallsErgebnis(std::mt19937& zufall) {
+    const std::string teile[] = {"|",
+                                 "||",
+                                 "1",
+                                 "2",
+                                 "9",
+                                 "-7",
+                                 "99999999999",
+                                 "1060030101",
+                                 "5060030101",
+                                 "2050010101",
+                                 "4020230501",
+                                 "1070010101",
+                                 "?",
+                                 "",
+                                 "\x01\x7F\xFF",
+                                 "Meldung",
+                                 std::string(500, 'm'),
+                                 "0000000000",
+                                 "107",
+                                 " "};
+    std::string text;
+    const int anzahl = static_cast<int>(zufall() % 40);
+    for (int i = 0; i < anzahl; ++i) {
+        text += teile[zufall() % std::size(teile)];
+        if (zufall() % 3 == 0) {
+            text += '|';
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+TEST_F(Fehlerliste, RandomResultTextsMapOnlyToPagesThatCanExist) {
+    Seite(kalvo::kAnlageAUS, 0, 0, "1060030101");
+    Seite(kalvo::kAnlageKinder, 2, 0, "2050010101");
+    Seite(kalvo::kAnlageV, 3, 1, "1070010101");
+    const kalvo::Define define;
+    std::mt19937 zufall(121);
+    std::size_t eintraege = 0;
+    for (int runde = 0; runde < 500; ++runde) {
+        schnittstelle.Fehlerliste(kalvo::kCodeFehlerliste, ZufallsErgebnis(zufall));
+        eintraege += Eintraege().size();
+        for (const auto& eintrag : Eintraege()) {
+            ASSERT_TRUE(define.IstGueltig(eintrag.GetFormular(), eintrag.GetExemplar(), eintrag.GetSeite()))
+                << eintrag.GetFormular() << " " << eintrag.GetExemplar() << " " << eintrag.GetSeite();
+        }
+    }
+    EXPECT_GT(eintraege, 100u);
+}
