@@ -449,99 +449,91 @@ void TKalvoAppForm::EditPaste1Update() {
 
 // --- Designer function keys -------------------------------------------------------------------
 
+namespace {
+
+void Markieren(auto* komponente, const QColor& farbe, int breite) {
+    komponente->SetBorderColor(farbe);
+    komponente->SetBorderWidth(breite);
+}
+
+// F7 to F11 act alike on entry fields and check boxes; `weissBreite` is the reset width of F11.
+void GemeinsameDesignerTaste(auto* komponente, int taste, const QString& name, int weissBreite) {
+    switch (taste) {
+    case Qt::Key_F7:
+        if (!name.startsWith(QLatin1Char('_'))) {
+            Markieren(komponente, BenannteFarbe("red"), 8);
+        }
+        break;
+    case Qt::Key_F8:
+        if (komponente->ReadOnly()) {
+            Markieren(komponente, BenannteFarbe("green"), 8);
+        }
+        break;
+    case Qt::Key_F9:
+        komponente->setToolTip(QStringLiteral("Name: ") + name);
+        break;
+    case Qt::Key_F10:
+        komponente->setToolTip(QStringLiteral("HelpContext: %1").arg(komponente->HelpContext()));
+        break;
+    case Qt::Key_F11:
+        Markieren(komponente, BenannteFarbe("white"), weissBreite);
+        komponente->setToolTip(QString());
+        break;
+    default:
+        break;
+    }
+}
+
+void EingabefeldDesignerTaste(TKalvoEingabe* feld, int taste, const QString& name) {
+    const int f = feld->EditFormat();
+    const QColor rot = BenannteFarbe("red");
+    const QColor blau = BenannteFarbe("blue");
+    const QColor fuchsia = BenannteFarbe("fuchsia");
+    switch (taste) {
+    case Qt::Key_F2:
+        if (f == 0 || f == 7 || f == 8) {
+            Markieren(feld, f == 0 ? rot : f == 7 ? blau : fuchsia, 4);
+        }
+        break;
+    case Qt::Key_F3:
+        if (f >= 1 && f <= 4) {
+            Markieren(feld, f == 1 ? rot : f == 2 ? blau : f == 3 ? fuchsia : BenannteFarbe("yellow"), 4);
+        }
+        break;
+    case Qt::Key_F4:
+        if (f == 5 || f == 6) {
+            Markieren(feld, f == 5 ? rot : blau, 4);
+        }
+        break;
+    case Qt::Key_F5:
+        Markieren(feld, blau, 2);
+        break;
+    default:
+        GemeinsameDesignerTaste(feld, taste, name, 2);
+        break;
+    }
+}
+
+void CheckboxDesignerTaste(TKalvoCheckbox* box, int taste, const QString& name) {
+    if (taste == Qt::Key_F6) {
+        Markieren(box, BenannteFarbe("blue"), 3);
+    } else {
+        GemeinsameDesignerTaste(box, taste, name, 3);
+    }
+}
+
+} // namespace
+
 bool TKalvoAppForm::FormShortCut(int taste) {
     if (!bFTasten || taste < Qt::Key_F2 || taste > Qt::Key_F11) {
         return false;
     }
-    const QColor rot = BenannteFarbe("red");
-    const QColor blau = BenannteFarbe("blue");
-    const QColor fuchsia = BenannteFarbe("fuchsia");
-    const QColor gelb = BenannteFarbe("yellow");
-    const QColor gruen = BenannteFarbe("green");
-    const QColor weiss = BenannteFarbe("white");
     for (TKalvoFormular* container : ContainerAufSeiten(pctFormulare)) {
         for (QWidget* komponente : container->Komponenten()) {
-            const QString name = komponente->objectName();
             if (auto* feld = qobject_cast<TKalvoEingabe*>(komponente)) {
-                const int f = feld->EditFormat();
-                auto markieren = [feld](const QColor& farbe, int breite) {
-                    feld->SetBorderColor(farbe);
-                    feld->SetBorderWidth(breite);
-                };
-                switch (taste) {
-                case Qt::Key_F2:
-                    if (f == 0 || f == 7 || f == 8) {
-                        markieren(f == 0 ? rot : f == 7 ? blau : fuchsia, 4);
-                    }
-                    break;
-                case Qt::Key_F3:
-                    if (f >= 1 && f <= 4) {
-                        markieren(f == 1 ? rot : f == 2 ? blau : f == 3 ? fuchsia : gelb, 4);
-                    }
-                    break;
-                case Qt::Key_F4:
-                    if (f == 5 || f == 6) {
-                        markieren(f == 5 ? rot : blau, 4);
-                    }
-                    break;
-                case Qt::Key_F5:
-                    markieren(blau, 2);
-                    break;
-                case Qt::Key_F7:
-                    if (!name.startsWith(QLatin1Char('_'))) {
-                        markieren(rot, 8);
-                    }
-                    break;
-                case Qt::Key_F8:
-                    if (feld->ReadOnly()) {
-                        markieren(gruen, 8);
-                    }
-                    break;
-                case Qt::Key_F9:
-                    feld->setToolTip(QStringLiteral("Name: ") + name);
-                    break;
-                case Qt::Key_F10:
-                    feld->setToolTip(QStringLiteral("HelpContext: %1").arg(feld->HelpContext()));
-                    break;
-                case Qt::Key_F11:
-                    markieren(weiss, 2);
-                    feld->setToolTip(QString());
-                    break;
-                default:
-                    break;
-                }
+                EingabefeldDesignerTaste(feld, taste, komponente->objectName());
             } else if (auto* box = qobject_cast<TKalvoCheckbox*>(komponente)) {
-                auto markieren = [box](const QColor& farbe, int breite) {
-                    box->SetBorderColor(farbe);
-                    box->SetBorderWidth(breite);
-                };
-                switch (taste) {
-                case Qt::Key_F6:
-                    markieren(blau, 3);
-                    break;
-                case Qt::Key_F7:
-                    if (!name.startsWith(QLatin1Char('_'))) {
-                        markieren(rot, 8);
-                    }
-                    break;
-                case Qt::Key_F8:
-                    if (box->ReadOnly()) {
-                        markieren(gruen, 8);
-                    }
-                    break;
-                case Qt::Key_F9:
-                    box->setToolTip(QStringLiteral("Name: ") + name);
-                    break;
-                case Qt::Key_F10:
-                    box->setToolTip(QStringLiteral("HelpContext: %1").arg(box->HelpContext()));
-                    break;
-                case Qt::Key_F11:
-                    markieren(weiss, 3);
-                    box->setToolTip(QString());
-                    break;
-                default:
-                    break;
-                }
+                CheckboxDesignerTaste(box, taste, komponente->objectName());
             }
         }
     }

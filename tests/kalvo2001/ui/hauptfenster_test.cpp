@@ -519,7 +519,11 @@ TEST_F(Hauptfenster, DesignerKeysOnlyWithTheSwitch) {
     EXPECT_EQ(feld->BorderColor(), QColor(Qt::blue)); // its name begins with "_"
     QTest::keyClick(feld, Qt::Key_F11);
     EXPECT_EQ(feld->BorderColor(), QColor(Qt::white));
+    EXPECT_EQ(box->BorderColor(), QColor(Qt::white));
     EXPECT_EQ(box->BorderWidth(), 3);
+    QTest::keyClick(feld, Qt::Key_F6); // check boxes only
+    EXPECT_EQ(box->BorderColor(), QColor(Qt::blue));
+    EXPECT_EQ(feld->BorderColor(), QColor(Qt::white));
     EXPECT_TRUE(feld->toolTip().isEmpty());
     EXPECT_TRUE(feld->Text().empty()); // the keys never reach the field
 }
