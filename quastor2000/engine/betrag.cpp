@@ -63,10 +63,10 @@ void STRUCT_TABLE::SchreibeZahl(bool flag, int n, std::int64_t wert) {
     }
 }
 
-void STRUCT_TABLE::SummeMitUntergrenze(std::initializer_list<int> liste, bool nichtNegativ) {
+void STRUCT_TABLE::SummeAusListe(std::span<const int> liste, bool nichtNegativ) {
     std::int64_t summe = 0;
     bool flag = false;
-    const int* eintrag = liste.begin();
+    auto eintrag = liste.begin();
     for (; eintrag != liste.end() && *eintrag != kSummenEnde; ++eintrag) {
         const std::int64_t n = *eintrag;
         const std::int64_t term =
@@ -84,11 +84,11 @@ void STRUCT_TABLE::SummeMitUntergrenze(std::initializer_list<int> liste, bool ni
 }
 
 void STRUCT_TABLE::Summe(std::initializer_list<int> liste) {
-    SummeMitUntergrenze(liste, false);
+    SummeAusListe(std::span<const int>(liste.begin(), liste.size()), false);
 }
 
 void STRUCT_TABLE::SummeNichtNegativ(std::initializer_list<int> liste) {
-    SummeMitUntergrenze(liste, true);
+    SummeAusListe(std::span<const int>(liste.begin(), liste.size()), true);
 }
 
 void Summe3Gewichtet(STRUCT_TABLE& form, int x, int y, int z, int d) {

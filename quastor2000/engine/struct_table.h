@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,8 @@ public:
     // Operands (n adds, -n subtracts, 0 adds nothing), the marker 32767, then the target.
     void Summe(std::initializer_list<int> liste);
     void SummeNichtNegativ(std::initializer_list<int> liste);
+    // Either of the two over a list built at run time.
+    void SummeAusListe(std::span<const int> liste, bool nichtNegativ);
     // The value of field n (0 for no field).
     std::int64_t GetWert(int n) const;
 
@@ -186,7 +189,6 @@ private:
     std::size_t SeitenIndex() const;
     int SeitenAnfang(const std::vector<int>& enden, int seite) const;
     int SeitenEnde(const std::vector<int>& enden, int seite) const;
-    void SummeMitUntergrenze(std::initializer_list<int> liste, bool nichtNegativ);
 };
 
 // The marker that ends the operands of a sum; the target follows it.

@@ -1,9 +1,9 @@
 // Page 1 of the Mantelbogen: title, tax office, personal data of both spouses, bank account,
 // addressee of the assessment and signature.
 #include "quastor2000/engine/drawproc.h"
+#include "quastor2000/engine/zeichnung.h"
 #include "quastor2000/forms/formulare.h"
 #include "quastor2000/forms/v_zuv_1a.h"
-#include "quastor2000/forms/v_zuv_1a_zeichnung.h"
 
 namespace quastor {
 
@@ -343,12 +343,12 @@ void Fuss(platform::Canvas& dc) {
 
 } // namespace
 
-void ZeichneMantelSeite1(platform::Canvas& dc) {
+void ZeichneMantelSeite1(platform::Canvas& dc, char /*person*/) {
     Hintergrund(dc);
     Draw_Text(dc, 16700, -400, 'F', 30, "2000");
     Raster(dc);
     Kaemme(dc);
-    Kaestchen(dc, 1, kMantelBoxSeitenenden[0]);
+    Kaestchen(dc, kMantelBoxTabelle, 1, kMantelBoxSeitenenden[0]);
     Beschriftung(dc);
     Zeilenspalte(dc);
     Rahmen(dc);

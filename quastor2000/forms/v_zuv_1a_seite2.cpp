@@ -1,7 +1,7 @@
 // Page 2 of the Mantelbogen: the annexes handed in, and other statements and applications.
 #include "quastor2000/engine/drawproc.h"
+#include "quastor2000/engine/zeichnung.h"
 #include "quastor2000/forms/v_zuv_1a.h"
-#include "quastor2000/forms/v_zuv_1a_zeichnung.h"
 
 namespace quastor {
 
@@ -27,7 +27,7 @@ void Hintergrund(platform::Canvas& dc) {
                      {0, 1, 4, 13400, 20500, 16035, 21320},
                      {0, 1, 4, 10865, 16400, 15935, 17220},
                  });
-    FeldZellen(dc, kMantelFeldSeitenenden[0], kMantelFeldSeitenenden[1]);
+    FeldZellen(dc, kMantelFeldTabelle, kMantelFeldSeitenenden[0], kMantelFeldSeitenenden[1]);
 }
 
 void Raster(platform::Canvas& dc) {
@@ -229,11 +229,11 @@ void Amtsspalte(platform::Canvas& dc) {
 
 } // namespace
 
-void ZeichneMantelSeite2(platform::Canvas& dc) {
+void ZeichneMantelSeite2(platform::Canvas& dc, char /*person*/) {
     Hintergrund(dc);
     Draw_TextZentriert(dc, 9250, -500, 'N', 8, "– 2 –");
     Raster(dc);
-    Kaestchen(dc, kMantelBoxSeitenenden[0], kMantelBoxSeitenenden[1]);
+    Kaestchen(dc, kMantelBoxTabelle, kMantelBoxSeitenenden[0], kMantelBoxSeitenenden[1]);
     Draw_TTMM(dc, 102, 2.5f, 22.0f, 1);
     Beschriftung(dc);
     Zeilenspalte(dc);

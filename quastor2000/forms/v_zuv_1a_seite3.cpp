@@ -1,7 +1,7 @@
 // Page 3 of the Mantelbogen: special expenses, donations and the loss deduction.
 #include "quastor2000/engine/drawproc.h"
+#include "quastor2000/engine/zeichnung.h"
 #include "quastor2000/forms/v_zuv_1a.h"
-#include "quastor2000/forms/v_zuv_1a_zeichnung.h"
 
 namespace quastor {
 
@@ -26,7 +26,7 @@ void Hintergrund(platform::Canvas& dc) {
                      {0, 0, 0, 9055, 18040, 14130, 18860},
                      {0, 0, 0, 9055, 19680, 14130, 23780},
                  });
-    FeldZellen(dc, kMantelFeldSeitenenden[1], kMantelFeldSeitenenden[2]);
+    FeldZellen(dc, kMantelFeldTabelle, kMantelFeldSeitenenden[1], kMantelFeldSeitenenden[2]);
     // Amount and result cells with heavy frames.
     Flaechen(dc, {
                      {0, 1, 4, 11590, Zeile(2), 16765, Zeile(4)},
@@ -242,11 +242,11 @@ void Amtsspalte(platform::Canvas& dc) {
 
 } // namespace
 
-void ZeichneMantelSeite3(platform::Canvas& dc) {
+void ZeichneMantelSeite3(platform::Canvas& dc, char /*person*/) {
     Hintergrund(dc);
     Draw_TextZentriert(dc, 9950, -500, 'N', 8, "– 3 –");
     Raster(dc);
-    Kaestchen(dc, kMantelBoxSeitenenden[1], kMantelBoxSeitenenden[2]);
+    Kaestchen(dc, kMantelBoxTabelle, kMantelBoxSeitenenden[1], kMantelBoxSeitenenden[2]);
     Draw_TTMM(dc, 103, 0.0f, 17.0f, 1);
     Beschriftung(dc);
     Zeilenspalte(dc);

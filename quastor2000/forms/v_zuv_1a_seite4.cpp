@@ -1,7 +1,7 @@
 // Page 4 of the Mantelbogen: extraordinary burdens and the tax office's order block.
 #include "quastor2000/engine/drawproc.h"
+#include "quastor2000/engine/zeichnung.h"
 #include "quastor2000/forms/v_zuv_1a.h"
-#include "quastor2000/forms/v_zuv_1a_zeichnung.h"
 
 namespace quastor {
 
@@ -22,7 +22,7 @@ void Hintergrund(platform::Canvas& dc) {
                      {0, 0, 0, 725, 13120, 15935, 13940},   {0, 0, 0, 3260, 13940, 15935, 15580},
                      {0, 0, 0, 5795, 15580, 15935, 16400},  {0, 0, 0, 725, 16400, 15935, 17220},
                  });
-    FeldZellen(dc, kMantelFeldSeitenenden[2], kMantelFeldSeitenenden[3]);
+    FeldZellen(dc, kMantelFeldTabelle, kMantelFeldSeitenenden[2], kMantelFeldSeitenenden[3]);
 }
 
 void Raster(platform::Canvas& dc) {
@@ -425,11 +425,11 @@ void Verfuegung(platform::Canvas& dc) {
 
 } // namespace
 
-void ZeichneMantelSeite4(platform::Canvas& dc) {
+void ZeichneMantelSeite4(platform::Canvas& dc, char /*person*/) {
     Hintergrund(dc);
     Draw_TextZentriert(dc, 9250, -500, 'N', 8, "– 4 –");
     Raster(dc);
-    Kaestchen(dc, kMantelBoxSeitenenden[2], kMantelBoxSeitenenden[3]);
+    Kaestchen(dc, kMantelBoxTabelle, kMantelBoxSeitenenden[2], kMantelBoxSeitenenden[3]);
     Draw_TTMM(dc, 104, 3.0f, 5.0f, 1);
     Draw_TTMM(dc, 104, 1.5f, 7.0f, 1);
     Draw_TTMM(dc, 104, 4.0f, 16.0f, 1);

@@ -1,14 +1,17 @@
 // Writes pages of the Quastor2000 forms to PNG images for a person to look at.
 //
 //   render_quastor [--form KIND] [--page N] [--zoom Z] [--overlay] [--out DIR] [--clip X1,Y1,X2,Y2]
+//   render_quastor --golden DIR [--form KIND]
 //
 // Without --page every page of the form is written; without --form every form kind that has a
 // form class. Files are named form<KIND>_page<N>.png (N counted from 1). --overlay outlines the
 // field rectangles in red and the box squares in blue. --clip keeps only that part of the page
-// (page units), for a close look at a high zoom.
+// (page units), for a close look at a high zoom. --golden writes the drawing logs the tests compare
+// with (form<KIND>_page<N>.log) instead of images: only after a deliberate change of a drawing.
 #include "platform/qt/qpainter_canvas.h"
 #include "quastor2000/engine/katalog.h"
 #include "quastor2000/forms/formulare.h"
+#include "tests/quastor2000/forms/seiten_protokoll.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -18,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -30,6 +34,7 @@ struct Optionen {
     std::string ziel = ".";
     bool ausschnitt = false;
     int clip[4] = {0, 0, 0, 0};
+    std::string golden; // the folder of the drawing logs; empty: images
 };
 
 bool LeseOptionen(int argc, char** argv, Optionen& o) {
@@ -52,10 +57,12 @@ bool LeseOptionen(int argc, char** argv, Optionen& o) {
             }
         } else if (a == "--out" && mitWert) {
             o.ziel = argv[++i];
+        } else if (a == "--golden" && mitWert) {
+            o.golden = argv[++i];
         } else {
             std::fprintf(stderr,
                          "usage: render_quastor [--form KIND] [--page N] [--zoom Z] [--overlay] [--out DIR] "
-                         "[--clip X1,Y1,X2,Y2]\n");
+                         "[--clip X1,Y1,X2,Y2]\n       render_quastor --golden DIR [--form KIND]\n");
             return false;
         }
     }
@@ -128,6 +135,23 @@ bool SchreibeFormular(int art, const Optionen& o) {
     return gut;
 }
 
+bool SchreibeProtokolle(int art, const Optionen& o) {
+    if (!testing_support::HatTabellen(art)) {
+        return true;
+    }
+    for (int s = 0; s < testing_support::SeitenZahl(art); ++s) {
+        const std::string name = o.golden + "/" + testing_support::ProtokollDateiName(art, s);
+        std::ofstream datei(name, std::ios::binary | std::ios::trunc);
+        datei << testing_support::SeitenProtokoll(art, s);
+        if (!datei.flush()) {
+            std::fprintf(stderr, "cannot write %s\n", name.c_str());
+            return false;
+        }
+        std::printf("%s\n", name.c_str());
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -139,11 +163,11 @@ int main(int argc, char** argv) {
     if (!LeseOptionen(argc, argv, o)) {
         return 2;
     }
-    QDir().mkpath(QString::fromStdString(o.ziel));
+    QDir().mkpath(QString::fromStdString(o.golden.empty() ? o.ziel : o.golden));
     bool gut = true;
     for (int art = 0; art < quastor::kAnzahlFormularArten; ++art) {
         if (o.form < 0 || o.form == art) {
-            gut = SchreibeFormular(art, o) && gut;
+            gut = (o.golden.empty() ? SchreibeFormular(art, o) : SchreibeProtokolle(art, o)) && gut;
         }
     }
     return gut ? 0 : 1;

@@ -2,6 +2,7 @@
 
 #include "platform/core/encoding.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace testing_support {
@@ -83,6 +84,66 @@ std::vector<std::string> RecordingCanvas::texts() const {
         }
     }
     return result;
+}
+
+namespace {
+
+std::string Hex(platform::Color c) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%02X%02X%02X", c.r, c.g, c.b);
+    return text;
+}
+
+std::string Zahlen(std::initializer_list<int> werte) {
+    std::string text;
+    for (const int w : werte) {
+        text += " " + std::to_string(w);
+    }
+    return text;
+}
+
+std::string Schrift(const RecordingCanvas::Call& c) {
+    const char* ausrichtung = c.align == platform::TextAlign::CenterTop  ? "C"
+                              : c.align == platform::TextAlign::RightTop ? "R"
+                                                                         : "L";
+    return " font=" + c.font.family + "/" + std::to_string(c.font.height) + (c.font.bold ? "/b" : "/n") +
+           " color=" + Hex(c.textColor) + " align=" + ausrichtung;
+}
+
+std::string Stift(const RecordingCanvas::Call& c) {
+    return " pen=" + std::to_string(c.pen.width) + "/" + Hex(c.pen.color);
+}
+
+std::string Zeile(const RecordingCanvas::Call& c) {
+    switch (c.kind) {
+    case RecordingCanvas::Kind::Text:
+        return "text" + Zahlen({c.x1, c.y1}) + " \"" + c.text + "\"" + Schrift(c);
+    case RecordingCanvas::Kind::TextInRect:
+        return "textrect" + Zahlen({c.x1, c.y1, c.x2, c.y2}) + " flags=" + std::to_string(c.flags) + " \"" +
+               c.text + "\"" + Schrift(c);
+    case RecordingCanvas::Kind::Line:
+        return "line" + Zahlen({c.x1, c.y1, c.x2, c.y2}) + Stift(c);
+    case RecordingCanvas::Kind::Rect:
+        return "rect" + Zahlen({c.x1, c.y1, c.x2, c.y2}) + Stift(c) + " brush=" + Hex(c.brush.color);
+    case RecordingCanvas::Kind::Polygon: {
+        std::string text = "polygon";
+        for (const platform::Point& p : c.points) {
+            text += " " + std::to_string(p.x) + "," + std::to_string(p.y);
+        }
+        return text + Stift(c) + " brush=" + Hex(c.brush.color);
+    }
+    }
+    return "?";
+}
+
+} // namespace
+
+std::string RecordingCanvas::log() const {
+    std::string text;
+    for (const Call& c : calls) {
+        text += Zeile(c) + "\n";
+    }
+    return text;
 }
 
 } // namespace testing_support

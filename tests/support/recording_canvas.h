@@ -57,6 +57,9 @@ public:
     std::vector<Call> of(Kind kind) const;
     // The texts drawn, in order.
     std::vector<std::string> texts() const;
+    // Every call on a line of its own, with the state it was drawn in: the log that the stored
+    // drawings of the form pages are compared with.
+    std::string log() const;
 
 private:
     Call make(Kind kind) const;

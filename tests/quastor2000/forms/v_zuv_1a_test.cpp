@@ -59,11 +59,15 @@ private:
     quastor::StammDaten* altStamm_ = nullptr;
 };
 
-TEST_F(MantelbogenTest, TheFactoryMakesTheMantelbogenAndPlainFormsOtherwise) {
+TEST_F(MantelbogenTest, TheFactoryMakesTheFormClassOfEveryKind) {
     EXPECT_NE(dynamic_cast<quastor::V_ZUV_1A*>(form.get()), nullptr);
-    const auto anlage = quastor::ErzeugeFormularKlasse(5);
-    EXPECT_EQ(dynamic_cast<quastor::V_ZUV_1A*>(anlage.get()), nullptr);
-    EXPECT_EQ(anlage->Art, 5);
+    for (int art = 1; art < 15; ++art) {
+        const auto anlage = quastor::ErzeugeFormularKlasse(art);
+        EXPECT_EQ(dynamic_cast<quastor::V_ZUV_1A*>(anlage.get()), nullptr) << art;
+        EXPECT_NE(dynamic_cast<quastor::TabellenFormular*>(anlage.get()), nullptr) << art;
+        EXPECT_EQ(anlage->Art, art);
+    }
+    EXPECT_EQ(quastor::ErzeugeFormularKlasse(15)->Art, 15); // the end row: a plain form
     quastor::RegistriereFormulare();
     EXPECT_NE(dynamic_cast<quastor::V_ZUV_1A*>(quastor::ErzeugeFormularObjekt(0).get()), nullptr);
     quastor::SetzeFormularFabrik(nullptr);
@@ -173,15 +177,27 @@ TEST_F(MantelbogenTest, IdsAreUniqueAcrossFieldsAndBoxes) {
     EXPECT_EQ(ids.size(), 157u + 58u);
     for (const auto& formel : quastor::kMantelFormeln) {
         EXPECT_GT(Nummer(formel.ziel), 0) << formel.ziel;
-        EXPECT_GT(Nummer(formel.plus), 0) << formel.plus;
-        EXPECT_GT(Nummer(formel.zweiter), 0) << formel.zweiter;
+        for (const char* operand : formel.operanden) {
+            EXPECT_GT(Nummer(operand[0] == '-' ? operand + 1 : operand), 0) << operand;
+        }
     }
-    std::set<std::string> trigger(quastor::kMantelTriggerIds.begin(), quastor::kMantelTriggerIds.end());
-    EXPECT_EQ(trigger.size(), 27u);
-    for (const auto& formel : quastor::kMantelFormeln) {
-        EXPECT_TRUE(trigger.count(formel.ziel) && trigger.count(formel.plus) &&
-                    trigger.count(formel.zweiter));
-    }
+}
+
+// The 27 operands and results of the nine formulas, as the printed form's recalculation names them.
+const char* const kMantelTrigger[] = {
+    "1010680101", "1010680201", "1010680301", "1010690101", "1010690201", "1010690301", "1010700101",
+    "1010700201", "1010700301", "1010710101", "1010710201", "1010710301", "1010790201", "1010790301",
+    "1010790401", "1010850101", "1010850201", "1010850301", "1010860101", "1010860201", "1010860301",
+    "1010870101", "1010870201", "1010870301", "1010880101", "1010880201", "1010880301",
+};
+
+TEST_F(MantelbogenTest, TheTriggersAreTheOperandsAndResults) {
+    const auto* tabelle = dynamic_cast<const quastor::TabellenFormular*>(form.get());
+    ASSERT_NE(tabelle, nullptr);
+    const std::vector<std::string> ids = tabelle->TriggerIds();
+    EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()),
+              std::set<std::string>(std::begin(kMantelTrigger), std::end(kMantelTrigger)));
+    EXPECT_EQ(ids.size(), 27u);
 }
 
 TEST_F(MantelbogenTest, HitTestsFindTheRecordsOfTheCurrentPage) {
@@ -237,7 +253,7 @@ TEST_F(MantelbogenTest, RecalculationFollowsTheFormulas) {
 TEST_F(MantelbogenTest, EveryTriggerRecomputesAllNineResults) {
     Setze("1010700101", "70");
     Setze("1010880101", "5");
-    for (const char* trigger : quastor::kMantelTriggerIds) {
+    for (const char* trigger : kMantelTrigger) {
         Setze("1010700301", "");
         Setze("1010880301", "");
         EXPECT_TRUE(form->Berechne(trigger)) << trigger;

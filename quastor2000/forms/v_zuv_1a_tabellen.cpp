@@ -3,7 +3,7 @@
 namespace quastor {
 
 // id, type, capacity, comb pitch, alignment, x1, y1, x2, y2, hint
-const std::array<MantelFeld, kMantelFelder> kMantelFeldTabelle{{
+const std::array<FeldDefinition, kMantelFelder> kMantelFeldTabelle{{
     // page 1
     {"1010000401", 'C', 999, 0, 0, 1450, 3280, 14150, 4100, "<QZ_Steuernummer>"}, // 1
     {"1010000501", 'C', 999, 0, 0, 1450, 4100, 1450, 4100, "<QZ_Steuernummer>"},  // 2
@@ -177,7 +177,7 @@ const std::array<MantelFeld, kMantelFelder> kMantelFeldTabelle{{
 }};
 
 // id, left edge, bottom line, size code
-const std::array<MantelBox, kMantelBoxen> kMantelBoxTabelle{{
+const std::array<BoxDefinition, kMantelBoxen> kMantelBoxTabelle{{
     // page 1
     {"1010000101", 1450, 2460, 5},   // 1
     {"1010000201", 1450, 3280, 5},   // 2
@@ -245,23 +245,16 @@ const std::array<MantelBox, kMantelBoxen> kMantelBoxTabelle{{
 const std::array<int, 4> kMantelFeldSeitenenden{38, 51, 107, 158};
 const std::array<int, 4> kMantelBoxSeitenenden{11, 30, 33, 59};
 
-const std::array<MantelFormel, 9> kMantelFormeln{{
-    {"1010680301", "1010680101", "1010680201", true},
-    {"1010690301", "1010690101", "1010690201", true},
-    {"1010700301", "1010700101", "1010700201", true},
-    {"1010710301", "1010710101", "1010710201", true},
-    {"1010790401", "1010790201", "1010790301", true},
-    {"1010850301", "1010850101", "1010850201", false},
-    {"1010860301", "1010860101", "1010860201", false},
-    {"1010870301", "1010870101", "1010870201", false},
-    {"1010880301", "1010880101", "1010880201", false},
+const std::array<Formel, 9> kMantelFormeln{{
+    {FormelArt::SummeNichtNegativ, "1010680301", {"1010680101", "-1010680201"}},
+    {FormelArt::SummeNichtNegativ, "1010690301", {"1010690101", "-1010690201"}},
+    {FormelArt::SummeNichtNegativ, "1010700301", {"1010700101", "-1010700201"}},
+    {FormelArt::SummeNichtNegativ, "1010710301", {"1010710101", "-1010710201"}},
+    {FormelArt::SummeNichtNegativ, "1010790401", {"1010790201", "-1010790301"}},
+    {FormelArt::Summe, "1010850301", {"1010850101", "1010850201"}},
+    {FormelArt::Summe, "1010860301", {"1010860101", "1010860201"}},
+    {FormelArt::Summe, "1010870301", {"1010870101", "1010870201"}},
+    {FormelArt::Summe, "1010880301", {"1010880101", "1010880201"}},
 }};
-
-const std::array<const char*, kMantelTrigger> kMantelTriggerIds{
-    "1010680101", "1010680201", "1010680301", "1010690101", "1010690201", "1010690301", "1010700101",
-    "1010700201", "1010700301", "1010710101", "1010710201", "1010710301", "1010790201", "1010790301",
-    "1010790401", "1010850101", "1010850201", "1010850301", "1010860101", "1010860201", "1010860301",
-    "1010870101", "1010870201", "1010870301", "1010880101", "1010880201", "1010880301",
-};
 
 } // namespace quastor

@@ -1,7 +1,8 @@
-#include "quastor2000/forms/v_zuv_1a_zeichnung.h"
+#include "quastor2000/engine/zeichnung.h"
 
 #include "quastor2000/engine/drawproc.h"
-#include "quastor2000/forms/v_zuv_1a.h"
+
+#include <algorithm>
 
 namespace quastor::zeichnung {
 
@@ -61,9 +62,9 @@ void Codes(platform::Canvas& dc, std::initializer_list<Code> liste, double groes
     }
 }
 
-void Kaestchen(platform::Canvas& dc, int ersteBox, int endeBox) {
-    for (int n = ersteBox; n < endeBox && n <= static_cast<int>(kMantelBoxTabelle.size()); ++n) {
-        const MantelBox& b = kMantelBoxTabelle[static_cast<std::size_t>(n) - 1];
+void Kaestchen(platform::Canvas& dc, std::span<const BoxDefinition> boxen, int ersteBox, int endeBox) {
+    for (int n = std::max(ersteBox, 1); n < endeBox && n <= static_cast<int>(boxen.size()); ++n) {
+        const BoxDefinition& b = boxen[static_cast<std::size_t>(n) - 1];
         if (b.groesse == 4) {
             Draw_KaestchenMittel(dc, 0, b.x, b.y);
         } else {
@@ -72,9 +73,9 @@ void Kaestchen(platform::Canvas& dc, int ersteBox, int endeBox) {
     }
 }
 
-void FeldZellen(platform::Canvas& dc, int erstesFeld, int endeFeld) {
-    for (int n = erstesFeld; n < endeFeld && n <= static_cast<int>(kMantelFeldTabelle.size()); ++n) {
-        const MantelFeld& f = kMantelFeldTabelle[static_cast<std::size_t>(n) - 1];
+void FeldZellen(platform::Canvas& dc, std::span<const FeldDefinition> felder, int erstesFeld, int endeFeld) {
+    for (int n = std::max(erstesFeld, 1); n < endeFeld && n <= static_cast<int>(felder.size()); ++n) {
+        const FeldDefinition& f = felder[static_cast<std::size_t>(n) - 1];
         if (f.x2 > f.x1 && f.y2 > f.y1) {
             Draw_Rechteck(dc, 0, 0, 0, f.x1, f.y1, f.x2, f.y2);
         }

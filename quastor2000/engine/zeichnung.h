@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/core/canvas.h"
+#include "quastor2000/engine/tabellen_formular.h"
 
 #include <initializer_list>
+#include <span>
 
-// The small vocabulary the Mantelbogen pages are drawn with: rectangles, lines and texts as rows of
+// The small vocabulary the form pages are drawn with: rectangles, lines and texts as rows of
 // tables, walked in order.
 namespace quastor::zeichnung {
 
@@ -53,10 +55,11 @@ void Texte(platform::Canvas& dc, std::initializer_list<Schrift> liste);
 // Green office codes, bold 9 pt unless another size is given.
 void Codes(platform::Canvas& dc, std::initializer_list<Code> liste, double groesse = 9);
 
-// The check-box squares of the page's boxes (size 5: 508, size 4: 406), white with a black frame.
-void Kaestchen(platform::Canvas& dc, int ersteBox, int endeBox);
-// A white cell under every field of the page that has an area.
-void FeldZellen(platform::Canvas& dc, int erstesFeld, int endeFeld);
+// The check-box squares of box records ersteBox..endeBox - 1 of the table (size 5: 508, size 4:
+// 406), white with a black frame.
+void Kaestchen(platform::Canvas& dc, std::span<const BoxDefinition> boxen, int ersteBox, int endeBox);
+// A white cell under every field record erstesFeld..endeFeld - 1 of the table that has an area.
+void FeldZellen(platform::Canvas& dc, std::span<const FeldDefinition> felder, int erstesFeld, int endeFeld);
 
 // A section bar: black, its title in white bold 9.5 pt 200 units right of its left edge.
 void Balken(platform::Canvas& dc, int x1, int y1, int x2, int y2, const char* titel);

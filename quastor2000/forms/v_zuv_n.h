@@ -1,0 +1,21 @@
+#pragma once
+
+#include "quastor2000/engine/tabellen_formular.h"
+
+// The Anlage N (income from employment) of the taxpayer or husband (_M) and of the wife (_F).
+namespace quastor {
+
+// The form's tables; `person` is 'M' for the taxpayer's copy and 'F' for the wife's.
+FormularDefinition NDefinition(char person);
+
+class V_ZUV_N_M : public TabellenFormular {
+public:
+    V_ZUV_N_M();
+};
+
+class V_ZUV_N_F : public TabellenFormular {
+public:
+    V_ZUV_N_F();
+};
+
+} // namespace quastor
