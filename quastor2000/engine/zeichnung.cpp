@@ -18,6 +18,18 @@ void Striche(platform::Canvas& dc, std::initializer_list<Strich> liste) {
     }
 }
 
+void Waagerechte(platform::Canvas& dc, int farbe, int breite, int x1, int x2, std::initializer_list<int> ys) {
+    for (const int y : ys) {
+        Draw_Linie(dc, farbe, breite, x1, y, x2, y);
+    }
+}
+
+void Senkrechte(platform::Canvas& dc, int farbe, int breite, int y1, int y2, std::initializer_list<int> xs) {
+    for (const int x : xs) {
+        Draw_Linie(dc, farbe, breite, x, y1, x, y2);
+    }
+}
+
 void Texte(platform::Canvas& dc, std::initializer_list<Schrift> liste) {
     int letztesX = 0;
     int letztesY = 0;
@@ -25,7 +37,7 @@ void Texte(platform::Canvas& dc, std::initializer_list<Schrift> liste) {
     for (const Schrift& s : liste) {
         int x = s.x;
         int y = s.y;
-        if (s.art == Art::Weiter || s.art == Art::WeiterGruen) {
+        if (s.art == Art::Weiter || s.art == Art::WeiterGruen || s.art == Art::WeiterRot) {
             x = letztesX;
             y = letztesY + static_cast<int>((letzteGroesse - s.groesse) * 22);
         }
@@ -49,6 +61,10 @@ void Texte(platform::Canvas& dc, std::initializer_list<Schrift> liste) {
             break;
         case Art::Weiss:
             letztesX = Draw_TextWeiss(dc, x, y, s.stil, s.groesse, s.text);
+            break;
+        case Art::Rot:
+        case Art::WeiterRot:
+            letztesX = Draw_TextRot(dc, x, y, s.stil, s.groesse, s.text);
             break;
         }
         letztesY = y;

@@ -29,10 +29,10 @@ struct Strich {
     int y2;
 };
 
-// How a text is drawn: plain, centred, right-aligned, green, centred green, white; `Weiter`
+// How a text is drawn: plain, centred, right-aligned, green, centred green, white, red; `Weiter`
 // continues where the previous text ended (its x and y are ignored; a smaller size moves down by
 // 22 units per point, as the paired texts do).
-enum class Art { Text, Zentriert, Rechts, Gruen, ZentriertGruen, Weiss, Weiter, WeiterGruen };
+enum class Art { Text, Zentriert, Rechts, Gruen, ZentriertGruen, Weiss, Weiter, WeiterGruen, Rot, WeiterRot };
 
 struct Schrift {
     Art art;
@@ -51,6 +51,9 @@ struct Code {
 
 void Flaechen(platform::Canvas& dc, std::initializer_list<Flaeche> liste);
 void Striche(platform::Canvas& dc, std::initializer_list<Strich> liste);
+// Rules of one colour and width: horizontal from x1 to x2 at each y, vertical from y1 to y2 at each x.
+void Waagerechte(platform::Canvas& dc, int farbe, int breite, int x1, int x2, std::initializer_list<int> ys);
+void Senkrechte(platform::Canvas& dc, int farbe, int breite, int y1, int y2, std::initializer_list<int> xs);
 void Texte(platform::Canvas& dc, std::initializer_list<Schrift> liste);
 // Green office codes, bold 9 pt unless another size is given.
 void Codes(platform::Canvas& dc, std::initializer_list<Code> liste, double groesse = 9);

@@ -1,6 +1,7 @@
 #include "quastor2000/engine/drawproc_farben.h"
 #include "quastor2000/forms/formulare.h"
 #include "quastor2000/forms/v_zuv_1a.h"
+#include "tests/quastor2000/forms/seiten_pruefung.h"
 #include "tests/support/recording_canvas.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,9 @@ namespace {
 using testing_support::RecordingCanvas;
 using Call = RecordingCanvas::Call;
 using Kind = RecordingCanvas::Kind;
+using testing_support::BoxenOhneQuadrat;
+using testing_support::FelderNichtAufWeiss;
+using testing_support::IstKaestchen;
 
 class MantelSeitenTest : public ::testing::Test {
 protected:
@@ -30,28 +34,6 @@ protected:
     quastor::V_ZUV_1A form;
 };
 
-bool IstKaestchen(const Call& c) {
-    const int breite = c.x2 - c.x1;
-    return c.kind == Kind::Rect && c.pen.width == 22 && c.pen.color == quastor::Farbe(1) &&
-           breite == c.y2 - c.y1 && (breite == 508 || breite == 406);
-}
-
-bool Innen(const Call& c, int x, int y) {
-    return x > std::min(c.x1, c.x2) && x < std::max(c.x1, c.x2) && y > std::min(c.y1, c.y2) &&
-           y < std::max(c.y1, c.y2);
-}
-
-// The fill under a point: the brush of the last rectangle drawn that holds it.
-platform::Color FarbeUnter(const RecordingCanvas& dc, int x, int y) {
-    platform::Color farbe = quastor::Farbe(2); // the window's background
-    for (const Call& c : dc.calls) {
-        if (c.kind == Kind::Rect && Innen(c, x, y)) {
-            farbe = c.brush.color;
-        }
-    }
-    return farbe;
-}
-
 TEST_F(MantelSeitenTest, EveryBoxHasItsSquare) {
     const int erwartet[4] = {10, 19, 3, 26};
     for (int seite = 0; seite < 4; ++seite) {
@@ -63,15 +45,7 @@ TEST_F(MantelSeitenTest, EveryBoxHasItsSquare) {
             }
         }
         EXPECT_EQ(static_cast<int>(quadrate.size()), erwartet[seite]) << "page " << seite + 1;
-        for (int n = form.GetErsteBoxDerSeite(); n <= form.GetLetzteBoxDerSeite(); ++n) {
-            const quastor::STRUCT_BOX* b = form.Box(n);
-            bool getroffen = false;
-            for (const Call& q : quadrate) {
-                getroffen = getroffen || (q.x1 <= b->Links && q.x2 >= b->Rechts && q.y1 <= -b->Oben &&
-                                          q.y2 >= -b->Unten && q.brush.color == quastor::Farbe(0));
-            }
-            EXPECT_TRUE(getroffen) << "box " << n << " " << b->Kenn;
-        }
+        EXPECT_EQ(BoxenOhneQuadrat(form, dc), std::vector<std::string>{}) << "page " << seite + 1;
     }
 }
 
@@ -105,22 +79,7 @@ TEST_F(MantelSeitenTest, DayMonthCombsAndCellCombs) {
 TEST_F(MantelSeitenTest, EveryFieldLiesOnAWhiteCell) {
     for (int seite = 0; seite < 4; ++seite) {
         const RecordingCanvas dc = Zeichne(seite);
-        for (int n = form.GetErstesFeldDerSeite(); n <= form.GetLetztesFeldDerSeite(); ++n) {
-            const quastor::STRUCT_FELD* f = form.Feld(n);
-            const int x1 = f->Links, y1 = -f->Oben, x2 = f->Rechts, y2 = -f->Unten;
-            if (x2 <= x1 || y2 <= y1) {
-                continue; // record 2 has no area
-            }
-            const int punkte[5][2] = {{(x1 + x2) / 2, (y1 + y2) / 2},
-                                      {x1 + 40, y1 + 40},
-                                      {x2 - 40, y1 + 40},
-                                      {x1 + 40, y2 - 40},
-                                      {x2 - 40, y2 - 40}};
-            for (const auto& p : punkte) {
-                EXPECT_EQ(FarbeUnter(dc, p[0], p[1]), quastor::Farbe(0))
-                    << "field " << n << " " << f->Kenn << " at " << p[0] << "," << p[1];
-            }
-        }
+        EXPECT_EQ(FelderNichtAufWeiss(form, dc), std::vector<std::string>{}) << "page " << seite + 1;
     }
 }
 
