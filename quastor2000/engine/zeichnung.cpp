@@ -66,6 +66,9 @@ void Texte(platform::Canvas& dc, std::initializer_list<Schrift> liste) {
         case Art::WeiterRot:
             letztesX = Draw_TextRot(dc, x, y, s.stil, s.groesse, s.text);
             break;
+        case Art::Quadratmeter:
+            letztesX = Draw_Quadratmeter(dc, x, y, s.groesse);
+            break;
         }
         letztesY = y;
         letzteGroesse = s.groesse;

@@ -31,8 +31,21 @@ struct Strich {
 
 // How a text is drawn: plain, centred, right-aligned, green, centred green, white, red; `Weiter`
 // continues where the previous text ended (its x and y are ignored; a smaller size moves down by
-// 22 units per point, as the paired texts do).
-enum class Art { Text, Zentriert, Rechts, Gruen, ZentriertGruen, Weiss, Weiter, WeiterGruen, Rot, WeiterRot };
+// 22 units per point, as the paired texts do). `Quadratmeter` draws the unit "m²" at x and y in
+// the row's size (its text is not used).
+enum class Art {
+    Text,
+    Zentriert,
+    Rechts,
+    Gruen,
+    ZentriertGruen,
+    Weiss,
+    Weiter,
+    WeiterGruen,
+    Rot,
+    WeiterRot,
+    Quadratmeter
+};
 
 struct Schrift {
     Art art;
