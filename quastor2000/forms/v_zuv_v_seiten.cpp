@@ -44,7 +44,7 @@ constexpr Punkt kSeite1Quadrate[] = {
     {9055, 2460},
 };
 
-// Column 2 of line 45 is printed crossed; every other square carries a box.
+// Column 2 of line 44 is printed crossed; every other square carries a box.
 constexpr Punkt kSeite2Quadrate[] = {
     {725, 4920},    {1992, 4920},   {5795, 4920},   {5795, 5740},   {5795, 6560},   {5795, 7380},
     {5795, 8200},   {5795, 9020},   {5795, 9840},   {7062, 4920},   {7062, 9020},   {7062, 9840},

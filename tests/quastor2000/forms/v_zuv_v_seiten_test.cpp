@@ -364,7 +364,7 @@ TEST_F(AnlageVSeitenTest, PrintedCrossesAndArrowHeads) {
         EXPECT_EQ(p.brush.color, Farbe(1));
         EXPECT_EQ(p.pen.width, 22);
     }
-    // The first square beside the title and column 2 of line 45 are printed crossed: two lines of
+    // The first square beside the title and column 2 of line 44 are printed crossed: two lines of
     // width code 3 across their upper left 500 units.
     for (const auto& [dc, x, y] : {std::tuple{&eins, 9055, 820}, std::tuple{&zwei, 10865, 12300}}) {
         int kreuz = 0;
