@@ -6,6 +6,8 @@
 #include "quastor2000/forms/formulare.h"
 #include "quastor2000/forms/v_zuv_v.h"
 
+#include <span>
+
 namespace quastor {
 
 namespace {
@@ -25,13 +27,13 @@ struct Pfeil {
     int farbe;
 };
 
-template <std::size_t N> void Quadrate(platform::Canvas& dc, const Punkt (&liste)[N]) {
+void Quadrate(platform::Canvas& dc, std::span<const Punkt> liste) {
     for (const Punkt& p : liste) {
         Draw_Kaestchen(dc, 0, p.x, p.y);
     }
 }
 
-template <std::size_t N> void Pfeile(platform::Canvas& dc, const Pfeil (&liste)[N]) {
+void Pfeile(platform::Canvas& dc, std::span<const Pfeil> liste) {
     for (const Pfeil& p : liste) {
         Draw_Dreieck(dc, p.x, p.y, p.richtung, p.groesse, p.farbe);
     }

@@ -336,7 +336,8 @@ const std::array<Formel, 53> kVFormeln{{
     // step 28
     {FormelArt::Prozentwert, "1070560501", {"1070560201", "1070560411", "1070560412"}},
     {FormelArt::Summe, "1070560601", {"1070560201", "-1070560501"}},
-    // step 29
+    // step 29: the advertising costs of line 57; line 47 counts with its share of 2000, the source
+    // of the copy of step 16
     {FormelArt::Summe,
      "1070570101",
      {"1070340201",  "-1070340501", "1070350601",  "-1070350901", "1070362201",  "-1070362501", "1070370201",
@@ -348,7 +349,7 @@ const std::array<Formel, 53> kVFormeln{{
       "1070551101",  "-1070551401", "1070560201",  "-1070560501"}},
     // step 30
     {FormelArt::Kopie, "1070150101", {"1070570101"}},
-    // step 31
+    // step 31: the surplus of line 14, before the total of line 12 (step 32), which it does not use
     {FormelArt::Summe,
      "1070160101",
      {"1070020601", "1070040601", "1070060401", "1070050101", "1070050201", "1070060101", "1070070101",
