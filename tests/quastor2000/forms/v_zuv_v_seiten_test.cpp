@@ -1,6 +1,7 @@
 #include "quastor2000/engine/drawproc_farben.h"
 #include "quastor2000/forms/formulare.h"
 #include "quastor2000/forms/v_zuv_v.h"
+#include "tests/quastor2000/forms/seiten_pruefung.h"
 #include "tests/support/recording_canvas.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@ using testing_support::RecordingCanvas;
 using Call = RecordingCanvas::Call;
 using Kind = RecordingCanvas::Kind;
 using quastor::Farbe;
+using testing_support::FarbeUnter;
 
 class AnlageVSeitenTest : public ::testing::Test {
 protected:
@@ -42,22 +44,6 @@ std::vector<std::pair<Kind, int>> Folge(const RecordingCanvas& dc) {
         ++folge.back().second;
     }
     return folge;
-}
-
-bool Innen(const Call& c, int x, int y) {
-    return x > std::min(c.x1, c.x2) && x < std::max(c.x1, c.x2) && y > std::min(c.y1, c.y2) &&
-           y < std::max(c.y1, c.y2);
-}
-
-// The fill under a point: the brush of the last rectangle drawn that holds it.
-platform::Color FarbeUnter(const RecordingCanvas& dc, int x, int y) {
-    platform::Color farbe = Farbe(2); // the window's background
-    for (const Call& c : dc.calls) {
-        if (c.kind == Kind::Rect && Innen(c, x, y)) {
-            farbe = c.brush.color;
-        }
-    }
-    return farbe;
 }
 
 int Punkthoehe(double punkte) {
@@ -395,6 +381,7 @@ TEST_F(AnlageVSeitenTest, EveryBoxStandsOnItsSquare) {
             }
         }
         EXPECT_EQ(static_cast<int>(gefunden.size()), quadrate[seite]) << "page " << seite + 1;
+        EXPECT_EQ(testing_support::BoxenOhneQuadrat(form, dc), std::vector<std::string>{});
         int boxen = 0;
         for (int n = form.GetErsteBoxDerSeite(); n > 0 && n <= form.GetLetzteBoxDerSeite(); ++n) {
             const quastor::STRUCT_BOX* b = form.Box(n);
@@ -419,33 +406,24 @@ TEST_F(AnlageVSeitenTest, EveryBoxStandsOnItsSquare) {
 // start 253 units left of their white column (at 11879, the column at 12132), and the rate pair of
 // line 35 and the floor area of line 2 reach onto the grey as well.
 TEST_F(AnlageVSeitenTest, EveryFieldIsWrittenOnWhite) {
-    std::set<int> teilweiseGrau;
-    std::set<int> erwartet = {7, 75, 76};
+    std::set<std::string> teilweiseGrau;
+    std::set<std::string> erwartet = {"1070010401", "1070350311", "1070350312"};
     for (int seite = 0; seite < 2; ++seite) {
         const RecordingCanvas dc = Zeichne(seite);
+        for (const std::string& kenn : testing_support::FelderNichtAufWeiss(form, dc)) {
+            teilweiseGrau.insert(kenn);
+        }
         for (int n = form.GetErstesFeldDerSeite(); n <= form.GetLetztesFeldDerSeite(); ++n) {
             const quastor::STRUCT_FELD* f = form.Feld(n);
-            const int x1 = f->Links, y1 = -f->Oben, x2 = f->Rechts, y2 = -f->Unten;
-            if (x1 == 11879) {
-                erwartet.insert(n);
+            if (f->Links == 11879) {
+                erwartet.insert(f->Kenn);
             }
-            const int punkte[5][2] = {{(x1 + x2) / 2, (y1 + y2) / 2},
-                                      {x1 + 40, y1 + 40},
-                                      {x2 - 40, y1 + 40},
-                                      {x1 + 40, y2 - 40},
-                                      {x2 - 40, y2 - 40}};
-            for (const auto& p : punkte) {
-                if (FarbeUnter(dc, p[0], p[1]) != Farbe(0)) {
-                    teilweiseGrau.insert(n);
-                }
-            }
-            // Where the text is written: beside its origin, on the side the text runs to.
+            // Where the display writes the text: beside its origin, on the side the text runs to,
+            // from the base line to the top of its 10-point letters.
             const int richtung = f->Ausrichtung == 2 ? -40 : f->Ausrichtung == 6 ? 0 : 40;
-            EXPECT_EQ(FarbeUnter(dc, f->x + richtung, -f->y - 40), Farbe(0))
-                << "field " << n << " " << f->Kenn;
-            // The top of the 10-point text the display writes.
-            EXPECT_EQ(FarbeUnter(dc, f->x + richtung, -f->y - 361 + 40), Farbe(0))
-                << "field " << n << " " << f->Kenn;
+            for (const int y : {-f->y - 40, -f->y - 361 + 40}) {
+                EXPECT_EQ(FarbeUnter(dc, f->x + richtung, y), Farbe(0)) << "field " << n << " " << f->Kenn;
+            }
         }
     }
     EXPECT_EQ(erwartet.size(), 3u + 42u); // 21 of the 22 pairs start at 11879
