@@ -58,6 +58,9 @@ void FuelleKopf(const StammDaten& s, STRUCT_TABLE& form, const KopfZeile& zeile)
     case KopfQuelle::Nachnamen:
         s.FuelleNachnamen(form, n);
         break;
+    case KopfQuelle::EhefrauNachnameSonstNachname:
+        s.Fuelle(s.EhefrauNachname().empty() ? Stamm::Nachname : Stamm::EhefrauNachname, form, n);
+        break;
     }
 }
 

@@ -51,6 +51,8 @@ enum class KopfQuelle {
     EhefrauNachnameOderNachname, // the wife's name, or the husband's surname with her first name
                                  // when her surname is empty
     Nachnamen,                   // "surname + wife's surname"
+    // The wife's surname, or the husband's while hers is empty.
+    EhefrauNachnameSonstNachname,
 };
 
 struct KopfZeile {
