@@ -388,14 +388,16 @@ TEST_F(AusSeitenTest, ThePublisherLineClosesPageOneOnly) {
     const RecordingCanvas eins = Zeichne(m, 0);
     const RecordingCanvas zwei = Zeichne(m, 1);
     quastor::SetzeVerlagszeile("");
-    const Call* verlag = Finde(eins.of(Kind::Text), "Verlag Beispiel", 19195, 27160);
+    const std::vector<Call> texteEins = eins.of(Kind::Text);
+    const Call* verlag = Finde(texteEins, "Verlag Beispiel", 19195, 27160);
     ASSERT_NE(verlag, nullptr);
     EXPECT_EQ(verlag->align, platform::TextAlign::RightTop);
     EXPECT_EQ(verlag->font.height, 211);
     const std::vector<std::string> texte = zwei.texts();
     EXPECT_EQ(std::find(texte.begin(), texte.end(), "Verlag Beispiel"), texte.end());
     // Empty by default: the call stays, with nothing to show.
-    EXPECT_NE(Finde(Zeichne(m, 0).of(Kind::Text), "", 19195, 27160), nullptr);
+    const std::vector<Call> ohneVerlag = Zeichne(m, 0).of(Kind::Text);
+    EXPECT_NE(Finde(ohneVerlag, "", 19195, 27160), nullptr);
 }
 
 } // namespace
