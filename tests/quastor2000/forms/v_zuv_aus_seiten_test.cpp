@@ -1,6 +1,7 @@
 #include "quastor2000/engine/drawproc_farben.h"
 #include "quastor2000/forms/formulare.h"
 #include "quastor2000/forms/v_zuv_aus.h"
+#include "tests/quastor2000/forms/seiten_pruefung.h"
 #include "tests/support/recording_canvas.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@ namespace {
 using testing_support::RecordingCanvas;
 using Call = RecordingCanvas::Call;
 using Kind = RecordingCanvas::Kind;
+using testing_support::FarbeUnter;
 
 class AusSeitenTest : public ::testing::Test {
 protected:
@@ -33,22 +35,6 @@ protected:
     quastor::V_ZUV_AUS_M m;
     quastor::V_ZUV_AUS_F w;
 };
-
-bool Innen(const Call& c, int x, int y) {
-    return x > std::min(c.x1, c.x2) && x < std::max(c.x1, c.x2) && y > std::min(c.y1, c.y2) &&
-           y < std::max(c.y1, c.y2);
-}
-
-// The fill under a point: the brush of the last rectangle drawn that holds it.
-platform::Color FarbeUnter(const RecordingCanvas& dc, int x, int y) {
-    platform::Color farbe = quastor::Farbe(2); // the window's background
-    for (const Call& c : dc.calls) {
-        if (c.kind == Kind::Rect && Innen(c, x, y)) {
-            farbe = c.brush.color;
-        }
-    }
-    return farbe;
-}
 
 // The kinds of the calls with the length of each run ("Rect 18, Polygon 2, ..."); the check-box
 // squares count as a kind of their own.
@@ -131,22 +117,10 @@ TEST_F(AusSeitenTest, EveryFieldLiesOnAWhiteArea) {
          {static_cast<quastor::STRUCT_TABLE*>(&m), static_cast<quastor::STRUCT_TABLE*>(&w)}) {
         for (int seite = 0; seite < 2; ++seite) {
             const RecordingCanvas dc = Zeichne(*form, seite);
-            int geprueft = 0;
-            for (int n = form->GetErstesFeldDerSeite(); n <= form->GetLetztesFeldDerSeite(); ++n) {
-                const quastor::STRUCT_FELD* f = form->Feld(n);
-                const int x1 = f->Links, y1 = -f->Oben, x2 = f->Rechts, y2 = -f->Unten;
-                const int punkte[5][2] = {{(x1 + x2) / 2, (y1 + y2) / 2},
-                                          {x1 + 40, y1 + 40},
-                                          {x2 - 40, y1 + 40},
-                                          {x1 + 40, y2 - 40},
-                                          {x2 - 40, y2 - 40}};
-                for (const auto& p : punkte) {
-                    EXPECT_EQ(FarbeUnter(dc, p[0], p[1]), quastor::Farbe(0))
-                        << "field " << n << " " << f->Kenn << " at " << p[0] << "," << p[1];
-                }
-                ++geprueft;
-            }
-            EXPECT_EQ(geprueft, seite == 0 ? 53 : 82);
+            EXPECT_EQ(form->GetLetztesFeldDerSeite() - form->GetErstesFeldDerSeite() + 1,
+                      seite == 0 ? 53 : 82);
+            EXPECT_EQ(testing_support::FelderNichtAufWeiss(*form, dc), std::vector<std::string>{})
+                << "page " << seite + 1;
         }
     }
 }
@@ -163,6 +137,7 @@ TEST_F(AusSeitenTest, EveryBoxStandsOnItsSquare) {
         }
     }
     ASSERT_EQ(quadrate.size(), 6u);
+    EXPECT_EQ(testing_support::BoxenOhneQuadrat(m, dc), std::vector<std::string>{});
     for (int n = 1; n <= 6; ++n) {
         const quastor::STRUCT_BOX* b = m.Box(n);
         const Call& q = quadrate[static_cast<std::size_t>(n) - 1];
