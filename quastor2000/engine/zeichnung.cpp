@@ -3,6 +3,7 @@
 #include "quastor2000/engine/drawproc.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace quastor::zeichnung {
 
@@ -65,6 +66,9 @@ void Texte(platform::Canvas& dc, std::initializer_list<Schrift> liste) {
         case Art::Rot:
         case Art::WeiterRot:
             letztesX = Draw_TextRot(dc, x, y, s.stil, s.groesse, s.text);
+            break;
+        case Art::Zahl:
+            letztesX = Draw_Zahl(dc, x, y, s.stil, s.groesse, std::atoi(s.text));
             break;
         case Art::Quadratmeter:
             letztesX = Draw_Quadratmeter(dc, x, y, s.groesse);

@@ -32,7 +32,7 @@ struct Strich {
 // How a text is drawn: plain, centred, right-aligned, green, centred green, white, red; `Weiter`
 // continues where the previous text ended (its x and y are ignored; a smaller size moves down by
 // 22 units per point, as the paired texts do). `Quadratmeter` draws the unit "m²" at x and y in
-// the row's size (its text is not used).
+// the row's size (its text is not used). `Zahl` draws the number its text holds with "%2d".
 enum class Art {
     Text,
     Zentriert,
@@ -44,6 +44,7 @@ enum class Art {
     WeiterGruen,
     Rot,
     WeiterRot,
+    Zahl,
     Quadratmeter
 };
 
