@@ -93,3 +93,87 @@ TEST_F(UebernahmeAusQuastor, ProtectedFileWithTheSamePassword) {
     ASSERT_TRUE(openSave.UebernehmenVerschluesselt(pfad));
     PruefeUebernahme(projekt);
 }
+
+// Three Anlagen Kinder of the 2000 program, with both copies of the Anlage N beside them: the
+// children's data arrive in the same exemplars, children 3 and 4 included; what the 2001
+// declaration does not take over stays behind.
+class UebernahmeDerKinder : public UebernahmeAusQuastor {
+protected:
+    void FuelleKinder() {
+        vorjahr->NewFormular(7);
+        ++quastor::FormularKatalog[7].OffeneExemplare;
+        for (int e = 0; e < 3; ++e) {
+            kinder[e] = vorjahr->NewFormular(6);
+            ++quastor::FormularKatalog[6].OffeneExemplare;
+        }
+        vorjahr->NewFormular(8);
+        ++quastor::FormularKatalog[8].OffeneExemplare;
+        for (int e = 0; e < 3; ++e) {
+            for (int kind = 1; kind <= 4; ++kind) {
+                const std::string ziffer(1, static_cast<char>('0' + kind));
+                Setze(*kinder[e], ziffer + "050010101", "Kind " + std::to_string(4 * e + kind) + " Müller");
+                Setze(*kinder[e], ziffer + "050070101",
+                      "0" + std::to_string(kind) + "0" + std::to_string(e + 1) + "1995");
+                Setze(*kinder[e], ziffer + "050190201", "Großeltern");
+                Setze(*kinder[e], ziffer + "050310201", "4000"); // income: not taken over
+                Kreuze(*kinder[e], ziffer + "050130" + std::to_string(kind % 6 + 1) + "01");
+            }
+        }
+    }
+    static void Setze(quastor::STRUCT_TABLE& form, const std::string& kenn, const std::string& text) {
+        const int n = form.FindFeldNummerByKenn(kenn, form.AnzahlFelder);
+        ASSERT_GT(n, 0) << kenn;
+        form.SetFeldText(n, text);
+    }
+    static void Kreuze(quastor::STRUCT_TABLE& form, const std::string& kenn) {
+        const int b = form.FindBoxNummerByKenn(kenn, form.AnzahlBoxen);
+        ASSERT_GT(b, 0) << kenn;
+        form.SetBoxWert(b, 1);
+    }
+    void PruefeKinder() {
+        auto inhalt = [&](int e, const std::string& id) {
+            return projekt.GetFeldInhaltOhneErzeugen(kalvo::kAnlageKinder, e, 0, id);
+        };
+        for (int e = 0; e < 3; ++e) {
+            for (int kind = 1; kind <= 4; ++kind) {
+                const std::string ziffer(1, static_cast<char>('0' + kind));
+                EXPECT_EQ(inhalt(e, ziffer + "050010101"),
+                          "Kind " + std::to_string(4 * e + kind) + " Müller");
+                EXPECT_EQ(inhalt(e, ziffer + "050070101"),
+                          "0" + std::to_string(kind) + "0" + std::to_string(e + 1) + "1995");
+                EXPECT_EQ(inhalt(e, ziffer + "050190201"), "Großeltern");
+                EXPECT_EQ(inhalt(e, ziffer + "050130" + std::to_string(kind % 6 + 1) + "01"), "1");
+                EXPECT_EQ(inhalt(e, ziffer + "050310201"), "");
+            }
+        }
+        EXPECT_FALSE(projekt.FormularSeiteVorhanden(kalvo::kAnlageKinder, 3, 0));
+        EXPECT_TRUE(projekt.FormularSeiteVorhanden(kalvo::kAnlageN, 0, 0));
+        EXPECT_TRUE(projekt.FormularSeiteVorhanden(kalvo::kAnlageNEhefrau, 0, 0));
+        EXPECT_EQ(projekt.GetFeldInhaltOhneErzeugen(kalvo::kAnlageN, 0, 0, "1020020101"), "");
+    }
+
+    quastor::STRUCT_TABLE* kinder[3] = {};
+};
+
+TEST_F(UebernahmeDerKinder, PlainFile) {
+    FuelleVorjahr();
+    FuelleKinder();
+    const auto pfad = ordner.file("familie.00");
+    ASSERT_TRUE(vorjahr->Speichere(pfad));
+    ASSERT_TRUE(openSave.Uebernehmen(pfad));
+    PruefeUebernahme(projekt);
+    PruefeKinder();
+    EXPECT_TRUE(fenster.dienste.messages.empty());
+}
+
+TEST_F(UebernahmeDerKinder, ProtectedFile) {
+    FuelleVorjahr();
+    FuelleKinder();
+    quastor::AktuellesPasswort = "geheimä1";
+    const auto pfad = ordner.file("familie.00");
+    ASSERT_TRUE(vorjahr->Speichere(pfad));
+    fenster.passwort = "geheimä1";
+    ASSERT_TRUE(openSave.VorjahresPasswortPruefen(pfad));
+    ASSERT_TRUE(openSave.UebernehmenVerschluesselt(pfad));
+    PruefeKinder();
+}
