@@ -41,10 +41,13 @@ void Texte(platform::Canvas& dc, std::initializer_list<Schrift> liste) {
         if (s.art == Art::Weiter || s.art == Art::WeiterGruen || s.art == Art::WeiterRot) {
             x = letztesX;
             y = letztesY + static_cast<int>((letzteGroesse - s.groesse) * 22);
+        } else if (s.art == Art::WeiterBei) {
+            x = letztesX + s.x;
         }
         switch (s.art) {
         case Art::Text:
         case Art::Weiter:
+        case Art::WeiterBei:
             letztesX = Draw_Text(dc, x, y, s.stil, s.groesse, s.text);
             break;
         case Art::Zentriert:

@@ -31,8 +31,9 @@ struct Strich {
 
 // How a text is drawn: plain, centred, right-aligned, green, centred green, white, red; `Weiter`
 // continues where the previous text ended (its x and y are ignored; a smaller size moves down by
-// 22 units per point, as the paired texts do). `Quadratmeter` draws the unit "m²" at x and y in
-// the row's size (its text is not used). `Zahl` draws the number its text holds with "%2d".
+// 22 units per point, as the paired texts do); `WeiterBei` continues x units after the end of the
+// previous text, on the y given. `Quadratmeter` draws the unit "m²" at x and y in the row's size
+// (its text is not used). `Zahl` draws the number its text holds with "%2d".
 enum class Art {
     Text,
     Zentriert,
@@ -45,7 +46,8 @@ enum class Art {
     Rot,
     WeiterRot,
     Zahl,
-    Quadratmeter
+    Quadratmeter,
+    WeiterBei
 };
 
 struct Schrift {
