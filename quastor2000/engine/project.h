@@ -65,10 +65,11 @@ public:
     // Project file. Saving reports whether the file was written; the previous file then stays
     // untouched and the modified flag set. A protected project is scrambled in memory.
     bool Speichere(const std::filesystem::path& pfad);
-    // Opens a plain or protected file. False, with the project untouched, when the file fails
-    // the header or structure test or no password makes its header come out.
+    // Opens a plain or protected file. False, with the project and its password untouched, when
+    // the file fails the header or structure test or no password makes its header come out.
     bool Oeffne(const std::filesystem::path& pfad);
-    // The plain file ("pit.vox" too); never scrambled.
+    // The plain file ("pit.vox" too); never scrambled. Like `Speichere`, it first collects the
+    // master data from the Mantelbogen.
     bool SchreibeProjektdatei(const std::filesystem::path& pfad);
     bool LeseProjektdatei(const std::filesystem::path& pfad);
     static bool IsKlartext(const std::filesystem::path& pfad);
@@ -107,6 +108,7 @@ private:
     void LeseFormulare(TextDatei& datei);
     void ZaehleExemplare() const;
     bool Schreibe(const std::filesystem::path& pfad, const std::string& bytes);
+    void SammleStammdaten();
 
     std::string letzterFehler_;
 };

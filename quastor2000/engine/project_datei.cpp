@@ -86,11 +86,22 @@ bool Project::Schreibe(const std::filesystem::path& pfad, const std::string& byt
     return ergebnis.ok();
 }
 
+// The master-data block is collected from the Mantelbogen before every write, so that the two
+// agree: opening fills the Mantelbogen from the master data before its own block, which holds
+// only the fields that have content, and a field emptied on screen must stay empty.
+void Project::SammleStammdaten() {
+    if (Kopf) {
+        Kopf->SichereStammdaten();
+    }
+}
+
 bool Project::SchreibeProjektdatei(const std::filesystem::path& pfad) {
+    SammleStammdaten();
     return Schreibe(pfad, MitCrLf(platform::utf8ToCp1252(ProjektText(pfad.string()))));
 }
 
 bool Project::Speichere(const std::filesystem::path& pfad) {
+    SammleStammdaten();
     if (AktuellesPasswort.empty()) {
         return SchreibeProjektdatei(pfad);
     }
@@ -106,8 +117,12 @@ bool Project::LeseProjektdatei(const std::filesystem::path& pfad) {
 }
 
 bool Project::Oeffne(const std::filesystem::path& pfad) {
+    const std::string bisherigesPasswort = AktuellesPasswort;
     const bool gelesen = OeffneText(platform::readWholeFile(pfad).value_or(std::string()));
     if (!gelesen) {
+        // The open project stays as it was, its password included: a wrong password given for
+        // the other file must not lock the next save of this one.
+        AktuellesPasswort = bisherigesPasswort;
         ZaehleExemplare(); // the counts match the forms the project still holds
     }
     return gelesen;

@@ -148,6 +148,37 @@ TEST_F(ProjectDatei, ThePlainCopyForTheOutsideLibraryIsNeverScrambled) {
         0u);
 }
 
+TEST_F(ProjectDatei, EveryWriteCollectsTheMasterDataSoThatAnEmptiedFieldStaysEmpty) {
+    struct Fall {
+        const char* name;
+        const char* passwort;
+        bool plain; // the plain writer of "pit.vox"
+    };
+    const Fall faelle[] = {
+        {"Offen.00", "", false}, {"Geschuetzt.00", "geheim1", false}, {"pit.vox", "", true}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        NeuesProjekt();
+        STRUCT_TABLE& mantel = *projekt->Kopf;
+        mantel.SetFeldText(5, "0221 123456");
+        mantel.SetFeldText(6, "Alt");
+        mantel.SichereStammdaten(); // as when the Mantelbogen was last left
+        mantel.SetFeldText(5, "");
+        mantel.SetFeldText(6, "Neu");
+        quastor::AktuellesPasswort = fall.passwort;
+        const auto pfad = ordner.file(fall.name);
+        ASSERT_TRUE(fall.plain ? projekt->SchreibeProjektdatei(pfad) : projekt->Speichere(pfad));
+
+        NeuesProjekt();
+        ASSERT_TRUE(fall.plain ? projekt->LeseProjektdatei(pfad) : projekt->Oeffne(pfad));
+        EXPECT_EQ(projekt->Kopf->GetFeldText(5), "");
+        EXPECT_EQ(projekt->Kopf->GetFeldText(6), "Neu");
+        EXPECT_EQ(projekt->Stammdaten->Get(Stamm::Telefonnummer), "");
+        EXPECT_EQ(projekt->Stammdaten->Get(Stamm::Nachname), "Neu");
+    }
+    quastor::AktuellesPasswort.clear();
+}
+
 class Passwort : public ProjectDatei {
 protected:
     void SetUp() override {
@@ -183,11 +214,15 @@ TEST_F(Passwort, RightOnTheThirdAttempt) {
     EXPECT_EQ(Inhalt(), gespeichert);
 }
 
-TEST_F(Passwort, CancelLeavesTheProjectUntouched) {
+TEST_F(Passwort, CancelLeavesTheProjectAndItsPasswordUntouched) {
+    // The open project is protected with a password of its own; the wrong text given for the
+    // other file must not become its password.
+    quastor::AktuellesPasswort = "eigenes1";
     passwort.antworten = {std::string("falsch1"), std::nullopt};
     EXPECT_FALSE(projekt->Oeffne(pfad));
     EXPECT_EQ(passwort.versuche, (std::vector<int>{1, 2}));
     EXPECT_TRUE(quastor::PasswortAbbruch);
+    EXPECT_EQ(quastor::AktuellesPasswort, "eigenes1");
     ErwarteUnberuehrt();
 }
 
@@ -200,12 +235,17 @@ TEST_F(Passwort, EighteenWrongAttemptsEndTheLoop) {
     EXPECT_EQ(passwort.versuche.front(), 1);
     EXPECT_EQ(passwort.versuche.back(), 17);
     EXPECT_TRUE(quastor::PasswortAbbruch);
+    EXPECT_EQ(quastor::AktuellesPasswort, "");
     ErwarteUnberuehrt();
 }
 
 TEST_F(Passwort, ThePasswordIsCutToFiftyCharacters) {
+    const auto lang = ordner.file("Lang.00");
+    quastor::AktuellesPasswort = std::string(50, 'p');
+    ASSERT_TRUE(projekt->Speichere(lang));
+    quastor::AktuellesPasswort.clear();
     passwort.antworten = {std::string(60, 'p'), std::nullopt};
-    EXPECT_FALSE(projekt->Oeffne(pfad));
+    EXPECT_TRUE(projekt->Oeffne(lang));
     EXPECT_EQ(quastor::AktuellesPasswort, std::string(50, 'p'));
 }
 
