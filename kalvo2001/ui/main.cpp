@@ -4,22 +4,17 @@
 #include "kalvo2001/ui/kalvo_app_form.h"
 #include "kalvo2001/ui/programmstart.h"
 #include "kalvo2001/ui/schnittstelle/modul_bindung.h"
+#include "platform/qt/library_texts.h"
 #include "platform/qt/qt_services.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QTimer>
-#include <QTranslator>
 
 #include <memory>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    // The class library's own texts (file dialogs, standard buttons) in German, when installed.
-    QTranslator bibliothek;
-    if (bibliothek.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&bibliothek);
-    }
+    const platform::GermanLibraryTexts bibliothek;
     kalvo::dlgProgrammstart = nullptr;
     platform::QtServices dienste;
 

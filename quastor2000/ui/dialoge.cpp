@@ -268,8 +268,24 @@ std::optional<std::string> QtPasswortAbfrage::FrageErneut(int versuch) {
 
 // --- Qt dialogs of the window
 
+// The file dialogs start in the working directory. One that no longer exists gives its nearest
+// existing parent, never the folder the program happened to be started from.
+std::string DialogVerzeichnis(const std::string& arbeitsverzeichnis) {
+    std::error_code fehler;
+    std::filesystem::path verzeichnis(arbeitsverzeichnis);
+    while (!verzeichnis.empty() && !std::filesystem::is_directory(verzeichnis, fehler)) {
+        const std::filesystem::path eltern = verzeichnis.parent_path();
+        if (eltern == verzeichnis) {
+            break;
+        }
+        verzeichnis = eltern;
+    }
+    return std::filesystem::is_directory(verzeichnis, fehler) ? verzeichnis.string() : arbeitsverzeichnis;
+}
+
 std::optional<std::filesystem::path> QtFensterDialoge::Oeffnen(const std::string& startVerzeichnis) {
-    QFileDialog dialog(eltern_, QString(), Q(startVerzeichnis), QString::fromUtf8(kDateiFilter));
+    QFileDialog dialog(eltern_, QString(), Q(DialogVerzeichnis(startVerzeichnis)),
+                       QString::fromUtf8(kDateiFilter));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -282,7 +298,8 @@ std::optional<std::filesystem::path> QtFensterDialoge::Oeffnen(const std::string
 std::optional<std::filesystem::path> QtFensterDialoge::Speichern(const std::string& startVerzeichnis,
                                                                  const std::string& dateiname,
                                                                  const std::string& titel) {
-    QFileDialog dialog(eltern_, Q(titel), Q(startVerzeichnis), QString::fromUtf8(kDateiFilter));
+    QFileDialog dialog(eltern_, Q(titel), Q(DialogVerzeichnis(startVerzeichnis)),
+                       QString::fromUtf8(kDateiFilter));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

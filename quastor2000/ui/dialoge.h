@@ -131,6 +131,10 @@ private:
     platform::Services& dienste_;
 };
 
+// The directory a file dialog starts in for the working directory: itself, or when it no longer
+// exists its nearest existing parent.
+std::string DialogVerzeichnis(const std::string& arbeitsverzeichnis);
+
 // Whether a password text may be stored: empty, or 6 to 15 letters and digits.
 bool IstPasswortZeichen(char c);
 

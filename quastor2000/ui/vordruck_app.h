@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/services.h"
+#include "platform/qt/library_texts.h"
 #include "quastor2000/ui/dialoge.h"
 #include "quastor2000/ui/formular_wnd.h"
 
@@ -53,7 +54,8 @@ private:
     QTimer* freigabeTakt_ = nullptr;
 };
 
-// The application: program directory and the main window.
+// The application: program directory and the main window. While it lives, the class library's own
+// texts (file dialogs, standard buttons) are German, as in Kalvo2001.
 class Vordruck_App {
 public:
     Vordruck_App(int argc, char** argv);
@@ -64,6 +66,7 @@ public:
     RahmenFenster* Rahmen() const { return rahmen_.get(); }
 
 private:
+    platform::GermanLibraryTexts bibliotheksTexte_;
     std::string programmverzeichnis_;
     std::unique_ptr<RahmenFenster> rahmen_;
     std::unique_ptr<FensterDialoge> eigeneDialoge_;

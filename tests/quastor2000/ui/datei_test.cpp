@@ -4,6 +4,7 @@
 #include "quastor2000/engine/globale.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -201,6 +202,118 @@ TEST_F(DateiTest, ActionOnAModifiedUnnamedProjectAsksAndNoStops) {
     EXPECT_EQ(dienste.messages[0].text, "Diese Funktion kann ohne vorheriges Speichern der Daten nicht "
                                         "durchgeführt werden.\nMöchten Sie Ihre Daten jetzt speichern?");
     EXPECT_TRUE(dialoge.speicherTitel.empty());
+}
+
+TEST_F(DateiTest, AMasterDataFieldEmptiedOnScreenStaysEmptyAfterSaveAndReopen) {
+    Starte();
+    const fs::path pfad = dir.file("stamm.00");
+    Klick(FeldPunkt(5)); // telephone
+    Tippe(QStringLiteral("0221 123456"));
+    Klick(FeldPunkt(6));
+    Tippe(QStringLiteral("Mustermann"));
+    dialoge.speichern.push_back(pfad);
+    wnd->EvCommand(6000);
+    ASSERT_TRUE(ProjektGespeichert);
+
+    // The user empties the telephone number and saves under the existing name.
+    Klick(FeldPunkt(5, 0.99));
+    for (int i = 0; i < 11; ++i) {
+        Taste(Qt::Key_Backspace);
+    }
+    ASSERT_EQ(Form().GetFeldText(5), "");
+    wnd->EvCommand(6000);
+    EXPECT_EQ(dialoge.speicherTitel.size(), 1u);
+
+    wnd->EvCommand(1001);
+    dialoge.oeffnen.push_back(pfad);
+    wnd->EvCommand(6001);
+    ASSERT_TRUE(ProjektGespeichert);
+    EXPECT_EQ(Form().GetFeldText(5), "");
+    EXPECT_EQ(Form().GetFeldText(6), "Mustermann");
+    EXPECT_EQ(testing_support::readBytes(pfad).find("0221"), std::string::npos);
+}
+
+TEST_F(DateiTest, AFailedOpenOfAnotherProtectedFileKeepsThePasswordOfTheOpenProject) {
+    Starte();
+    const fs::path fremd = dir.file("fremd.00");
+    SpeichereNeu(fremd, "fremdes1");
+    const fs::path eigen = dir.file("eigen.00");
+    AktuellesPasswort = "eigenes1";
+    dialoge.speichern.push_back(eigen);
+    wnd->EvCommand(6002);
+    ASSERT_EQ(wnd->Dateiname(), eigen.string());
+
+    // A wrong password for the other file, then Cancel.
+    abfrage.antworten = {std::string("falsch12"), std::nullopt};
+    dialoge.oeffnen.push_back(fremd);
+    wnd->EvCommand(6001);
+    EXPECT_FALSE(ProjektGespeichert);
+    EXPECT_EQ(abfrage.versuche, (std::vector<int>{1, 2}));
+    EXPECT_EQ(AktuellesPasswort, "eigenes1");
+    EXPECT_EQ(wnd->Dateiname(), eigen.string());
+
+    // The next save locks the user's own file with the user's own password.
+    Tippe(QStringLiteral("X"));
+    wnd->EvCommand(6000);
+    wnd->EvCommand(1001);
+    AktuellesPasswort.clear();
+    abfrage.antworten = {std::string("eigenes1")};
+    dialoge.oeffnen.push_back(eigen);
+    wnd->EvCommand(6001);
+    EXPECT_TRUE(ProjektGespeichert);
+    EXPECT_EQ(Form().GetFeldText(6), "MustermannX");
+}
+
+// The program's own file dialogs, answered as they open.
+class QtDateidialogTest : public DateiTest {
+protected:
+    // Runs `aufruf`, which opens a file dialog, and notes the dialog's texts and directory.
+    void Beobachte(const std::function<void()>& aufruf) {
+        QTimer::singleShot(0, [this] { Notiere(); });
+        aufruf();
+    }
+    void Notiere() {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTimer::singleShot(10, [this] { Notiere(); });
+            return;
+        }
+        verzeichnis = dialog->directory().absolutePath().toStdString();
+        abbrechen = dialog->labelText(QFileDialog::Reject);
+        suchenIn = dialog->labelText(QFileDialog::LookIn);
+        dialog->reject();
+    }
+
+    std::string verzeichnis;
+    QString abbrechen;
+    QString suchenIn;
+};
+
+TEST_F(QtDateidialogTest, FileDialogsAreGermanAndStartInTheWorkingDirectory) {
+    const fs::path arbeit = dir.path() / "arbeit";
+    fs::create_directories(arbeit);
+    platform::writePrivateProfileString("Arbeit Verzeichnis", "Verzeichnis", arbeit.string(),
+                                        Project::IniPfad());
+    Starte();
+    QtFensterDialoge echt(wnd, dienste);
+    wnd->SetzeDialoge(&echt);
+
+    Beobachte([this] { wnd->EvCommand(6001); });
+    EXPECT_EQ(verzeichnis, arbeit.string());
+    EXPECT_EQ(abbrechen, QStringLiteral("Abbrechen"));
+    EXPECT_NE(suchenIn, QStringLiteral("Look in:"));
+
+    AktuellesPasswort = "geheim1"; // no password dialog before the save dialog
+    Beobachte([this] { wnd->SpeichernUnter(); });
+    EXPECT_EQ(verzeichnis, arbeit.string());
+    EXPECT_EQ(abbrechen, QStringLiteral("Abbrechen"));
+
+    // A working directory that no longer exists gives its nearest existing parent.
+    platform::writePrivateProfileString("Arbeit Verzeichnis", "Verzeichnis",
+                                        (arbeit / "weg" / "auch").string(), Project::IniPfad());
+    Beobachte([this] { wnd->EvCommand(6001); });
+    EXPECT_EQ(verzeichnis, arbeit.string());
+    wnd->SetzeDialoge(&dialoge);
 }
 
 TEST_F(DateiTest, WorkingDirectoryComesFromTheSettingsFile) {
