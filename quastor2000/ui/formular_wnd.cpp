@@ -47,7 +47,7 @@ FormularWnd::FormularWnd(platform::Services& dienste, std::string programmverzei
     blinken_.setInterval(530);
     connect(&blinken_, &QTimer::timeout, this, [this] {
         caretPhase_ = !caretPhase_;
-        viewport()->update(QRect(caretPos_, QSize(2, kCaretHoehe)));
+        viewport()->update(QRect(CaretPos(), QSize(2, kCaretHoehe)));
     });
     blinken_.start();
 }
@@ -118,7 +118,7 @@ void FormularWnd::StartAktionNachZeichnen() {
 
 void FormularWnd::ZeichneCaret(QPainter& painter) {
     if (CaretSichtbar() && caretPhase_) {
-        painter.fillRect(QRect(caretPos_, QSize(2, kCaretHoehe)), Qt::black);
+        painter.fillRect(QRect(CaretPos(), QSize(2, kCaretHoehe)), Qt::black);
     }
 }
 
@@ -157,6 +157,7 @@ void FormularWnd::CmZoomIn() {
         ZoomWerte.ZoomX -= ZoomWerte.SchrittX;
         ZoomWerte.ZoomY -= ZoomWerte.SchrittY;
         SetzeScroller();
+        CaretZumAktuellenFeld();
     }
     Invalidiere();
 }
@@ -166,6 +167,7 @@ void FormularWnd::CmZoomOut() {
         ZoomWerte.ZoomX += ZoomWerte.SchrittX;
         ZoomWerte.ZoomY += ZoomWerte.SchrittY;
         SetzeScroller();
+        CaretZumAktuellenFeld();
     }
     Invalidiere();
 }
@@ -241,8 +243,21 @@ void FormularWnd::VersteckeCaret() {
     viewport()->update();
 }
 
+// After a zoom the page pixels of every field change: the caret goes back to the caret position
+// of the current field.
+void FormularWnd::CaretZumAktuellenFeld() {
+    STRUCT_TABLE* form = Formular();
+    if (!form || !form->Feld(form->AktuellesFeld)) {
+        return;
+    }
+    PixelKontext kontext;
+    const QPoint o = GetSeitenOffset();
+    const platform::Point punkt = form->GetCaretPunkt(kontext.dc(), form->AktuellesFeld, o.x(), o.y());
+    SetzeCaretPos(QPoint(punkt.x, punkt.y));
+}
+
 void FormularWnd::SetzeCaretPos(QPoint punkt) {
-    caretPos_ = punkt;
+    caretSeite_ = punkt + GetSeitenOffset();
     caretPhase_ = true;
     viewport()->update();
 }

@@ -117,7 +117,9 @@ public:
     void SetzeCaretPos(QPoint punkt);
     bool CaretErzeugt() const { return caretErzeugt_; }
     bool CaretSichtbar() const { return caretErzeugt_ && caretSichtbar_; }
-    QPoint CaretPos() const { return caretPos_; }
+    // The caret's top-left corner in window pixels. The caret is kept in page pixels, so that it
+    // moves with the page when the view scrolls; a zoom puts it back at its field's caret.
+    QPoint CaretPos() const { return caretSeite_ - GetSeitenOffset(); }
 
     // The flags of the error display.
     bool NaechsterFehlerMoeglich = false;
@@ -160,6 +162,8 @@ private:
     bool SpeicherFrage(bool versteckeBeiNein);
     bool IstUebergangenesFeld(int n) const;
     void ZeichneCaret(QPainter& painter);
+    void CaretZumAktuellenFeld();
+    void NichtsBetreten();
     void ScrolleSeite(QScrollBar* leiste, QAbstractSlider::SliderAction aktion);
     void FehleranzeigeSchliessen();
     void CmFormularAuswahl();
@@ -181,7 +185,7 @@ private:
     bool caretErzeugt_ = false;
     bool caretSichtbar_ = false;
     bool caretPhase_ = true;
-    QPoint caretPos_;
+    QPoint caretSeite_;
     QTimer blinken_;
     bool startAktionGeplant_ = false;
     int zeichnungen_ = 0;

@@ -255,9 +255,14 @@ void FormularWnd::FeldBetreten(int k, QPoint& caret) {
     ZeigeCaret();
 }
 
+// Puts the caret there and shows it, unless no field is current (a click on a field that takes
+// no typing left none): the caret then stays hidden, also after a dialog.
 void FormularWnd::ZeigeCaretAn(QPoint punkt) {
     SetzeCaretPos(punkt);
-    ZeigeCaret();
+    const STRUCT_TABLE* form = Formular();
+    if (form && form->Feld(form->AktuellesFeld)) {
+        ZeigeCaret();
+    }
 }
 
 bool FormularWnd::NaechstesFeld(int n, QPoint& caret) {
@@ -372,14 +377,13 @@ void FormularWnd::CmInfo() {
 }
 
 void FormularWnd::CmPassworteingabe() {
-    const QPoint pos = caretPos_;
+    const QPoint pos = CaretPos();
     ZerstoereCaret();
     if (dialoge_) {
         dialoge_->Passwort();
     }
     ErzeugeCaret();
-    SetzeCaretPos(pos);
-    ZeigeCaret();
+    ZeigeCaretAn(pos);
     emit ZustandGeaendert();
 }
 

@@ -95,7 +95,7 @@ void FormularWnd::CmFileOpen() {
         return;
     }
     startVerzeichnis_ = GetIniVerzeichnis();
-    const QPoint pos = caretPos_;
+    const QPoint pos = CaretPos();
     ZerstoereCaret();
     const std::optional<std::filesystem::path> pfad =
         dialoge_ ? dialoge_->Oeffnen(startVerzeichnis_) : std::nullopt;
@@ -159,7 +159,7 @@ bool FormularWnd::Speichern() {
     if (AktuellesPasswort.empty()) {
         CmPassworteingabe();
     }
-    const QPoint pos = caretPos_;
+    const QPoint pos = CaretPos();
     ZerstoereCaret();
     bool ergebnis = true;
     if (HatEchtenDateinamen()) {
@@ -177,7 +177,7 @@ bool FormularWnd::SpeichernUnter() {
     if (AktuellesPasswort.empty()) {
         CmPassworteingabe();
     }
-    const QPoint pos = caretPos_;
+    const QPoint pos = CaretPos();
     ZerstoereCaret();
     const bool ergebnis = SpeichereMitDialog("");
     ErzeugeCaret();
@@ -189,7 +189,7 @@ bool FormularWnd::VorAktionSpeichern() {
     if (!projekt_->IsModified()) {
         return true;
     }
-    const QPoint pos = caretPos_;
+    const QPoint pos = CaretPos();
     ZerstoereCaret();
     bool ergebnis = false;
     if (HatEchtenDateinamen()) {

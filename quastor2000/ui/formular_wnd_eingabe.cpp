@@ -68,7 +68,7 @@ void FormularWnd::EvChar(int taste, unsigned flags) {
     if (CaretAktiv) {
         VersteckeCaret();
     }
-    QPoint caret = caretPos_;
+    QPoint caret = CaretPos();
     bool ergebnis = false;
     bool zumEditor = false;
     if (taste == kTab || taste == kReturn) {
@@ -136,7 +136,7 @@ void FormularWnd::CmVorherigesFeld() {
         // Nothing but passed-over fields before this one: the caret stays in it.
         VorherigesFeld(n + 1, caret);
     }
-    ZeigePunkt(caretPos_);
+    ZeigePunkt(CaretPos());
     viewport()->update();
 }
 
@@ -163,9 +163,11 @@ void FormularWnd::EvLButtonDown(QPoint punkt) {
             if (EnthaeltKenn(kAnzahlFelder, form->GetFeldKenn(f))) {
                 CmFormularAuswahl();
                 AnlagenAbgleichen();
+            } else {
+                NichtsBetreten();
             }
-            ZeigeCaret();
             viewport()->update();
+            emit ZustandGeaendert();
             return;
         }
     }
@@ -189,6 +191,17 @@ void FormularWnd::EvLButtonDown(QPoint punkt) {
     }
     viewport()->update();
     emit ZustandGeaendert();
+}
+
+// A click on a field that takes no typing has left the field before it (its check passed), and
+// no other field takes its place: typing then goes nowhere until a field is clicked or the page
+// changes, never into a field the user did not choose. Without a current field the cursor keys
+// scroll.
+void FormularWnd::NichtsBetreten() {
+    if (STRUCT_TABLE* form = Formular()) {
+        form->AktuellesFeld = 0;
+    }
+    VersteckeCaret();
 }
 
 // Recalculates and checks the field or box being left.

@@ -4,6 +4,7 @@
 #include "quastor2000/engine/drawproc_farben.h"
 #include "quastor2000/engine/globale.h"
 #include "quastor2000/ui/befehle.h"
+#include "quastor2000/ui/pixel_kontext.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
+#include <QWheelEvent>
 
 namespace quastor_test {
 namespace {
@@ -153,11 +155,83 @@ TEST_F(FensterTest, ClickOutsideEveryFieldKeepsTheCurrentField) {
     EXPECT_FALSE(AktuellesProjekt->IsModified());
 }
 
-TEST_F(FensterTest, ClickOnAFieldWithAHintDoesNotEnterIt) {
+TEST_F(FensterTest, AfterAClickOnAFieldThatTakesNoTypingTypingGoesNowhere) {
+    struct Fall {
+        int seite;
+        int vorher;   // the field typed into before
+        int geklickt; // a field with a hint, passed over
+        const char* was;
+    };
+    const Fall faelle[] = {
+        {0, 6, 1, "An das Finanzamt (tax-number dialog)"},
+        {0, 10, 9, "religion"},
+        {2, 51, 58, "result field"},
+    };
     Starte();
-    Klick(FeldPunkt(9)); // religion: its dialog comes later
-    EXPECT_EQ(Feld(), 6);
-    EXPECT_TRUE(wnd->CaretSichtbar());
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        while (Form().AktuelleSeite != fall.seite) {
+            wnd->EvCommand(1250);
+        }
+        Klick(FeldPunkt(fall.vorher));
+        ASSERT_EQ(Feld(), fall.vorher);
+        Tippe(QStringLiteral("1"));
+        Klick(FeldPunkt(fall.geklickt));
+        EXPECT_EQ(Feld(), 0);
+        EXPECT_FALSE(wnd->CaretSichtbar());
+        EXPECT_FALSE(CaretAktiv);
+        Tippe(QStringLiteral("2"));
+        Taste(Qt::Key_Backspace);
+        EXPECT_EQ(Form().GetFeldText(fall.vorher), "1");
+        EXPECT_EQ(Form().GetFeldText(fall.geklickt), "");
+        // A dialog in between does not bring the caret back into a field.
+        wnd->EvCommand(11842);
+        EXPECT_FALSE(wnd->CaretSichtbar());
+        // A click on a plain field enters it again.
+        Klick(FeldPunkt(fall.vorher, 0.99));
+        EXPECT_EQ(Feld(), fall.vorher);
+        EXPECT_TRUE(wnd->CaretSichtbar());
+        Tippe(QStringLiteral("3"));
+        EXPECT_EQ(Form().GetFeldText(fall.vorher), "13");
+    }
+}
+
+TEST_F(FensterTest, TheCaretFollowsItsFieldWhenTheViewScrollsOrZooms) {
+    Starte();
+    Klick(FeldPunkt(10));
+    Tippe(QStringLiteral("Kaufmann"));
+    Taste(Qt::Key_Home);
+    for (int i = 0; i < 3; ++i) {
+        Taste(Qt::Key_Right);
+    }
+    // Where the caret of field 10 stands at the character it is at, for the view as it is now.
+    auto amFeld = [this] {
+        PixelKontext kontext;
+        const QPoint o = wnd->GetSeitenOffset();
+        const platform::Point p = Form().GetCaretPunkt(kontext.dc(), 10, o.x(), o.y());
+        return QPoint(p.x, p.y);
+    };
+    ASSERT_EQ(wnd->CaretPos(), amFeld());
+
+    wnd->verticalScrollBar()->setValue(7);
+    wnd->horizontalScrollBar()->setValue(3);
+    EXPECT_EQ(wnd->CaretPos(), amFeld());
+    QWheelEvent rad(QPointF(50, 50), wnd->viewport()->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(wnd->viewport(), &rad);
+    EXPECT_GT(wnd->verticalScrollBar()->value(), 7);
+    EXPECT_EQ(wnd->CaretPos(), amFeld());
+    wnd->EvCommand(1310);
+    EXPECT_EQ(wnd->CaretPos(), amFeld());
+    wnd->EvCommand(1320);
+    wnd->EvCommand(1320);
+    EXPECT_EQ(wnd->CaretPos(), amFeld());
+
+    // Scrolled out of view, the caret is not in the window; typing still goes into its field.
+    wnd->verticalScrollBar()->setValue(wnd->verticalScrollBar()->maximum());
+    EXPECT_FALSE(wnd->viewport()->rect().intersects(QRect(wnd->CaretPos(), QSize(2, kCaretHoehe))));
+    Tippe(QStringLiteral("X"));
+    EXPECT_EQ(Form().GetFeldText(10), "KauXfmann");
 }
 
 TEST_F(FensterTest, TabReturnAndShiftTabMoveAndPassOverFieldsWithHints) {
