@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QSignalBlocker>
@@ -423,10 +424,11 @@ void FormularUebersicht::Hinzufuegen() {
     const std::string text = Text(auswahl.front());
     if (ort_ == Ort::Dialog) {
         ImDialogHinzufuegen(text);
-        weitere_->clearSelection();
-    } else {
-        FormularHinzufuegenEntfernen(weitere_, verwendet_, text);
+        Aktualisieren();
+        AuswahlAufheben(weitere_);
+        return;
     }
+    FormularHinzufuegenEntfernen(weitere_, verwendet_, text);
     Aktualisieren();
 }
 
@@ -441,11 +443,20 @@ void FormularUebersicht::Entfernen() {
     const std::string text = Text(auswahl.front());
     if (ort_ == Ort::Dialog) {
         ImDialogEntfernen(text);
-        verwendet_->clearSelection();
-    } else {
-        FormularHinzufuegenEntfernen(verwendet_, weitere_, text);
+        Aktualisieren();
+        AuswahlAufheben(verwendet_);
+        return;
     }
+    FormularHinzufuegenEntfernen(verwendet_, weitere_, text);
     Aktualisieren();
+}
+
+// In the dialog each addition or removal is a choice of its own: after the rebuild the source tree
+// has neither a selected nor a current node. (Deleting the removed node lets the tree make its
+// neighbour current and selected, so that the next "Entfernen >>" would remove that one.)
+void FormularUebersicht::AuswahlAufheben(QTreeWidget* baum) {
+    const QSignalBlocker sperre(baum);
+    baum->selectionModel()->clear();
 }
 
 void FormularUebersicht::Taste(QTreeWidget* baum, int taste) {

@@ -91,6 +91,7 @@ private:
     void ImDialogEntfernen(const std::string& text);
     void EntfernenNachFrage(const std::string& text, int formular, int exemplar);
     void MantelbogenZeigenWennBetroffen(int formular, int exemplar);
+    static void AuswahlAufheben(QTreeWidget* baum);
 
     PlausiHauptfenster& fenster_;
     BefehlsHauptfenster& befehlsFenster_;

@@ -296,4 +296,47 @@ TEST(TdlgFormularAuswahl, AddsAndRemovesWithoutQuestionAndShowsMantelbogenForARe
     EXPECT_FALSE(dialog.isVisible());
 }
 
+TEST(TdlgFormularAuswahl, EachRemovalIsAChoiceOfItsOwn) {
+    FakeBefehlsFenster fenster;
+    fenster.projekt.Neu();
+    for (int ex = 0; ex < 3; ++ex) {
+        fenster.projekt.SetFeldInhalt(kalvo::kAnlageV, ex, 0, "1070010101", "Haus " + std::to_string(ex + 1));
+    }
+    fenster.projekt.SetFeldInhalt(kalvo::kAnlageKAP, 0, 0, "1030040101", "100");
+    kalvo::TdlgFormularAuswahl dialog(fenster, fenster);
+    dialog.show();
+    QTreeWidget& verwendet = *dialog.trvFormularAuswahl();
+    QTreeWidget& weitere = *dialog.trvFormularWeitere();
+    auto* entfernen = dialog.findChild<QPushButton*>("btnEntfernen");
+    auto* hinzufuegen = dialog.findChild<QPushButton*>("btnHinzufuegen");
+
+    // The user chooses the second Anlage V with the mouse and clicks "Entfernen >>" twice.
+    const QRect zeile = verwendet.visualItemRect(Knoten(verwendet, "Anlage V (2)"));
+    QTest::mouseClick(verwendet.viewport(), Qt::LeftButton, Qt::NoModifier, zeile.center());
+    ASSERT_EQ(verwendet.selectedItems().size(), 1);
+    QTest::mouseClick(entfernen, Qt::LeftButton);
+    QTest::mouseClick(entfernen, Qt::LeftButton);
+    EXPECT_EQ(Texte(verwendet),
+              (std::vector<std::string>{"Mantelbogen", "Anlage KAP", "Anlage V", "Anlage V (2)"}));
+    EXPECT_EQ(fenster.projekt.GetFeldInhalt(kalvo::kAnlageV, 1, 0, "1070010101"), "Haus 3");
+    EXPECT_TRUE(verwendet.selectedItems().isEmpty());
+    EXPECT_EQ(verwendet.currentItem(), nullptr);
+
+    // The Delete key takes the same road.
+    verwendet.setFocus();
+    verwendet.setCurrentItem(Knoten(verwendet, "Anlage KAP"));
+    QTest::keyClick(&verwendet, Qt::Key_Delete);
+    QTest::keyClick(&verwendet, Qt::Key_Delete);
+    EXPECT_EQ(Texte(verwendet), (std::vector<std::string>{"Mantelbogen", "Anlage V", "Anlage V (2)"}));
+    EXPECT_TRUE(verwendet.selectedItems().isEmpty());
+
+    // Adding, too, leaves nothing chosen in the further tree.
+    weitere.setCurrentItem(Knoten(weitere, "Anlage GSE"));
+    QTest::mouseClick(hinzufuegen, Qt::LeftButton);
+    QTest::mouseClick(hinzufuegen, Qt::LeftButton);
+    EXPECT_EQ(fenster.projekt.LetztesExemplar(kalvo::kAnlageGSE), 0);
+    EXPECT_TRUE(weitere.selectedItems().isEmpty());
+    EXPECT_EQ(weitere.currentItem(), nullptr);
+}
+
 } // namespace
