@@ -55,11 +55,26 @@ int KomponentenAdapter::RahmenFarbe() const {
     return kRahmenWeiss;
 }
 
+// The checks reset a mark with white. A component then takes back the frame of its page form,
+// width included: a check box's frame is blue, and a white one would leave the box invisible on the
+// white page.
 void KomponentenAdapter::SetRahmenFarbe(int farbe) {
+    if (farbe == kRahmenWeiss) {
+        RahmenDerSeiteZeigen();
+        return;
+    }
     if (auto* feld = qobject_cast<TKalvoEingabe*>(komponente_.data())) {
         feld->SetBorderColor(FarbeAusWert(farbe));
     } else if (auto* box = qobject_cast<TKalvoCheckbox*>(komponente_.data())) {
         box->SetBorderColor(FarbeAusWert(farbe));
+    }
+}
+
+void KomponentenAdapter::RahmenDerSeiteZeigen() {
+    if (auto* feld = qobject_cast<TKalvoEingabe*>(komponente_.data())) {
+        feld->EigenenRahmenZeigen();
+    } else if (auto* box = qobject_cast<TKalvoCheckbox*>(komponente_.data())) {
+        box->EigenenRahmenZeigen();
     }
 }
 

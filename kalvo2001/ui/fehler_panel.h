@@ -45,6 +45,8 @@ public:
     void FokusSetzen() override;
 
 private:
+    void RahmenDerSeiteZeigen();
+
     QPointer<QWidget> komponente_;
 };
 

@@ -41,6 +41,12 @@ void TKalvoCheckbox::SetBorderWidth(int breite) {
     update();
 }
 
+void TKalvoCheckbox::EigenenRahmenZeigen() {
+    borderColor_ = kEigeneRahmenFarbe;
+    borderWidth_ = kEigeneRahmenBreite;
+    update();
+}
+
 void TKalvoCheckbox::Klick() {
     if (!readOnly_) {
         checked_ = !checked_;

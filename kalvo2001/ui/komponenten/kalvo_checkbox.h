@@ -11,6 +11,9 @@ class TKalvoCheckbox : public QWidget {
     Q_OBJECT
 
 public:
+    static constexpr Qt::GlobalColor kEigeneRahmenFarbe = Qt::blue;
+    static constexpr int kEigeneRahmenBreite = 3;
+
     explicit TKalvoCheckbox(QWidget* parent = nullptr);
 
     bool Checked() const { return checked_; }
@@ -28,6 +31,8 @@ public:
     void SetBorderColor(const QColor& farbe);
     int BorderWidth() const { return borderWidth_; }
     void SetBorderWidth(int breite);
+    // Back to the frame of the page form: blue, 3 pixels wide.
+    void EigenenRahmenZeigen();
 
 signals:
     void verlassen(); // as the entry field: focus moved to another control or taken off by code
@@ -50,8 +55,8 @@ private:
     bool tabStop_ = true;
     int helpContext_ = 0;
     QColor color_ = Qt::white;
-    QColor borderColor_ = Qt::blue;
-    int borderWidth_ = 3;
+    QColor borderColor_ = kEigeneRahmenFarbe;
+    int borderWidth_ = kEigeneRahmenBreite;
 };
 
 } // namespace kalvo

@@ -134,6 +134,11 @@ void TKalvoEingabe::SetBorderWidth(int breite) {
     update();
 }
 
+void TKalvoEingabe::EigenenRahmenZeigen() {
+    SetBorderColor(kEigeneRahmenFarbe);
+    SetBorderWidth(kEigeneRahmenBreite);
+}
+
 void TKalvoEingabe::RandAnwenden() {
     const int rand = std::min(borderWidth_, 3);
     setTextMargins(rand, 0, rand + (editFormat_ == kEditListe ? 14 : 0), 0);

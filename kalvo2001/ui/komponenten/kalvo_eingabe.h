@@ -18,6 +18,9 @@ class TKalvoEingabe : public QLineEdit {
     Q_OBJECT
 
 public:
+    static constexpr Qt::GlobalColor kEigeneRahmenFarbe = Qt::white;
+    static constexpr int kEigeneRahmenBreite = 2;
+
     explicit TKalvoEingabe(QWidget* parent = nullptr);
 
     int EditFormat() const { return editFormat_; }
@@ -56,6 +59,8 @@ public:
     void SetBorderColor(const QColor& farbe);
     int BorderWidth() const { return borderWidth_; }
     void SetBorderWidth(int breite);
+    // Back to the frame of the page form: white, 2 pixels wide.
+    void EigenenRahmenZeigen();
 
     // The text as it stood after the last change (what an edit under way is measured against).
     const QString& LetzterText() const { return letzterText_; }
@@ -95,8 +100,8 @@ private:
     std::vector<std::string> items_;
     QString letzterText_;
     std::string itemNumber_;
-    QColor borderColor_ = Qt::white;
-    int borderWidth_ = 2;
+    QColor borderColor_ = kEigeneRahmenFarbe;
+    int borderWidth_ = kEigeneRahmenBreite;
 };
 
 // Whether a focus change with this reason counts as the user or the program moving the focus.

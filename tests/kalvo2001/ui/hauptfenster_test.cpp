@@ -496,6 +496,40 @@ TEST_F(Hauptfenster, LeavingACheckBoxStoresIt) {
     EXPECT_TRUE(box->Checked());
 }
 
+TEST_F(Hauptfenster, AResetErrorMarkGivesTheComponentsTheirOwnFramesBack) {
+    // Anlage FW page 1: the amount of line 30 without the tick of its check box, and the whole
+    // part of line 35 without its fraction.
+    Projekt& projekt = fenster->GetProjekt();
+    projekt.SetFeldInhalt(kAnlageFW, 0, 1, "1040340201", "100");
+    projekt.SetFeldInhalt(kAnlageFW, 0, 1, "1040390111", "12");
+    fenster->FormularWechsel(kAnlageFW, 0, 1);
+    auto* box = Feld<TKalvoCheckbox>(kAnlageFW, 1, "_1040340101");
+    auto* betrag = Feld<TKalvoEingabe>(kAnlageFW, 1, "_1040340201");
+    ASSERT_TRUE(box && betrag);
+    const QColor boxFarbe = box->BorderColor();
+    const int boxBreite = box->BorderWidth();
+    const QColor feldFarbe = betrag->BorderColor();
+    const int feldBreite = betrag->BorderWidth();
+    ReiterKlicken(0);
+    ASSERT_EQ(fenster->AktiverContainer()->FormularSeite(), 1);
+    ASSERT_EQ(fenster->livHinweisAnzeige->topLevelItemCount(), 2);
+    EXPECT_EQ(box->BorderColor(), QColor(Qt::red));
+    EXPECT_EQ(box->BorderWidth(), kRahmenBreiteFehler);
+
+    // The user goes to the second error: the first one's mark is reset on the page still shown.
+    QTreeWidget* liste = fenster->livHinweisAnzeige;
+    const QRect zeile = liste->visualItemRect(liste->topLevelItem(1));
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier, zeile.center());
+    QApplication::processEvents();
+    ASSERT_EQ(Feld<TKalvoEingabe>(kAnlageFW, 1, "_1040390112")->BorderColor(), QColor(Qt::red));
+    EXPECT_EQ(box->BorderColor(), boxFarbe);
+    EXPECT_EQ(box->BorderWidth(), boxBreite);
+    const QImage bild = box->grab().toImage();
+    EXPECT_EQ(QColor(bild.pixel(1, bild.height() / 2)), boxFarbe) << "the box's frame is drawn";
+    EXPECT_EQ(betrag->BorderColor(), feldFarbe);
+    EXPECT_EQ(betrag->BorderWidth(), feldBreite);
+}
+
 TEST_F(Hauptfenster, DesignerKeysOnlyWithTheSwitch) {
     auto* feld = Feld<TKalvoEingabe>(kMantelbogen, 0, "_1010020101");
     ASSERT_NE(feld, nullptr);
