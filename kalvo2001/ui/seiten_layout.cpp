@@ -1,5 +1,6 @@
 #include "kalvo2001/ui/seiten_layout.h"
 
+#include "kalvo2001/checks/gedruckte_zeilen.h"
 #include "kalvo2001/data/define.h"
 #include "platform/core/encoding.h"
 
@@ -27,6 +28,7 @@ struct Unterzeile {
     std::string zeilenText;
     std::string gruppenText;
     std::vector<std::size_t> komponenten;
+    bool gedruckteZeile = false; // the line label is the printed line of all its fields
 };
 
 bool IstSprungfeld(const std::string& name) {
@@ -103,9 +105,18 @@ std::string KopfText(const std::string& name) {
     return code;
 }
 
-std::string FeldText(const KomponentenBeschreibung& k, const std::string& zehn) {
+// The caption of a field: its field number; in a row labelled with the line code, the printed
+// line of a field whose line the checks name ("Z. 40").
+std::string FeldText(const KomponentenBeschreibung& k, const std::string& zehn, int formular,
+                     bool gedruckteZeile) {
     if (k.name.rfind("_x", 0) == 0) {
         return "%";
+    }
+    if (!gedruckteZeile) {
+        const std::string gedruckt = GedruckteZeile(formular, zehn);
+        if (!gedruckt.empty()) {
+            return "Z. " + gedruckt.substr(gedruckt.find(' ') + 1);
+        }
     }
     const std::string feld = zehn.substr(6, 2);
     const std::string teil = zehn.substr(8, 2);
@@ -124,6 +135,26 @@ std::string GruppenWort(int formular) {
 
 int GruppenNummer(int formular, int ziffer) {
     return formular == kAnlageVLEhefrau && ziffer > 4 ? ziffer - 4 : ziffer;
+}
+
+// The label of the row of one line code: the printed line when the checks name the same one for
+// every field of the row; otherwise the line code, which is not a printed line and is not called
+// one.
+std::string ZeilenText(const SeitenformularBeschreibung& seite,
+                       const std::map<int, std::vector<std::size_t>>& personen, bool& gedruckt) {
+    std::string text;
+    std::string code;
+    gedruckt = true;
+    for (const auto& [ziffer, komponenten] : personen) {
+        for (std::size_t i : komponenten) {
+            const std::string zehn = ZehnStellen(seite.komponenten[i].name);
+            const std::string zeile = GedruckteZeile(seite.formular, zehn);
+            code = zehn.substr(3, 3);
+            gedruckt = gedruckt && !zeile.empty() && (text.empty() || zeile == text);
+            text = zeile;
+        }
+    }
+    return gedruckt ? text : "Code " + code;
 }
 
 std::vector<Unterzeile> Zeilen(const SeitenformularBeschreibung& seite) {
@@ -146,6 +177,8 @@ std::vector<Unterzeile> Zeilen(const SeitenformularBeschreibung& seite) {
         zeilen.push_back(kopf);
     }
     for (auto& [zeile, personen] : nachZeile) {
+        bool gedruckt = false;
+        const std::string zeilenText = ZeilenText(seite, personen, gedruckt);
         bool erste = true;
         for (auto& [ziffer, komponenten] : personen) {
             std::stable_sort(komponenten.begin(), komponenten.end(), [&](std::size_t a, std::size_t b) {
@@ -154,7 +187,8 @@ std::vector<Unterzeile> Zeilen(const SeitenformularBeschreibung& seite) {
                 return za < zb;
             });
             Unterzeile u;
-            u.zeilenText = erste ? "Zeile " + std::to_string(zeile) : "";
+            u.zeilenText = erste ? zeilenText : "";
+            u.gedruckteZeile = gedruckt;
             if (personen.size() > 1) {
                 u.gruppenText =
                     GruppenWort(seite.formular) + std::to_string(GruppenNummer(seite.formular, ziffer));
@@ -231,7 +265,7 @@ int Platzieren(const SeitenformularBeschreibung& seite, const std::vector<Unterz
             } else if (zehn.empty()) {
                 text = KopfText(k.name);
             } else if (!zweiterTeil) {
-                text = FeldText(k, zehn);
+                text = FeldText(k, zehn, seite.formular, u.gedruckteZeile);
             }
             if (!text.empty()) {
                 layout.texte.push_back(

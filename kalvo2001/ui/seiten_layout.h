@@ -10,6 +10,9 @@
 // A4 paper form. One rule places everything: a row per line of the form (ascending line codes),
 // within a row the fields by field and part number, a sub-row per person, child or contract digit
 // when a line holds several, the header fields above and the jump fields of the child pages below.
+// A row is labelled with the printed line of its fields where the checks name the same one for
+// all of them ("Zeile 40"), otherwise with the line code of their ids ("Code 034"); in such a row
+// a field whose printed line the checks name carries it as its caption ("Z. 40").
 namespace kalvo {
 
 inline constexpr int kSeitenBreite = 800;

@@ -41,14 +41,24 @@ void SeiteZeichnen(QPainter& maler, const SeitenLayout& layout, double skala) {
             maler.drawLine(QPointF(r.left(), r.bottom() + 4 * skala),
                            QPointF(r.right(), r.bottom() + 4 * skala));
             break;
-        case TextArt::Zeile:
-            maler.setFont(Schrift(11 * skala, true));
+        case TextArt::Zeile: {
+            // A long label ("Zeilen 29/30") is drawn smaller so that it stays in its column.
+            const QString zeile = QString::fromStdString(text.text);
+            double pixel = 11 * skala;
+            QFont schrift = Schrift(pixel, true);
+            while (pixel > 6 * skala &&
+                   QFontMetricsF(schrift, maler.device()).horizontalAdvance(zeile) > r.width()) {
+                pixel -= 0.5 * skala;
+                schrift = Schrift(pixel, true);
+            }
+            maler.setFont(schrift);
             maler.setPen(QColor(0x30, 0x30, 0x30));
-            maler.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(text.text));
+            maler.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, zeile);
             maler.setPen(QColor(0xD8, 0xD8, 0xD8));
             maler.drawLine(QPointF(r.left(), r.top() - 12 * skala),
                            QPointF((layout.breite - 24) * skala, r.top() - 12 * skala));
             break;
+        }
         case TextArt::Gruppe:
             maler.setFont(Schrift(10 * skala, false));
             maler.setPen(QColor(0x30, 0x30, 0x30));

@@ -1,5 +1,8 @@
 #include "kalvo2001/ui/seiten_layout.h"
 
+#include "kalvo2001/checks/gedruckte_zeilen.h"
+#include "kalvo2001/data/define.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -33,28 +36,109 @@ TEST(SeitenLayout, EveryComponentHasItsOwnPlaceOnAnA4Page) {
     }
 }
 
-TEST(SeitenLayout, EveryLineWithFieldsShowsItsNumber) {
+// The row label and the caption a component stands under.
+struct Beschriftung {
+    std::string zeile;
+    std::string feld;
+};
+
+Beschriftung BeschriftungVon(const SeitenformularBeschreibung& s, const SeitenLayout& layout,
+                             const std::string& name) {
+    Beschriftung b;
+    for (std::size_t i = 0; i < s.komponenten.size(); ++i) {
+        if (s.komponenten[i].name != name) {
+            continue;
+        }
+        const Rechteck& platz = layout.komponenten[i];
+        int zeilenY = -1;
+        for (const SeitenText& text : layout.texte) {
+            // The label of a row stands at the height of its first components, above its later ones.
+            if (text.art == TextArt::Zeile && text.rechteck.y <= platz.y + 1 && text.rechteck.y > zeilenY) {
+                zeilenY = text.rechteck.y;
+                b.zeile = text.text;
+            }
+            if (text.art == TextArt::Feld && text.rechteck.x == platz.x && text.rechteck.y < platz.y &&
+                text.rechteck.y + text.rechteck.hoehe >= platz.y - 1) {
+                b.feld = text.text;
+            }
+        }
+    }
+    return b;
+}
+
+TEST(SeitenLayout, RowsAreCalledLinesOnlyWhereTheChecksNameThePrintedLine) {
+    struct Fall {
+        int formular;
+        int seite;
+        const char* name;
+        const char* zeile;
+        const char* feld;
+    };
+    const Fall faelle[] = {
+        // The whole-declaration check names lines 29 and 30 for the boxes of code 031.
+        {kMantelbogen, 1, "_1010310101", "Zeilen 29/30", "01"},
+        {kMantelbogen, 1, "_1010320301", "Zeilen 31/32", "03"},
+        {kMantelbogen, 1, "_1010330101", "Code 033", "01"},
+        {kMantelbogen, 0, "_1010020101", "Code 002", "01"},
+        {kMantelbogen, 2, "_1010790111", "Code 079", "Z. 78"},
+        // "Anlage V, Zeile 4" marks the fields of code 003, "Zeile 3" those of code 002.
+        {kAnlageV, 0, "_1070030101", "Zeile 4", "01"},
+        {kAnlageV, 0, "_1070020101", "Code 002", "Z. 3"},
+        {kAnlageV, 0, "_1070020601", "Code 002", "06"},
+        {kAnlageV, 1, "_1070340411", "Code 034", "Z. 40"},
+        {kAnlageV, 1, "_1070340101", "Code 034", "01"},
+        {kAnlageKAP, 0, "_1030080911", "Code 008", "Z. 8"},
+        {kAnlageKAP, 0, "_1030080511", "Code 008", "Z. 9"},
+        {kAnlageNEhefrau, 0, "_5020030111", "Zeile 3", "01"},
+        {kAnlageFW, 1, "_1040340101", "Zeile 30", "01"},
+        {kAnlageKinder, 0, "_3050070101", "Code 007", "01"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const SeitenformularBeschreibung* s = FindeSeitenformular(fall.formular, fall.seite);
+        ASSERT_NE(s, nullptr);
+        const Beschriftung b = BeschriftungVon(*s, LayoutBerechnen(*s), fall.name);
+        EXPECT_EQ(b.zeile, fall.zeile);
+        EXPECT_EQ(b.feld, fall.feld);
+    }
+}
+
+// No page claims a printed line that the checks do not give for every field under it.
+TEST(SeitenLayout, NoRowClaimsALineItsFieldsAreNotOn) {
+    int zeilen = 0;
     for (const auto& s : Seitenformulare()) {
         SCOPED_TRACE(s.klasse);
-        std::set<std::string> erwartet;
+        const SeitenLayout layout = LayoutBerechnen(s);
+        std::set<std::string> codes;
         for (const auto& k : s.komponenten) {
             const std::string zehn = ZehnStellen(k.name);
-            if (!zehn.empty()) {
-                erwartet.insert("Zeile " + std::to_string(std::stoi(zehn.substr(3, 3))));
+            if (zehn.empty()) {
+                continue;
+            }
+            codes.insert(zehn.substr(3, 3));
+            const Beschriftung b = BeschriftungVon(s, layout, k.name);
+            const std::string gedruckt = GedruckteZeile(s.formular, zehn);
+            if (b.zeile.rfind("Zeile", 0) == 0) {
+                EXPECT_EQ(b.zeile, gedruckt) << k.name;
+                ++zeilen;
+            } else {
+                EXPECT_EQ(b.zeile, "Code " + zehn.substr(3, 3)) << k.name;
+            }
+            if (b.feld.rfind("Z. ", 0) == 0) {
+                EXPECT_EQ(gedruckt.substr(gedruckt.find(' ') + 1), b.feld.substr(3)) << k.name;
             }
         }
-        std::set<std::string> gezeigt;
-        const SeitenLayout layout = LayoutBerechnen(s);
+        // Each line code has one row label.
+        int beschriftet = 0;
         for (const auto& text : layout.texte) {
-            if (text.art == TextArt::Zeile && text.text.rfind("Zeile ", 0) == 0) {
-                EXPECT_TRUE(gezeigt.insert(text.text).second) << text.text;
-            }
+            beschriftet += text.art == TextArt::Zeile && text.text != "Zusätze" ? 1 : 0;
         }
-        EXPECT_EQ(gezeigt, erwartet);
+        EXPECT_EQ(beschriftet, static_cast<int>(codes.size()));
         ASSERT_FALSE(layout.texte.empty());
         EXPECT_EQ(layout.texte.front().art, TextArt::Titel);
         EXPECT_EQ(layout.texte.front().text, SeitenTitel(s));
     }
+    EXPECT_GT(zeilen, 0);
 }
 
 TEST(SeitenLayout, RowsFollowTheLinesAndFieldsTheirNumbers) {
