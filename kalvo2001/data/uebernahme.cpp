@@ -89,7 +89,9 @@ bool UebernehmeReligion(Projekt& projekt, const std::string& id, const std::stri
 // the line cannot be evaluated.
 bool UebernehmeMantelbogenFeld(Projekt& projekt, const std::string& id, const std::string& wert) {
     if (Enthaelt(uebernahme::kKopierteMantelbogenFelder, id)) {
-        projekt.SetFeldInhalt(kMantelbogen, 0, 0, id, wert);
+        projekt.SetFeldInhalt(kMantelbogen, 0, 0, id,
+                              Enthaelt(uebernahme::kKopierteDatumsFelder, id) ? OhneErsteZweiPunkte(wert)
+                                                                              : wert);
     } else if (Enthaelt(uebernahme::kDatumsFelder, id)) {
         projekt.SetFeldInhalt(kMantelbogen, 0, 0, id, OhneErsteZweiPunkte(wert));
     } else if (id == uebernahme::kSteuernummerAnzeigeAlt) {
@@ -111,7 +113,8 @@ void UebernehmeKinderFeld(Projekt& projekt, int exemplar, const std::string& id,
     for (int e = 0; e <= exemplar; ++e) {
         projekt.FormularSeiteVorhandenUndErzeugen(kAnlageKinder, e, 0);
     }
-    projekt.SetFeldInhalt(kAnlageKinder, exemplar, 0, id, wert);
+    const bool datum = Enthaelt(uebernahme::kKinderDatumsFelderOhneKind, std::string_view(id).substr(1));
+    projekt.SetFeldInhalt(kAnlageKinder, exemplar, 0, id, datum ? OhneErsteZweiPunkte(wert) : wert);
 }
 
 // Every line of a block other than "Name=" and "Fach=" is a field line: the count and end lines

@@ -43,7 +43,8 @@ inline constexpr std::array<Blockart, 15> kBlockarten = {{
     {"Anlage VA", kAnlageVA, Blockziel::LeereErsteSeite},
 }};
 
-// Mantelbogen fields copied unchanged into the same id; the last one is the tax number.
+// Mantelbogen fields copied into the same id (dates without their full stops, below); the last
+// one is the tax number.
 inline constexpr std::array<std::string_view, 27> kKopierteMantelbogenFelder = {
     "1010000101", "1010000201", "1010000401", "1010000601", "1010000701", "1010020101", "1010030101",
     "1010040101", "1010040301", "1010050101", "1010060101", "1010060201", "1010080101", "1010090101",
@@ -62,12 +63,19 @@ inline constexpr std::string_view kSteuernummerAnzeigeNeu = "_1010000501";
 inline constexpr std::array<std::string_view, 4> kDatumsFelder = {"1010070101", "1010070201", "1010070301",
                                                                   "1010070401"};
 
-// The children's fields without their child digit (1 to 4 in front), copied unchanged.
+// Copied fields that land in a date field of the 2001 page forms, which takes digits only: their
+// full stops go as those of the four dates above, so that "15.08.1999" arrives as "15081999".
+inline constexpr std::array<std::string_view, 2> kKopierteDatumsFelder = {"1010040101", "1010100101"};
+
+// The children's fields without their child digit (1 to 4 in front), copied into the same id.
 inline constexpr std::array<std::string_view, 11> kKinderFelderOhneKind = {
     "050010101", "050130101", "050130201", "050130301", "050130401", "050130501",
     "050130601", "050190101", "050190201", "050190301", "050070101",
 };
 inline constexpr int kKinderJeExemplar = 4;
+// Those of them that are dates (date of birth; end of the relation to another person): copied
+// without their first two full stops.
+inline constexpr std::array<std::string_view, 2> kKinderDatumsFelderOhneKind = {"050070101", "050190101"};
 
 // The 2000 program's religion codes with the short texts of the 2001 religion list.
 struct Religion {

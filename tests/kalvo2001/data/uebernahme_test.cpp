@@ -129,7 +129,7 @@ const Abbild kKlartextErgebnis = {
     {{kAnlageKinder, 0, 0},
      {
          {"1050010101", "Anna"},
-         {"1050190101", "01.02.1998"},
+         {"1050190101", "01021998"},
          {"1050190201", "Peter Schmidt, Bonn"},
          {"1050070101", "03041990"},
          {"2050010101", "Ben"},
@@ -283,6 +283,21 @@ TEST_F(UebernahmeTest, DatesLoseTheirFirstTwoFullStops) {
             EXPECT_EQ(Mantelbogen(), (Felder{{std::string(id), neu}}));
         }
     }
+}
+
+TEST_F(UebernahmeTest, EveryDateCopiedIntoADateFieldLosesItsFullStops) {
+    Uebernimm(
+        Block("ESt 1 A", "0", "1010040101 12.03.1960\n1010100101 24.12.1962\n1010020101 Dr. A. Meier\n") +
+        Block("Anlage Kinder", "0",
+              "1050070101 15.08.1999\n2050190101 01.02.1998\n2050190301 01.98\n1050010101 A.\n"));
+    EXPECT_EQ(
+        Mantelbogen(),
+        (Felder{{"1010040101", "12031960"}, {"1010100101", "24121962"}, {"1010020101", "Dr. A. Meier"}}));
+    // 2050190301 has no field on the 2001 page: it stays as it was.
+    EXPECT_EQ(Inhalt().at({kAnlageKinder, 0, 0}), (Felder{{"1050070101", "15081999"},
+                                                          {"2050190101", "01021998"},
+                                                          {"2050190301", "01.98"},
+                                                          {"1050010101", "A."}}));
 }
 
 TEST_F(UebernahmeTest, ValuesStartAtTheTwelfthCharacterUntrimmedAndAreCutAt999Characters) {

@@ -3,6 +3,7 @@
 #include "tests/kalvo2001/ui/erwartete_felder.h"
 
 #include "kalvo2001/data/projekt.h"
+#include "kalvo2001/data/uebernahme_tabellen.h"
 #include "tests/support/fake_hauptfenster.h"
 
 #include <gtest/gtest.h>
@@ -366,6 +367,53 @@ TEST(Seitenformulare, RegisteringEveryPageGivesTheListingOrder) {
             const int format = projekt.GetFeldFormat(s.formular, 0, s.seite, FeldIdDerKomponente(k.name));
             EXPECT_EQ(format, k.istCheckbox ? 99999 : k.editFormat) << k.name;
         }
+    }
+}
+
+// The take-over of a previous-year file copies dates written with full stops ("15.08.1999"); a
+// 2001 date field takes digits only, so every copied field that is a date field here must arrive
+// without them.
+TEST(SeitenformulareDaten, EveryDateFieldTheTakeOverFillsGetsDigitsOnly) {
+    auto istDatum = [](int formular, const std::string& id) {
+        for (int seite = 0; seite <= 1; ++seite) {
+            const SeitenformularBeschreibung* s = FindeSeitenformular(formular, seite);
+            for (const auto& k : s->komponenten) {
+                if (k.name == "_" + id) {
+                    return k.editFormat == kEditDatumTTMMJJJJ || k.editFormat == kEditDatumTTMM;
+                }
+            }
+        }
+        return false;
+    };
+    std::string mantel;
+    std::string kinder;
+    std::vector<std::pair<int, std::string>> daten;
+    for (std::string_view id : uebernahme::kKopierteMantelbogenFelder) {
+        if (istDatum(kMantelbogen, std::string(id))) {
+            mantel += std::string(id) + " 15.08.1999\n";
+            daten.emplace_back(kMantelbogen, std::string(id));
+        }
+    }
+    for (std::string_view rest : uebernahme::kKinderFelderOhneKind) {
+        for (char kind = '1'; kind <= '4'; ++kind) {
+            const std::string id = kind + std::string(rest);
+            if (istDatum(kAnlageKinder, id)) {
+                kinder += id + " 15.08.1999\n";
+                daten.emplace_back(kAnlageKinder, id);
+            }
+        }
+    }
+    EXPECT_EQ(daten.size(), 2u + 4u * 2u); // the two dates of birth; per child birth and end of relation
+    const std::string text = "Kalventorianum 2000\n[Vordruck]\nName=ESt 1 A\nFach=0\n" + mantel +
+                             "[Ende Vordruck]\n[Vordruck]\nName=Anlage Kinder\nFach=0\n" + kinder +
+                             "[Ende Vordruck]\n[Ende Projekt]\n";
+    Define define;
+    testing_support::FakeHauptfenster fenster;
+    Projekt projekt(define, fenster);
+    ZeilenLeser leser(text);
+    projekt.Datenuebernahme(leser);
+    for (const auto& [formular, id] : daten) {
+        EXPECT_EQ(projekt.GetFeldInhaltOhneErzeugen(formular, 0, 0, id), "15081999") << id;
     }
 }
 
