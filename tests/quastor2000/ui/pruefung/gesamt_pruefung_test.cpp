@@ -1,0 +1,241 @@
+#include "platform/core/directories.h"
+#include "quastor2000/engine/dienste.h"
+#include "quastor2000/engine/globale.h"
+#include "quastor2000/engine/katalog.h"
+#include "quastor2000/engine/project.h"
+#include "quastor2000/ui/pruefung/gesamt_pruefung.h"
+#include "quastor2000/ui/pruefung/pruefung.h"
+#include "tests/quastor2000/ui/pruefung/anlagen_testformulare.h"
+#include "tests/support/recording_services.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using quastor::FEHLERTOOL;
+using quastor::STRUCT_TABLE;
+
+const std::vector<std::string> kCheck1Meldungen = {
+    "Name der steuerpflichtigen Person fehlt!",
+    "Vorname der steuerpflichtigen Person fehlt!",
+    "Geburtsdatum der steuerpflichtigen Person fehlt!",
+    "Religion der steuerpflichtigen Person fehlt!",
+    "Straße und Hausnummer der steuerpflichtigen Person fehlt!",
+    "Postleitzahl der steuerpflichtigen Person fehlt!",
+    "Wohnort der steuerpflichtigen Person fehlt!",
+    "Konto-Nummer fehlt!",
+    "Bankleitzahl fehlt!",
+    "Geldinstitut fehlt!",
+};
+const std::string kZeile30 = "Ein Feld im Formular ESt 1A in Zeile 30 muss angekreuzt werden!";
+const std::string kSteuerklasse = "Die Steuerklasse muss eingegeben werden!";
+
+TEST(GesamtPruefung, TheFourTablesAreTranscribedWhole) {
+    EXPECT_EQ(quastor::Check_1.size(), 10u);
+    EXPECT_EQ(quastor::Check_2.size(), 3u);
+    EXPECT_EQ(quastor::Check_3.size(), 2u);
+    EXPECT_EQ(quastor::Check_4.size(), 2u);
+    EXPECT_STREQ(quastor::Check_1[0].KalvoKZ, "1010020101");
+    EXPECT_STREQ(quastor::Check_1[4].KalvoKZ, "1010050101");
+    EXPECT_STREQ(quastor::Check_1[9].KalvoKZ, "1010150101");
+    for (std::size_t i = 0; i < quastor::Check_1.size(); ++i) {
+        EXPECT_EQ(quastor::Check_1[i].Meldung, kCheck1Meldungen[i]);
+        EXPECT_EQ(quastor::Check_1[i].Formular, 0);
+    }
+    EXPECT_STREQ(quastor::Check_2[1].KalvoKZ, "1010100101");
+    EXPECT_STREQ(quastor::Check_2[2].Meldung, "Religion der Ehefrau fehlt!");
+    EXPECT_STREQ(quastor::Check_3[1].KalvoKZ, "1010310201");
+    EXPECT_EQ(quastor::Check_4[0].Formular, 7);
+    EXPECT_EQ(quastor::Check_4[1].Formular, 8);
+    EXPECT_STREQ(quastor::Check_4[1].KalvoKZ, "1020000201");
+    for (const auto* tabelle : {&quastor::Check_1}) {
+        for (const auto& zeile : *tabelle) {
+            EXPECT_EQ(zeile.Fach, 0);
+        }
+    }
+}
+
+class GesamtPruefungTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        quastor::SetzeDienste(&dienste);
+        quastor::SetzeFormularFabrik(fabrik);
+        platform::setUserDirectoryOverride(benutzer.path());
+        quastor::Project::ResetExemplarZaehler();
+        projekt = std::make_unique<quastor::Project>(1);
+        quastor::AktuellesProjekt = projekt.get();
+    }
+    void TearDown() override {
+        projekt.reset();
+        quastor::AktuellesProjekt = nullptr;
+        quastor::Project::ResetExemplarZaehler();
+        quastor::SetzeFormularFabrik(nullptr);
+        quastor::SetzeDienste(nullptr);
+        platform::setUserDirectoryOverride(std::nullopt);
+    }
+
+    STRUCT_TABLE* Neu(int art) {
+        STRUCT_TABLE* form = projekt->NewFormular(art);
+        ++quastor::KatalogZeile(art).OffeneExemplare;
+        return form;
+    }
+    static void Setze(STRUCT_TABLE& form, const std::string& kenn, const std::string& text) {
+        const int n = form.FindFeldNummerByKenn(kenn, form.AnzahlFelder);
+        ASSERT_GT(n, 0) << kenn;
+        form.SetFeldText(n, text);
+    }
+    void SetzeMantel(const std::string& kenn, const std::string& text) { Setze(*projekt->Kopf, kenn, text); }
+    void Kreuz(const std::string& kenn, int zustand = 1) {
+        STRUCT_TABLE& kopf = *projekt->Kopf;
+        kopf.SetBoxWert(kopf.FindBoxNummerByKenn(kenn, kopf.AnzahlBoxen), zustand);
+    }
+    // Fills every required field of the taxpayer and ticks a box of line 30.
+    void Vollstaendig() {
+        for (const auto& zeile : quastor::Check_1) {
+            SetzeMantel(zeile.KalvoKZ, "1");
+        }
+        Kreuz("1010310101");
+    }
+    // The ids and messages of the entries in order.
+    static std::vector<std::pair<std::string, std::string>> Eintraege(const FEHLERTOOL& liste) {
+        std::vector<std::pair<std::string, std::string>> ergebnis;
+        for (int n = 1; n <= liste.Anzahl(); ++n) {
+            ergebnis.emplace_back(liste.GetKenn(n), liste.GetMeldung(n));
+        }
+        return ergebnis;
+    }
+
+    quastor::FormularFabrik fabrik = testing_support::ErzeugeAnlagenTestformular;
+    testing_support::RecordingServices dienste;
+    testing_support::TempDir benutzer;
+    std::unique_ptr<quastor::Project> projekt;
+};
+
+TEST_F(GesamtPruefungTest, AnEmptyMantelbogenGivesTenRequiredFieldsThenTwoBoxes) {
+    FEHLERTOOL liste(quastor::kAngezeigteListe);
+    EXPECT_EQ(quastor::Plausi_Projekt(liste), -12);
+    const auto eintraege = Eintraege(liste);
+    ASSERT_EQ(eintraege.size(), 12u);
+    for (std::size_t i = 0; i < 10; ++i) {
+        EXPECT_EQ(eintraege[i],
+                  std::make_pair(std::string(quastor::Check_1[i].KalvoKZ), kCheck1Meldungen[i]));
+    }
+    EXPECT_EQ(eintraege[10], std::make_pair(std::string("1010310101"), kZeile30));
+    EXPECT_EQ(eintraege[11], std::make_pair(std::string("1010310201"), kZeile30));
+    for (int n = 1; n <= 12; ++n) {
+        EXPECT_EQ(liste.GetFormular(n), 0);
+        EXPECT_EQ(liste.GetFach(n), 0);
+        EXPECT_EQ(liste.GetExemplar(n), "");
+    }
+    EXPECT_TRUE(dienste.messages.empty());
+}
+
+TEST_F(GesamtPruefungTest, DescribedProjects) {
+    struct Fall {
+        const char* name;
+        std::function<void()> projekt;
+        std::vector<std::string> kennungen; // ids of the entries beyond those of Check_1
+    };
+    const std::vector<Fall> faelle = {
+        {"complete", [] {}, {}},
+        {"only the wife's religion",
+         [this] { SetzeMantel("1010100201", "03"); },
+         {"1010080101", "1010100101"}},
+        {"the wife's data complete",
+         [this] {
+             SetzeMantel("1010080101", "Erika");
+             SetzeMantel("1010100101", "01.01.1960");
+             SetzeMantel("1010100201", "03");
+         },
+         {}},
+        {"the other box of line 30",
+         [this] {
+             Kreuz("1010310101", 0);
+             Kreuz("1010310201");
+         },
+         {}},
+        {"no box of line 30", [this] { Kreuz("1010310101", 0); }, {"1010310101", "1010310201"}},
+        {"both Anlagen N empty",
+         [this] {
+             Neu(7);
+             Neu(8);
+         },
+         {"1020000201", "1020000201"}},
+        {"both Anlagen N with the Steuerklasse",
+         [this] {
+             Setze(*Neu(8), "1020000201", "4");
+             Setze(*Neu(7), "1020000201", "4");
+         },
+         {}},
+        {"only the wife's Anlage N empty",
+         [this] {
+             Setze(*Neu(7), "1020000201", "3");
+             Neu(8);
+         },
+         {"1020000201"}},
+    };
+    for (const Fall& fall : faelle) {
+        TearDown();
+        SetUp();
+        Vollstaendig();
+        fall.projekt();
+        FEHLERTOOL liste(quastor::kAngezeigteListe);
+        const int r = quastor::Plausi_Projekt(liste);
+        EXPECT_EQ(r, -static_cast<int>(fall.kennungen.size())) << fall.name;
+        std::vector<std::string> kennungen;
+        for (int n = 1; n <= liste.Anzahl(); ++n) {
+            kennungen.push_back(liste.GetKenn(n));
+        }
+        EXPECT_EQ(kennungen, fall.kennungen) << fall.name;
+        EXPECT_TRUE(dienste.messages.empty()) << fall.name;
+    }
+}
+
+TEST_F(GesamtPruefungTest, TheSteuerklasseOfTheHusbandComesFirstAndNamesItsForm) {
+    Vollstaendig();
+    Neu(8);
+    Neu(7);
+    FEHLERTOOL liste(quastor::kAngezeigteListe);
+    EXPECT_EQ(quastor::Plausi_Projekt(liste), -2);
+    EXPECT_EQ(liste.GetFormular(1), 7);
+    EXPECT_EQ(liste.GetFormular(2), 8);
+    EXPECT_EQ(liste.GetMeldung(2), kSteuerklasse);
+    EXPECT_EQ(liste.GetFach(2), 0);
+}
+
+TEST_F(GesamtPruefungTest, ARowWhoseFieldTheFormLacksGivesTheInternalErrorAndNoEntry) {
+    TearDown();
+    fabrik = [](int art) -> std::unique_ptr<STRUCT_TABLE> {
+        return std::make_unique<testing_support::TestFormular>(art, testing_support::TestFelder(art, 4),
+                                                               testing_support::TestBoxen(art, 2));
+    };
+    SetUp();
+    Neu(7);
+    FEHLERTOOL liste(quastor::kAngezeigteListe);
+    EXPECT_EQ(quastor::Plausi_Projekt(liste), 0);
+    ASSERT_EQ(dienste.messages.size(), 13u); // 10 fields, 2 boxes, the Steuerklasse of one Anlage N
+    EXPECT_EQ(dienste.messages[0].text, "Es ist ein interner Fehler aufgetreten!\nCheck_1.Formular[0]: 0\n"
+                                        "Check_1.Fach[0]    : 0\nCheck_1.KalvoKZ[0]  : 1010020101\n"
+                                        "Check_1.Meldung[0] : Name der steuerpflichtigen Person fehlt!");
+    EXPECT_EQ(dienste.messages[0].caption, "Kalventorianum 2000 - Interner Fehler");
+    EXPECT_EQ(dienste.messages[0].icon, platform::Icon::Error);
+    EXPECT_NE(dienste.messages[11].text.find("Check_3.KalvoKZ[1]  : 1010310201"), std::string::npos);
+    EXPECT_NE(dienste.messages[12].text.find("Check_4.Formular[0]: 7"), std::string::npos);
+}
+
+TEST_F(GesamtPruefungTest, TheWholeCheckStartsWithEmptyRegisters) {
+    quastor::Plausi_MerkeFeld(0, "1010020101");
+    quastor::Plausi_MerkeKreuz(0, "1010120101");
+    Vollstaendig();
+    FEHLERTOOL liste(quastor::kAngezeigteListe);
+    EXPECT_EQ(quastor::Plausi_Alle(liste), 0);
+    EXPECT_EQ(quastor::Fehlerliste[0], 0u);
+    EXPECT_EQ(quastor::Kreuzliste[0], 0u);
+}
+
+} // namespace
