@@ -7,6 +7,7 @@
 #include "platform/core/encoding.h"
 
 #include <array>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -107,6 +108,18 @@ std::string DateiLesen(const char* pfad, bool& gelesen) {
     return bytes;
 }
 
+// The permission bits of a file in octal ("600"); empty when it has none to show.
+std::string Rechte(const std::string& pfad) {
+    std::error_code fehler;
+    const auto status = std::filesystem::status(pfad, fehler);
+    if (fehler) {
+        return "";
+    }
+    char text[8];
+    std::snprintf(text, sizeof text, "%o", static_cast<unsigned>(status.permissions()) & 0777u);
+    return text;
+}
+
 std::string Protokollzeile(const Jahrgang& jahrgang, int modus, const char* pfad, std::size_t kapazitaet) {
     std::error_code fehler;
     const std::string text = pfad == nullptr ? std::string() : std::string(pfad);
@@ -117,7 +130,8 @@ std::string Protokollzeile(const Jahrgang& jahrgang, int modus, const char* pfad
     return std::string(jahrgang.einstiegspunkt) + " modus=" + std::to_string(modus) +
            " kapazitaet=" + std::to_string(kapazitaet) +
            " verzeichnis=" + std::filesystem::current_path(fehler).string() +
-           " datei=" + (vorhanden ? "1" : "0") + " kopf=" + platform::cp1252ToUtf8(kopf) + " pfad=" + text;
+           " datei=" + (vorhanden ? "1" : "0") + " kopf=" + platform::cp1252ToUtf8(kopf) + " pfad=" + text +
+           " rechte=" + (vorhanden ? Rechte(text) : "");
 }
 
 int Ausfuehren(const Jahrgang& jahrgang, int modus, const char* pfad, char* ergebnis, std::size_t kapazitaet,
@@ -125,7 +139,8 @@ int Ausfuehren(const Jahrgang& jahrgang, int modus, const char* pfad, char* erge
     if (modus < 1 || modus > jahrgang.hoechsterModus) {
         return kUnbekannterModus;
     }
-    if (modus >= 3) {
+    const bool senden = modus >= 3;
+    if (senden && !jahrgang.sendenPrueftZuerst) {
         return kNichtVerfuegbar;
     }
     bool gelesen = false;
@@ -137,11 +152,12 @@ int Ausfuehren(const Jahrgang& jahrgang, int modus, const char* pfad, char* erge
     if (!erklaerung) {
         return kKeineProjektdatei;
     }
-    if (modus == 1) {
+    if (modus == 1 || senden) {
         std::string liste;
         const int code = Pruefen(*erklaerung, kapazitaet, liste);
         Schreiben(ergebnis, kapazitaet, liste);
-        return code;
+        // Nothing is ever transmitted: a declaration that passes gets the honest answer.
+        return senden && code == kErfolg ? kNichtVerfuegbar : code;
     }
     if (ohneFenster) {
         return kErfolg;

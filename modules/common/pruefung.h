@@ -15,6 +15,9 @@ struct Jahrgang {
     const char* kopfzeile;      // first line of the project file ("Kalventorianum 2001")
     const char* einstiegspunkt; // name of the entry point, also the key of the test script
     int hoechsterModus;         // 5 for 2001, 3 for 2000
+    // Sending checks the declaration first and answers with its error list, as a real
+    // transmission would refuse what it cannot accept (2000: "send, then print").
+    bool sendenPrueftZuerst = false;
 };
 
 // One "[Vordruck]" block of the project file: its form name, exemplar and field lines (UTF-8).

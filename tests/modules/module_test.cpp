@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -182,6 +184,14 @@ std::string Erklaerung(const std::string& kopf, const std::string& felder) {
            felder + "[Ende Vordruck]\r\n[Ende Projekt]\r\n";
 }
 
+// The permission bits of a file as the stand-ins log them.
+std::string Rechte(const std::filesystem::path& pfad) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%o",
+                  static_cast<unsigned>(std::filesystem::status(pfad).permissions()) & 0777u);
+    return text;
+}
+
 const std::string kSteuer = "1010000401 Finanzamt\r\n1010000501 2181508150\r\n";
 const std::string kName = "1010020101 Muster\r\n1010030101 Erika\r\n";
 
@@ -214,6 +224,33 @@ TEST_F(Module, TheCheckReportsWhatItCanSeeInTheDeclaration) {
     }
 }
 
+TEST_F(Module, SendingIn2000ChecksFirstAndThenSaysItCannotSend) {
+    struct Fall {
+        const char* name;
+        std::string felder;
+        int code;
+        std::string liste;
+    };
+    const std::vector<Fall> faelle = {
+        {"complete", kSteuer + kName, 9010, ""},
+        {"no tax number", kName, 404, ""},
+        {"no first name", kSteuer + "1010020101 Muster\r\n", -1,
+         "Fehler|1|1|1010030101|Der Vorname der steuerpflichtigen Person fehlt.|"},
+    };
+    for (const Fall& fall : faelle) {
+        const auto pfad = ordner.write("pit.vox", Erklaerung("Kalventorianum 2000", fall.felder));
+        Puffer ergebnis(99999);
+        EXPECT_EQ(rekon00(3, pfad.c_str(), ergebnis.daten()), fall.code) << fall.name;
+        if (fall.code == -1) {
+            EXPECT_EQ(ergebnis.text(), fall.liste) << fall.name;
+        }
+    }
+    // Kalvo2001's sending stays as it was: no check, the honest answer.
+    const auto pfad01 = ordner.write("pit01.vox", Erklaerung("Kalventorianum 2001", kName));
+    Puffer ergebnis(1000);
+    EXPECT_EQ(rekon01(3, pfad01.c_str(), ergebnis.daten()), 9010);
+}
+
 TEST_F(Module, TheModesAnswerHonestly) {
     const auto pfad01 = ordner.write("pit01.vox", Erklaerung("Kalventorianum 2001", kSteuer + kName));
     const auto pfad00 = ordner.write("pit00.vox", Erklaerung("Kalventorianum 2000", kSteuer + kName));
@@ -235,6 +272,11 @@ TEST_F(Module, TheModesAnswerHonestly) {
         EXPECT_EQ(rekon00(static_cast<std::int16_t>(fall.modus), pfad00.c_str(), b.daten()), fall.code00)
             << fall.modus;
     }
+    const std::string protokoll00 = testing_support::readBytes(ordner.file("protokoll.txt"));
+    EXPECT_NE(protokoll00.find("REKON2000 modus=1 kapazitaet=1000 verzeichnis="), std::string::npos);
+    EXPECT_NE(protokoll00.find("datei=1 kopf=Kalventorianum 2000 pfad=" + pfad00.string() +
+                               " rechte=" + Rechte(pfad00)),
+              std::string::npos);
     Puffer c(100);
     EXPECT_EQ(rekon01(1, pfad00.c_str(), c.daten()), 9005);
     EXPECT_EQ(rekon01(1, ordner.file("fehlt.vox").c_str(), c.daten()), 9004);
