@@ -2,6 +2,9 @@
 
 #include "platform/core/encoding.h"
 #include "quastor2000/forms/formulare.h"
+#include "quastor2000/ui/einf_dialog.h"
+#include "quastor2000/ui/feld_dialoge.h"
+#include "quastor2000/ui/modul_dialoge.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -327,6 +330,36 @@ void QtFensterDialoge::Passwort() {
 
 void QtFensterDialoge::Info() {
     InfoDialog dialog(eltern_);
+    dialog.exec();
+}
+
+void QtFensterDialoge::FeldBearbeiten() {
+    FieldEditDialog dialog(eltern_, dienste_);
+    dialog.exec();
+}
+
+void QtFensterDialoge::Religion() {
+    ReligionDialog dialog(eltern_);
+    dialog.exec();
+}
+
+void QtFensterDialoge::Formularauswahl(const std::function<void()>& menueAbgleichen) {
+    EinfDialog dialog(eltern_, dienste_, menueAbgleichen);
+    dialog.exec();
+}
+
+bool QtFensterDialoge::SendenBestaetigen() {
+    SendenDialog dialog(eltern_);
+    return dialog.exec() == 1;
+}
+
+bool QtFensterDialoge::UpdateMitSpeichern() {
+    UpdateSpeichernDialog dialog(eltern_);
+    return dialog.exec() == 1;
+}
+
+void QtFensterDialoge::UpdateHinweis() {
+    UpdateHinweisDialog dialog(eltern_);
     dialog.exec();
 }
 

@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -113,6 +114,18 @@ public:
     virtual void Start() = 0;
     virtual void Passwort() = 0;
     virtual void Info() = 0;
+    // The field edit dialog and the religion dialog, on the current field of the current form.
+    virtual void FeldBearbeiten() = 0;
+    virtual void Religion() = 0;
+    // The form-selection dialog; `menueAbgleichen` brings the forms menu in line after a change.
+    virtual void Formularauswahl(const std::function<void()>& menueAbgleichen) = 0;
+    // The confirmation before sending: true for "Daten senden".
+    virtual bool SendenBestaetigen() = 0;
+    // Update data received with unsaved entries: true for saving them first, false for going on
+    // without saving (or Esc).
+    virtual bool UpdateMitSpeichern() = 0;
+    // Update data received, nothing to save.
+    virtual void UpdateHinweis() = 0;
 };
 
 class QtFensterDialoge : public FensterDialoge {
@@ -125,6 +138,12 @@ public:
     void Start() override;
     void Passwort() override;
     void Info() override;
+    void FeldBearbeiten() override;
+    void Religion() override;
+    void Formularauswahl(const std::function<void()>& menueAbgleichen) override;
+    bool SendenBestaetigen() override;
+    bool UpdateMitSpeichern() override;
+    void UpdateHinweis() override;
 
 private:
     QWidget* eltern_;

@@ -202,9 +202,11 @@ void FormularWnd::ZeigePunkt(QPoint punkt) {
     }
 }
 
-void FormularWnd::ScrolleZuPunkt(int x, int y) {
-    horizontalScrollBar()->setValue(SeitenPixel(x, ZoomWerte.ZoomX) / einheitX_);
-    verticalScrollBar()->setValue(SeitenPixel(y, ZoomWerte.ZoomY) / einheitY_);
+// Scrolls vertically to a page point in page pixels (the field or box of an error); the view goes
+// to its left edge.
+void FormularWnd::ScrolleZuPunkt(int, int y) {
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(y / 15);
 }
 
 void FormularWnd::CmLeereFelder() {

@@ -3,6 +3,8 @@
 #include "platform/core/services.h"
 #include "quastor2000/engine/project.h"
 #include "quastor2000/ui/dialoge.h"
+#include "quastor2000/ui/fehler_balken.h"
+#include "quastor2000/ui/pruefung/fehlertool.h"
 #include "quastor2000/ui/pruefung/pruefung.h"
 
 #include <QAbstractScrollArea>
@@ -12,11 +14,14 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QMenu;
 
 namespace quastor {
+
+class ModulPuffer;
 
 // True while the caret stands in the current field and is shown.
 extern bool CaretAktiv;
@@ -39,6 +44,8 @@ public:
     void SetzeDialoge(FensterDialoge* dialoge) { dialoge_ = dialoge; }
     // The popups of the frame's menu the window changes (forms) and opens (context menu).
     void SetzeMenues(QMenu* bearbeiten, QMenu* formulare);
+    // The error bar of the frame (the window does not own it).
+    void SetzeFehlerBalken(FehlerBalkenAnzeige* balken) { fehlerBalken_ = balken; }
 
     // Set-up once the frame exists: caret, the first project, focus.
     void SetupWindow();
@@ -108,6 +115,31 @@ public:
     void CmPasswortloeschen();
     void CmStammdatenSammeln();
     void CmStammdatenUebernehmen();
+    void CmStammdatenAusDatei();
+
+    // Form selection and the annex boxes and count fields of the Mantelbogen.
+    void CmFormularAuswahl();
+    void AnlagenAbgleichen();
+
+    // The transmission module's dialog for a special field (actions 1 to 5) or the update (9).
+    void DialogeQZ(int aktion, int ziel);
+    // Check, preview and send through the calculation library.
+    void CmPlausi();
+    void CmDruckvorschau();
+    void CmSenden();
+
+    // The program's own whole-declaration check; true when it found errors (now in the error bar).
+    bool PlausiProjekt();
+    // The error bar: the list from the library's result, the moves through it, closing it.
+    void ZeigeFehlerliste(int code, const std::string& text);
+    void CmNaechsterFehler();
+    void CmVorherigerFehler();
+    void FehleranzeigeSchliessen();
+    // Makes field n (0: the first input field) current with the caret in it.
+    void SetzeCaretInFeld(int n);
+    // The shown error list, or nullptr while the error bar is closed.
+    const FEHLERTOOL* AngezeigteFehler() const { return angezeigteFehler_.get(); }
+    int FehlerZeilen() const { return fehlerZeilen_; }
 
     // Caret: created, destroyed, shown and hidden as one window caret.
     void ErzeugeCaret();
@@ -160,14 +192,23 @@ private:
     void FeldBetreten(int n, QPoint& caret);
     void NeuesProjekt();
     bool SpeicherFrage(bool versteckeBeiNein);
-    bool IstUebergangenesFeld(int n) const;
+    bool HatHinweis(int n) const;
+    int SonderfeldOeffnen(int k);
+    void SonderfeldGeklickt(int f);
     void ZeichneCaret(QPainter& painter);
     void CaretZumAktuellenFeld();
     void NichtsBetreten();
     void ScrolleSeite(QScrollBar* leiste, QAbstractSlider::SliderAction aktion);
-    void FehleranzeigeSchliessen();
-    void CmFormularAuswahl();
-    void AnlagenAbgleichen();
+    void ZeigeFehlerEintrag(int e);
+    FehlerZeilenTexte ZeilenVon(int e) const;
+    void FehlerSchritt(bool vorwaerts);
+    void CaretNachFehler(int n);
+    void ModulBefehl(int modus);
+    void ModulErgebnis(int code, ModulPuffer& ergebnis, int modus, bool warGeaendert);
+    void CaretZurueck();
+    void UpdateDatenPfad(bool geaendert);
+    void SchliessenAnfordern();
+    void NachModulBefehl(bool warGeaendert);
 
     platform::Services& dienste_;
     FensterDialoge* dialoge_ = nullptr;
@@ -189,7 +230,11 @@ private:
     QTimer blinken_;
     bool startAktionGeplant_ = false;
     int zeichnungen_ = 0;
-    bool sicherungGeschrieben_ = false;
+    std::optional<std::filesystem::path> sicherung_; // the safety copy the running command wrote
+    FehlerBalkenAnzeige* fehlerBalken_ = nullptr;
+    std::unique_ptr<FEHLERTOOL> angezeigteFehler_;
+    int fehlerZeilen_ = 1;
+    bool updatePfadGelaufen_ = false;
 };
 
 } // namespace quastor

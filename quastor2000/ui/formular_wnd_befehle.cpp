@@ -88,7 +88,6 @@ void FormularWnd::FuehreAus(int id) {
     }
     case befehl::FormularAuswahl:
         CmFormularAuswahl();
-        AnlagenAbgleichen();
         break;
     case befehl::VorherigesFormular:
         CmVorherigesFormular();
@@ -107,6 +106,25 @@ void FormularWnd::FuehreAus(int id) {
         break;
     case befehl::ZoomOut:
         CmZoomOut();
+        break;
+    case befehl::Plausi:
+        CmPlausi();
+        break;
+    case befehl::Druckvorschau:
+        CmDruckvorschau();
+        break;
+    case befehl::Senden:
+        CmSenden();
+        break;
+    case befehl::NaechsterFehler:
+        if (IstAktiv(id)) {
+            CmNaechsterFehler();
+        }
+        break;
+    case befehl::VorherigerFehler:
+        if (IstAktiv(id)) {
+            CmVorherigerFehler();
+        }
         break;
     case befehl::FehleranzeigeSchliessen:
         FehleranzeigeSchliessen();
@@ -137,9 +155,12 @@ void FormularWnd::FuehreAus(int id) {
     case befehl::StammdatenUebernehmen:
         CmStammdatenUebernehmen();
         break;
+    case befehl::StammdatenAusDatei:
+        CmStammdatenAusDatei();
+        break;
     default:
-        // The check, preview, send, update, help, clipboard and error-list commands come with
-        // their own parts of the program; until then they do nothing.
+        // The update, help and clipboard commands come with their own parts of the program; until
+        // then they do nothing.
         break;
     }
     emit ZustandGeaendert();
@@ -170,12 +191,6 @@ bool FormularWnd::IstAktiv(int id) const {
         return !AktuellesPasswort.empty();
     }
     return false;
-}
-
-void FormularWnd::FehleranzeigeSchliessen() {
-    FehleranzeigeOffen = false;
-    NaechsterFehlerMoeglich = false;
-    VorherigerFehlerMoeglich = false;
 }
 
 // --- forms and pages
@@ -411,15 +426,5 @@ void FormularWnd::CmStammdatenUebernehmen() {
     }
     Invalidiere();
 }
-
-// The form selection and the annex boxes come with the form-selection dialog; until then the
-// command only puts the caret back into the first input field.
-void FormularWnd::CmFormularAuswahl() {
-    ZerstoereCaret();
-    ErzeugeCaret();
-    CaretInErstesFeld();
-}
-
-void FormularWnd::AnlagenAbgleichen() {}
 
 } // namespace quastor

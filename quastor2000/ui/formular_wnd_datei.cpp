@@ -194,7 +194,9 @@ bool FormularWnd::VorAktionSpeichern() {
     bool ergebnis = false;
     if (HatEchtenDateinamen()) {
         ProjektGespeichert = SpeichereUnter(dateiname_ + "~");
-        sicherungGeschrieben_ = ProjektGespeichert;
+        if (ProjektGespeichert) {
+            sicherung_ = dateiname_ + "~";
+        }
         projekt_->SetModified(true);
         ergebnis = true;
     } else if (dienste_.messageBox(kVorAktionFrage, kKaption, platform::Buttons::YesNo,
@@ -206,13 +208,14 @@ bool FormularWnd::VorAktionSpeichern() {
     return ergebnis;
 }
 
-// Deletes the safety copy, and only one that `VorAktionSpeichern` of this command wrote.
+// Deletes the safety copy, and only the one that `VorAktionSpeichern` of this command wrote (also
+// when the project has been saved under another name since).
 void FormularWnd::LoescheSicherung() {
-    if (sicherungGeschrieben_ && HatEchtenDateinamen()) {
+    if (sicherung_) {
         std::error_code fehler;
-        std::filesystem::remove(dateiname_ + "~", fehler);
+        std::filesystem::remove(*sicherung_, fehler);
     }
-    sicherungGeschrieben_ = false;
+    sicherung_.reset();
 }
 
 bool FormularWnd::CanClose() {

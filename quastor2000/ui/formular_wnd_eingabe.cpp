@@ -35,14 +35,80 @@ bool EndetAuf12(const std::string& kenn) {
     return kenn.size() >= 2 && kenn.compare(kenn.size() - 2, 2, "12") == 0;
 }
 
+constexpr const char* kErgebnisfeld = "#Ergebnisfeld#";
+constexpr const char* kReligion = "Religion";
+constexpr const char* kSteuernummer = "<QZ_Steuernummer>";
+
+// The hints that open the transmission module's dialog, with its action.
+constexpr std::array<std::pair<const char*, int>, 5> kQzHinweise = {{
+    {kSteuernummer, 1},
+    {"<QZ_Land>", 5},
+    {"<QZ_HH_Grund>", 3},
+    {"<QZ_HH_für_wen>", 4},
+    {"<QZ_Land_Kinder>", 2},
+}};
+
 } // namespace
 
-// A field with a hint is never typed into. Until the dialogs of the special fields (religion, long
-// texts, tax number and the other transmission-module fields) exist, all of them are passed over
-// like result fields.
-bool FormularWnd::IstUebergangenesFeld(int n) const {
+// A field with a hint is never typed into: reaching it opens its dialog, or passes it over when it
+// is a result field.
+bool FormularWnd::HatHinweis(int n) const {
     const STRUCT_TABLE* form = Formular();
     return form && !form->GetFeldHinweis(n).empty();
+}
+
+namespace {
+
+// The action of the transmission module's dialog that a hint selects; 0 for other hints.
+int QzAktion(const std::string& hinweis) {
+    for (const auto& [text, aktion] : kQzHinweise) {
+        if (hinweis == text) {
+            return aktion;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+// Opens the dialog of special field k as the keyboard and the mouse reach it: the religion list, the
+// transmission module's dialog, or the field edit dialog for a prompt; nothing for a result field.
+// Returns the module's action (0 when no module dialog ran).
+int FormularWnd::SonderfeldOeffnen(int k) {
+    STRUCT_TABLE* form = Formular();
+    const std::string hinweis = form ? form->GetFeldHinweis(k) : std::string();
+    if (hinweis.empty() || hinweis == kErgebnisfeld) {
+        return 0;
+    }
+    if (const int aktion = QzAktion(hinweis)) {
+        DialogeQZ(aktion, k);
+        return aktion;
+    }
+    form->AktuellesFeld = k;
+    ZerstoereCaret();
+    if (dialoge_) {
+        hinweis == kReligion ? dialoge_->Religion() : dialoge_->FeldBearbeiten();
+    }
+    ErzeugeCaret();
+    ZeigeCaret();
+    Invalidiere();
+    return 0;
+}
+
+// A click on special field f: its dialog, then the caret into field 4 after the tax number or on to
+// the next field without a hint.
+void FormularWnd::SonderfeldGeklickt(int f) {
+    STRUCT_TABLE* form = Formular();
+    QPoint caret;
+    if (SonderfeldOeffnen(f) == 1) {
+        SetzeCaretInFeld(4);
+    } else {
+        NaechstesFeld(f, caret);
+        while (HatHinweis(form->AktuellesFeld) && !form->IsLetztesFeld(form->AktuellesFeld)) {
+            NaechstesFeld(form->AktuellesFeld, caret);
+        }
+    }
+    Invalidiere();
 }
 
 bool FormularWnd::FeldEingabe(int n, int taste, unsigned flags, QPoint& caret) {
@@ -84,7 +150,8 @@ void FormularWnd::EvChar(int taste, unsigned flags) {
             ergebnis = NaechstesFeld(n - 1, caret);
         } else {
             ergebnis = NaechstesFeld(n, caret);
-            for (int k = n + 1; k < form->AnzahlFelder && IstUebergangenesFeld(k); ++k) {
+            for (int k = n + 1; k < form->AnzahlFelder && HatHinweis(k); ++k) {
+                SonderfeldOeffnen(k);
                 ergebnis = NaechstesFeld(k, caret);
             }
         }
@@ -126,15 +193,25 @@ void FormularWnd::CmVorherigesFeld() {
         return;
     }
     QPoint caret;
-    int k = n - 1;
-    while (k >= 1 && IstUebergangenesFeld(k)) {
-        --k;
-    }
-    if (k >= 1) {
-        VorherigesFeld(k + 1, caret);
+    if (!HatHinweis(n - 1)) {
+        VorherigesFeld(n, caret);
     } else {
-        // Nothing but passed-over fields before this one: the caret stays in it.
-        VorherigesFeld(n + 1, caret);
+        // Backwards over the special fields, each opening its dialog, to a plain field or a tax number.
+        for (int k = n - 1; k >= 1; --k) {
+            const std::string hinweis = form->GetFeldHinweis(k);
+            if (hinweis == kErgebnisfeld) {
+                VorherigesFeld(n - 1, caret);
+            } else {
+                SonderfeldOeffnen(k);
+            }
+            VorherigesFeld(k + 1, caret);
+            if (hinweis.empty() || hinweis == kSteuernummer) {
+                break;
+            }
+        }
+        if (form->GetFeldHinweis(n - 1) == kSteuernummer) {
+            VorherigesFeld(n + 1, caret); // back into the field the user left
+        }
     }
     ZeigePunkt(CaretPos());
     viewport()->update();
@@ -155,11 +232,11 @@ void FormularWnd::EvLButtonDown(QPoint punkt) {
         form->AutoBerechnen();
     }
     if (f != 0 && Plausi(1, f, o.x(), o.y())) {
-        if (!IstUebergangenesFeld(f)) {
+        if (!HatHinweis(f)) {
             const QPoint unten = feld::CaretBeiPunkt(*form, kontext.dc(), f, o, punkt.x());
             form->AktuellesFeld = f;
             ZeigeCaretAn(unten - QPoint(0, kCaretHoehe));
-        } else {
+        } else if (form->GetFeldHinweis(f) == kErgebnisfeld) {
             if (EnthaeltKenn(kAnzahlFelder, form->GetFeldKenn(f))) {
                 CmFormularAuswahl();
                 AnlagenAbgleichen();
@@ -169,6 +246,9 @@ void FormularWnd::EvLButtonDown(QPoint punkt) {
             viewport()->update();
             emit ZustandGeaendert();
             return;
+        } else {
+            SonderfeldGeklickt(f);
+            form = Formular();
         }
     }
     if (b != 0) {

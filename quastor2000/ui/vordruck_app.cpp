@@ -69,7 +69,14 @@ RahmenFenster::RahmenFenster(platform::Services& dienste, const std::string& pro
     BaueFehlerBalken();
     statusBar()->setSizeGripEnabled(true);
     addToolBar(Qt::TopToolBarArea, werkzeuge_);
+    // The bars of the error display lie between the tool bar and the page, one row each.
+    for (QToolBar* balken : fehlerBalken_) {
+        addToolBarBreak(Qt::TopToolBarArea);
+        addToolBar(Qt::TopToolBarArea, balken);
+        balken->hide();
+    }
     fenster_->SetzeMenues(Popup(kBearbeitenMenueIndex), Popup(kFormularMenueIndex));
+    fenster_->SetzeFehlerBalken(this);
     move(0, 0);
     resize(980, 740);
     connect(fenster_, &FormularWnd::ZustandGeaendert, this, &RahmenFenster::AktualisiereBefehle);
@@ -155,23 +162,68 @@ void RahmenFenster::BaueFehlerBalken() {
     fett.setBold(true);
     for (std::size_t i = 0; i < fehlerBalken_.size(); ++i) {
         auto* balken = new QToolBar(this);
+        balken->setObjectName(QStringLiteral("Fehlerbalken%1").arg(i + 1));
         balken->setFont(i == 0 ? normal : fett);
         balken->setMovable(false);
+        balken->setFloatable(false);
+        balken->setFocusPolicy(Qt::NoFocus);
         balken->hide();
         fehlerBalken_[i] = balken;
     }
+    // Bar 1: the previous-error button, the label and the next-error button.
     QToolBar* erster = fehlerBalken_[0];
-    for (int id : {befehl::VorherigerFehler, befehl::NaechsterFehler}) {
-        QAction* aktion = ErzeugeAktion(id);
-        GibGlyphe(aktion, id, style());
-        erster->addAction(aktion);
-    }
+    QAction* vorheriger = ErzeugeAktion(befehl::VorherigerFehler);
+    GibGlyphe(vorheriger, befehl::VorherigerFehler, style());
+    erster->addAction(vorheriger);
     auto* beschreibung = new QLabel(QStringLiteral("Beschreibung der Fehler:"), erster);
     beschreibung->setAlignment(Qt::AlignCenter);
+    beschreibung->setMinimumWidth(beschreibung->fontMetrics().averageCharWidth() * 18);
     erster->addWidget(beschreibung);
-    erster->addWidget(new QLabel(erster));
-    for (std::size_t i = 1; i < fehlerBalken_.size() - 1; ++i) {
-        fehlerBalken_[i]->addWidget(new QLabel(fehlerBalken_[i]));
+    QAction* naechster = ErzeugeAktion(befehl::NaechsterFehler);
+    GibGlyphe(naechster, befehl::NaechsterFehler, style());
+    erster->addAction(naechster);
+    // Bars 2 to 5: one message line each, 110 characters, left-aligned.
+    for (std::size_t k = 0; k < fehlerZeilen_.size(); ++k) {
+        QToolBar* balken = fehlerBalken_[k + 1];
+        auto* zeile = new QLabel(balken);
+        zeile->setObjectName(QStringLiteral("Fehlerzeile%1").arg(k + 1));
+        zeile->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        zeile->setTextFormat(Qt::PlainText);
+        zeile->setMinimumWidth(zeile->fontMetrics().averageCharWidth() * 110);
+        balken->addWidget(zeile);
+        fehlerZeilen_[k] = zeile;
+    }
+}
+
+QLabel* RahmenFenster::FehlerZeile(int k) const {
+    return k >= 1 && k <= static_cast<int>(fehlerZeilen_.size())
+               ? fehlerZeilen_[static_cast<std::size_t>(k) - 1]
+               : nullptr;
+}
+
+void RahmenFenster::ZeigeFehlerBalken(int zeilen, const FehlerZeilenTexte& texte) {
+    VersteckeFehlerBalken();
+    SetzeFehlerZeilen(texte);
+    fehlerBalken_[0]->show();
+    for (int k = 1; k <= zeilen && k <= static_cast<int>(fehlerZeilen_.size()); ++k) {
+        fehlerBalken_[static_cast<std::size_t>(k)]->show();
+    }
+    AktualisiereBefehle();
+}
+
+void RahmenFenster::SetzeFehlerZeilen(const FehlerZeilenTexte& texte) {
+    for (std::size_t k = 0; k < fehlerZeilen_.size(); ++k) {
+        fehlerZeilen_[k]->setText(QString::fromUtf8(texte[k].c_str()));
+    }
+    AktualisiereBefehle();
+}
+
+void RahmenFenster::VersteckeFehlerBalken() {
+    for (QToolBar* balken : fehlerBalken_) {
+        balken->hide();
+    }
+    for (QLabel* zeile : fehlerZeilen_) {
+        zeile->clear();
     }
 }
 

@@ -22,7 +22,7 @@ namespace quastor {
 
 // The decorated frame: menu "VordruckMenu", tool bar, status bar with the command hints, the five
 // hidden bars of the error display, and the form window as client.
-class RahmenFenster : public QMainWindow {
+class RahmenFenster : public QMainWindow, public FehlerBalkenAnzeige {
     Q_OBJECT
 public:
     RahmenFenster(platform::Services& dienste, const std::string& programmverzeichnis);
@@ -34,6 +34,12 @@ public:
     QToolBar* Werkzeuge() const { return werkzeuge_; }
     QMenu* Popup(int index) const;
     const std::array<QToolBar*, 5>& FehlerBalken() const { return fehlerBalken_; }
+    // The text gadget of message line k (1 to 4).
+    QLabel* FehlerZeile(int k) const;
+    // The error bar (the window shows, fills and hides it).
+    void ZeigeFehlerBalken(int zeilen, const FehlerZeilenTexte& texte) override;
+    void SetzeFehlerZeilen(const FehlerZeilenTexte& texte) override;
+    void VersteckeFehlerBalken() override;
     // Enables the menu items and buttons by their enablers.
     void AktualisiereBefehle();
 
@@ -49,6 +55,7 @@ private:
     FormularWnd* fenster_ = nullptr;
     QToolBar* werkzeuge_ = nullptr;
     std::array<QToolBar*, 5> fehlerBalken_{};
+    std::array<QLabel*, 4> fehlerZeilen_{};
     std::vector<QMenu*> popups_;
     std::map<int, QAction*> aktionen_;
     QTimer* freigabeTakt_ = nullptr;

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include <cstdlib>
+
 namespace quastor_test {
 
 using namespace quastor;
@@ -49,6 +51,49 @@ void SkriptDialoge::Passwort() {
     }
 }
 
+void SkriptDialoge::FeldBearbeiten() {
+    ++feldBearbeitungen;
+    if (beimFeldBearbeiten) {
+        beimFeldBearbeiten();
+    }
+}
+
+void SkriptDialoge::Religion() {
+    ++religionen;
+    if (beimReligion) {
+        beimReligion();
+    }
+}
+
+void SkriptDialoge::Formularauswahl(const std::function<void()>& menueAbgleichen) {
+    ++auswahlen;
+    if (beiAuswahl) {
+        beiAuswahl(menueAbgleichen);
+    }
+}
+
+bool SkriptDialoge::SendenBestaetigen() {
+    ++sendenFragen;
+    return senden;
+}
+
+bool SkriptDialoge::UpdateMitSpeichern() {
+    ++updateSpeichernFragen;
+    return updateSpeichern;
+}
+
+namespace {
+
+constexpr const char* kSkriptVariable = "KALVENTORIANUM_MODULE_SCRIPT";
+
+// Where the stand-in modules were built: beside the test.
+const std::filesystem::path& Modulverzeichnis() {
+    static const std::filesystem::path verzeichnis = platform::programDirectory();
+    return verzeichnis;
+}
+
+} // namespace
+
 std::optional<std::string> SkriptAbfrage::FrageErneut(int versuch) {
     versuche.push_back(versuch);
     if (antworten.empty()) {
@@ -60,7 +105,11 @@ std::optional<std::string> SkriptAbfrage::FrageErneut(int versuch) {
 }
 
 void FensterTest::SetUp() {
+    Modulverzeichnis();
+    platform::setProgramDirectoryOverride(programm.path());
     platform::setUserDirectoryOverride(dir.path());
+    // A script is always set, so that no stand-in ever opens a window of its own.
+    Skript("");
     ZoomWerte = ZoomWerteTyp{};
     StartAktion = 0;
     StartdialogAus = 0;
@@ -92,7 +141,32 @@ void FensterTest::TearDown() {
     SetzePasswortAbfrage(nullptr);
     SetzeDienste(nullptr);
     Project::ResetExemplarZaehler();
+    unsetenv(kSkriptVariable);
     platform::setUserDirectoryOverride(std::nullopt);
+    platform::setProgramDirectoryOverride(std::nullopt);
+}
+
+std::filesystem::path FensterTest::StandinPfad(const std::string& datei) {
+    return Modulverzeichnis() / datei;
+}
+
+void FensterTest::ModuleBereitstellen() {
+    for (const char* name : {"libzubra98.so", "librekon2000.so"}) {
+        std::filesystem::create_symlink(Modulverzeichnis() / name, programm.file(name));
+    }
+}
+
+void FensterTest::Skript(const std::string& zeilen) {
+    const auto pfad =
+        skripte.write("skript.txt", zeilen + "\nProtokoll=" + skripte.file("protokoll.txt").string() + "\n");
+    setenv(kSkriptVariable, pfad.c_str(), 1);
+}
+
+std::string FensterTest::Protokoll() const {
+    std::error_code fehler;
+    return std::filesystem::exists(skripte.file("protokoll.txt"), fehler)
+               ? testing_support::readBytes(skripte.file("protokoll.txt"))
+               : std::string();
 }
 
 STRUCT_TABLE& FensterTest::Form() const {

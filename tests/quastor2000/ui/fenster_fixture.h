@@ -26,6 +26,12 @@ public:
     void Start() override;
     void Passwort() override;
     void Info() override { ++infos; }
+    void FeldBearbeiten() override;
+    void Religion() override;
+    void Formularauswahl(const std::function<void()>& menueAbgleichen) override;
+    bool SendenBestaetigen() override;
+    bool UpdateMitSpeichern() override;
+    void UpdateHinweis() override { ++updateHinweise; }
 
     std::deque<std::optional<std::filesystem::path>> oeffnen;
     std::deque<std::optional<std::filesystem::path>> speichern;
@@ -36,6 +42,21 @@ public:
     int infos = 0;
     std::function<void()> beimStart;
     std::function<void()> beimPasswort;
+    // The special-field dialogs: counted, and run through the callback when one is set (it sees the
+    // field the dialog was opened on as the current field).
+    int feldBearbeitungen = 0;
+    int religionen = 0;
+    std::function<void()> beimFeldBearbeiten;
+    std::function<void()> beimReligion;
+    // The form selection: counted; the callback gets the menu update of the window.
+    int auswahlen = 0;
+    std::function<void(const std::function<void()>&)> beiAuswahl;
+    // The send confirmation and the update dialogs: answers and counts.
+    bool senden = true;
+    int sendenFragen = 0;
+    bool updateSpeichern = false;
+    int updateSpeichernFragen = 0;
+    int updateHinweise = 0;
 };
 
 // The engine's password prompt, answered from a queue (nothing: Cancel).
@@ -54,6 +75,13 @@ protected:
 
     // Starts the program (the settings file may be prepared before).
     void Starte();
+    // Puts the stand-in modules into the program directory (without them, every module is missing).
+    void ModuleBereitstellen();
+    // Where a stand-in module was built.
+    static std::filesystem::path StandinPfad(const std::string& datei);
+    // Writes the stand-ins' test script (codes and texts by entry point); its calls are logged.
+    void Skript(const std::string& zeilen);
+    std::string Protokoll() const;
     quastor::STRUCT_TABLE& Form() const;
     // A window point inside field n (at the given fraction of its width).
     QPoint FeldPunkt(int n, double anteil = 0.5) const;
@@ -64,6 +92,8 @@ protected:
     int Feld() const { return Form().AktuellesFeld; }
 
     testing_support::TempDir dir;
+    testing_support::TempDir programm;
+    testing_support::TempDir skripte;
     testing_support::RecordingServices dienste;
     SkriptDialoge dialoge;
     SkriptAbfrage abfrage;

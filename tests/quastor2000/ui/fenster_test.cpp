@@ -162,9 +162,8 @@ TEST_F(FensterTest, AfterAClickOnAFieldThatTakesNoTypingTypingGoesNowhere) {
         int geklickt; // a field with a hint, passed over
         const char* was;
     };
+    // The other fields with hints open their dialogs (see the tests of the special fields).
     const Fall faelle[] = {
-        {0, 6, 1, "An das Finanzamt (tax-number dialog)"},
-        {0, 10, 9, "religion"},
         {2, 51, 58, "result field"},
     };
     Starte();
@@ -232,6 +231,14 @@ TEST_F(FensterTest, TheCaretFollowsItsFieldWhenTheViewScrollsOrZooms) {
     EXPECT_FALSE(wnd->viewport()->rect().intersects(QRect(wnd->CaretPos(), QSize(2, kCaretHoehe))));
     Tippe(QStringLiteral("X"));
     EXPECT_EQ(Form().GetFeldText(10), "KauXfmann");
+}
+
+TEST_F(FensterTest, ClickOnAFieldWithAHintOpensItsDialogInsteadOfEnteringIt) {
+    Starte();
+    Klick(FeldPunkt(9)); // religion
+    EXPECT_EQ(dialoge.religionen, 1);
+    EXPECT_EQ(Feld(), 10);
+    EXPECT_TRUE(wnd->CaretSichtbar());
 }
 
 TEST_F(FensterTest, TabReturnAndShiftTabMoveAndPassOverFieldsWithHints) {

@@ -1,0 +1,158 @@
+#include "quastor2000/engine/drawproc_farben.h"
+#include "quastor2000/ui/formular_wnd.h"
+#include "quastor2000/ui/pruefung/gesamt_pruefung.h"
+
+// The error display of the main window: the whole-declaration check, the error bar with up to four
+// message lines, and the moves through the shown list.
+namespace quastor {
+
+namespace {
+constexpr const char* kSteuernummerHinweis = "<QZ_Steuernummer>";
+} // namespace
+
+FehlerZeilenTexte FormularWnd::ZeilenVon(int e) const {
+    FehlerZeilenTexte texte;
+    const std::string meldung = angezeigteFehler_ ? angezeigteFehler_->GetMeldung(e) : std::string();
+    for (int k = 1; k <= fehlerZeilen_ && k <= static_cast<int>(texte.size()); ++k) {
+        texte[static_cast<std::size_t>(k) - 1] = FehlermeldungTeilen(k, meldung);
+    }
+    return texte;
+}
+
+// Shows the error bar with entry e; nothing when the entry has no message.
+void FormularWnd::ZeigeFehlerEintrag(int e) {
+    if (!angezeigteFehler_ || angezeigteFehler_->GetMeldung(e).empty() || !fehlerBalken_) {
+        return;
+    }
+    fehlerBalken_->ZeigeFehlerBalken(fehlerZeilen_, ZeilenVon(e));
+}
+
+// The caret into the field of an entry (n > 0), or into the first input field of the page shown.
+void FormularWnd::CaretNachFehler(int n) {
+    STRUCT_TABLE* form = Formular();
+    if (n > 0) {
+        SetzeCaretInFeld(n);
+    } else if (form) {
+        SetzeCaretInFeld(ErstesFeld(form->GetErstesFeldDerSeite()));
+    }
+}
+
+void FormularWnd::ZeigeFehlerliste(int code, const std::string& text) {
+    angezeigteFehler_ = std::make_unique<FEHLERTOOL>(kAngezeigteListe);
+    ZerlegeFehlermeldung(*angezeigteFehler_, code, FEHLERTOOL::OhneEndBlanks(text));
+    fehlerZeilen_ = angezeigteFehler_->Zeilenzahl();
+    ZeigeFehlerEintrag(1);
+    FehleranzeigeOffen = true;
+    const int n = angezeigteFehler_->MarkiereFehler(1);
+    NaechsterFehlerMoeglich = angezeigteFehler_->Anzahl() > 1;
+    CaretNachFehler(n);
+    ScrolleZuPunkt(FehlerPunkt.x, FehlerPunkt.y);
+    Invalidiere();
+}
+
+bool FormularWnd::PlausiProjekt() {
+    STRUCT_TABLE* vorher = Formular();
+    if (!vorher) {
+        return false;
+    }
+    const int art = vorher->Art;
+    const int fach = vorher->Exemplar;
+    const int feld = vorher->AktuellesFeld;
+    angezeigteFehler_ = std::make_unique<FEHLERTOOL>(kAngezeigteListe);
+    if (Plausi_Alle(*angezeigteFehler_) >= 0) {
+        // The check of the Anlagen N has moved the current form.
+        FEHLERTOOL::WaehleFormular(fach, art);
+        Formular()->AktuellesFeld = feld;
+        angezeigteFehler_.reset();
+        return false;
+    }
+    fehlerZeilen_ = angezeigteFehler_->Zeilenzahl();
+    ZeigeFehlerEintrag(1);
+    FehleranzeigeOffen = true;
+    const int n = angezeigteFehler_->MarkiereFehler(1);
+    NaechsterFehlerMoeglich = angezeigteFehler_->Anzahl() > 1;
+    CaretNachFehler(n);
+    ScrolleZuPunkt(FehlerPunkt.x, FehlerPunkt.y);
+    Invalidiere();
+    return true;
+}
+
+void FormularWnd::CmNaechsterFehler() {
+    FehlerSchritt(true);
+}
+
+void FormularWnd::CmVorherigerFehler() {
+    FehlerSchritt(false);
+}
+
+void FormularWnd::FehlerSchritt(bool vorwaerts) {
+    if (!angezeigteFehler_) {
+        return;
+    }
+    int n = 0;
+    {
+        platform::WaitCursor warten(dienste_);
+        NaechsterFehlerMoeglich = false;
+        VorherigerFehlerMoeglich = false;
+        const int anzahl = angezeigteFehler_->Anzahl();
+        const int i = vorwaerts ? angezeigteFehler_->Naechster() : angezeigteFehler_->Vorheriger();
+        ZerstoereCaret();
+        if (i > 0) {
+            if (fehlerBalken_) {
+                fehlerBalken_->SetzeFehlerZeilen(ZeilenVon(i));
+            }
+            angezeigteFehler_->DemarkiereFehler(vorwaerts ? i - 1 : i + 1);
+            n = angezeigteFehler_->MarkiereFehler(i);
+        }
+        NaechsterFehlerMoeglich = i < anzahl;
+        VorherigerFehlerMoeglich = i > 1;
+    }
+    while (ZoomWerte.ZoomX < 1000) {
+        CmZoomOut();
+    }
+    if (n == 0) {
+        FEHLERTOOL::ZumMantelbogen();
+    }
+    CaretNachFehler(n);
+    ScrolleZuPunkt(FehlerPunkt.x, FehlerPunkt.y);
+    Invalidiere();
+}
+
+void FormularWnd::FehleranzeigeSchliessen() {
+    if (FehleranzeigeOffen && angezeigteFehler_) {
+        // The mark of the entry shown goes, and its form and page become current.
+        const int i = angezeigteFehler_->Naechster();
+        if (i > 1) {
+            angezeigteFehler_->DemarkiereFehler(i - 1);
+        } else if (i == 0) {
+            angezeigteFehler_->DemarkiereFehler(angezeigteFehler_->Anzahl());
+        }
+    }
+    angezeigteFehler_.reset();
+    if (fehlerBalken_) {
+        fehlerBalken_->VersteckeFehlerBalken();
+    }
+    FehleranzeigeOffen = false;
+    NaechsterFehlerMoeglich = false;
+    VorherigerFehlerMoeglich = false;
+    Invalidiere();
+}
+
+void FormularWnd::SetzeCaretInFeld(int n) {
+    STRUCT_TABLE* form = Formular();
+    if (!form) {
+        return;
+    }
+    if (n == 0) {
+        n = ErstesFeld(1);
+    } else if (HatHinweis(n)) {
+        n = form->GetFeldHinweis(n) == kSteuernummerHinweis ? 5 : n + 1;
+    }
+    n = std::clamp(n, 1, std::max(1, form->GetLetztesFeld()));
+    form->AktuellesFeld = n;
+    ErzeugeCaret();
+    QPoint caret;
+    NaechstesFeld(n - 1, caret);
+}
+
+} // namespace quastor

@@ -1,0 +1,256 @@
+#include "platform/core/directories.h"
+#include "quastor2000/engine/drawproc_farben.h"
+#include "quastor2000/ui/formular_wnd.h"
+#include "quastor2000/ui/module_aufruf.h"
+
+#include <QMetaObject>
+
+#include <system_error>
+
+// The outside modules from the main window: the transmission module's dialog for the special fields,
+// the update-data path, and the check, preview and send commands through the calculation library.
+namespace quastor {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kZubraFehlt =
+    "Die Datei zubra98.dll, ein Bestandteil des Varnek Telemoduls wurde nicht gefunden.";
+constexpr const char* kRekonFehlt = "Die Datei rekon2000.dll wurde nicht gefunden.";
+constexpr const char* kPlausiFehler =
+    "Es wurden Plausibilitäts-Fehler festgestellt!\nEine Beschreibung finden Sie unterhalb der Menüleiste.";
+constexpr const char* kKeinePlausiFehler = "Es wurden keine Plausibilitäts-Fehler festgestellt!";
+constexpr const char* kNichtGespeichert =
+    "Sie haben Ihre Daten nicht gespeichert!\nMöchten Sie trotzdem fortfahren?";
+
+constexpr int kModusPlausi = 1;
+constexpr int kModusDruckvorschau = 2;
+constexpr int kModusSenden = 3;
+
+fs::path Uebergabedatei() {
+    return platform::writableProgramDirectory() / "pit.vox";
+}
+
+void EntferneUebergabedatei() {
+    std::error_code fehler;
+    fs::remove(Uebergabedatei(), fehler);
+}
+
+} // namespace
+
+// --- the transmission module's dialog
+
+void FormularWnd::DialogeQZ(int aktion, int ziel) {
+    ModulPuffer erster(kDialogPuffer);
+    ModulPuffer zweiter(kDialogPuffer);
+    ModulPuffer dritter(kDialogPuffer);
+    std::optional<int> code;
+    {
+        platform::WaitCursor warten(dienste_);
+        code = RufeVarnekDialog(programmverzeichnis_, erster, zweiter, dritter, aktion);
+    }
+    if (!code) {
+        FEHLERTOOL::ZeigeFehler(kZubraFehlt);
+        return;
+    }
+    if (*code == 0) {
+        STRUCT_TABLE* form = Formular();
+        switch (aktion) {
+        case 1:
+            form->SetFeldTextLang(1, zweiter.FeldText());
+            form->SetFeldTextLang(2, erster.FeldText());
+            form->SetFeldTextLang(3, dritter.FeldText());
+            break;
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+            form->SetFeldTextLang(ziel, erster.FeldText());
+            break;
+        case 9:
+            break;
+        default:
+            FEHLERTOOL::ZeigeFehler("ungültige Aktion im Aufruf DialogeQZ - interner Fehler");
+            break;
+        }
+        projekt_->SetModified(true);
+        Invalidiere();
+        return;
+    }
+    if (erster.Leer() && *code != kCodeAbbruch) {
+        ModulPuffer fehlertext(kFehlertextPuffer);
+        if (!RufeVarnekErrorMessage(programmverzeichnis_, *code, fehlertext)) {
+            return;
+        }
+        if (!FEHLERTOOL::ZeigeFehlercode(*code, fehlertext.Text(true))) {
+            UpdateDatenPfad(projekt_->IsModified());
+        }
+        return;
+    }
+    if (*code == kCodeUpdateDaten) {
+        UpdateDatenPfad(projekt_->IsModified());
+    } else {
+        FEHLERTOOL::ZeigeFehlercode(*code, erster.Text(true));
+    }
+}
+
+// --- the update-data path
+
+// Update data were received: the user saves or drops the entries, then the window closes. The
+// close is requested for after the running command, which may still use the window and the project.
+void FormularWnd::UpdateDatenPfad(bool geaendert) {
+    updatePfadGelaufen_ = true;
+    if (!geaendert) {
+        if (dialoge_) {
+            dialoge_->UpdateHinweis();
+        }
+    } else if (!dialoge_ || !dialoge_->UpdateMitSpeichern()) {
+        projekt_->SetModified(false);
+    } else {
+        bool gespeichert = SpeichernUnter() && ProjektGespeichert;
+        while (!gespeichert) {
+            if (dienste_.messageBox(kNichtGespeichert, "Kalventorianum2000", platform::Buttons::YesNo,
+                                    platform::Icon::Question) == platform::Answer::Yes) {
+                projekt_->SetModified(true); // closing asks its own save question
+                break;
+            }
+            gespeichert = SpeichernUnter() && ProjektGespeichert;
+        }
+    }
+    SchliessenAnfordern();
+}
+
+void FormularWnd::SchliessenAnfordern() {
+    QWidget* fenster = window();
+    QMetaObject::invokeMethod(
+        fenster, [fenster] { fenster->close(); }, Qt::QueuedConnection);
+}
+
+// --- check, preview and send
+
+void FormularWnd::CmPlausi() {
+    ModulBefehl(kModusPlausi);
+}
+
+void FormularWnd::CmDruckvorschau() {
+    ModulBefehl(kModusDruckvorschau);
+}
+
+void FormularWnd::CmSenden() {
+    ModulBefehl(kModusSenden);
+}
+
+// The caret back where it stood.
+void FormularWnd::CaretZurueck() {
+    ErzeugeCaret();
+    ZeigeCaret();
+}
+
+// Whatever way the command ends once it has begun: the modified flag as before, "pit.vox" and the
+// safety copy of this command gone, the working directory again that of the settings file.
+void FormularWnd::NachModulBefehl(bool warGeaendert) {
+    if (warGeaendert && !updatePfadGelaufen_) {
+        projekt_->SetModified(true);
+    }
+    EntferneUebergabedatei();
+    LoescheSicherung();
+    const std::string verzeichnis = GetIniVerzeichnis();
+    projekt_->SetVerzeichnis(verzeichnis);
+    startVerzeichnis_ = verzeichnis;
+    emit ZustandGeaendert();
+}
+
+void FormularWnd::ModulBefehl(int modus) {
+    if (!projekt_) {
+        return;
+    }
+    if (modus == kModusSenden && !(dialoge_ && dialoge_->SendenBestaetigen())) {
+        return;
+    }
+    if (!VorAktionSpeichern()) {
+        return;
+    }
+    const bool warGeaendert = projekt_->IsModified();
+    updatePfadGelaufen_ = false;
+    struct Aufraeumen {
+        FormularWnd& fenster;
+        bool warGeaendert;
+        ~Aufraeumen() { fenster.NachModulBefehl(warGeaendert); }
+    } aufraeumen{*this, warGeaendert};
+
+    ModulPuffer ergebnis(kErgebnisPuffer);
+    std::optional<int> code;
+    {
+        platform::WaitCursor warten(dienste_);
+        FehleranzeigeSchliessen();
+        ZerstoereCaret();
+        Invalidiere();
+        projekt_->SchreibeIni();
+        // The modules are found by their absolute path; the process's current directory stays.
+        projekt_->SetVerzeichnis(programmverzeichnis_);
+        const fs::path datei = Uebergabedatei();
+        EntferneUebergabedatei();
+        if (!projekt_->SchreibeProjektdatei(datei)) {
+            dienste_.messageBox(
+                "Die Übergabedatei " + datei.string() +
+                    " konnte nicht geschrieben werden. Die Module wurden nicht aufgerufen.\n" +
+                    projekt_->LetzterFehler(),
+                kKaption, platform::Buttons::Ok, platform::Icon::Warning);
+            CaretZurueck();
+            return;
+        }
+        if (PlausiProjekt()) {
+            dienste_.messageBox(kPlausiFehler, kKaption, platform::Buttons::Ok, platform::Icon::Warning);
+            return;
+        }
+        code = RufeRekon2000(programmverzeichnis_, modus, datei, ergebnis);
+    }
+    if (!code) {
+        FEHLERTOOL::ZeigeFehler(kRekonFehlt);
+        CaretZurueck();
+        return;
+    }
+    ModulErgebnis(*code, ergebnis, modus, warGeaendert);
+}
+
+void FormularWnd::ModulErgebnis(int code, ModulPuffer& ergebnis, int modus, bool warGeaendert) {
+    if (code == 0) {
+        if (modus == kModusPlausi) {
+            dienste_.messageBox(kKeinePlausiFehler, kKaption, platform::Buttons::Ok,
+                                platform::Icon::Information);
+        }
+        ErzeugeCaret();
+        const STRUCT_TABLE* form = Formular();
+        QPoint caret;
+        if (form && form->AktuellesFeld > 0) {
+            NaechstesFeld(form->AktuellesFeld - 1, caret);
+        } else {
+            CaretInErstesFeld();
+        }
+        Invalidiere();
+        return;
+    }
+    if (code == kCodeSteuernummer || code == kCodeFehlerliste || code == kCodeZuVieleFehler) {
+        dienste_.messageBox(kPlausiFehler, kKaption, platform::Buttons::Ok, platform::Icon::Warning);
+        FEHLERTOOL::ZumMantelbogen();
+        ScrolleZuPunkt(FehlerPunkt.x, FehlerPunkt.y);
+        while (ZoomWerte.ZoomX < 1000) {
+            CmZoomOut();
+        }
+        ZeigeFehlerliste(code, ergebnis.Text());
+        return;
+    }
+    ModulPuffer fehlertext(kFehlertextPuffer);
+    if (!RufeVarnekErrorMessage(programmverzeichnis_, code, fehlertext)) {
+        FEHLERTOOL::ZeigeFehler(kZubraFehlt);
+    }
+    const bool weiter = FEHLERTOOL::ZeigeFehlercode(code, fehlertext.Text(true));
+    if (modus == kModusSenden && !weiter) {
+        UpdateDatenPfad(warGeaendert);
+        return;
+    }
+    CaretZurueck();
+}
+
+} // namespace quastor

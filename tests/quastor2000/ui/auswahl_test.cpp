@@ -1,0 +1,288 @@
+#include "tests/quastor2000/ui/fenster_fixture.h"
+
+#include "quastor2000/engine/globale.h"
+#include "quastor2000/engine/katalog.h"
+#include "quastor2000/engine/stammdaten.h"
+#include "quastor2000/ui/befehle.h"
+#include "quastor2000/ui/einf_dialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+// The form-selection dialog, the forms menu and the annex boxes that follow it, and the master-data
+// take-over from another file.
+namespace quastor_test {
+namespace {
+
+using namespace quastor;
+
+QStringList Eintraege(const QListWidget& liste) {
+    QStringList texte;
+    for (int i = 0; i < liste.count(); ++i) {
+        texte << liste.item(i)->text();
+    }
+    return texte;
+}
+
+// Selects the entries with these texts, and only them.
+void Waehle(QListWidget& liste, const QStringList& texte) {
+    liste.clearSelection();
+    for (int i = 0; i < liste.count(); ++i) {
+        if (texte.contains(liste.item(i)->text())) {
+            liste.item(i)->setSelected(true);
+        }
+    }
+}
+
+class Auswahl : public FensterTest {
+protected:
+    void SetUp() override {
+        FensterTest::SetUp();
+        Starte();
+    }
+    // Opens the form selection (command 1210) and runs `schritte` on the real dialog inside it.
+    void Formularauswahl(const std::function<void(EinfDialog&)>& schritte) {
+        dialoge.beiAuswahl = [this, schritte](const std::function<void()>& menue) {
+            EinfDialog dialog(wnd, dienste, menue);
+            schritte(dialog);
+        };
+        wnd->EvCommand(befehl::FormularAuswahl);
+    }
+    static void Hinzu(EinfDialog& dialog, const QStringList& texte) {
+        Waehle(*dialog.Verfuegbar(), texte);
+        dialog.CmHinzufuegen();
+    }
+    static void Weg(EinfDialog& dialog, const QStringList& texte) {
+        Waehle(*dialog.Ausgewaehlt(), texte);
+        dialog.CmEntfernen();
+    }
+    // The form items of the "Formulare" menu: text and command.
+    std::vector<std::pair<QString, int>> Menue() const {
+        std::vector<std::pair<QString, int>> punkte;
+        const QList<QAction*> aktionen = rahmen->Popup(kFormularMenueIndex)->actions();
+        for (qsizetype i = kFormularMenueKopf; i < aktionen.size(); ++i) {
+            punkte.emplace_back(aktionen[i]->text(), aktionen[i]->data().toInt());
+        }
+        return punkte;
+    }
+    STRUCT_TABLE& Kopf() const { return *AktuellesProjekt->Kopf; }
+    int Box(const std::string& kenn) const { return Kopf().FindBoxNummerByKenn(kenn, Kopf().AnzahlBoxen); }
+    int KopfBox(const std::string& kenn) const { return Kopf().GetBoxWert(Box(kenn)); }
+    std::string KopfFeld(const std::string& kenn) const {
+        return Kopf().GetFeldText(Kopf().FindFeldNummerByKenn(kenn, Kopf().AnzahlFelder));
+    }
+};
+
+TEST_F(Auswahl, ANewProjectListsTheMantelbogenAndTheFourteenKinds) {
+    Formularauswahl([](EinfDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Kalventorianum 2000 - Formularauswahl"));
+        EXPECT_EQ(Eintraege(*dialog.Ausgewaehlt()), QStringList{QStringLiteral("ESt 1 A")});
+        const QStringList verfuegbar = {"Anlage AUS (Stpfl./Ehemann):1",
+                                        "Anlage AUS (Ehefrau):1",
+                                        "Anlage FW:9",
+                                        "Anlage GSE:1",
+                                        "Anlage KAP:1",
+                                        "Anlage Kinder:3",
+                                        "Anlage N (Stpfl./Ehemann):1",
+                                        "Anlage N (Ehefrau):1",
+                                        "Anlage SO (Stpfl./Ehemann):1",
+                                        "Anlage SO (Ehefrau):1",
+                                        "Anlage V:25",
+                                        "Anlage VA:1",
+                                        "Anlage VL (Stpfl./Ehemann):1",
+                                        "Anlage VL (Ehefrau):1"};
+        EXPECT_EQ(Eintraege(*dialog.Verfuegbar()), verfuegbar);
+        EXPECT_EQ(verfuegbar.size(), 14);
+        EXPECT_FALSE(dialog.Hinzufuegen()->isEnabled());
+        EXPECT_FALSE(dialog.Entfernen()->isEnabled());
+        dialog.EvVerfuegbarFokus();
+        EXPECT_TRUE(dialog.Hinzufuegen()->isEnabled());
+        EXPECT_FALSE(dialog.Entfernen()->isEnabled());
+        dialog.EvAusgewaehltFokus();
+        EXPECT_FALSE(dialog.Hinzufuegen()->isEnabled());
+        EXPECT_TRUE(dialog.Entfernen()->isEnabled());
+    });
+    EXPECT_EQ(dialoge.auswahlen, 1);
+}
+
+TEST_F(Auswahl, TheListThatGetsTheFocusChoosesTheButton) {
+    Formularauswahl([](EinfDialog& dialog) {
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        dialog.Verfuegbar()->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        EXPECT_TRUE(dialog.Hinzufuegen()->isEnabled());
+        EXPECT_FALSE(dialog.Entfernen()->isEnabled());
+        dialog.Ausgewaehlt()->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        EXPECT_FALSE(dialog.Hinzufuegen()->isEnabled());
+        EXPECT_TRUE(dialog.Entfernen()->isEnabled());
+    });
+}
+
+TEST_F(Auswahl, ASecondAnlageVNumbersBothAndTheMenuFollows) {
+    Formularauswahl([this](EinfDialog& dialog) {
+        Hinzu(dialog, {"Anlage V:25"});
+        EXPECT_EQ(Eintraege(*dialog.Ausgewaehlt()), (QStringList{"ESt 1 A", "Anlage V"}));
+        Hinzu(dialog, {"Anlage V:24"});
+        EXPECT_EQ(Eintraege(*dialog.Ausgewaehlt()), (QStringList{"ESt 1 A", "Anlage V:1", "Anlage V:2"}));
+        EXPECT_TRUE(Eintraege(*dialog.Verfuegbar()).contains("Anlage V:23"));
+        EXPECT_EQ(Menue(), (std::vector<std::pair<QString, int>>{
+                               {"ESt 1 A", 2000}, {"Anlage V", 2550}, {"Anlage V:2", 2552}}));
+    });
+    EXPECT_TRUE(AktuellesProjekt->IsModified());
+    EXPECT_EQ(KopfBox("1010360101"), 1);
+    EXPECT_EQ(KopfFeld("1010360201"), "2");
+
+    // The menu item of the second exemplar selects it.
+    rahmen->Popup(kFormularMenueIndex)->actions().back()->trigger();
+    EXPECT_EQ(Form().Art, 11);
+    EXPECT_EQ(Form().Exemplar, 1);
+
+    // Removing the first renumbers the second; being current, it gives way to its predecessor.
+    dienste.queueAnswer(platform::Answer::Yes);
+    Formularauswahl([this](EinfDialog& dialog) {
+        Weg(dialog, {"Anlage V:2"});
+        EXPECT_EQ(Eintraege(*dialog.Ausgewaehlt()), (QStringList{"ESt 1 A", "Anlage V"}));
+        EXPECT_EQ(Menue(), (std::vector<std::pair<QString, int>>{{"ESt 1 A", 2000}, {"Anlage V", 2550}}));
+    });
+    ASSERT_EQ(dienste.messages.size(), 1u);
+    EXPECT_EQ(dienste.messages[0].text,
+              "Wollen Sie das 2. Exemplar der Anlage V und die darin enthaltenen Daten wirklich löschen?");
+    EXPECT_EQ(Form().Art, 11);
+    EXPECT_EQ(Form().Exemplar, 0);
+    EXPECT_EQ(KopfFeld("1010360201"), "1");
+    EXPECT_TRUE(wnd->CaretSichtbar());
+
+    dienste.queueAnswer(platform::Answer::Yes);
+    Formularauswahl([](EinfDialog& dialog) { Weg(dialog, {"Anlage V"}); });
+    EXPECT_EQ(KopfBox("1010360101"), 0);
+    EXPECT_EQ(KopfFeld("1010360201"), "");
+    EXPECT_EQ(&Form(), AktuellesProjekt->Kopf);
+}
+
+TEST_F(Auswahl, RemovingTheFirstOfTwoLeavesOneExemplarNumberedZero) {
+    dienste.queueAnswer(platform::Answer::Yes);
+    Formularauswahl([this](EinfDialog& dialog) {
+        Hinzu(dialog, {"Anlage V:25"});
+        Hinzu(dialog, {"Anlage V:24"});
+        Weg(dialog, {"Anlage V:1"});
+        EXPECT_EQ(Eintraege(*dialog.Ausgewaehlt()), (QStringList{"ESt 1 A", "Anlage V"}));
+        EXPECT_TRUE(Eintraege(*dialog.Verfuegbar()).contains("Anlage V:24"));
+        EXPECT_EQ(Menue(), (std::vector<std::pair<QString, int>>{{"ESt 1 A", 2000}, {"Anlage V", 2550}}));
+    });
+    EXPECT_EQ(AktuellesProjekt->Kopf->Naechster->Exemplar, 0);
+}
+
+TEST_F(Auswahl, SeveralKindsAtOnceAndAKindAtItsMaximumIsNoLongerOffered) {
+    Formularauswahl([](EinfDialog& dialog) {
+        Hinzu(dialog, {"Anlage FW:9", "Anlage GSE:1"});
+        const QStringList verfuegbar = Eintraege(*dialog.Verfuegbar());
+        EXPECT_TRUE(verfuegbar.contains("Anlage FW:8"));
+        EXPECT_FALSE(verfuegbar.filter("Anlage GSE").size() > 0);
+        EXPECT_EQ(Eintraege(*dialog.Ausgewaehlt()), (QStringList{"ESt 1 A", "Anlage FW", "Anlage GSE"}));
+        for (int i = 3; i >= 1; --i) {
+            Hinzu(dialog, {QStringLiteral("Anlage Kinder:%1").arg(i)});
+        }
+        EXPECT_EQ(Eintraege(*dialog.Verfuegbar()).filter("Anlage Kinder").size(), 0);
+        EXPECT_EQ(EinfDialog::FindeFormularArt("Anlage Kinder:1"), 15);
+    });
+    EXPECT_EQ(KatalogZeile(6).OffeneExemplare, 3);
+}
+
+TEST_F(Auswahl, RemovingAsksForEachFormLowerFirstAndRefusesTheMantelbogenLast) {
+    Formularauswahl([](EinfDialog& dialog) { Hinzu(dialog, {"Anlage GSE:1", "Anlage KAP:1"}); });
+    dienste.messages.clear();
+    dienste.queueAnswer(platform::Answer::Yes);
+    dienste.queueAnswer(platform::Answer::No);
+    Formularauswahl([](EinfDialog& dialog) {
+        Weg(dialog, {"ESt 1 A", "Anlage GSE", "Anlage KAP"});
+        EXPECT_EQ(Eintraege(*dialog.Ausgewaehlt()), (QStringList{"ESt 1 A", "Anlage GSE"}));
+    });
+    const std::vector<std::string> texte = dienste.texts();
+    ASSERT_EQ(texte.size(), 3u);
+    EXPECT_EQ(texte[0],
+              "Wollen Sie das 1. Exemplar der Anlage KAP und die darin enthaltenen Daten wirklich löschen?");
+    EXPECT_EQ(texte[1],
+              "Wollen Sie das 1. Exemplar der Anlage GSE und die darin enthaltenen Daten wirklich löschen?");
+    EXPECT_EQ(texte[2], "Das Formular ESt 1A kann nicht gelöscht werden.");
+    EXPECT_EQ(dienste.messages[2].icon, platform::Icon::Information);
+    EXPECT_EQ(KopfBox("1010340101"), 1);
+    EXPECT_EQ(KopfBox("1010310101"), 0);
+}
+
+TEST_F(Auswahl, APressWithNothingSelectedOnlySetsTheModifiedFlag) {
+    Formularauswahl([](EinfDialog& dialog) {
+        dialog.CmHinzufuegen();
+        dialog.CmEntfernen();
+    });
+    EXPECT_EQ(AktuellesProjekt->Formulare().size(), 1u);
+    EXPECT_TRUE(AktuellesProjekt->IsModified());
+    EXPECT_TRUE(dienste.messages.empty());
+}
+
+TEST_F(Auswahl, TheAnnexBoxesAndCountsFollowTheFormsPresent) {
+    const int l = Box("1010350101");
+    Kopf().SetBoxWert(l, 1); // whatever they held before
+    Kopf().SetBoxWert(Box("1010360101"), 1);
+    Formularauswahl([](EinfDialog& dialog) {
+        Hinzu(dialog,
+              {"Anlage AUS (Stpfl./Ehemann):1", "Anlage AUS (Ehefrau):1", "Anlage FW:9", "Anlage GSE:1",
+               "Anlage KAP:1", "Anlage Kinder:3", "Anlage N (Stpfl./Ehemann):1", "Anlage N (Ehefrau):1",
+               "Anlage SO (Ehefrau):1", "Anlage VA:1", "Anlage VL (Ehefrau):1"});
+        Hinzu(dialog, {"Anlage Kinder:2"});
+    });
+    for (const char* kenn : {"1010310101", "1010320101", "1010330101", "1010330201", "1010340101",
+                             "1010380101", "1010400101", "1010420101", "1010940101"}) {
+        EXPECT_EQ(KopfBox(kenn), 1) << kenn;
+    }
+    EXPECT_EQ(KopfBox("1010350101"), 0); // Anlage L: never
+    EXPECT_EQ(KopfBox("1010360101"), 0); // no Anlage V
+    EXPECT_EQ(KopfFeld("1010360201"), "");
+    EXPECT_EQ(KopfFeld("1010380201"), "2"); // both spouses' AUS together
+    EXPECT_EQ(KopfFeld("1010400201"), "2");
+    EXPECT_EQ(KopfFeld("1010420201"), "1");
+}
+
+TEST_F(Auswahl, TheCountFieldsAndAnnexBoxesOpenTheSelectionWhenClicked) {
+    wnd->EvCommand(befehl::NaechsteSeite);
+    const int zaehler = Form().FindFeldNummerByKenn("1010360201", Form().AnzahlFelder);
+    const int feldVorher = Feld();
+    Klick(FeldPunkt(zaehler));
+    EXPECT_EQ(dialoge.auswahlen, 1);
+    EXPECT_NE(Feld(), zaehler);
+    EXPECT_EQ(Feld(), feldVorher);
+    const int v = Box("1010360101");
+    Klick(BoxPunkt(v));
+    EXPECT_EQ(dialoge.auswahlen, 2);
+    EXPECT_EQ(KopfBox("1010360101"), 0); // not toggled: no Anlage V
+    Klick(BoxPunkt(Box("1010350101")));
+    EXPECT_EQ(dialoge.auswahlen, 2);
+    EXPECT_EQ(dienste.messages.size(), 1u);
+}
+
+TEST_F(Auswahl, MasterDataComeFromAnotherFileAndTheProjectKeepsItsName) {
+    Tippe(QStringLiteral("Mustermann"));
+    wnd->CmStammdatenSammeln();
+    dialoge.speichern = {dir.file("vorjahr.00")};
+    wnd->EvCommand(befehl::SpeichernUnter);
+    ASSERT_TRUE(std::filesystem::exists(dir.file("vorjahr.00")));
+    dialoge.speichern.clear();
+    wnd->EvCommand(befehl::Neu);
+    ASSERT_EQ(Kopf().GetFeldText(6), "");
+    ASSERT_FALSE(AktuellesProjekt->IsModified());
+    dialoge.oeffnen = {dir.file("vorjahr.00")};
+    wnd->EvCommand(befehl::StammdatenAusDatei);
+    EXPECT_EQ(Kopf().GetFeldText(6), "Mustermann");
+    EXPECT_EQ(AktuelleStammDaten->Nachname(), "Mustermann");
+    EXPECT_TRUE(AktuellesProjekt->IsModified());
+    EXPECT_EQ(wnd->Dateiname(), "Unbenannt.00");
+    EXPECT_TRUE(wnd->CaretSichtbar());
+}
+
+} // namespace
+} // namespace quastor_test

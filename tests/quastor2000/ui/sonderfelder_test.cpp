@@ -1,0 +1,396 @@
+#include "tests/quastor2000/ui/fenster_fixture.h"
+
+#include "quastor2000/engine/globale.h"
+#include "quastor2000/ui/feld_dialoge.h"
+#include "quastor2000/ui/module_aufruf.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMimeData>
+#include <QTest>
+
+#include <QKeyEvent>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+
+// The special fields of the forms: the religion list, the field edit dialog of the prompts, and the
+// transmission module's dialog with every code it may answer, the update data included.
+namespace quastor_test {
+namespace {
+
+using namespace quastor;
+
+constexpr const char* kZubraFehlt =
+    "Die Datei zubra98.dll, ein Bestandteil des Varnek Telemoduls wurde nicht "
+    "gefunden.";
+
+class Sonderfelder : public FensterTest {
+protected:
+    int Index(const std::string& kenn) const {
+        return Form().FindFeldNummerByKenn(kenn, Form().AnzahlFelder);
+    }
+    // Turns to the page of field n.
+    void ZurSeiteVon(int n) {
+        for (int i = 0; i < 4 && (n < Form().GetErstesFeldDerSeite() || n > Form().GetLetztesFeldDerSeite());
+             ++i) {
+            wnd->EvCommand(1250);
+        }
+    }
+    bool Enthaelt(const std::string& text, const std::string& teil) const {
+        return text.find(teil) != std::string::npos;
+    }
+};
+
+TEST_F(Sonderfelder, TheReligionListWritesTheCodeAndTheCaretMovesToTheNextPlainField) {
+    Starte();
+    dialoge.beimReligion = [this] {
+        ReligionDialog dialog(wnd);
+        EXPECT_EQ(Feld(), 9);
+        EXPECT_FALSE(wnd->CaretErzeugt()); // destroyed while a dialog runs
+        dialog.Liste()->setCurrentRow(16);
+        EXPECT_EQ(dialog.Liste()->currentItem()->text(), QStringLiteral("sonstige"));
+        dialog.CmOk();
+    };
+    Klick(FeldPunkt(9));
+    EXPECT_EQ(dialoge.religionen, 1);
+    EXPECT_EQ(Form().GetFeldText(9), "10");
+    EXPECT_TRUE(AktuellesProjekt->IsModified());
+    EXPECT_EQ(Feld(), 10);
+    EXPECT_TRUE(wnd->CaretSichtbar());
+}
+
+TEST_F(Sonderfelder, TabAndShiftTabOpenTheDialogOfEachSpecialFieldOnTheirWay) {
+    Starte();
+    Klick(FeldPunkt(8));
+    Taste(Qt::Key_Tab);
+    EXPECT_EQ(dialoge.religionen, 1);
+    EXPECT_EQ(Feld(), 10);
+    Taste(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(dialoge.religionen, 2);
+    EXPECT_EQ(Feld(), 8);
+    EXPECT_FALSE(AktuellesProjekt->IsModified());
+}
+
+TEST_F(Sonderfelder, APromptFieldKeepsTheWholeTextOfItsDialog) {
+    Starte();
+    const int n = Index("1011110301");
+    ASSERT_GT(n, 0);
+    ZurSeiteVon(n);
+    const std::string lang(1200, 'w');
+    dialoge.beimFeldBearbeiten = [&] {
+        FieldEditDialog dialog(wnd, dienste);
+        EXPECT_EQ(dialog.Hinweis()->text(),
+                  QStringLiteral("Renten, andere Einkünfte, Bezüge, Vermögen (Art)"));
+        dialog.Eingabe()->setPlainText(QString::fromStdString(lang));
+        dialog.CmOk();
+    };
+    Klick(FeldPunkt(n));
+    EXPECT_EQ(dialoge.feldBearbeitungen, 1);
+    EXPECT_EQ(Form().GetFeldText(n), lang); // whole, beyond the 254 characters of the edit's limit
+    EXPECT_TRUE(AktuellesProjekt->IsModified());
+    EXPECT_EQ(Feld(), n + 1);
+}
+
+TEST_F(Sonderfelder, TheTaxNumberComesFromTheModuleIntoTheThreeFieldsAndTheCaretGoesToField4) {
+    ModuleBereitstellen();
+    Skript("VarnekDialog=0\nVarnekDialog.1=2181508150\nVarnekDialog.2=Finanzamt Musterstadt\n"
+           "VarnekDialog.3=21/815/08150");
+    Starte();
+    const std::filesystem::path vorher = std::filesystem::current_path();
+    Klick(FeldPunkt(1));
+    EXPECT_EQ(Form().GetFeldText(1), "Finanzamt Musterstadt");
+    EXPECT_EQ(Form().GetFeldText(2), "2181508150");
+    EXPECT_EQ(Form().GetFeldText(3), "21/815/08150");
+    EXPECT_TRUE(AktuellesProjekt->IsModified());
+    EXPECT_EQ(Feld(), 4);
+    EXPECT_TRUE(wnd->CaretSichtbar());
+    EXPECT_EQ(std::filesystem::current_path(), vorher);
+    EXPECT_TRUE(
+        Enthaelt(Protokoll(), "VarnekDialog aktion=1 kapazitaet=999,999,999 verzeichnis=" + vorher.string()));
+    EXPECT_TRUE(dienste.messages.empty());
+}
+
+TEST_F(Sonderfelder, ShiftTabFromField4OpensTheTaxNumberDialogOnceAndStays) {
+    ModuleBereitstellen();
+    Skript("VarnekDialog=900");
+    Starte();
+    Klick(FeldPunkt(4));
+    Taste(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(Feld(), 4);
+    const std::string protokoll = Protokoll();
+    EXPECT_EQ(std::count(protokoll.begin(), protokoll.end(), '\n'), 1);
+    EXPECT_TRUE(Enthaelt(protokoll, "VarnekDialog aktion=1"));
+}
+
+TEST_F(Sonderfelder, EveryCodeOfTheModulesDialogIsAnswered) {
+    ModuleBereitstellen();
+    const std::string blanks(999, ' ');
+    struct Fall {
+        const char* name;
+        std::string skript;
+        std::string feld;    // the country field afterwards
+        bool geaendert;      // the modified flag afterwards
+        std::string meldung; // part of the one message box; empty: none
+    };
+    const std::vector<Fall> faelle = {
+        {"done", "VarnekDialog=0\nVarnekDialog.1=Frankreich", "Frankreich", true, ""},
+        {"cancelled", "VarnekDialog=900\nVarnekDialog.1=Frankreich", "", false, ""},
+        {"the module's own text", "VarnekDialog=5\nVarnekDialog.1=Eigener Text", "", false,
+         "Fehlerbeschreibung:\nEigener Text\nVarnek Errorcode: 5\n"},
+        {"an emptied buffer: the description of the code",
+         "VarnekDialog=5\nVarnekDialog.1=\nVarnekErrorMessage.text=Beschreibung des Moduls", "", false,
+         "Fehlerbeschreibung:\nBeschreibung des Moduls\nVarnek Errorcode: 5\n"},
+        {"an untouched buffer: its blanks", "VarnekDialog=5", "", false,
+         "Fehlerbeschreibung:\n" + blanks + "\nVarnek Errorcode: 5\n"},
+        {"-1 is an error too", "VarnekDialog=-1\nVarnekDialog.1=", "", false, "Varnek Errorcode: -1\n"},
+        {"404 is an error too", "VarnekDialog=404\nVarnekDialog.1=", "", false, "Varnek Errorcode: 404\n"},
+        {"850: the internet connection", "VarnekDialog=850\nVarnekDialog.1=", "", false,
+         "Bitte prüfen Sie, ob eine Internet-Verbindung besteht!\nVarnek Errorcode: 850"},
+    };
+    for (const Fall& fall : faelle) {
+        Skript(fall.skript);
+        Starte();
+        const int land = Index("1011070201");
+        ZurSeiteVon(land);
+        dienste.messages.clear();
+        Klick(FeldPunkt(land));
+        EXPECT_EQ(Form().GetFeldText(land), fall.feld) << fall.name;
+        EXPECT_EQ(AktuellesProjekt->IsModified(), fall.geaendert) << fall.name;
+        EXPECT_EQ(Feld(), Index("1011080401")) << fall.name; // the prompt between is passed over
+        if (fall.meldung.empty()) {
+            EXPECT_TRUE(dienste.messages.empty()) << fall.name;
+        } else {
+            ASSERT_EQ(dienste.messages.size(), 1u) << fall.name;
+            EXPECT_TRUE(Enthaelt(dienste.messages[0].text, fall.meldung))
+                << fall.name << dienste.messages[0].text;
+            EXPECT_EQ(dienste.messages[0].caption, "Kalventorianum 2000");
+        }
+        EXPECT_TRUE(rahmen->isVisible()) << fall.name;
+        AktuellesProjekt->SetModified(false);
+        app.reset();
+    }
+}
+
+TEST_F(Sonderfelder, AMissingModuleOrEntryPointChangesNothing) {
+    for (bool eintragFehlt : {false, true}) {
+        if (eintragFehlt) {
+            // A library without the entry point counts as missing.
+            std::filesystem::create_symlink(StandinPfad("librekon2000.so"), programm.file("libzubra98.so"));
+        }
+        Starte();
+        Form().SetFeldText(1, "Finanzamt");
+        Klick(FeldPunkt(1));
+        ASSERT_EQ(dienste.messages.size(), 1u);
+        EXPECT_TRUE(Enthaelt(dienste.messages[0].text, kZubraFehlt));
+        EXPECT_EQ(Form().GetFeldText(1), "Finanzamt");
+        EXPECT_FALSE(AktuellesProjekt->IsModified());
+        EXPECT_EQ(Feld(), 4);
+        EXPECT_TRUE(Protokoll().empty());
+        app.reset();
+        dienste.messages.clear();
+    }
+}
+
+// Code 851: the update data path.
+class UpdateDaten : public Sonderfelder {
+protected:
+    void SetUp() override {
+        Sonderfelder::SetUp();
+        ModuleBereitstellen();
+        Skript("VarnekDialog=851\nVarnekDialog.1=");
+    }
+    // A click on the country field of page 4, the module answering 851.
+    void KlickAufLand() {
+        const int land = Index("1011070201");
+        ZurSeiteVon(land);
+        Klick(FeldPunkt(land));
+    }
+    // Lets the close requested after the command happen.
+    void Ereignisse() { QApplication::processEvents(); }
+};
+
+TEST_F(UpdateDaten, WithNothingToSaveTheNoticeThenTheWindowClosesAfterTheCommand) {
+    Starte();
+    KlickAufLand();
+    EXPECT_EQ(dialoge.updateHinweise, 1);
+    EXPECT_EQ(dialoge.updateSpeichernFragen, 0);
+    EXPECT_TRUE(rahmen->isVisible()); // not while the click still runs
+    Ereignisse();
+    EXPECT_FALSE(rahmen->isVisible());
+    EXPECT_TRUE(dienste.messages.empty());
+}
+
+TEST_F(UpdateDaten, GoingOnWithoutSavingDropsTheEntriesAndAsksNothingMore) {
+    Starte();
+    Tippe(QStringLiteral("Muster"));
+    dialoge.updateSpeichern = false;
+    KlickAufLand();
+    EXPECT_EQ(dialoge.updateSpeichernFragen, 1);
+    EXPECT_FALSE(AktuellesProjekt->IsModified());
+    Ereignisse();
+    EXPECT_FALSE(rahmen->isVisible());
+    EXPECT_TRUE(dienste.messages.empty());
+}
+
+TEST_F(UpdateDaten, SavingOffersTheSaveDialogUntilTheUserSavesOrGoesOn) {
+    Starte();
+    Tippe(QStringLiteral("Muster"));
+    dialoge.updateSpeichern = true;
+    dialoge.speichern = {std::nullopt, dir.file("gesichert.00")};
+    dienste.queueAnswer(platform::Answer::No); // not saved: try again
+    KlickAufLand();
+    ASSERT_EQ(dienste.messages.size(), 1u);
+    EXPECT_EQ(dienste.messages[0].text,
+              "Sie haben Ihre Daten nicht gespeichert!\nMöchten Sie trotzdem fortfahren?");
+    EXPECT_EQ(dienste.messages[0].caption, "Kalventorianum2000");
+    EXPECT_EQ(dialoge.speicherTitel.size(), 2u);
+    EXPECT_TRUE(std::filesystem::exists(dir.file("gesichert.00")));
+    Ereignisse();
+    EXPECT_FALSE(rahmen->isVisible());
+    EXPECT_EQ(dienste.messages.size(), 1u);
+}
+
+TEST_F(UpdateDaten, GoingOnUnsavedLeavesTheProjectModifiedForTheClosingQuestion) {
+    Starte();
+    Tippe(QStringLiteral("Muster"));
+    dialoge.updateSpeichern = true;
+    dienste.queueAnswer(platform::Answer::Yes);    // go on without saving
+    dienste.queueAnswer(platform::Answer::Cancel); // the closing question: stay
+    KlickAufLand();
+    EXPECT_TRUE(AktuellesProjekt->IsModified());
+    Ereignisse();
+    ASSERT_EQ(dienste.messages.size(), 2u);
+    EXPECT_EQ(dienste.messages[1].text, "Wollen Sie das aktuelle Projekt speichern?");
+    EXPECT_TRUE(rahmen->isVisible());
+}
+
+// --- the two dialogs on their own
+
+class FeldDialoge : public FensterTest {
+protected:
+    void SetUp() override {
+        FensterTest::SetUp();
+        Starte();
+    }
+    // Makes field n current with that text.
+    void Feldinhalt(int n, const std::string& text) {
+        Form().AktuellesFeld = n;
+        Form().SetFeldText(n, text);
+        AktuellesProjekt->SetModified(false);
+    }
+    // One typed character, whatever the keyboard.
+    static void Zeichen(FieldEditDialog& dialog, const QString& text) {
+        QKeyEvent taste(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+        QApplication::sendEvent(dialog.Eingabe(), &taste);
+    }
+    QString Auswahl(const ReligionDialog& dialog) const {
+        const auto gewaehlt = dialog.Liste()->selectedItems();
+        return gewaehlt.isEmpty() ? QString() : gewaehlt.front()->text();
+    }
+};
+
+TEST_F(FeldDialoge, TheReligionListHasItsSeventeenEntriesAndSelectsTheFieldsCode) {
+    EXPECT_EQ(kReligionen.size(), 17u);
+    EXPECT_STREQ(kReligionen[1].code, "11");
+    EXPECT_STREQ(kReligionen[8].text, "französisich reformiert");
+    EXPECT_STREQ(kReligionen[11].code, "12");
+    EXPECT_STREQ(kReligionen[16].code, "10");
+    struct Fall {
+        std::string inhalt;
+        QString auswahl;
+    };
+    for (const Fall& fall : std::vector<Fall>{{"07", QStringLiteral("französisich reformiert")},
+                                              {"", QStringLiteral("<leer>")},
+                                              {"17", QString()}}) {
+        Feldinhalt(9, fall.inhalt);
+        ReligionDialog dialog(wnd);
+        EXPECT_EQ(dialog.Liste()->count(), 17);
+        EXPECT_EQ(Auswahl(dialog), fall.auswahl) << fall.inhalt;
+        dialog.CmOk(); // without another choice
+        EXPECT_EQ(Form().GetFeldText(9), fall.inhalt);
+        EXPECT_TRUE(AktuellesProjekt->IsModified());
+    }
+}
+
+TEST_F(FeldDialoge, CancelAndEscapeLeaveFieldAndFlag) {
+    Feldinhalt(9, "03");
+    {
+        ReligionDialog dialog(wnd);
+        dialog.Liste()->setCurrentRow(16);
+        dialog.CmCancel();
+    }
+    {
+        ReligionDialog dialog(wnd);
+        dialog.show();
+        dialog.Liste()->setCurrentRow(16);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    }
+    const int prompt = Form().FindFeldNummerByKenn("1011160101", Form().AnzahlFelder);
+    Feldinhalt(prompt, "Krankheit");
+    {
+        FieldEditDialog dialog(wnd, dienste);
+        dialog.Eingabe()->setPlainText(QStringLiteral("anders"));
+        dialog.CmCancel();
+    }
+    EXPECT_EQ(Form().GetFeldText(9), "03");
+    EXPECT_EQ(Form().GetFeldText(prompt), "Krankheit");
+    EXPECT_FALSE(AktuellesProjekt->IsModified());
+}
+
+TEST_F(FeldDialoge, TheFieldEditDialogTakesEnterAsOkAndCtrlEnterAsALineBreak) {
+    const int prompt = Form().FindFeldNummerByKenn("1011160101", Form().AnzahlFelder);
+    Feldinhalt(prompt, "Krankheit");
+    FieldEditDialog dialog(wnd, dienste);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Ihre Eingabe in das Feld:"));
+    EXPECT_EQ(dialog.Hinweis()->text(), QStringLiteral("Art der Belastung"));
+    EXPECT_EQ(dialog.Eingabe()->toPlainText(), QStringLiteral("Krankheit"));
+    dialog.show();
+    dialog.Eingabe()->setFocus();
+    QTest::keyClick(dialog.Eingabe(), Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClicks(dialog.Eingabe(), QStringLiteral("Kur"));
+    const int beeps = dienste.beeps;
+    Zeichen(dialog, QStringLiteral("€")); // fits into Windows-1252
+    Zeichen(dialog, QStringLiteral("Ω")); // does not
+    EXPECT_EQ(dienste.beeps, beeps + 1);
+    QMimeData fremd;
+    fremd.setText(QStringLiteral("Ωmega"));
+    dialog.Eingabe()->insertFromMimeData(&fremd);
+    EXPECT_EQ(dienste.beeps, beeps + 2);
+    QTest::keyClick(dialog.Eingabe(), Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(Form().GetFeldText(prompt), "Krankheit\nKur€");
+    EXPECT_TRUE(AktuellesProjekt->IsModified());
+}
+
+TEST_F(FeldDialoge, OkSetsTheModifiedFlagAlsoForAnUnchangedText) {
+    const int prompt = Form().FindFeldNummerByKenn("1011160101", Form().AnzahlFelder);
+    Feldinhalt(prompt, "Krankheit");
+    FieldEditDialog dialog(wnd, dienste);
+    dialog.CmOk();
+    EXPECT_EQ(Form().GetFeldText(prompt), "Krankheit");
+    EXPECT_TRUE(AktuellesProjekt->IsModified());
+}
+
+TEST(ModulPuffer, TheLastByteIsAlwaysTheTerminatorWhenReadBack) {
+    ModulPuffer puffer(10);
+    EXPECT_EQ(puffer.Groesse(), 11u);
+    EXPECT_EQ(puffer.Text(), std::string(10, ' '));
+    std::fill(puffer.Daten(), puffer.Daten() + puffer.Groesse(), 'x'); // a module overran the NUL
+    EXPECT_EQ(puffer.Text(), std::string(10, 'x'));
+    EXPECT_FALSE(puffer.Leer());
+    puffer.Daten()[0] = '\0';
+    EXPECT_TRUE(puffer.Leer());
+    ModulPuffer text(20);
+    std::memcpy(text.Daten(),
+                "  Gr\xFC\xDF"
+                "e\n ",
+                9);
+    EXPECT_EQ(text.FeldText(), "Grüße");
+    EXPECT_EQ(text.Text(true), "  Grüße\n " + std::string(11, ' '));
+}
+
+} // namespace
+} // namespace quastor_test

@@ -1,0 +1,499 @@
+#include "tests/quastor2000/ui/fenster_fixture.h"
+
+#include "platform/core/safe_file.h"
+#include "quastor2000/engine/globale.h"
+#include "quastor2000/engine/katalog.h"
+#include "quastor2000/ui/befehle.h"
+#include "quastor2000/ui/pruefung/fehlertool.h"
+#include "quastor2000/ui/pruefung/gesamt_pruefung.h"
+#include "tests/quastor2000/ui/pruefung/anlagen_testformulare.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QToolBar>
+
+#include <filesystem>
+
+// The whole road of the check, preview and send commands: the program's own check with the error
+// bar and its navigation, "pit.vox", the calculation library and every code it may answer, against
+// the scripted stand-in modules.
+namespace quastor_test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace quastor;
+
+constexpr const char* kPlausiFehler =
+    "Es wurden Plausibilitäts-Fehler festgestellt!\nEine Beschreibung finden Sie unterhalb der Menüleiste.";
+constexpr const char* kKeinePlausiFehler = "Es wurden keine Plausibilitäts-Fehler festgestellt!";
+
+// One error group of the library's result text.
+std::string Gruppe(const std::string& exemplar, const std::string& kenn, const std::string& meldung) {
+    return "Fehler|x|" + exemplar + "|" + kenn + "|" + meldung + "|";
+}
+
+class Weg : public FensterTest {
+protected:
+    void SetUp() override {
+        FensterTest::SetUp();
+        ModuleBereitstellen();
+    }
+
+    STRUCT_TABLE& Kopf() const { return *AktuellesProjekt->Kopf; }
+    int Index(const STRUCT_TABLE& form, const std::string& kenn) const {
+        return form.FindFeldNummerByKenn(kenn, form.AnzahlFelder);
+    }
+    void SetzeKopf(const std::string& kenn, const std::string& text) {
+        Kopf().SetFeldText(Index(Kopf(), kenn), text);
+    }
+    // Every entry the program's own check asks for, and the tax number the stand-in asks for.
+    void Vollstaendig() {
+        const std::vector<std::pair<std::string, std::string>> felder = {
+            {"1010020101", "Mustermann"},  {"1010030101", "Erika"},   {"1010040101", "01011960"},
+            {"1010040201", "03"},          {"1010050101", "Weg 1"},   {"1010060101", "12345"},
+            {"1010060201", "Musterstadt"}, {"1010140101", "1234567"}, {"1010140201", "10010010"},
+            {"1010150101", "Musterbank"}};
+        for (const auto& [kenn, text] : felder) {
+            SetzeKopf(kenn, text);
+        }
+        Kopf().SetBoxWert(Kopf().FindBoxNummerByKenn("1010310101", Kopf().AnzahlBoxen), 1);
+        SetzeKopf("1010000401", "Finanzamt Musterstadt");
+        SetzeKopf("1010000501", "2181508150");
+    }
+    // A complete project saved under a name, then changed.
+    void BenannteGeaenderteErklaerung() {
+        Starte();
+        Vollstaendig();
+        dialoge.speichern = {dir.file("erkl.00")};
+        wnd->EvCommand(befehl::SpeichernUnter);
+        ASSERT_TRUE(fs::exists(dir.file("erkl.00")));
+        Klick(FeldPunkt(7));
+        Tippe(QStringLiteral("e"));
+        ASSERT_TRUE(AktuellesProjekt->IsModified());
+        dienste.messages.clear();
+    }
+
+    bool Sichtbar(std::size_t balken) const { return rahmen->FehlerBalken()[balken]->isVisible(); }
+    std::string Zeile(int k) const { return rahmen->FehlerZeile(k)->text().toStdString(); }
+    fs::path PitVox() const { return programm.file("pit.vox"); }
+    bool Markiert(int n) const { return Form().Feld(n)->Fehlermarke; }
+    std::string AktuellesKenn() const { return Form().GetFeldKenn(Feld()); }
+    // The call of the calculation library as the stand-in logged it.
+    std::string RekonZeile(int modus) const {
+        return "REKON2000 modus=" + std::to_string(modus) +
+               " kapazitaet=99999 verzeichnis=" + fs::current_path().string() +
+               " datei=1 kopf=Kalventorianum 2000 pfad=" + PitVox().string() + " rechte=600";
+    }
+    bool Enthaelt(const std::string& text, const std::string& teil) const {
+        return text.find(teil) != std::string::npos;
+    }
+};
+
+TEST_F(Weg, OwnErrorsGoToTheErrorBarAndNoModuleIsCalled) {
+    Starte();
+    const std::string verzeichnis = AktuellesProjekt->GetVerzeichnis();
+    wnd->EvCommand(befehl::Plausi);
+    ASSERT_EQ(dienste.texts(), std::vector<std::string>{kPlausiFehler});
+    EXPECT_EQ(dienste.messages[0].icon, platform::Icon::Warning);
+    EXPECT_TRUE(Sichtbar(0));
+    EXPECT_TRUE(Sichtbar(1));
+    EXPECT_FALSE(Sichtbar(2));
+    EXPECT_EQ(Zeile(1), "Name der steuerpflichtigen Person fehlt!");
+    EXPECT_EQ(AktuellesKenn(), "1010020101");
+    EXPECT_TRUE(Markiert(Feld()));
+    EXPECT_TRUE(wnd->CaretSichtbar());
+    EXPECT_TRUE(wnd->FehleranzeigeOffen);
+    EXPECT_TRUE(wnd->IstAktiv(befehl::NaechsterFehler));
+    EXPECT_FALSE(wnd->IstAktiv(befehl::VorherigerFehler));
+    EXPECT_TRUE(Protokoll().empty()); // no module called
+    EXPECT_FALSE(fs::exists(PitVox()));
+    EXPECT_FALSE(AktuellesProjekt->IsModified());
+    EXPECT_EQ(AktuellesProjekt->GetVerzeichnis(), verzeichnis);
+
+    const int name = Feld();
+    for (int i = 0; i < 9; ++i) {
+        wnd->EvCommand(befehl::NaechsterFehler);
+    }
+    EXPECT_EQ(Zeile(1), "Geldinstitut fehlt!");
+    EXPECT_EQ(AktuellesKenn(), "1010150101");
+    EXPECT_FALSE(Markiert(name));
+    // A box: its page, the caret in the page's first input field.
+    wnd->EvCommand(befehl::NaechsterFehler);
+    const int box = Kopf().FindBoxNummerByKenn("1010310101", Kopf().AnzahlBoxen);
+    EXPECT_EQ(Form().AktuelleSeite, 1);
+    EXPECT_EQ(Feld(), 42);
+    EXPECT_TRUE(Kopf().Box(box)->Fehlermarke);
+    wnd->EvCommand(befehl::NaechsterFehler);
+    EXPECT_FALSE(Kopf().Box(box)->Fehlermarke);
+    EXPECT_FALSE(wnd->IstAktiv(befehl::NaechsterFehler));
+    EXPECT_TRUE(wnd->IstAktiv(befehl::VorherigerFehler));
+    wnd->EvCommand(befehl::NaechsterFehler); // disabled: nothing
+    EXPECT_EQ(wnd->AngezeigteFehler()->Aktuell(), 12);
+    for (int i = 0; i < 11; ++i) {
+        wnd->EvCommand(befehl::VorherigerFehler);
+    }
+    EXPECT_EQ(wnd->AngezeigteFehler()->Aktuell(), 1);
+    EXPECT_FALSE(wnd->IstAktiv(befehl::VorherigerFehler));
+    EXPECT_EQ(Feld(), name);
+    EXPECT_TRUE(Markiert(name));
+
+    wnd->EvCommand(befehl::FehleranzeigeSchliessen);
+    EXPECT_FALSE(Markiert(name));
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_FALSE(Sichtbar(i)) << i;
+    }
+    EXPECT_EQ(wnd->AngezeigteFehler(), nullptr);
+    EXPECT_FALSE(wnd->FehleranzeigeOffen || wnd->NaechsterFehlerMoeglich || wnd->VorherigerFehlerMoeglich);
+    EXPECT_EQ(dienste.messages.size(), 1u);
+}
+
+TEST_F(Weg, ClosingWhileTheLastErrorIsShownClearsItsMark) {
+    Starte();
+    Vollstaendig();
+    SetzeKopf("1010150101", "");
+    SetzeKopf("1010140201", "");
+    wnd->EvCommand(befehl::Plausi);
+    wnd->EvCommand(befehl::NaechsterFehler);
+    const int letzter = Feld();
+    EXPECT_EQ(AktuellesKenn(), "1010150101");
+    EXPECT_TRUE(Markiert(letzter));
+    wnd->EvCommand(befehl::FehleranzeigeSchliessen);
+    EXPECT_FALSE(Markiert(letzter));
+}
+
+TEST_F(Weg, WithTheErrorsFixedTheCheckGoesToTheLibraryAndBackToTheField) {
+    Skript("REKON2000=0");
+    Starte();
+    wnd->EvCommand(befehl::Plausi);
+    ASSERT_TRUE(wnd->FehleranzeigeOffen);
+    Vollstaendig();
+    Klick(FeldPunkt(12));
+    dienste.messages.clear();
+    wnd->EvCommand(befehl::Plausi);
+    EXPECT_EQ(dienste.texts(), std::vector<std::string>{kKeinePlausiFehler});
+    EXPECT_FALSE(wnd->FehleranzeigeOffen);
+    EXPECT_FALSE(Sichtbar(0));
+    EXPECT_EQ(&Form(), &Kopf());
+    EXPECT_EQ(Feld(), 12);
+    EXPECT_TRUE(wnd->CaretSichtbar());
+    EXPECT_TRUE(Enthaelt(Protokoll(), RekonZeile(1))) << Protokoll();
+    EXPECT_FALSE(fs::exists(PitVox()));
+}
+
+TEST_F(Weg, EachCodeOfEachCommand) {
+    const std::string liste =
+        Gruppe("1", "1010030101", "Vorname unplausibel") + Gruppe("1", "1010060201", "Ort");
+    const std::string hinweis850 =
+        "Bitte prüfen Sie, ob eine Internet-Verbindung besteht!\nVarnek Errorcode: 850";
+    struct Fall {
+        int befehl;
+        int modus;
+        std::string skript;
+        std::vector<std::string> meldungen; // parts of the message boxes, in order
+        int eintraege;                      // entries of the error bar; -1: no error bar
+        std::string feld;                   // the id of the current field after an error list
+    };
+    const std::vector<Fall> faelle = {
+        {befehl::Plausi, 1, "REKON2000=0", {kKeinePlausiFehler}, -1, ""},
+        {befehl::Druckvorschau, 2, "REKON2000=0", {}, -1, ""},
+        {befehl::Senden, 3, "REKON2000=0", {}, -1, ""},
+        {befehl::Plausi, 1, "REKON2000=-1\nREKON2000.text=" + liste, {kPlausiFehler}, 2, "1010030101"},
+        {befehl::Druckvorschau, 2, "REKON2000=-1\nREKON2000.text=" + liste, {kPlausiFehler}, 2, "1010030101"},
+        {befehl::Senden, 3, "REKON2000=-1\nREKON2000.text=" + liste, {kPlausiFehler}, 2, "1010030101"},
+        {befehl::Plausi,
+         1,
+         "REKON2000=107\nREKON2000.text=" + liste,
+         {kPlausiFehler, kMeldungZuVieleFehler},
+         2,
+         "1010030101"},
+        // the tax-number field: the caret goes to field 5, behind the three tax-number fields
+        {befehl::Senden, 3, "REKON2000=404", {kPlausiFehler}, 1, "1010000801"},
+        {befehl::Senden, 3, "REKON2000=850", {hinweis850}, -1, ""},
+        {befehl::Plausi, 1, "REKON2000=851", {}, -1, ""},
+        {befehl::Druckvorschau, 2, "REKON2000=851", {}, -1, ""},
+        {befehl::Druckvorschau, 2, "REKON2000=900", {}, -1, ""},
+        {befehl::Senden, 3, "REKON2000=9010", {"Die Übermittlung an die Steuerverwaltung"}, -1, ""},
+        {befehl::Druckvorschau,
+         2,
+         "REKON2000=5\nVarnekErrorMessage.text=Eigene Beschreibung",
+         {"Fehlerbeschreibung:\nEigene Beschreibung\nVarnek Errorcode: 5\n"},
+         -1,
+         ""},
+    };
+    for (const Fall& fall : faelle) {
+        const std::string name = std::to_string(fall.befehl) + " " + fall.skript.substr(0, 14);
+        BenannteGeaenderteErklaerung();
+        const std::string datei = testing_support::readBytes(dir.file("erkl.00"));
+        const std::string verzeichnis = AktuellesProjekt->GetVerzeichnis();
+        const fs::path arbeitsverzeichnis = fs::current_path();
+        Skript(fall.skript);
+        wnd->EvCommand(fall.befehl);
+
+        const std::vector<std::string> texte = dienste.texts();
+        ASSERT_EQ(texte.size(), fall.meldungen.size()) << name;
+        for (std::size_t i = 0; i < texte.size(); ++i) {
+            EXPECT_TRUE(Enthaelt(texte[i], fall.meldungen[i])) << name << ": " << texte[i];
+        }
+        if (fall.eintraege < 0) {
+            EXPECT_FALSE(wnd->FehleranzeigeOffen) << name;
+        } else {
+            ASSERT_NE(wnd->AngezeigteFehler(), nullptr) << name;
+            EXPECT_EQ(wnd->AngezeigteFehler()->Anzahl(), fall.eintraege) << name;
+            EXPECT_TRUE(Sichtbar(1)) << name;
+            EXPECT_EQ(AktuellesKenn(), fall.feld) << name;
+        }
+        EXPECT_TRUE(Enthaelt(Protokoll(), RekonZeile(fall.modus))) << name << Protokoll();
+        EXPECT_EQ(dialoge.sendenFragen, fall.befehl == befehl::Senden ? 1 : 0) << name;
+        // As before: the modified flag, the project file, the working directories; no data left.
+        EXPECT_TRUE(AktuellesProjekt->IsModified()) << name;
+        EXPECT_EQ(testing_support::readBytes(dir.file("erkl.00")), datei) << name;
+        EXPECT_FALSE(fs::exists(dir.file("erkl.00~"))) << name;
+        EXPECT_FALSE(fs::exists(PitVox())) << name;
+        EXPECT_EQ(AktuellesProjekt->GetVerzeichnis(), verzeichnis) << name;
+        EXPECT_EQ(fs::current_path(), arbeitsverzeichnis) << name;
+        EXPECT_TRUE(wnd->CaretSichtbar()) << name;
+        EXPECT_TRUE(rahmen->isVisible()) << name;
+
+        AktuellesProjekt->SetModified(false);
+        app.reset();
+        dienste.messages.clear();
+        dialoge.sendenFragen = 0;
+        fs::remove(dir.file("erkl.00"));
+        fs::remove(skripte.file("protokoll.txt"));
+    }
+}
+
+TEST_F(Weg, TheStandInChecksWhatItIsGivenAndCannotSend) {
+    Skript(""); // the stand-in answers by itself, without windows
+    Starte();
+    Vollstaendig();
+    SetzeKopf("1010000501", "");
+    wnd->EvCommand(befehl::Plausi);
+    ASSERT_NE(wnd->AngezeigteFehler(), nullptr);
+    EXPECT_EQ(wnd->AngezeigteFehler()->GetKenn(1), "1019999901");
+    EXPECT_EQ(Zeile(1) + " " + Zeile(2), kMeldungSteuernummer);
+    EXPECT_TRUE(Markiert(3));
+
+    SetzeKopf("1010000501", "2181508150");
+    dienste.messages.clear();
+    wnd->EvCommand(befehl::Plausi);
+    EXPECT_EQ(dienste.texts(), std::vector<std::string>{kKeinePlausiFehler});
+    EXPECT_FALSE(Markiert(3));
+
+    dienste.messages.clear();
+    wnd->EvCommand(befehl::Druckvorschau);
+    EXPECT_TRUE(dienste.messages.empty());
+
+    wnd->EvCommand(befehl::Senden);
+    ASSERT_EQ(dienste.messages.size(), 1u);
+    EXPECT_TRUE(Enthaelt(dienste.messages[0].text, "nicht verfügbar"));
+    EXPECT_TRUE(Enthaelt(dienste.messages[0].text, "Varnek Errorcode: 9010"));
+}
+
+TEST_F(Weg, MappedErrorListsAreJumpedToOnEveryForm) {
+    SetzeFormularFabrik(testing_support::ErzeugeAnlagenTestformular);
+    Starte();
+    for (int art : {7, 8, 6, 6, 10}) {
+        AktuellesProjekt->NewFormular(art);
+        ++KatalogZeile(art).OffeneExemplare;
+    }
+    wnd->EntferneFormularMenue();
+    wnd->BaueFormularMenue();
+    for (STRUCT_TABLE* form : AktuellesProjekt->Formulare()) {
+        if (form->Art == 7 || form->Art == 8) {
+            form->SetFeldText(Index(*form, "1020000201"), "1");
+        }
+    }
+    Vollstaendig();
+    Skript("REKON2000=-1\nREKON2000.text=" + Gruppe("2", "1020340101", "Anlage N der Ehefrau") +
+           Gruppe("6", "1050070101", "Kind 6") + Gruppe("1", "1040300101", "Anlage FW") +
+           Gruppe("1", "1030370101", "Anlage SO"));
+    wnd->EvCommand(befehl::Plausi);
+    struct Ziel {
+        int art;
+        int exemplar;
+        int seite;
+        std::string kenn;
+    };
+    const std::vector<Ziel> ziele = {
+        {8, 0, 1, "1020340101"},
+        {6, 1, 1, "2050070101"},
+        {0, 0, 0, "1010020101"},  // no Anlage FW: the Mantelbogen's first input field, nothing marked
+        {10, 0, 1, "1030370101"}, // no SO of the taxpayer: the wife's
+    };
+    for (std::size_t i = 0; i < ziele.size(); ++i) {
+        if (i > 0) {
+            wnd->EvCommand(befehl::NaechsterFehler);
+        }
+        EXPECT_EQ(Form().Art, ziele[i].art) << i;
+        EXPECT_EQ(Form().Exemplar, ziele[i].exemplar) << i;
+        EXPECT_EQ(Form().AktuelleSeite, ziele[i].seite) << i;
+        EXPECT_EQ(AktuellesKenn(), ziele[i].kenn) << i;
+        EXPECT_EQ(Markiert(Feld()), ziele[i].art != 0) << i;
+        EXPECT_TRUE(wnd->CaretSichtbar()) << i;
+    }
+    for (int i = 0; i < 3; ++i) {
+        wnd->EvCommand(befehl::VorherigerFehler);
+    }
+    EXPECT_EQ(Form().Art, 8);
+    EXPECT_EQ(AktuellesKenn(), "1020340101");
+}
+
+TEST_F(Weg, LongMessagesTakeUpToFourLines) {
+    std::string worte;
+    for (int i = 0; i < 60; ++i) {
+        worte += "abcd ";
+    }
+    struct Fall {
+        std::vector<std::string> meldungen;
+        int zeilen;
+    };
+    const std::vector<Fall> faelle = {
+        {{std::string(109, 'a')}, 1},
+        {{std::string(110, 'b')}, 2},
+        {{std::string(109, 'a'), std::string(110, 'b'), worte}, 3},
+        {{"kurz", std::string(400, 'c')}, 4},
+    };
+    for (const Fall& fall : faelle) {
+        std::string text;
+        for (const std::string& m : fall.meldungen) {
+            text += Gruppe("1", "1010020101", m);
+        }
+        Skript("REKON2000=-1\nREKON2000.text=" + text);
+        Starte();
+        Vollstaendig();
+        wnd->EvCommand(befehl::Plausi);
+        EXPECT_EQ(wnd->FehlerZeilen(), fall.zeilen);
+        for (int k = 1; k <= 4; ++k) {
+            EXPECT_EQ(Sichtbar(static_cast<std::size_t>(k)), k <= fall.zeilen) << fall.zeilen << " " << k;
+        }
+        EXPECT_EQ(Zeile(1), FehlermeldungTeilen(1, fall.meldungen[0]).substr(0, 110));
+        AktuellesProjekt->SetModified(false);
+        app.reset();
+    }
+    // The three messages one after the other in three lines.
+    Skript("REKON2000=-1\nREKON2000.text=" + Gruppe("1", "1010020101", std::string(109, 'a')) +
+           Gruppe("1", "1010020101", std::string(110, 'b')) + Gruppe("1", "1010020101", worte));
+    Starte();
+    Vollstaendig();
+    wnd->EvCommand(befehl::Plausi);
+    EXPECT_EQ(Zeile(1), std::string(109, 'a'));
+    EXPECT_EQ(Zeile(2), std::string(95, ' ')); // blanks past the first message
+    wnd->EvCommand(befehl::NaechsterFehler);
+    EXPECT_EQ(Zeile(1), std::string(110, 'b'));
+    wnd->EvCommand(befehl::NaechsterFehler);
+    EXPECT_EQ(Zeile(1), worte.substr(0, 99));
+    EXPECT_EQ(Zeile(2), worte.substr(100, 109));
+    EXPECT_EQ(Zeile(3), worte.substr(210, 90));
+    EXPECT_FALSE(Sichtbar(4));
+}
+
+TEST_F(Weg, CancellingTheSendConfirmationTouchesNothing) {
+    BenannteGeaenderteErklaerung();
+    Skript("REKON2000=0");
+    dialoge.senden = false;
+    wnd->EvCommand(befehl::Senden);
+    EXPECT_EQ(dialoge.sendenFragen, 1);
+    EXPECT_TRUE(dienste.messages.empty());
+    EXPECT_TRUE(Protokoll().empty());
+    EXPECT_TRUE(AktuellesProjekt->IsModified());
+}
+
+TEST_F(Weg, UpdateDataWhileSendingCloseTheWindowAfterTheCommand) {
+    BenannteGeaenderteErklaerung();
+    Skript("REKON2000=851");
+    dialoge.updateSpeichern = true;
+    dialoge.speichern = {dir.file("vor_update.00")};
+    wnd->EvCommand(befehl::Senden);
+    EXPECT_EQ(dialoge.updateSpeichernFragen, 1);
+    EXPECT_TRUE(fs::exists(dir.file("vor_update.00")));
+    EXPECT_FALSE(AktuellesProjekt->IsModified());
+    EXPECT_FALSE(fs::exists(PitVox()));
+    EXPECT_FALSE(fs::exists(dir.file("erkl.00~")));
+    EXPECT_TRUE(rahmen->isVisible()); // the command ran to its end first
+    QApplication::processEvents();
+    EXPECT_FALSE(rahmen->isVisible());
+    EXPECT_TRUE(dienste.messages.empty());
+}
+
+TEST_F(Weg, UpdateDataWithNothingToSaveShowTheNoticeAndClose) {
+    Starte();
+    Vollstaendig();
+    Skript("REKON2000=851");
+    wnd->EvCommand(befehl::Senden);
+    EXPECT_EQ(dialoge.updateHinweise, 1);
+    QApplication::processEvents();
+    EXPECT_FALSE(rahmen->isVisible());
+    EXPECT_TRUE(dienste.messages.empty());
+}
+
+TEST_F(Weg, DroppingTheEntriesForTheUpdateClosesWithoutAQuestion) {
+    BenannteGeaenderteErklaerung();
+    Skript("REKON2000=851");
+    dialoge.updateSpeichern = false;
+    wnd->EvCommand(befehl::Senden);
+    EXPECT_FALSE(AktuellesProjekt->IsModified());
+    QApplication::processEvents();
+    EXPECT_FALSE(rahmen->isVisible());
+    EXPECT_TRUE(dienste.messages.empty());
+}
+
+TEST_F(Weg, AFailedWriteOfTheDataFileStopsTheCommandWithoutAModule) {
+    Skript("REKON2000=0");
+    Starte();
+    Vollstaendig();
+    {
+        platform::InjectedWriteFailure fehler(platform::WriteStep::Write);
+        wnd->EvCommand(befehl::Plausi);
+    }
+    ASSERT_EQ(dienste.messages.size(), 1u);
+    EXPECT_TRUE(Enthaelt(dienste.messages[0].text,
+                         "Die Übergabedatei " + PitVox().string() + " konnte nicht geschrieben werden."));
+    EXPECT_TRUE(Protokoll().empty());
+    EXPECT_FALSE(fs::exists(PitVox()));
+    EXPECT_TRUE(wnd->CaretSichtbar());
+}
+
+TEST_F(Weg, AMissingLibraryOrEntryPointIsReportedAndTheDataFileGoes) {
+    for (bool eintragFehlt : {false, true}) {
+        fs::remove(programm.file("librekon2000.so"));
+        if (eintragFehlt) {
+            fs::create_symlink(StandinPfad("librekon2001.so"), programm.file("librekon2000.so"));
+        }
+        Skript("REKON2000=0");
+        Starte();
+        Vollstaendig();
+        wnd->EvCommand(befehl::Plausi);
+        ASSERT_EQ(dienste.messages.size(), 1u) << eintragFehlt;
+        EXPECT_TRUE(Enthaelt(dienste.messages[0].text, "Die Datei rekon2000.dll wurde nicht gefunden."));
+        EXPECT_FALSE(fs::exists(PitVox()));
+        EXPECT_TRUE(wnd->CaretSichtbar());
+        app.reset();
+        dienste.messages.clear();
+    }
+}
+
+TEST_F(Weg, OnlyTheSafetyCopyTheCommandWroteIsDeleted) {
+    Starte();
+    Vollstaendig();
+    dialoge.speichern = {dir.file("erkl.00")};
+    wnd->EvCommand(befehl::SpeichernUnter);
+    ASSERT_FALSE(AktuellesProjekt->IsModified());
+    const fs::path fremd = dir.write("erkl.00~", "eine eigene Datei");
+    Skript("REKON2000=0");
+    wnd->EvCommand(befehl::Plausi);
+    EXPECT_EQ(testing_support::readBytes(fremd), "eine eigene Datei");
+}
+
+TEST_F(Weg, AStaleDataFileIsReplacedAndRemoved) {
+    const fs::path alt = programm.write("pit.vox", "alter Inhalt");
+    Skript("REKON2000=0");
+    Starte();
+    Vollstaendig();
+    wnd->EvCommand(befehl::Druckvorschau);
+    EXPECT_TRUE(Enthaelt(Protokoll(), RekonZeile(2)));
+    EXPECT_FALSE(fs::exists(alt));
+}
+
+} // namespace
+} // namespace quastor_test
