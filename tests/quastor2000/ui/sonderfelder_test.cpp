@@ -74,6 +74,34 @@ TEST_F(Sonderfelder, TabAndShiftTabOpenTheDialogOfEachSpecialFieldOnTheirWay) {
     EXPECT_FALSE(AktuellesProjekt->IsModified());
 }
 
+TEST_F(Sonderfelder, TabThroughARowOfSpecialFieldsOpensEachDialogInTurn) {
+    ModuleBereitstellen();
+    Skript("VarnekDialog=900");
+    Starte();
+    const int vorher = Index("1011040101");
+    ZurSeiteVon(vorher);
+    Klick(FeldPunkt(vorher));
+    ASSERT_EQ(Feld(), vorher);
+    Taste(Qt::Key_Tab);
+    EXPECT_EQ(dialoge.feldBearbeitungen, 4); // three prompts before the country, one after it
+    const std::string protokoll = Protokoll();
+    EXPECT_EQ(std::count(protokoll.begin(), protokoll.end(), '\n'), 1);
+    EXPECT_TRUE(Enthaelt(protokoll, "VarnekDialog aktion=5"));
+    EXPECT_EQ(Feld(), Index("1011080401"));
+}
+
+TEST_F(Sonderfelder, AFailedCheckOfTheFieldBeingLeftOpensNoDialog) {
+    Starte();
+    Klick(FeldPunkt(12)); // postcode
+    Tippe(QStringLiteral("123"));
+    dienste.messages.clear();
+    Klick(FeldPunkt(9));
+    EXPECT_EQ(dialoge.religionen, 0);
+    EXPECT_EQ(Feld(), 12);
+    ASSERT_EQ(dienste.messages.size(), 1u);
+    EXPECT_EQ(dienste.messages[0].text, "Eingabe-Fehler!\nGeben Sie bitte eine 5-stellige Postleitzahl ein!");
+}
+
 TEST_F(Sonderfelder, APromptFieldKeepsTheWholeTextOfItsDialog) {
     Starte();
     const int n = Index("1011110301");
@@ -160,6 +188,7 @@ TEST_F(Sonderfelder, EveryCodeOfTheModulesDialogIsAnswered) {
         EXPECT_EQ(Form().GetFeldText(land), fall.feld) << fall.name;
         EXPECT_EQ(AktuellesProjekt->IsModified(), fall.geaendert) << fall.name;
         EXPECT_EQ(Feld(), Index("1011080401")) << fall.name; // the prompt between is passed over
+        EXPECT_EQ(dialoge.feldBearbeitungen, 0) << fall.name;
         if (fall.meldung.empty()) {
             EXPECT_TRUE(dienste.messages.empty()) << fall.name;
         } else {

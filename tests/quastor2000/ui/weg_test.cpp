@@ -339,6 +339,29 @@ TEST_F(Weg, MappedErrorListsAreJumpedToOnEveryForm) {
     EXPECT_EQ(AktuellesKenn(), "1020340101");
 }
 
+TEST_F(Weg, ACheckWithoutErrorsLeavesTheFormAndFieldThatWereCurrent) {
+    SetzeFormularFabrik(testing_support::ErzeugeAnlagenTestformular);
+    Skript("REKON2000=0");
+    Starte();
+    Vollstaendig();
+    for (int art : {7, 8}) {
+        STRUCT_TABLE* n = AktuellesProjekt->NewFormular(art);
+        ++KatalogZeile(art).OffeneExemplare;
+        n->SetFeldText(Index(*n, "1020000201"), "3");
+    }
+    wnd->EntferneFormularMenue();
+    wnd->BaueFormularMenue();
+    wnd->EvCommand(Project::GetFormularKommando(7, 0, 0));
+    ASSERT_EQ(Form().Art, 7);
+    Klick(FeldPunkt(2));
+    ASSERT_EQ(Feld(), 2);
+    wnd->EvCommand(befehl::Plausi);
+    EXPECT_EQ(dienste.texts(), std::vector<std::string>{kKeinePlausiFehler});
+    EXPECT_EQ(Form().Art, 7);
+    EXPECT_EQ(Feld(), 2);
+    EXPECT_EQ(wnd->AngezeigteFehler(), nullptr);
+}
+
 TEST_F(Weg, LongMessagesTakeUpToFourLines) {
     std::string worte;
     for (int i = 0; i < 60; ++i) {
