@@ -4,6 +4,7 @@
 #include "quastor2000/ui/module_aufruf.h"
 
 #include <QMetaObject>
+#include <QWidget>
 
 #include <system_error>
 
@@ -37,6 +38,19 @@ void EntferneUebergabedatei() {
     fs::remove(Uebergabedatei(), fehler);
 }
 
+// The wait cursor over the main window while an outside module works; the module's own windows keep
+// theirs. Afterwards the window's cursor follows the mouse again.
+class FensterWarteCursor {
+public:
+    explicit FensterWarteCursor(QWidget* fenster) : fenster_(fenster) { fenster_->setCursor(Qt::WaitCursor); }
+    ~FensterWarteCursor() { fenster_->setCursor(Qt::ArrowCursor); }
+    FensterWarteCursor(const FensterWarteCursor&) = delete;
+    FensterWarteCursor& operator=(const FensterWarteCursor&) = delete;
+
+private:
+    QWidget* fenster_;
+};
+
 } // namespace
 
 // --- the transmission module's dialog
@@ -47,7 +61,7 @@ void FormularWnd::DialogeQZ(int aktion, int ziel) {
     ModulPuffer dritter(kDialogPuffer);
     std::optional<int> code;
     {
-        platform::WaitCursor warten(dienste_);
+        FensterWarteCursor warten(viewport());
         code = RufeVarnekDialog(programmverzeichnis_, erster, zweiter, dritter, aktion);
     }
     if (!code) {
@@ -180,31 +194,36 @@ void FormularWnd::ModulBefehl(int modus) {
     } aufraeumen{*this, warGeaendert};
 
     ModulPuffer ergebnis(kErgebnisPuffer);
+    const fs::path datei = Uebergabedatei();
+    bool geschrieben = false;
+    bool eigeneFehler = false;
     std::optional<int> code;
     {
-        platform::WaitCursor warten(dienste_);
+        FensterWarteCursor warten(viewport());
         FehleranzeigeSchliessen();
         ZerstoereCaret();
         Invalidiere();
         projekt_->SchreibeIni();
         // The modules are found by their absolute path; the process's current directory stays.
         projekt_->SetVerzeichnis(programmverzeichnis_);
-        const fs::path datei = Uebergabedatei();
         EntferneUebergabedatei();
-        if (!projekt_->SchreibeProjektdatei(datei)) {
-            dienste_.messageBox(
-                "Die Übergabedatei " + datei.string() +
-                    " konnte nicht geschrieben werden. Die Module wurden nicht aufgerufen.\n" +
-                    projekt_->LetzterFehler(),
-                kKaption, platform::Buttons::Ok, platform::Icon::Warning);
-            CaretZurueck();
-            return;
+        geschrieben = projekt_->SchreibeProjektdatei(datei);
+        eigeneFehler = geschrieben && PlausiProjekt();
+        if (geschrieben && !eigeneFehler) {
+            code = RufeRekon2000(programmverzeichnis_, modus, datei, ergebnis);
         }
-        if (PlausiProjekt()) {
-            dienste_.messageBox(kPlausiFehler, kKaption, platform::Buttons::Ok, platform::Icon::Warning);
-            return;
-        }
-        code = RufeRekon2000(programmverzeichnis_, modus, datei, ergebnis);
+    }
+    if (!geschrieben) {
+        dienste_.messageBox("Die Übergabedatei " + datei.string() +
+                                " konnte nicht geschrieben werden. Die Module wurden nicht aufgerufen.\n" +
+                                projekt_->LetzterFehler(),
+                            kKaption, platform::Buttons::Ok, platform::Icon::Warning);
+        CaretZurueck();
+        return;
+    }
+    if (eigeneFehler) {
+        dienste_.messageBox(kPlausiFehler, kKaption, platform::Buttons::Ok, platform::Icon::Warning);
+        return;
     }
     if (!code) {
         FEHLERTOOL::ZeigeFehler(kRekonFehlt);
