@@ -83,8 +83,12 @@ EinfDialog::EinfDialog(QWidget* parent, platform::Services& dienste, std::functi
     raster->addWidget(schliessen, 5, 1, Qt::AlignBottom);
     raster->addWidget(verfuegbar_, 2, 2, 4, 1);
     raster->setRowStretch(4, 1);
-    resize(480, 300);
+    raster->setColumnStretch(0, 1);
+    raster->setColumnStretch(2, 1);
+    resize(640, 360);
     SetupWindow();
+    // Neither list has the focus at first: both buttons wait until a list is chosen.
+    schliessen->setFocus();
 }
 
 void EinfDialog::SetupWindow() {

@@ -176,7 +176,7 @@ ReligionDialog::ReligionDialog(QWidget* parent) : QDialog(parent) {
     auto* ganz = new QVBoxLayout(this);
     ganz->addWidget(text);
     ganz->addLayout(unten);
-    resize(300, 250);
+    resize(380, 300);
     ZurMaus(*this);
     SetupWindow();
 }

@@ -64,6 +64,7 @@ bool FormularWnd::PlausiProjekt() {
         FEHLERTOOL::WaehleFormular(fach, art);
         Formular()->AktuellesFeld = feld;
         angezeigteFehler_.reset();
+        Invalidiere();
         return false;
     }
     fehlerZeilen_ = angezeigteFehler_->Zeilenzahl();

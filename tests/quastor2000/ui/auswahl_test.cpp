@@ -113,6 +113,9 @@ TEST_F(Auswahl, TheListThatGetsTheFocusChoosesTheButton) {
     Formularauswahl([](EinfDialog& dialog) {
         dialog.show();
         QApplication::setActiveWindow(&dialog);
+        QApplication::processEvents();
+        EXPECT_FALSE(dialog.Hinzufuegen()->isEnabled()); // until a list is chosen
+        EXPECT_FALSE(dialog.Entfernen()->isEnabled());
         dialog.Verfuegbar()->setFocus(Qt::MouseFocusReason);
         QApplication::processEvents();
         EXPECT_TRUE(dialog.Hinzufuegen()->isEnabled());
