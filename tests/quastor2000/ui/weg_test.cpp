@@ -339,6 +339,88 @@ TEST_F(Weg, MappedErrorListsAreJumpedToOnEveryForm) {
     EXPECT_EQ(AktuellesKenn(), "1020340101");
 }
 
+TEST_F(Weg, BothAnlagenNWithoutSteuerklasseGiveTwoEntriesTheHusbandsFirst) {
+    Skript("REKON2000=0");
+    Starte();
+    Vollstaendig();
+    for (int art : {8, 7}) {
+        AktuellesProjekt->NewFormular(art);
+        ++KatalogZeile(art).OffeneExemplare;
+    }
+    wnd->EvCommand(befehl::Plausi);
+    EXPECT_EQ(dienste.texts(), std::vector<std::string>{kPlausiFehler});
+    ASSERT_NE(wnd->AngezeigteFehler(), nullptr);
+    EXPECT_EQ(wnd->AngezeigteFehler()->Anzahl(), 2);
+    EXPECT_EQ(Zeile(1), "Die Steuerklasse muss eingegeben werden!");
+    EXPECT_EQ(Form().Art, 7);
+    EXPECT_EQ(AktuellesKenn(), "1020000201");
+    EXPECT_TRUE(Markiert(Feld()));
+    wnd->EvCommand(befehl::NaechsterFehler);
+    EXPECT_EQ(Form().Art, 8);
+    EXPECT_EQ(AktuellesKenn(), "1020000201");
+    EXPECT_TRUE(Protokoll().empty());
+}
+
+TEST_F(Weg, TheLibrarysErrorsReachTheFieldsOfTheRealAnlagen) {
+    Starte();
+    Vollstaendig();
+    for (int art : {1, 2, 6, 6, 6, 7, 8, 10, 11, 11, 13, 14}) {
+        STRUCT_TABLE* form = AktuellesProjekt->NewFormular(art);
+        ++KatalogZeile(art).OffeneExemplare;
+        if (art == 7 || art == 8) {
+            form->SetFeldText(Index(*form, "1020000201"), "4");
+        }
+    }
+    wnd->EntferneFormularMenue();
+    wnd->BaueFormularMenue();
+    struct Ziel {
+        const char* exemplar;
+        const char* kenn;
+        int art;
+        int fach;
+        const char* feld; // the id on the form; empty: a box
+        const char* box;
+    };
+    // The SO of the wife has ids of its own (her column of the printed form).
+    const std::vector<Ziel> ziele = {
+        {"2", "1020340101", 8, 0, "1020340101", ""},  {"6", "1050070101", 6, 1, "2050070101", ""},
+        {"10", "1050130101", 6, 2, "", "2050130101"}, {"2", "1060070101", 2, 0, "1060070101", ""},
+        {"2", "1030370301", 10, 0, "1030370301", ""}, {"1", "2020231001", 13, 0, "2020231001", ""},
+        {"2", "1020231001", 14, 0, "1020231001", ""}, {"2", "1070020101", 11, 1, "1070020101", ""},
+    };
+    std::string liste;
+    for (const Ziel& ziel : ziele) {
+        liste += Gruppe(ziel.exemplar, ziel.kenn, std::string("Fehler in ") + ziel.kenn);
+    }
+    Skript("REKON2000=-1\nREKON2000.text=" + liste);
+    wnd->EvCommand(befehl::Plausi);
+    ASSERT_NE(wnd->AngezeigteFehler(), nullptr);
+    ASSERT_EQ(wnd->AngezeigteFehler()->Anzahl(), static_cast<int>(ziele.size()));
+    for (std::size_t i = 0; i < ziele.size(); ++i) {
+        const Ziel& ziel = ziele[i];
+        if (i > 0) {
+            wnd->EvCommand(befehl::NaechsterFehler);
+        }
+        EXPECT_EQ(Form().Art, ziel.art) << ziel.kenn;
+        EXPECT_EQ(Form().Exemplar, ziel.fach) << ziel.kenn;
+        if (*ziel.feld != '\0') {
+            const int f = Index(Form(), ziel.feld);
+            ASSERT_GT(f, 0) << ziel.feld;
+            EXPECT_TRUE(Markiert(f)) << ziel.kenn;
+            EXPECT_GE(f, Form().GetErstesFeldDerSeite()) << ziel.kenn;
+            EXPECT_LE(f, Form().GetLetztesFeldDerSeite()) << ziel.kenn;
+            EXPECT_TRUE(Feld() == f || (Feld() == f + 1 && !Form().GetFeldHinweis(f).empty())) << ziel.kenn;
+        } else {
+            const int b = Form().FindBoxNummerByKenn(ziel.box, Form().AnzahlBoxen);
+            ASSERT_GT(b, 0) << ziel.box;
+            EXPECT_TRUE(Form().Box(b)->Fehlermarke) << ziel.kenn;
+            EXPECT_GE(b, Form().GetErsteBoxDerSeite()) << ziel.kenn;
+            EXPECT_LE(b, Form().GetLetzteBoxDerSeite()) << ziel.kenn;
+        }
+        EXPECT_TRUE(wnd->CaretSichtbar()) << ziel.kenn;
+    }
+}
+
 TEST_F(Weg, ACheckWithoutErrorsLeavesTheFormAndFieldThatWereCurrent) {
     SetzeFormularFabrik(testing_support::ErzeugeAnlagenTestformular);
     Skript("REKON2000=0");

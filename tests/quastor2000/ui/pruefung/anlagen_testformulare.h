@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-// Stand-in forms of the Anlagen for the tests of the error list and the whole-declaration check,
-// until the Anlagen classes exist: each kind holds a few fields and boxes with ids of its real
-// form, split over its pages like the engine's test forms.
+// Small stand-in forms of the Anlagen for the tests of the error list and the whole-declaration
+// check: each kind holds a few fields and boxes with ids of its real form, split over its pages
+// like the engine's test forms, so that a test sees exactly the records it names.
 namespace testing_support {
 
 // The field ids of the stand-in of a kind, in record order.
