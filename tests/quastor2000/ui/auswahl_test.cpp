@@ -5,6 +5,7 @@
 #include "quastor2000/engine/stammdaten.h"
 #include "quastor2000/ui/befehle.h"
 #include "quastor2000/ui/einf_dialog.h"
+#include "tests/quastor2000/engine/test_formulare.h"
 
 #include <QAction>
 #include <QApplication>
@@ -249,6 +250,37 @@ TEST_F(Auswahl, TheAnnexBoxesAndCountsFollowTheFormsPresent) {
     EXPECT_EQ(KopfFeld("1010380201"), "2"); // both spouses' AUS together
     EXPECT_EQ(KopfFeld("1010400201"), "2");
     EXPECT_EQ(KopfFeld("1010420201"), "1");
+}
+
+// A Mantelbogen that defines none of the annex ids: matching them touches no record.
+class AuswahlOhneAnlagenKennungen : public FensterTest {};
+
+TEST_F(AuswahlOhneAnlagenKennungen, AnAnnexIdTheMantelbogenLacksChangesNothing) {
+    SetzeFormularFabrik(testing_support::ErzeugeTestFormular);
+    Starte();
+    STRUCT_TABLE& kopf = *AktuellesProjekt->Kopf;
+    const int felder = kopf.GetLetztesFeld();
+    ASSERT_GT(felder, 30);
+    for (int n = 1; n <= felder; ++n) {
+        kopf.SetFeldText(n, "x");
+    }
+    const int boxen = kopf.GetLetzteBox();
+    for (int b = 1; b <= boxen; ++b) {
+        kopf.SetBoxWert(b, 1);
+    }
+    dialoge.beiAuswahl = [this](const std::function<void()>& menue) {
+        EinfDialog dialog(wnd, dienste, menue);
+        Waehle(*dialog.Verfuegbar(), {"Anlage V:25", "Anlage FW:9"});
+        dialog.CmHinzufuegen();
+    };
+    wnd->EvCommand(befehl::FormularAuswahl);
+    ASSERT_EQ(AktuellesProjekt->Formulare().size(), 3u);
+    for (int n = 1; n <= felder; ++n) {
+        EXPECT_EQ(kopf.GetFeldText(n), "x") << n;
+    }
+    for (int b = 1; b <= boxen; ++b) {
+        EXPECT_EQ(kopf.GetBoxWert(b), 1) << b;
+    }
 }
 
 TEST_F(Auswahl, TheCountFieldsAndAnnexBoxesOpenTheSelectionWhenClicked) {
