@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <set>
+#include <span>
+#include <string>
 
 namespace {
 
@@ -84,7 +87,13 @@ TEST_P(AnlageNSeitenTest, CheckSquaresStandUnderEveryBox) {
     }
 }
 
+// Where the form's records reach past their printed cells, as the form defines both: the distance of
+// line 56 into the label strip of line 57, the amount of line 56 into the strip of its heading, and
+// the four entries of line 57 into line 58. Their middles lie on white, and so does every other
+// field.
 TEST_P(AnlageNSeitenTest, EveryFieldLiesOnWhite) {
+    const std::set<std::string> ueberstehend = {"1020560301", "1020560501", "1020570301",
+                                                "1020570411", "1020570412", "1020570501"};
     for (int seite = 0; seite < 2; ++seite) {
         const RecordingCanvas dc = Zeichne(*form, seite);
         int felder = 0;
@@ -96,7 +105,15 @@ TEST_P(AnlageNSeitenTest, EveryFieldLiesOnWhite) {
                                       {x2 - 40, y1 + 40},
                                       {x1 + 40, y2 - 40},
                                       {x2 - 40, y2 - 40}};
-            for (const auto& p : punkte) {
+            const bool nurMitte = ueberstehend.count(f->Kenn) > 0;
+            if (nurMitte) {
+                bool grau = false;
+                for (const auto& p : punkte) {
+                    grau = grau || !(FarbeUnter(dc, p[0], p[1]) == quastor::Farbe(0));
+                }
+                EXPECT_TRUE(grau) << "field " << f->Kenn << " lies wholly on white";
+            }
+            for (const auto& p : nurMitte ? std::span(punkte, 1) : std::span(punkte)) {
                 EXPECT_EQ(FarbeUnter(dc, p[0], p[1]), quastor::Farbe(0))
                     << "field " << n << " " << f->Kenn << " at " << p[0] << "," << p[1];
             }
