@@ -15,8 +15,13 @@ constexpr int Zeile(int n) {
     return (n - 30) * 820;
 }
 
-void Balken(platform::Canvas& dc, int x1, int y1, int x2, int y2, const char* titel) {
+// A section bar is drawn before the section's rules, and its title in white with the section's
+// texts, over the rules that run into the bar.
+void Balken(platform::Canvas& dc, int x1, int y1, int x2, int y2) {
     Draw_Rechteck(dc, 1, 1, 0, x1, y1, x2, y2);
+}
+
+void Balkentitel(platform::Canvas& dc, int x1, int y1, const char* titel) {
     Draw_TextWeiss(dc, x1 + 200, y1, 'F', 9.5, titel);
 }
 
@@ -37,7 +42,7 @@ void Grund(platform::Canvas& dc) {
 }
 
 void Einkuenfte(platform::Canvas& dc) {
-    Balken(dc, 725, 0, 8625, 410, "Einkünfte und Bezüge der Kinder ab 18 Jahren");
+    Balken(dc, 725, 0, 8625, 410);
     Draw_Rechteck(dc, 0, 0, 0, 4527, 820, 18470, 7380);
     Draw_Linie(dc, 1, 1, 1992, 820, 4527, 820);
     for (int n = 31; n <= 38; ++n) {
@@ -53,6 +58,7 @@ void Einkuenfte(platform::Canvas& dc) {
             Strichel(dc, 15935, Zeile(n + 1), 500);
         }
     }
+    Balkentitel(dc, 725, 0, "Einkünfte und Bezüge der Kinder ab 18 Jahren");
     Draw_Text(dc, 925, 470, 'N', 8, "Kind in");
     for (int c = 1; c <= 4; ++c) {
         const int oben = Zeile(29 + 2 * c);
@@ -86,12 +92,13 @@ void Einkuenfte(platform::Canvas& dc) {
 }
 
 void Betreuungsfreibetrag(platform::Canvas& dc) {
-    Balken(dc, 725, 7380, 4625, 7790, "Betreuungsfreibetrag");
+    Balken(dc, 725, 7380, 4625, 7790);
     Draw_Linie(dc, 1, 2, 725, 7380, 18470, 7380);
     for (int unten : {9020, 9840, 10660, 11480}) {
         Draw_Kaestchen(dc, 0, 1992, unten);
     }
     Draw_Linie(dc, 1, 1, 1992, 8200, 1992, 11480);
+    Balkentitel(dc, 725, 7380, "Betreuungsfreibetrag");
     Texte(dc, {
                   {Art::Text, 4827, 7380, 'N', 7.5,
                    "Wird für Kinder unter 16 Jahren grundsätzlich vom Finanzamt berücksichtigt."},
@@ -108,7 +115,7 @@ void Betreuungsfreibetrag(platform::Canvas& dc) {
 }
 
 void Uebertragung(platform::Canvas& dc) {
-    Balken(dc, 725, 11480, 10725, 11890, "Übertragung des Kinderfreibetrags/ Betreuungsfreibetrags");
+    Balken(dc, 725, 11480, 10725, 11890);
     Draw_Linie(dc, 1, 2, 725, 11480, 18470, 11480);
     Draw_Rechteck(dc, 0, 0, 0, 6428, 13120, 8963, 16400);
     for (int unten : {13940, 14760, 15580, 16400}) {
@@ -125,6 +132,7 @@ void Uebertragung(platform::Canvas& dc) {
                     {1, 1, 13400, 11562, 13400, 16400},
                     {1, 1, 15935, 12300, 15935, 16400},
                 });
+    Balkentitel(dc, 725, 11480, "Übertragung des Kinderfreibetrags/ Betreuungsfreibetrags");
     Draw_Text(dc, 925, 12770, 'N', 8, "Kind in");
     for (int c = 1; c <= 4; ++c) {
         const int y = Zeile(45 + c) + 330;
@@ -173,7 +181,7 @@ void Uebertragung(platform::Canvas& dc) {
 }
 
 void Haushaltsfreibetrag(platform::Canvas& dc) {
-    Balken(dc, 725, 16400, 4425, 16810, "Haushaltsfreibetrag");
+    Balken(dc, 725, 16400, 4425, 16810);
     Draw_Linie(dc, 1, 2, 725, 16400, 18470, 16400);
     Draw_Rechteck(dc, 0, 0, 0, 4527, 18040, 13400, 21320);
     for (int unten : {18860, 19680, 20500, 21320}) {
@@ -190,6 +198,7 @@ void Haushaltsfreibetrag(platform::Canvas& dc) {
                     {1, 1, 13400, 16810, 13400, 21320},
                     {1, 1, 15935, 18040, 15935, 21320},
                 });
+    Balkentitel(dc, 725, 16400, "Haushaltsfreibetrag");
     Draw_Text(dc, 925, 17690, 'N', 8, "Kind in");
     for (int c = 1; c <= 4; ++c) {
         ZeileKind(dc, Zeile(51 + c) + 330, c);
@@ -228,7 +237,7 @@ void Haushaltsfreibetrag(platform::Canvas& dc) {
 }
 
 void Ausbildungsfreibetrag(platform::Canvas& dc) {
-    Balken(dc, 725, 21320, 4625, 21730, "Ausbildungsfreibetrag");
+    Balken(dc, 725, 21320, 4625, 21730);
     Draw_Linie(dc, 1, 2, 725, 21320, 18470, 21320);
     Draw_Rechteck(dc, 0, 0, 0, 1992, 22960, 18470, 26240);
     Striche(dc, {
@@ -240,6 +249,7 @@ void Ausbildungsfreibetrag(platform::Canvas& dc) {
                     {1, 1, 7062, 21976, 7062, 26240},
                     {1, 1, 15935, 22632, 15935, 26240},
                 });
+    Balkentitel(dc, 725, 21320, "Ausbildungsfreibetrag");
     Texte(dc, {
                   {Art::Text, 5027, 21320, 'N', 8,
                    "Bei Kindern unter 18 Jahren bitte auch die Zeilen 31 bis 38 ausfüllen."},
