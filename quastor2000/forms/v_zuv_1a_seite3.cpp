@@ -106,20 +106,20 @@ void Beschriftung(platform::Canvas& dc) {
                   {Art::Weiter, 0, 0, 'N', 7, " (nicht in Zeilen 64 und 68 enthalten)"},
               });
     const int xNach =
-        Draw_TextFettNormal(dc, 1550, 3600, 8, 8, "Freiwillige", " Angestellten-, Arbeiterrenten-, Höher");
-    const int xVers = Draw_Text(dc, xNach, 3600, 'F', 8, "versicherung");
-    Draw_Text(dc, xVers + 1850, 3660, 'N', 6, "(abzüglich steuerfreier Arbeitgeberzuschuss)");
+        Draw_TextFettNormal(dc, 1550, 3500, 8, 8, "Freiwillige", " Angestellten-, Arbeiterrenten-, Höher");
+    const int xVers = Draw_Text(dc, xNach, 3500, 'F', 8, "versicherung");
+    Draw_Text(dc, xVers + 1850, 3560, 'N', 6, "(abzüglich steuerfreier Arbeitgeberzuschuss)");
     Texte(dc,
           {
               {Art::Text, 1550, 4150, 'N', 8, "sowie Beiträge von"},
               {Art::Weiter, 0, 0, 'F', 8, " Nichtarbeitnehmern"},
               {Art::Weiter, 0, 0, 'N', 8, " (zur gesetzlichen Altersversorgung)"},
-              {Art::Zentriert, 15800, 3840, 'N', 6, "Stpfl./Ehegatten"},
+              {Art::Zentriert, 15800, 3800, 'N', 6, "Stpfl./Ehegatten"},
               {Art::Text, 1550, 4950, 'F', 8, "Kranken- und Pflegeversicherung"},
               {Art::Text, 1550, 5260, 'N', 6, "(abzüglich steuerfreie Zuschüsse, z. B. des Arbeitgebers;"},
               {Art::Text, 1550, 5470, 'N', 6, "ohne Beträge in den Zeilen 64 und 65)"},
-              {Art::Text, 9155, 4690, 'N', 6, "2000 gezahlte Beiträge"},
-              {Art::Text, 11690, 4690, 'N', 6, "2000 erstattete Beiträge"},
+              {Art::Text, 9155, 4660, 'N', 6, "2000 gezahlte Beiträge"},
+              {Art::Text, 11690, 4660, 'N', 6, "2000 erstattete Beiträge"},
               {Art::Text, 1550, 5770, 'F', 8, "Unfallversicherung"},
               {Art::Text, 1550, 6590, 'F', 8, "Lebensversicherung"},
               {Art::Weiter, 0, 0, 'N', 8, " - nicht in der Anlage VL enthalten -"},
@@ -138,8 +138,8 @@ void Beschriftung(platform::Canvas& dc) {
               {Art::Weiter, 0, 0, 'N', 8, " an den geschiedenen / dauernd getrennt lebenden Ehegatten lt."},
               {Art::Weiter, 0, 0, 'F', 8, " Anlage U"},
               {Art::Text, 1550, 12330, 'F', 8, "Kirchensteuer"},
-              {Art::Text, 11690, 12060, 'N', 6, "2000 gezahlt"},
-              {Art::Text, 14225, 12060, 'N', 6, "2000 erstattet"},
+              {Art::Text, 11690, 11990, 'N', 6, "2000 gezahlt"},
+              {Art::Text, 14225, 11990, 'N', 6, "2000 erstattet"},
               {Art::Text, 1550, 13150, 'N', 7.5, "Rentenversicherungspflichtig"},
               {Art::Weiter, 0, 0, 'F', 7.5, " Beschäftigte in der Hauswirtschaft"},
               {Art::Weiter, 0, 0, 'N', 7.5, " (grundsätzlich ohne sog. 630-DM-Arbeitsverhältnisse)"},
@@ -186,8 +186,8 @@ void Beschriftung(platform::Canvas& dc) {
               {Art::Text, 1550, 24250, 'N', 8, "Es wurde ein verbleibender"},
               {Art::Text, 1550, 24700, 'N', 8,
                "Verlustvortrag nach § 10d EStG zum 31.12.1999 festgestellt für"},
-              {Art::Text, 12200, 24880, 'N', 8, "Stpfl. /"},
-              {Art::Text, 12200, 25130, 'N', 8, "Ehemann"},
+              {Art::Text, 12200, 24860, 'N', 8, "Stpfl. /"},
+              {Art::Text, 12200, 25120, 'N', 8, "Ehemann"},
               {Art::Text, 14735, 25000, 'N', 8, "Ehefrau"},
               {Art::Text, 1550, 25450, 'F', 8, "Antrag auf Beschränkung des Verlustrücktrags nach 1999 "},
               {Art::Weiter, 0, 0, 'N', 5.7, "- Von den nicht ausge-"},
