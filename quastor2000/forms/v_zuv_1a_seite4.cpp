@@ -77,7 +77,7 @@ void Raster(platform::Canvas& dc) {
                     {1, 1, 5795, 13940, 5795, 15580},
                     {1, 1, 8330, 13940, 8330, 15580},
                     {1, 1, 10865, 13940, 10865, 15580},
-                    {1, 1, 13400, 14230, 13400, 15580}, // below the head over both columns
+                    {1, 1, 13400, 14240, 13400, 15580}, // below the head over both columns
                     {1, 1, 5795, 15580, 5795, 16400},
                     {1, 1, 13400, 9840, 13400, 10660},
                     // other burdens
@@ -118,13 +118,13 @@ void Beschriftung(platform::Canvas& dc) {
             {Art::Zentriert, 14033, 1360, 'N', 6, "behindert"},
             {Art::Zentriert, 15301, 1000, 'N', 6, "Grad der "},
             {Art::Zentriert, 15301, 1200, 'N', 6, "Behinderung"},
-            {Art::Text, 1333, 3300, 'F', 6.5,
+            {Art::Text, 1333, 3290, 'F', 6.5,
              "Nur bei geschiedenen oder dauernd getrennt lebenden Eltern oder bei Eltern nichtehelicher "
              "Kinder:"},
-            {Art::Text, 1333, 3560, 'N', 6.5,
+            {Art::Text, 1333, 3540, 'N', 6.5,
              "Laut beigefügtem gemeinsamen Antrag sind die für Kinder zu gewährenden Pauschbeträge für "
              "Behinderte / Hinterbliebene"},
-            {Art::Text, 1333, 3820, 'N', 6.5, "in einem anderen Verhältnis als je zur Hälfte aufzuteilen."},
+            {Art::Text, 1333, 3790, 'N', 6.5, "in einem anderen Verhältnis als je zur Hälfte aufzuteilen."},
             {Art::Text, 925, 4130, 'F', 8, "Beschäftigung einer Hilfe im Haushalt"},
             {Art::Text, 7100, 4500, 'N', 8, "vom – bis"},
             {Art::Text, 10965, 4130, 'N', 8, "Aufwendungen"},
@@ -186,18 +186,18 @@ void Beschriftung(platform::Canvas& dc) {
             {Art::Text, 825, 14250, 'N', 6.5, "a)"},
             {Art::Text, 1100, 14250, 'N', 6.5, "im Unterhalts-"},
             {Art::Text, 1100, 14480, 'N', 6.5, "zeitraum"},
-            {Art::Text, 3360, 13945, 'N', 6.5, "Bruttoarbeitslohn"},
-            {Art::Text, 5895, 13945, 'N', 6.5, "Werbungskosten"},
-            {Art::Text, 8430, 13945, 'N', 6.5, "Öfftl. Ausbildungshilfen"},
-            {Art::Text, 10965, 13945, 'N', 6.5, "Renten, andere Einkünfte, Bezüge, Vermögen"},
-            {Art::Zentriert, 12132, 14155, 'N', 5.5, "(Art)"},
-            {Art::Zentriert, 14667, 14155, 'N', 5.5, "(Höhe)"},
+            {Art::Text, 3360, 13950, 'N', 6.5, "Bruttoarbeitslohn"},
+            {Art::Text, 5895, 13950, 'N', 6.5, "Werbungskosten"},
+            {Art::Text, 8430, 13950, 'N', 6.5, "Öfftl. Ausbildungshilfen"},
+            {Art::Text, 10965, 13950, 'N', 6.5, "Renten, andere Einkünfte, Bezüge, Vermögen"},
+            {Art::Zentriert, 12132, 14160, 'N', 5.5, "(Art)"},
+            {Art::Zentriert, 14667, 14160, 'N', 5.5, "(Höhe)"},
             // Line 112: the units at the right of the cells, beside the column heads where these leave
             // room, else above the end of the entry line.
             {Art::Text, 5331, 13925, 'N', 8, "DM"},
             {Art::Text, 7866, 13925, 'N', 8, "DM"},
-            {Art::Text, 10410, 14130, 'N', 8, "DM"},
-            {Art::Text, 15250, 14130, 'N', 8, "DM"},
+            {Art::Text, 10410, 14140, 'N', 8, "DM"},
+            {Art::Text, 15250, 14140, 'N', 8, "DM"},
             {Art::Text, 5331, 14790, 'N', 8, "DM"},
             {Art::Text, 7866, 14790, 'N', 8, "DM"},
             {Art::Text, 10410, 14790, 'N', 8, "DM"},
@@ -382,16 +382,17 @@ void Verfuegung(platform::Canvas& dc) {
                "Verlustvortrag wird festgestellt. Das Ergebnis ist bekannt zu geben."},
               {Art::Gruen, 3900, 23280, 'N', 6.5, "Erledigt"},
               {Art::Gruen, 3900, 23520, 'N', 5, "(Namensz., Datum)"},
-              {Art::Gruen, 100, 23720, 'N', 6.5, "2."},
-              {Art::Gruen, 100, 24130, 'N', 6.5, "3."},
-              {Art::Gruen, 100, 24540, 'N', 6.5, "4."},
-              {Art::Gruen, 100, 24950, 'N', 6.5, "5."},
+              // The entries stand just above the signature lines their dotted leaders run to.
+              {Art::Gruen, 100, 23700, 'N', 6.5, "2."},
+              {Art::Gruen, 100, 24110, 'N', 6.5, "3."},
+              {Art::Gruen, 100, 24520, 'N', 6.5, "4."},
+              {Art::Gruen, 100, 24930, 'N', 6.5, "5."},
           });
-    Draw_TextMitPunktlinie(dc, 800, 23720, 'N', 6.5, "Grunddaten prüfen", 3800, 23720, 'N', 6.5, "");
-    Draw_TextMitPunktlinie(dc, 800, 24130, 'N', 6.5, "KM fertigen", 3800, 24130, 'N', 6.5, "");
-    Draw_TextMitPunktlinie(dc, 800, 24540, 'N', 6.5, "Belege zurückgeben", 3800, 24540, 'N', 6.5, "");
-    Texte(dc, {{Art::Gruen, 800, 24950, 'N', 6.5, "Änderung / Berichtigung"}});
-    Draw_TextMitPunktlinie(dc, 800, 25160, 'N', 6.5, "vermerken", 3800, 25160, 'N', 6.5, "");
+    Draw_TextMitPunktlinie(dc, 800, 23700, 'N', 6.5, "Grunddaten prüfen", 3800, 23700, 'N', 6.5, "");
+    Draw_TextMitPunktlinie(dc, 800, 24110, 'N', 6.5, "KM fertigen", 3800, 24110, 'N', 6.5, "");
+    Draw_TextMitPunktlinie(dc, 800, 24520, 'N', 6.5, "Belege zurückgeben", 3800, 24520, 'N', 6.5, "");
+    Texte(dc, {{Art::Gruen, 800, 24930, 'N', 6.5, "Änderung / Berichtigung"}});
+    Draw_TextMitPunktlinie(dc, 800, 25140, 'N', 6.5, "vermerken", 3800, 25140, 'N', 6.5, "");
     Texte(dc, {
                   {Art::Gruen, 8850, 23720, 'N', 6.5, "nein"},
                   {Art::Gruen, 9950, 23720, 'N', 6.5, "ja"},
@@ -407,14 +408,14 @@ void Verfuegung(platform::Canvas& dc) {
                   {Art::Gruen, 6500, 25420, 'N', 6.5, "Bescheid erläutert"},
                   {Art::Gruen, 11100, 23300, 'N', 6.5, "7."},
                   {Art::Gruen, 11100, 24120, 'N', 6.5, "8."},
-                  {Art::Gruen, 11100, 24520, 'N', 6.5, "9."},
+                  {Art::Gruen, 11100, 24500, 'N', 6.5, "9."},
                   {Art::Gruen, 11100, 24950, 'N', 6.5, "10."},
               });
     Draw_TextMitPunktlinie(dc, 11400, 23300, 'N', 6.5, "Zur Datenerfassung/Bearbeitereingabe", 16000, 23300,
                            'N', 6.5, "");
     Texte(dc, {{Art::Gruen, 11900, 24120, 'N', 6.5, "Bescheid ergänzen"},
                {Art::WeiterGruen, 0, 0, 'N', 6, " (Anlage beifügen)"}});
-    Draw_TextMitPunktlinie(dc, 11900, 24520, 'N', 6.5, "LSt-Karte(n) entwerten", 16000, 24520, 'N', 6.5, "");
+    Draw_TextMitPunktlinie(dc, 11900, 24500, 'N', 6.5, "LSt-Karte(n) entwerten", 16000, 24500, 'N', 6.5, "");
     Texte(dc, {
                   {Art::Gruen, 11550, 24950, 'N', 6.5, "Z. d. A."},
                   {Art::Gruen, 16100, 22760, 'N', 6.5, "Erledigt"},
