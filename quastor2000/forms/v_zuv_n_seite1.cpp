@@ -127,8 +127,8 @@ void BetraegeBisZeile16(platform::Canvas& dc) {
 
 void TexteBisZeile16(platform::Canvas& dc) {
     Texte(dc, {
-                  {Art::Zentriert, 10606, 2510, 'N', 6, "Erste Lohnsteuerkarte"},
-                  {Art::Zentriert, 14758, 2510, 'N', 6, "Weitere Lohnsteuerkarte(n)"},
+                  {Art::Zentriert, 10606, 2490, 'N', 6, "Erste Lohnsteuerkarte"},
+                  {Art::Zentriert, 14758, 2490, 'N', 6, "Weitere Lohnsteuerkarte(n)"},
                   {Art::Zentriert, 10606, 2880, 'N', 8, "Steuerklasse"},
                   {Art::Text, 1650, Zeile(2) + 270, 'F', 8, "Bruttoarbeitslohn"},
                   {Art::Text, 1650, Zeile(3) + 270, 'F', 8, "Lohnsteuer"},
@@ -206,11 +206,11 @@ void Zeilen17Bis23(platform::Canvas& dc) {
     Texte(dc, {
                   {Art::Text, 1650, 15640, 'F', 6, "Zu Zeile 15:"},
                   // The notice ends before the heavy frame of the amounts above it.
-                  {Art::Text, 2900, 15542, 'N', 8,
+                  {Art::Text, 2900, 15554, 'N', 8,
                    "Unter bestimmten Voraussetzungen erfolgt eine Mitteilung über die Höhe des in"},
                   {Art::Text, 2900, 15808, 'N', 8,
                    "Deutschland steuerfreien Arbeitslohns an den anderen Staat. Einwendungen gegen"},
-                  {Art::Text, 2900, 16074, 'N', 8, "eine solche Weitergabe bitte als Anlage beifügen."},
+                  {Art::Text, 2900, 16062, 'N', 8, "eine solche Weitergabe bitte als Anlage beifügen."},
                   {Art::Text, 1650, Zeile(18) + 270, 'N', 8, "Grenzgänger nach"},
                   {Art::Text, 4085, Zeile(18) + 20, 'N', 6, "Beschäftigungsland"},
                   {Art::Text, 9255, Zeile(18) + 120, 'N', 8, "Arbeitslohn"},
