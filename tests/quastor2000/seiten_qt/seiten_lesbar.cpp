@@ -196,9 +196,9 @@ void PruefeKaestchen(const RecordingCanvas& dc, const std::vector<TextKasten>& k
     }
 }
 
-// Whether a rule's stroke runs through a text's box or ends less than the gap short of it. A rule
-// beside the first or last letter is the printed form's way (units stand flush against the column
-// line) and does not count.
+// Whether a rule's stroke runs through a text's box or ends less than the gap short of it, or a
+// rule along the text comes within the play of its letters. A rule beside the first or last letter
+// is the printed form's way (units stand flush against the column line) and does not count.
 bool Quer(const Rechteck& strich, bool senkrecht, const Rechteck& t, int luecke) {
     if (senkrecht) {
         return strich.links > t.links + kSpiel && strich.rechts < t.rechts - kSpiel &&
@@ -206,7 +206,7 @@ bool Quer(const Rechteck& strich, bool senkrecht, const Rechteck& t, int luecke)
     }
     const bool durch = strich.oben > t.oben + kSpiel && strich.unten < t.unten - kSpiel &&
                        Ueberdeckung(t.links - luecke, t.rechts + luecke, strich.links, strich.rechts) > 0;
-    const bool beruehrt = Ueberdeckung(t.oben, t.unten, strich.oben, strich.unten) > 0 &&
+    const bool beruehrt = Ueberdeckung(t.oben - kSpiel, t.unten + kSpiel, strich.oben, strich.unten) > 0 &&
                           Ueberdeckung(t.links, t.rechts, strich.links, strich.rechts) > kSpiel;
     return durch || beruehrt;
 }

@@ -123,6 +123,18 @@ const Fall kFaelle[] = {
          Draw_Linie(dc, 1, 1, 900, 5300, 5000, 5300);
      },
      {{N(Befund::AufLinie), "Beispieltext", "y 5300"}}},
+    {"RuleJustBelowTheDescenders",
+     [](platform::Canvas& dc) {
+         Draw_Text(dc, 1000, 5000, 'N', 8, "Beispieltext");
+         Draw_Linie(dc, 1, 1, 900, 5320, 5000, 5320);
+     },
+     {{N(Befund::AufLinie), "Beispieltext", "y 5320"}}},
+    {"RuleWellBelowTheDescenders",
+     [](platform::Canvas& dc) {
+         Draw_Text(dc, 1000, 5000, 'N', 8, "Beispieltext");
+         Draw_Linie(dc, 1, 1, 900, 5360, 5000, 5360);
+     },
+     {}},
     {"UnitFlushAgainstItsColumnLine",
      [](platform::Canvas& dc) {
          Draw_Linie(dc, 1, 1, 8000, 4000, 8000, 6000);
