@@ -4,6 +4,7 @@
 #include "quastor2000/engine/records.h"
 
 #include <string>
+#include <string_view>
 
 // The field editor: which characters a field accepts, and how one key changes its text and caret.
 namespace quastor {
@@ -54,6 +55,11 @@ bool PruefeZeichen(const STRUCT_FELD& feld, char32_t zeichen);
 // the type refuses it; control characters and characters the project file cannot hold are never
 // inserted (beep). A full field beeps. Returns whether the field still has room.
 bool Einfuegen(STRUCT_FELD& feld, char32_t zeichen);
+
+// The characters of a UTF-8 text that a field can hold, in their order: no control characters and
+// only characters the project file (Windows-1252) can hold. `abgelehnt` tells whether any was left
+// out (invalid UTF-8 is left out too).
+std::string Feldzeichen(std::string_view text, bool& abgelehnt);
 
 // The editing keys; each returns true when it changed something and beeps otherwise (`CaretEnde`
 // at the end returns false without a beep).

@@ -8,7 +8,13 @@
 
 namespace quastor {
 
-STRUCT_TABLE::STRUCT_TABLE(int art) {
+namespace {
+
+std::uint64_t laufendeFormulare = 0;
+
+} // namespace
+
+STRUCT_TABLE::STRUCT_TABLE(int art) : Laufnummer(++laufendeFormulare) {
     const FormularKatalogZeile& zeile = KatalogZeile(art);
     Name = zeile.Name;
     Art = zeile.FormID;

@@ -164,6 +164,8 @@ public:
     void SchreibeVordruck(std::string& ausgabe) const;
     bool LeseVordruck(TextDatei& datei);
 
+    // Unique within the run: tells this form apart from any form made later, also at its address.
+    const std::uint64_t Laufnummer;
     int Art;
     int Exemplar;
     int AktuelleSeite = 0;
