@@ -3,10 +3,10 @@
 #include "platform/core/services.h"
 
 #include <QPointer>
+#include <QTextBrowser>
 
 #include <string>
 
-class QTextBrowser;
 class QWidget;
 
 namespace platform {

@@ -51,7 +51,7 @@ inline constexpr int StammdatenAusDatei = 1440;
 enum class Freigabe {
     Immer,
     ProjektGeaendert,   // the project is modified
-    Bearbeiten,         // the edit commands: enabled once the clipboard handling exists
+    Bearbeiten,         // the edit commands: by the clipboard's last action and selection mark
     VorherigerFehler,   // `VorherigerFehlerMoeglich`
     NaechsterFehler,    // `NaechsterFehlerMoeglich`
     FehleranzeigeOffen, // `FehleranzeigeOffen`

@@ -50,6 +50,12 @@ FormularWnd::FormularWnd(platform::Services& dienste, std::string programmverzei
         viewport()->update(QRect(CaretPos(), QSize(2, kCaretHoehe)));
     });
     blinken_.start();
+    ablage_ = std::make_unique<QtZwischenablage>();
+    clipBoard_ = std::make_unique<ClipBoard>(*ablage_);
+    hilfe_ = std::make_unique<platform::HelpViewer>(dienste_, kKaption);
+    // Every command and every mouse or key action ends by announcing a possible change of state:
+    // the time to see whether the current form is still the form of the last edit action.
+    connect(this, &FormularWnd::ZustandGeaendert, this, &FormularWnd::FormularBeobachten);
 }
 
 FormularWnd::~FormularWnd() {
@@ -411,6 +417,16 @@ void FormularWnd::mousePressEvent(QMouseEvent* event) {
         EvLButtonDown(event->position().toPoint());
     } else if (event->button() == Qt::RightButton) {
         EvRButtonDown(event->position().toPoint());
+    }
+}
+
+// The second press of a double click comes as a double click, not as another press.
+void FormularWnd::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        setFocus();
+        EvLButtonDblClk(event->position().toPoint());
+    } else {
+        mousePressEvent(event);
     }
 }
 

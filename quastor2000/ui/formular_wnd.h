@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/core/services.h"
+#include "platform/qt/help_viewer.h"
 #include "quastor2000/engine/project.h"
+#include "quastor2000/ui/clip_board.h"
 #include "quastor2000/ui/dialoge.h"
 #include "quastor2000/ui/fehler_balken.h"
 #include "quastor2000/ui/pruefung/fehlertool.h"
@@ -108,6 +110,35 @@ public:
     void NeuZeichnen() override;
     void CaretAnsFeldende(int n) override;
 
+    // Edit commands on the whole text of the current field, and their enablers.
+    void CmEditUndo();
+    void CmEditCut();
+    void CmEditCopy();
+    void CmEditPaste();
+    void CmEditDelete();
+    bool CeEditUndo() const;
+    bool CeEditCut() const;
+    bool CeEditCopy() const;
+    bool CeEditPaste() const;
+    bool CeEditDelete() const;
+    // The enabler of one of the five edit commands.
+    bool BearbeitenAktiv(int id) const;
+    // Removes the highlight and the shown text of the current field; its index.
+    int LoescheFeldAnzeige();
+    // Marks the project modified and shows the current field anew with the caret at its caret.
+    void ZeichneFeldNeu();
+    // The left double click: selects the whole text of the field under the point.
+    void EvLButtonDblClk(QPoint punkt);
+    ClipBoard& Zwischenspeicher() { return *clipBoard_; }
+
+    // Help: the instructions at the current field's topic (F1), the instructions, the manual, and
+    // the manual's part on the help itself.
+    void CmFeldHilfe();
+    void CmHilfeAnleitung();
+    void CmHilfeBedienung();
+    void CmHilfeWindows();
+    const platform::HelpViewer& Hilfe() const { return *hilfe_; }
+
     // Dialog commands.
     void CmStartdialog();
     void CmInfo();
@@ -170,6 +201,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     bool event(QEvent* event) override;
@@ -178,6 +210,7 @@ protected:
 
 private:
     STRUCT_TABLE* Formular() const;
+    void FormularBeobachten();
     void Invalidiere();
     void SetzeScroller();
     void StartAktionNachZeichnen();
@@ -227,6 +260,9 @@ private:
     bool caretSichtbar_ = false;
     bool caretPhase_ = true;
     QPoint caretSeite_;
+    std::unique_ptr<Zwischenablage> ablage_;
+    std::unique_ptr<ClipBoard> clipBoard_;
+    std::unique_ptr<platform::HelpViewer> hilfe_;
     QTimer blinken_;
     bool startAktionGeplant_ = false;
     int zeichnungen_ = 0;

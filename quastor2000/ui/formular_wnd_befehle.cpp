@@ -79,13 +79,33 @@ void FormularWnd::FuehreAus(int id) {
     case befehl::Beenden:
         CmExit();
         break;
-    case befehl::Loeschen: {
-        // Until the clipboard commands exist, Delete goes to the field as the extended Delete key.
-        if (CaretAktiv) {
-            EvChar(46, feld::kCursorTaste);
-        }
+    case befehl::Rueckgaengig:
+        CmEditUndo();
         break;
-    }
+    case befehl::Ausschneiden:
+        CmEditCut();
+        break;
+    case befehl::Kopieren:
+        CmEditCopy();
+        break;
+    case befehl::Einfuegen:
+        CmEditPaste();
+        break;
+    case befehl::Loeschen:
+        CmEditDelete();
+        break;
+    case befehl::FeldHilfe:
+        CmFeldHilfe();
+        break;
+    case befehl::HilfeAnleitung:
+        CmHilfeAnleitung();
+        break;
+    case befehl::HilfeBedienung:
+        CmHilfeBedienung();
+        break;
+    case befehl::HilfeWindows:
+        CmHilfeWindows();
+        break;
     case befehl::FormularAuswahl:
         CmFormularAuswahl();
         break;
@@ -159,8 +179,7 @@ void FormularWnd::FuehreAus(int id) {
         CmStammdatenAusDatei();
         break;
     default:
-        // The update, help and clipboard commands come with their own parts of the program; until
-        // then they do nothing.
+        // The update command comes with its own part of the program; until then it does nothing.
         break;
     }
     emit ZustandGeaendert();
@@ -180,7 +199,7 @@ bool FormularWnd::IstAktiv(int id) const {
     case Freigabe::ProjektGeaendert:
         return projekt_ && projekt_->IsModified();
     case Freigabe::Bearbeiten:
-        return id == befehl::Loeschen;
+        return BearbeitenAktiv(id);
     case Freigabe::VorherigerFehler:
         return VorherigerFehlerMoeglich;
     case Freigabe::NaechsterFehler:
@@ -376,11 +395,16 @@ void FormularWnd::CmStartdialog() {
     case 1:
         EvCommand(befehl::Update);
         break;
+    case 2:
+        CmHilfeBedienung();
+        break;
+    case 3:
+        CmHilfeAnleitung();
+        break;
     case 4:
         CmFileOpen();
         break;
     default:
-        // 2 and 3 open the help files, which come with the help commands.
         break;
     }
 }

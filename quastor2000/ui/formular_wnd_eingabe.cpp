@@ -233,6 +233,7 @@ void FormularWnd::EvLButtonDown(QPoint punkt) {
     }
     if (f != 0 && Plausi(1, f, o.x(), o.y())) {
         if (!HatHinweis(f)) {
+            clipBoard_->SetMarkiert(0);
             const QPoint unten = feld::CaretBeiPunkt(*form, kontext.dc(), f, o, punkt.x());
             form->AktuellesFeld = f;
             ZeigeCaretAn(unten - QPoint(0, kCaretHoehe));

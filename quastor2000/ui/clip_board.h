@@ -1,0 +1,86 @@
+#pragma once
+
+#include "quastor2000/engine/struct_table.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The edit commands on the whole text of a field: cut, copy, paste, delete and a one-step undo,
+// with the desktop's clipboard in plain text.
+namespace quastor {
+
+// The desktop's clipboard, plain text only. The program uses the system clipboard through Qt;
+// tests use a fake.
+class Zwischenablage {
+public:
+    virtual ~Zwischenablage() = default;
+    // Puts the text on the clipboard; false when the clipboard could not be taken.
+    virtual bool SchreibeText(const std::string& text) = 0;
+    // The clipboard's plain text; nothing when it holds none or cannot be read.
+    virtual std::optional<std::string> LeseText() = 0;
+};
+
+// The system clipboard through Qt, plain text (QString as UTF-8).
+class QtZwischenablage : public Zwischenablage {
+public:
+    bool SchreibeText(const std::string& text) override;
+    std::optional<std::string> LeseText() override;
+};
+
+// The last edit action: the command ids of the menu items.
+inline constexpr int kAktionKeine = 1100;
+inline constexpr int kAktionAusschneiden = 1101;
+inline constexpr int kAktionKopieren = 1102;
+inline constexpr int kAktionEinfuegen = 1103;
+inline constexpr int kAktionLoeschen = 1104;
+
+// At most this many characters of the clipboard's text are pasted.
+inline constexpr int kEinfuegenMaximum = 100;
+
+// Keeps the last edit action with the texts undo needs. The texts are kept whole, whatever their
+// length, and undo only ever touches the form where the action happened: once that form has been
+// left (another form, a removed form, a new or opened project) there is nothing to undo.
+class ClipBoard {
+public:
+    explicit ClipBoard(Zwischenablage& ablage) : ablage_(ablage) {}
+
+    // Field n's text to the clipboard.
+    void Kopieren(STRUCT_TABLE& form, int n);
+    // The same, then field n is emptied.
+    void Ausschneiden(STRUCT_TABLE& form, int n);
+    // Field n is emptied and its text kept for undo; the clipboard is not touched.
+    void Loeschen(STRUCT_TABLE& form, int n);
+    // The clipboard's text (its first 100 characters that a field can hold) into field n: at the
+    // caret, or in place of the whole text when it was selected. Characters a field cannot hold are
+    // left out with a beep, as typing refuses them; the field keeps at most its capacity.
+    void Einfuegen(STRUCT_TABLE& form, int n);
+    // Undoes the last cut, delete or paste on `form`, the current form, when it is still the form of
+    // that action; in any case the selection mark is cleared and there is no last action any more.
+    void Rueckgaengig(STRUCT_TABLE& form);
+
+    int GetLetzteAktion() const { return letzteAktion_; }
+    void SetMarkiert(int markiert) { markiert_ = markiert; }
+    int IsMarkiert() const { return markiert_; }
+
+    // The current form is no longer the form of the last action (the window tells it): undo has
+    // nothing to restore any more.
+    void FormVerlassen() { formular_ = 0; }
+    // The form of the last action (its run number), 0 when none or after it was left.
+    std::uint64_t Formular() const { return formular_; }
+
+    const std::string& ClipText() const { return clipText_; }
+
+private:
+    void Merke(const STRUCT_TABLE& form, int aktion, int n);
+
+    Zwischenablage& ablage_;
+    std::string vorEinfuegen_; // the field's text before the last paste
+    std::string clipText_;     // the text last copied, cut, deleted or taken from the clipboard
+    int letzteAktion_ = kAktionKeine;
+    int feld_ = 0;
+    int markiert_ = 0;
+    std::uint64_t formular_ = 0;
+};
+
+} // namespace quastor

@@ -1,0 +1,185 @@
+#include "quastor2000/engine/globale.h"
+#include "quastor2000/ui/befehle.h"
+#include "quastor2000/ui/feld_zugang.h"
+#include "quastor2000/ui/formular_wnd.h"
+#include "quastor2000/ui/hilfe_kontext.h"
+#include "quastor2000/ui/pixel_kontext.h"
+
+// The edit commands with the clipboard, the double click that selects a field's text, and the help
+// commands of the form window.
+namespace quastor {
+
+namespace {
+
+constexpr const char* kErgebnisfeld = "#Ergebnisfeld#";
+constexpr const char* kHilfeZurHilfe = "hilfe";
+
+} // namespace
+
+// Undo belongs to the form where the last action happened: once another form is current, it has
+// nothing to restore.
+void FormularWnd::FormularBeobachten() {
+    const STRUCT_TABLE* form = Formular();
+    if (clipBoard_ && clipBoard_->Formular() != 0 && (!form || form->Laufnummer != clipBoard_->Formular())) {
+        clipBoard_->FormVerlassen();
+    }
+}
+
+// --- edit commands
+
+int FormularWnd::LoescheFeldAnzeige() {
+    STRUCT_TABLE* form = Formular();
+    const int n = form->AktuellesFeld;
+    PixelKontext kontext;
+    const QPoint o = GetSeitenOffset();
+    form->DeselectFeld(kontext.dc(), n, o.x(), o.y());
+    form->LoescheFeldtextAnzeige(kontext.dc(), n, o.x(), o.y());
+    return n;
+}
+
+void FormularWnd::ZeichneFeldNeu() {
+    projekt_->SetModified(true);
+    CaretZumAktuellenFeld();
+    ZeigeCaret();
+    ZeigePunkt(CaretPos());
+    viewport()->update();
+}
+
+void FormularWnd::CmEditUndo() {
+    STRUCT_TABLE* form = Formular();
+    if (!form || form->AktuellesFeld == 0) {
+        dienste_.beep();
+        return;
+    }
+    FormularBeobachten();
+    LoescheFeldAnzeige();
+    clipBoard_->Rueckgaengig(*form);
+    ZeichneFeldNeu();
+}
+
+void FormularWnd::CmEditCut() {
+    STRUCT_TABLE* form = Formular();
+    if (form && form->AktuellesFeld != 0 && clipBoard_->IsMarkiert()) {
+        const int n = LoescheFeldAnzeige();
+        clipBoard_->Ausschneiden(*form, n);
+        ZeichneFeldNeu();
+    }
+    Invalidiere();
+}
+
+void FormularWnd::CmEditCopy() {
+    STRUCT_TABLE* form = Formular();
+    if (form && form->AktuellesFeld != 0 && clipBoard_->IsMarkiert()) {
+        clipBoard_->Kopieren(*form, form->AktuellesFeld);
+    }
+}
+
+void FormularWnd::CmEditPaste() {
+    STRUCT_TABLE* form = Formular();
+    if (!form || form->AktuellesFeld == 0) {
+        dienste_.beep();
+        return;
+    }
+    const int n = LoescheFeldAnzeige();
+    clipBoard_->Einfuegen(*form, n);
+    ZeichneFeldNeu();
+}
+
+// With a selection the field is emptied; without one Delete goes to the field as the Delete key.
+void FormularWnd::CmEditDelete() {
+    STRUCT_TABLE* form = Formular();
+    if (form && form->AktuellesFeld != 0 && clipBoard_->IsMarkiert()) {
+        const int n = LoescheFeldAnzeige();
+        clipBoard_->Loeschen(*form, n);
+        ZeichneFeldNeu();
+    } else if (CaretAktiv) {
+        EvChar(46, feld::kCursorTaste);
+    }
+}
+
+bool FormularWnd::BearbeitenAktiv(int id) const {
+    switch (id) {
+    case befehl::Rueckgaengig:
+        return CeEditUndo();
+    case befehl::Ausschneiden:
+        return CeEditCut();
+    case befehl::Kopieren:
+        return CeEditCopy();
+    case befehl::Einfuegen:
+        return CeEditPaste();
+    case befehl::Loeschen:
+        return CeEditDelete();
+    default:
+        return false;
+    }
+}
+
+bool FormularWnd::CeEditUndo() const {
+    return clipBoard_->GetLetzteAktion() != kAktionKeine;
+}
+
+bool FormularWnd::CeEditCut() const {
+    return clipBoard_->IsMarkiert() != 0;
+}
+
+bool FormularWnd::CeEditCopy() const {
+    return clipBoard_->IsMarkiert() != 0;
+}
+
+bool FormularWnd::CeEditPaste() const {
+    const int aktion = clipBoard_->GetLetzteAktion();
+    return aktion == kAktionAusschneiden || aktion == kAktionKopieren || aktion == kAktionEinfuegen;
+}
+
+bool FormularWnd::CeEditDelete() const {
+    return clipBoard_->IsMarkiert() != 0;
+}
+
+void FormularWnd::EvLButtonDblClk(QPoint punkt) {
+    STRUCT_TABLE* form = Formular();
+    if (!form) {
+        return;
+    }
+    const QPoint o = GetSeitenOffset();
+    const int f = feld::FeldBeiPunkt(*form, punkt + o);
+    if (f == 0 || form->GetFeldHinweis(f) == kErgebnisfeld) {
+        return;
+    }
+    PixelKontext kontext;
+    if (form->KlickFeld(kontext.dc(), f, o.x(), o.y()) != 0) {
+        const QPoint unten = feld::CaretBeiPunkt(*form, kontext.dc(), f, o, punkt.x());
+        form->AktuellesFeld = f;
+        ZeigeCaretAn(unten - QPoint(0, kCaretHoehe));
+        clipBoard_->SetMarkiert(1);
+    }
+    viewport()->update();
+    emit ZustandGeaendert();
+}
+
+// --- help
+
+void FormularWnd::CmFeldHilfe() {
+    const STRUCT_TABLE* form = Formular();
+    if (!form) {
+        return;
+    }
+    const int thema = HilfeKontext(form->Art, form->GetFeldKenn(form->AktuellesFeld));
+    if (thema != 0) {
+        hilfe_->show(kAnleitungDatei, HilfeAnker(thema));
+    }
+}
+
+void FormularWnd::CmHilfeAnleitung() {
+    hilfe_->show(kAnleitungDatei, "");
+}
+
+void FormularWnd::CmHilfeBedienung() {
+    hilfe_->show(kBedienungDatei, "");
+}
+
+// There is no system help on using help: the manual explains its help itself.
+void FormularWnd::CmHilfeWindows() {
+    hilfe_->show(kBedienungDatei, kHilfeZurHilfe);
+}
+
+} // namespace quastor

@@ -1,0 +1,340 @@
+#include "tests/quastor2000/ui/fenster_fixture.h"
+
+#include "platform/core/directories.h"
+#include "platform/core/profile.h"
+#include "quastor2000/engine/globale.h"
+#include "quastor2000/engine/katalog.h"
+#include "quastor2000/ui/befehle.h"
+#include "quastor2000/ui/clip_board.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <array>
+#include <functional>
+#include <string>
+
+namespace quastor_test {
+namespace {
+
+using namespace quastor;
+
+constexpr int kName = 6;        // 1010020101, the taxpayer's surname (25 characters)
+constexpr int kFinanzamt = 4;   // 1010000601, the former tax office (25 characters)
+constexpr int kMitwirkung = 33; // 1010240101, who helped (no row in the help table)
+
+class BearbeitenTest : public FensterTest {
+protected:
+    void SetUp() override {
+        FensterTest::SetUp();
+        // The tests open the start dialog themselves.
+        platform::writePrivateProfileString("Optionen", "Startdialog", "1", Project::IniPfad());
+        QGuiApplication::clipboard()->clear();
+        // The help files lie beside the program, as the build puts them.
+        for (const char* datei : {"Anleitung2000.html", "Bedienung2000.html"}) {
+            std::filesystem::copy_file(StandinPfad(datei), programm.path() / datei);
+        }
+    }
+    void DoppelKlick(int n) {
+        QTest::mouseDClick(wnd->viewport(), Qt::LeftButton, Qt::NoModifier, FeldPunkt(n));
+    }
+    void Strg(Qt::Key taste) { Taste(taste, Qt::ControlModifier); }
+    std::string Text(int n) const { return Form().GetFeldText(n); }
+    std::string Ablage() const { return QGuiApplication::clipboard()->text().toStdString(); }
+    // Undo, cut, copy, paste, delete.
+    std::array<bool, 5> Freigaben() const {
+        return {wnd->IstAktiv(befehl::Rueckgaengig), wnd->IstAktiv(befehl::Ausschneiden),
+                wnd->IstAktiv(befehl::Kopieren), wnd->IstAktiv(befehl::Einfuegen),
+                wnd->IstAktiv(befehl::Loeschen)};
+    }
+};
+
+TEST_F(BearbeitenTest, DoubleClickSelectsTheWholeTextAndMarksIt) {
+    Starte();
+    Tippe("Maier");
+    DoppelKlick(kName);
+    EXPECT_EQ(Form().SelektiertesFeld, kName);
+    EXPECT_EQ(Feld(), kName);
+    EXPECT_EQ(wnd->Zwischenspeicher().IsMarkiert(), 1);
+    EXPECT_TRUE(CaretAktiv);
+    // A single click into a plain field clears the mark.
+    Klick(FeldPunkt(kFinanzamt));
+    EXPECT_EQ(wnd->Zwischenspeicher().IsMarkiert(), 0);
+    EXPECT_EQ(Form().SelektiertesFeld, 0);
+}
+
+TEST_F(BearbeitenTest, DoubleClickOnAnEmptyOrAResultFieldSelectsNothing) {
+    Starte();
+    DoppelKlick(kFinanzamt);
+    EXPECT_EQ(Form().SelektiertesFeld, 0);
+    EXPECT_EQ(wnd->Zwischenspeicher().IsMarkiert(), 0);
+    wnd->EvCommand(befehl::NaechsteSeite);
+    Form().SetFeldText(38, "2"); // 1010360201, the count of the Anlagen N
+    DoppelKlick(38);
+    EXPECT_EQ(Form().SelektiertesFeld, 0);
+    EXPECT_EQ(wnd->Zwischenspeicher().IsMarkiert(), 0);
+}
+
+// Each step through the keys and mouse, the field's text, the clipboard, the enablers and the
+// modified flag after it.
+TEST_F(BearbeitenTest, EditCommandsStepByStep) {
+    Starte();
+    QGuiApplication::clipboard()->setText(QStringLiteral("Vorher"));
+    // At start Paste is disabled even with text on the clipboard, while Ctrl+V pastes it.
+    EXPECT_EQ(Freigaben(), (std::array<bool, 5>{false, false, false, false, false}));
+    Strg(Qt::Key_V);
+    EXPECT_EQ(Text(kName), "Vorher");
+    const struct {
+        const char* name;
+        std::function<void()> schritt;
+        const char* text;
+        const char* ablage;
+        std::array<bool, 5> freigaben;
+        bool geaendert;
+    } schritte[] = {
+        {"undo paste", [&] { Strg(Qt::Key_Z); }, "", "Vorher", {false, false, false, false, false}, true},
+        {"type", [&] { Tippe("Maier"); }, "Maier", "Vorher", {false, false, false, false, false}, true},
+        {"double click",
+         [&] { DoppelKlick(kName); },
+         "Maier",
+         "Vorher",
+         {false, true, true, false, true},
+         false},
+        {"copy", [&] { Strg(Qt::Key_C); }, "Maier", "Maier", {true, true, true, true, true}, false},
+        {"cut", [&] { Strg(Qt::Key_X); }, "", "Maier", {true, false, false, true, false}, true},
+        {"undo", [&] { Strg(Qt::Key_Z); }, "Maier", "Maier", {false, false, false, false, false}, true},
+        {"second undo",
+         [&] { Strg(Qt::Key_Z); },
+         "Maier",
+         "Maier",
+         {false, false, false, false, false},
+         true},
+        {"paste at the caret",
+         [&] { Strg(Qt::Key_V); },
+         "MaierMaier",
+         "Maier",
+         {true, false, false, true, false},
+         true},
+        {"select again",
+         [&] { DoppelKlick(kName); },
+         "MaierMaier",
+         "Maier",
+         {true, true, true, true, true},
+         false},
+        {"paste over the selection",
+         [&] { Strg(Qt::Key_V); },
+         "Maier",
+         "Maier",
+         {true, false, false, true, false},
+         true},
+        {"select once more",
+         [&] { DoppelKlick(kName); },
+         "Maier",
+         "Maier",
+         {true, true, true, true, true},
+         false},
+        {"delete", [&] { Taste(Qt::Key_Delete); }, "", "Maier", {true, false, false, false, false}, true},
+        {"undo delete",
+         [&] { Strg(Qt::Key_Z); },
+         "Maier",
+         "Maier",
+         {false, false, false, false, false},
+         true},
+    };
+    for (const auto& s : schritte) {
+        SCOPED_TRACE(s.name);
+        AktuellesProjekt->SetModified(false);
+        s.schritt();
+        EXPECT_EQ(Text(kName), s.text);
+        EXPECT_EQ(Ablage(), s.ablage);
+        EXPECT_EQ(Freigaben(), s.freigaben);
+        EXPECT_EQ(AktuellesProjekt->IsModified(), s.geaendert);
+        EXPECT_EQ(Feld(), kName);
+    }
+    // The menu items and buttons follow the enablers.
+    rahmen->AktualisiereBefehle();
+    EXPECT_FALSE(rahmen->Aktion(befehl::Einfuegen)->isEnabled());
+    EXPECT_FALSE(rahmen->Aktion(befehl::Rueckgaengig)->isEnabled());
+}
+
+TEST_F(BearbeitenTest, DeleteWithoutASelectionRemovesTheCharacterAfterTheCaret) {
+    Starte();
+    Tippe("Bonn");
+    Taste(Qt::Key_Home);
+    Taste(Qt::Key_Delete);
+    EXPECT_EQ(Text(kName), "onn");
+    EXPECT_EQ(wnd->Zwischenspeicher().GetLetzteAktion(), kAktionKeine);
+}
+
+TEST_F(BearbeitenTest, UndoAndPasteWithoutACurrentFieldBeep) {
+    Starte();
+    Form().AktuellesFeld = 0;
+    wnd->EvCommand(befehl::Rueckgaengig);
+    wnd->EvCommand(befehl::Einfuegen);
+    EXPECT_EQ(dienste.beeps, 2);
+}
+
+TEST_F(BearbeitenTest, PasteTakesOnlyWhatTheFieldCanHold) {
+    Starte();
+    QGuiApplication::clipboard()->setText(QStringLiteral("Köln\r\nDeutz\t€"));
+    Strg(Qt::Key_V);
+    EXPECT_EQ(Text(kName), "KölnDeutz€");
+    EXPECT_EQ(dienste.beeps, 1);
+    QGuiApplication::clipboard()->setText(QString(150, QChar('z')));
+    DoppelKlick(kName);
+    Strg(Qt::Key_V);
+    EXPECT_EQ(Text(kName), std::string(25, 'z'));
+}
+
+// A field that a module's answer made longer than its capacity keeps its whole text through cut and undo.
+TEST_F(BearbeitenTest, ASixHundredCharacterFieldCutAndUndoneComesBackWhole) {
+    Starte();
+    std::string lang;
+    for (int i = 0; i < 600; ++i) {
+        lang += static_cast<char>('A' + i % 26);
+    }
+    Form().SetFeldTextLang(kFinanzamt, lang);
+    DoppelKlick(kFinanzamt);
+    ASSERT_EQ(wnd->Zwischenspeicher().IsMarkiert(), 1);
+    Strg(Qt::Key_X);
+    EXPECT_EQ(Text(kFinanzamt), "");
+    EXPECT_EQ(Ablage(), lang);
+    Strg(Qt::Key_Z);
+    EXPECT_EQ(Text(kFinanzamt), lang);
+}
+
+TEST_F(BearbeitenTest, UndoAfterSwitchingFormDoesNothing) {
+    Starte();
+    STRUCT_TABLE* n = AktuellesProjekt->NewFormular(7);
+    ++KatalogZeile(7).OffeneExemplare;
+    ASSERT_NE(n, nullptr);
+    Tippe("Maier");
+    DoppelKlick(kName);
+    Strg(Qt::Key_X);
+    ASSERT_EQ(Text(kName), "");
+    Taste(Qt::Key_Right, Qt::ControlModifier);
+    ASSERT_EQ(AktuellesProjekt->Aktuell, n);
+    Taste(Qt::Key_Left, Qt::ControlModifier);
+    ASSERT_EQ(Form().Art, 0);
+    Form().AktuellesFeld = kName;
+    Strg(Qt::Key_Z);
+    EXPECT_EQ(Text(kName), "");
+    // The last action lives on across forms: Paste stays enabled until the undo.
+    EXPECT_EQ(wnd->Zwischenspeicher().GetLetzteAktion(), kAktionKeine);
+}
+
+TEST_F(BearbeitenTest, UndoAfterANewProjectDoesNothing) {
+    Starte();
+    Tippe("Maier");
+    DoppelKlick(kName);
+    Strg(Qt::Key_X);
+    dienste.queueAnswer(platform::Answer::No);
+    wnd->EvCommand(befehl::Neu);
+    ASSERT_EQ(Feld(), kName);
+    Strg(Qt::Key_Z);
+    EXPECT_EQ(Text(kName), "");
+}
+
+// --- help
+
+TEST_F(BearbeitenTest, FieldHelpOpensTheInstructionsAtTheFieldsTopic) {
+    Starte();
+    Klick(FeldPunkt(kFinanzamt));
+    ASSERT_EQ(Feld(), kFinanzamt);
+    Taste(Qt::Key_F1);
+    const QTextBrowser* browser = wnd->Hilfe().browser();
+    ASSERT_NE(browser, nullptr);
+    EXPECT_TRUE(browser->isVisible());
+    EXPECT_EQ(browser->source().fileName(), QStringLiteral("Anleitung2000.html"));
+    EXPECT_EQ(browser->source().fragment(), QStringLiteral("thema257"));
+
+    Form().AktuellesFeld = kMitwirkung;
+    wnd->EvCommand(befehl::FeldHilfe);
+    EXPECT_EQ(browser->source().fragment(), QStringLiteral("thema256"));
+    EXPECT_TRUE(dienste.messages.empty());
+}
+
+TEST_F(BearbeitenTest, FieldHelpOnAnAnlageVLDoesNothing) {
+    Starte();
+    STRUCT_TABLE* vl = AktuellesProjekt->NewFormular(13);
+    ++KatalogZeile(13).OffeneExemplare;
+    AktuellesProjekt->Aktuell = vl;
+    wnd->EvCommand(befehl::FeldHilfe);
+    EXPECT_EQ(wnd->Hilfe().browser(), nullptr);
+}
+
+TEST_F(BearbeitenTest, HelpCommandsOpenTheInstructionsAndTheManual) {
+    Starte();
+    const struct {
+        Qt::Key taste;
+        Qt::KeyboardModifiers mods;
+        int befehl;
+        const char* datei;
+        const char* anker;
+    } faelle[] = {{Qt::Key_F1, Qt::AltModifier, 0, "Anleitung2000.html", ""},
+                  {Qt::Key_F1, Qt::ShiftModifier, 0, "Bedienung2000.html", ""},
+                  {Qt::Key_unknown, Qt::NoModifier, befehl::HilfeWindows, "Bedienung2000.html", "hilfe"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        if (f.befehl != 0) {
+            wnd->EvCommand(f.befehl);
+        } else {
+            Taste(f.taste, f.mods);
+        }
+        ASSERT_NE(wnd->Hilfe().browser(), nullptr);
+        EXPECT_EQ(wnd->Hilfe().browser()->source().fileName(), QString::fromUtf8(f.datei));
+        EXPECT_EQ(wnd->Hilfe().browser()->source().fragment(), QString::fromUtf8(f.anker));
+        EXPECT_FALSE(wnd->Hilfe().browser()->toPlainText().isEmpty());
+    }
+}
+
+TEST_F(BearbeitenTest, AMissingHelpFileGetsAMessage) {
+    Starte();
+    std::filesystem::remove(programm.path() / "Anleitung2000.html");
+    wnd->EvCommand(befehl::FeldHilfe);
+    ASSERT_EQ(dienste.messages.size(), 1u);
+    EXPECT_NE(dienste.messages[0].text.find("Anleitung2000.html"), std::string::npos);
+    EXPECT_NE(dienste.messages[0].text.find("nicht gefunden"), std::string::npos);
+    EXPECT_EQ(dienste.messages[0].caption, "Kalventorianum 2000");
+}
+
+// Presses a button of the start dialog once it is shown.
+void DrueckeImStartdialog(int knopf) {
+    auto* takt = new QTimer;
+    QObject::connect(takt, &QTimer::timeout, [takt, knopf] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<StartDialog*>(w);
+            if (dialog && dialog->isVisible()) {
+                takt->stop();
+                takt->deleteLater();
+                static_cast<QAbstractButton*>(dialog->Knopf(knopf))->click();
+                return;
+            }
+        }
+    });
+    takt->start(10);
+}
+
+// The start dialog's help buttons, pressed in the real dialog.
+TEST_F(BearbeitenTest, StartDialogButtonsOpenTheManualAndTheInstructions) {
+    app = std::make_unique<Vordruck_App>(0, nullptr);
+    rahmen = &app->InitMainWindow(dienste);
+    wnd = rahmen->Fenster();
+    rahmen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(rahmen));
+    for (const auto& [knopf, datei] :
+         {std::pair{108, "Bedienung2000.html"}, std::pair{109, "Anleitung2000.html"}}) {
+        DrueckeImStartdialog(knopf);
+        wnd->EvCommand(befehl::Startdialog);
+        ASSERT_NE(wnd->Hilfe().browser(), nullptr);
+        EXPECT_EQ(wnd->Hilfe().browser()->source().fileName(), QString::fromUtf8(datei));
+        wnd->viewport()->repaint();
+    }
+}
+
+} // namespace
+} // namespace quastor_test
