@@ -154,6 +154,8 @@ public:
 
     // The transmission module's dialog for a special field (actions 1 to 5) or the update (9).
     void DialogeQZ(int aktion, int ziel);
+    // The program update through the transmission module's dialog.
+    void CmUpdate();
     // Check, preview and send through the calculation library.
     void CmPlausi();
     void CmDruckvorschau();

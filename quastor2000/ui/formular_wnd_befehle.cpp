@@ -178,8 +178,10 @@ void FormularWnd::FuehreAus(int id) {
     case befehl::StammdatenAusDatei:
         CmStammdatenAusDatei();
         break;
+    case befehl::Update:
+        CmUpdate();
+        break;
     default:
-        // The update command comes with its own part of the program; until then it does nothing.
         break;
     }
     emit ZustandGeaendert();

@@ -25,6 +25,15 @@ constexpr const char* kKeinePlausiFehler = "Es wurden keine Plausibilitäts-Fehl
 constexpr const char* kNichtGespeichert =
     "Sie haben Ihre Daten nicht gespeichert!\nMöchten Sie trotzdem fortfahren?";
 
+constexpr const char* kUpdateFrage =
+    "Es erfolgt eine Aktualisierung des Programms Kalventorianum 2000.\nDies geschieht mittels Download über "
+    "das Internet.";
+constexpr const char* kUpdateKaption = "Kalventorianum 2000  - Update -";
+constexpr const char* kUpdateAbbruch =
+    "ACHTUNG!\nAbbruch des Update!\nMöglicherweise arbeiten Sie nicht mit der "
+    "aktuellen Programm-Version.";
+constexpr int kAktionUpdate = 9;
+
 constexpr int kModusPlausi = 1;
 constexpr int kModusDruckvorschau = 2;
 constexpr int kModusSenden = 3;
@@ -107,6 +116,24 @@ void FormularWnd::DialogeQZ(int aktion, int ziel) {
     } else {
         FEHLERTOOL::ZeigeFehlercode(*code, erster.Text(true));
     }
+}
+
+// --- the program update
+
+// The transmission module's update dialog. The module is loaded by its absolute path in the program
+// directory, which also becomes the project's working directory; the process's current directory
+// stays as it is. Nothing is downloaded or run here: the module reports what it has.
+void FormularWnd::CmUpdate() {
+    if (!projekt_) {
+        return;
+    }
+    if (dienste_.messageBox(kUpdateFrage, kUpdateKaption, platform::Buttons::OkCancel,
+                            platform::Icon::Information) != platform::Answer::Ok) {
+        dienste_.messageBox(kUpdateAbbruch, kKaption, platform::Buttons::Ok, platform::Icon::Warning);
+        return;
+    }
+    projekt_->SetVerzeichnis(programmverzeichnis_);
+    DialogeQZ(kAktionUpdate, 1);
 }
 
 // --- the update-data path

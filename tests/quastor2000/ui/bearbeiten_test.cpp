@@ -319,8 +319,8 @@ void DrueckeImStartdialog(int knopf) {
     takt->start(10);
 }
 
-// The start dialog's help buttons, pressed in the real dialog.
-TEST_F(BearbeitenTest, StartDialogButtonsOpenTheManualAndTheInstructions) {
+// The start dialog's update and help buttons, pressed in the real dialog.
+TEST_F(BearbeitenTest, StartDialogButtonsRunTheHelpAndUpdateCommands) {
     app = std::make_unique<Vordruck_App>(0, nullptr);
     rahmen = &app->InitMainWindow(dienste);
     wnd = rahmen->Fenster();
@@ -334,6 +334,13 @@ TEST_F(BearbeitenTest, StartDialogButtonsOpenTheManualAndTheInstructions) {
         EXPECT_EQ(wnd->Hilfe().browser()->source().fileName(), QString::fromUtf8(datei));
         wnd->viewport()->repaint();
     }
+    // The update button runs the update command with its own question.
+    dienste.queueAnswer(platform::Answer::Cancel);
+    DrueckeImStartdialog(102);
+    wnd->EvCommand(befehl::Startdialog);
+    ASSERT_EQ(dienste.messages.size(), 2u);
+    EXPECT_EQ(dienste.messages[0].caption, "Kalventorianum 2000  - Update -");
+    EXPECT_EQ(dienste.messages[1].text.rfind("ACHTUNG!\nAbbruch des Update!", 0), 0u);
 }
 
 } // namespace

@@ -1,0 +1,169 @@
+#include "tests/quastor2000/ui/fenster_fixture.h"
+
+#include "platform/core/profile.h"
+#include "quastor2000/engine/globale.h"
+#include "quastor2000/ui/befehle.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace quastor_test {
+namespace {
+
+using namespace quastor;
+
+constexpr const char* kFrage =
+    "Es erfolgt eine Aktualisierung des Programms Kalventorianum 2000.\nDies geschieht "
+    "mittels Download über das Internet.";
+constexpr const char* kAbbruch =
+    "ACHTUNG!\nAbbruch des Update!\nMöglicherweise arbeiten Sie nicht mit der aktuellen Programm-Version.";
+constexpr const char* kZubraFehlt =
+    "Die Datei zubra98.dll, ein Bestandteil des Varnek Telemoduls wurde nicht gefunden.";
+
+bool Enthaelt(const std::string& text, const std::string& teil) {
+    return text.find(teil) != std::string::npos;
+}
+
+class Update : public FensterTest {
+protected:
+    void SetUp() override {
+        FensterTest::SetUp();
+        platform::writePrivateProfileString("Optionen", "Startdialog", "1", Project::IniPfad());
+        arbeitsverzeichnis = std::filesystem::current_path();
+    }
+    void PruefeFrage() {
+        ASSERT_FALSE(dienste.messages.empty());
+        const auto& frage = dienste.messages[0];
+        EXPECT_EQ(frage.text, kFrage);
+        EXPECT_EQ(frage.caption, "Kalventorianum 2000  - Update -");
+        EXPECT_EQ(frage.buttons, platform::Buttons::OkCancel);
+        EXPECT_EQ(frage.icon, platform::Icon::Information);
+    }
+    std::string Programmverzeichnis() const { return programm.path().string() + "/"; }
+
+    std::filesystem::path arbeitsverzeichnis;
+};
+
+TEST_F(Update, DecliningTheQuestionWarnsAndChangesNothing) {
+    ModuleBereitstellen();
+    Starte();
+    const std::string vorher = AktuellesProjekt->GetVerzeichnis();
+    dienste.queueAnswer(platform::Answer::Cancel);
+    wnd->EvCommand(befehl::Update);
+    PruefeFrage();
+    ASSERT_EQ(dienste.messages.size(), 2u);
+    EXPECT_EQ(dienste.messages[1].text, kAbbruch);
+    EXPECT_EQ(dienste.messages[1].caption, "Kalventorianum 2000");
+    EXPECT_EQ(dienste.messages[1].icon, platform::Icon::Warning);
+    EXPECT_EQ(AktuellesProjekt->GetVerzeichnis(), vorher);
+    EXPECT_FALSE(AktuellesProjekt->IsModified());
+    EXPECT_TRUE(Protokoll().empty());
+}
+
+TEST_F(Update, AMissingModuleGetsItsMessageAndKeepsTheModifiedFlag) {
+    Starte();
+    wnd->EvCommand(befehl::Update);
+    PruefeFrage();
+    ASSERT_EQ(dienste.messages.size(), 2u);
+    EXPECT_TRUE(Enthaelt(dienste.messages[1].text, kZubraFehlt));
+    EXPECT_FALSE(AktuellesProjekt->IsModified());
+    EXPECT_EQ(AktuellesProjekt->GetVerzeichnis(), Programmverzeichnis());
+}
+
+// Every answer of the module; the module is always loaded from the program directory and the
+// process's current directory stays.
+TEST_F(Update, EveryCodeOfTheModuleIsAnswered) {
+    ModuleBereitstellen();
+    const struct {
+        const char* name;
+        const char* skript;
+        bool geaendert;     // the modified flag afterwards
+        const char* fehler; // part of the error box after the question; empty: none
+        int hinweise;       // the notice of update data
+        bool offen;         // the window after the command
+    } faelle[] = {
+        {"done", "VarnekDialog=0", true, "", 0, true},
+        {"cancelled in the module", "VarnekDialog=900", false, "", 0, true},
+        {"update data", "VarnekDialog=851\nVarnekDialog.1=", false, "", 1, false},
+        {"an error with the module's text", "VarnekDialog=5\nVarnekDialog.1=Server nicht erreichbar", false,
+         "Fehlerbeschreibung:\nServer nicht erreichbar\nVarnek Errorcode: 5", 0, true},
+        {"an error with the code's description", "VarnekDialog=404\nVarnekDialog.1=", false,
+         "Varnek Errorcode: 404", 0, true},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Skript(fall.skript);
+        dialoge.updateHinweise = 0;
+        dienste.messages.clear();
+        Starte();
+        Form().SetFeldText(6, "Muster");
+        wnd->EvCommand(befehl::Update);
+        QApplication::processEvents();
+        PruefeFrage();
+        if (*fall.fehler != 0) {
+            ASSERT_EQ(dienste.messages.size(), 2u);
+            EXPECT_TRUE(Enthaelt(dienste.messages[1].text, fall.fehler)) << dienste.messages[1].text;
+        } else {
+            EXPECT_EQ(dienste.messages.size(), 1u);
+        }
+        EXPECT_EQ(AktuellesProjekt->IsModified(), fall.geaendert);
+        EXPECT_EQ(Form().GetFeldText(6), "Muster");
+        EXPECT_EQ(dialoge.updateHinweise, fall.hinweise);
+        EXPECT_EQ(rahmen->isVisible(), fall.offen);
+        EXPECT_EQ(AktuellesProjekt->GetVerzeichnis(), Programmverzeichnis());
+        EXPECT_EQ(std::filesystem::current_path(), arbeitsverzeichnis);
+        const std::string protokoll = Protokoll();
+        EXPECT_TRUE(Enthaelt(protokoll, "VarnekDialog aktion=9 kapazitaet=999,999,999 verzeichnis=" +
+                                            arbeitsverzeichnis.string()))
+            << protokoll;
+        AktuellesProjekt->SetModified(false);
+        app.reset();
+        std::filesystem::remove(skripte.file("protokoll.txt"));
+    }
+}
+
+// The settings file keeps the program directory as the working directory after an update run.
+TEST_F(Update, TheSettingsFileRecordsTheProgramDirectoryAfterARun) {
+    ModuleBereitstellen();
+    Skript("VarnekDialog=900");
+    Starte();
+    wnd->EvCommand(befehl::Update);
+    app.reset();
+    EXPECT_EQ(
+        platform::getPrivateProfileString("Arbeit Verzeichnis", "Verzeichnis", "", 300, Project::IniPfad()),
+        Programmverzeichnis());
+}
+
+// Without a script the stand-in shows its own notice and reports that the program is current.
+TEST_F(Update, TheStandInReportsThatTheProgramIsCurrent) {
+    ModuleBereitstellen();
+    unsetenv("KALVENTORIANUM_MODULE_SCRIPT");
+    Starte();
+    QString hinweis;
+    auto* takt = new QTimer(wnd);
+    QObject::connect(takt, &QTimer::timeout, [&hinweis, takt] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (box && box->isVisible()) {
+                hinweis = box->text();
+                takt->stop();
+                box->accept();
+                return;
+            }
+        }
+    });
+    takt->start(10);
+    wnd->EvCommand(befehl::Update);
+    EXPECT_TRUE(hinweis.contains(QStringLiteral("aktuellen Programmversion"))) << hinweis.toStdString();
+    EXPECT_TRUE(AktuellesProjekt->IsModified());
+    EXPECT_TRUE(rahmen->isVisible());
+}
+
+} // namespace
+} // namespace quastor_test
