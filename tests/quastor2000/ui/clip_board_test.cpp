@@ -138,6 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
                            k100.c_str(), k150, kAktionEinfuegen, 0, 0},
                       Fall{"PasteLeavesOutWhatAFieldCannotHold", 1, "", 0, 0, "a\tb\r\n€😀c", kAktionEinfuegen,
                            "ab€c", "a\tb\r\n€😀c", kAktionEinfuegen, 0, 1},
+                      Fall{"PasteLeavesOutInvalidBytesAndOtherControls", 1, "", 0, 0, "x\xFFy\xC2\x85z\x7F",
+                           kAktionEinfuegen, "xyz", "x\xFFy\xC2\x85z\x7F", kAktionEinfuegen, 0, 1},
                       Fall{"PasteWithoutTextOnTheClipboardChangesNothing", 1, "Haus", -1, 1, std::nullopt,
                            kAktionEinfuegen, "Haus", std::nullopt, kAktionKeine, 1, 0}),
     [](const ::testing::TestParamInfo<Fall>& info) { return std::string(info.param.name); });
