@@ -9,7 +9,6 @@
 #include "platform/core/safe_file.h"
 
 #include <algorithm>
-#include <fstream>
 #include <optional>
 
 namespace kalvo {
@@ -144,17 +143,7 @@ bool IstVorjahresText(std::string_view text) {
 }
 
 std::optional<std::string> DateiAnfang(const std::filesystem::path& pfad) {
-    std::ifstream datei(pfad, std::ios::binary);
-    if (!datei) {
-        return std::nullopt;
-    }
-    std::string bytes(uebernahme::kVorjahresKopfzeile.size(), '\0');
-    datei.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (datei.bad()) {
-        return std::nullopt;
-    }
-    bytes.resize(static_cast<std::size_t>(datei.gcount()));
-    return bytes;
+    return platform::readFileStart(pfad, uebernahme::kVorjahresKopfzeile.size());
 }
 
 // Takes a plain previous-year text (Windows-1252) over; false, with nothing taken over, when its

@@ -55,10 +55,6 @@ std::string TIniDatei::Inhalt(int startdialogFlag, const std::string& verzeichni
 
 void TIniDatei::Lesen() {
     StartdialogFlag() = 1;
-    std::error_code fehler;
-    if (!std::filesystem::is_regular_file(asIniDateiname, fehler)) {
-        return;
-    }
     if (const std::optional<std::string> inhalt = platform::readWholeFile(asIniDateiname)) {
         StartdialogFlag() = FlagAusInhalt(*inhalt);
     }

@@ -31,6 +31,17 @@ std::string folded(std::string_view text) {
     return bytes;
 }
 
+// A line break inside a name or value would end its line and start a line of its own (another
+// key, another section): each carriage return and line feed is written as "_".
+std::string oneLine(std::string text) {
+    for (char& c : text) {
+        if (c == '\r' || c == '\n') {
+            c = '_';
+        }
+    }
+    return text;
+}
+
 std::vector<std::string> readLines(const std::filesystem::path& file) {
     std::vector<std::string> lines;
     const auto bytes = readWholeFile(file);
@@ -126,12 +137,14 @@ int getPrivateProfileInt(const std::string& section, const std::string& key, int
     return static_cast<int>(negative ? -number : number);
 }
 
-bool writePrivateProfileString(const std::string& section, const std::string& key, const std::string& value,
-                               const std::filesystem::path& file) {
+bool writePrivateProfileString(const std::string& sectionText, const std::string& keyText,
+                               const std::string& value, const std::filesystem::path& file) {
+    const std::string section = oneLine(sectionText);
+    const std::string key = oneLine(keyText);
     std::vector<std::string> lines = readLines(file);
     const std::string wantedSection = folded(section);
     const std::string wantedKey = folded(key);
-    const std::string newLine = key + "=" + value;
+    const std::string newLine = key + "=" + oneLine(value);
 
     std::optional<std::size_t> sectionStart;
     std::size_t sectionEnd = lines.size(); // index after the last key line of the section

@@ -20,7 +20,8 @@ int getPrivateProfileInt(const std::string& section, const std::string& key, int
                          const std::filesystem::path& file);
 
 // Sets the key, adding the section and the key where missing; the file is written safely.
-// Returns false when the file could not be written.
+// A line break in the section, the key or the value is written as "_", so that one call writes
+// exactly one line. Returns false when the file could not be written.
 bool writePrivateProfileString(const std::string& section, const std::string& key, const std::string& value,
                                const std::filesystem::path& file);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,11 +20,28 @@ struct WriteResult {
 
 // Writes `bytes` to a new owner-only file in the target's folder, flushes it to disk and renames
 // it over `target`. On any failure the temporary file is removed and the previous target stays
-// exactly as it was.
+// exactly as it was. A target that is a symbolic link keeps the link: the file it leads to is
+// replaced. A folder, a FIFO or a device is never replaced (the write fails at Open). Before writing, the
+// temporary files that killed writes of the same target left behind are removed
+// (`removeStaleTemporaryFiles`).
 WriteResult writeFileSafely(const std::filesystem::path& target, std::string_view bytes);
 
-// Reads a whole file as bytes; nothing when it cannot be opened or read.
+// The largest file the readers take: far beyond any project or settings file, and small enough
+// that a hostile file cannot exhaust the memory.
+inline constexpr std::size_t kMaxReadBytes = std::size_t{64} * 1024 * 1024;
+
+// Reads a whole file as bytes. Nothing when it cannot be opened or read, when it is not a regular
+// file after following links (a folder, a FIFO, a device), or when it holds more than
+// `kMaxReadBytes`. Never blocks on a FIFO or a device and never throws.
 std::optional<std::string> readWholeFile(const std::filesystem::path& path);
+
+// The first `count` bytes of a file (all of a shorter one), under the rules of `readWholeFile`.
+std::optional<std::string> readFileStart(const std::filesystem::path& path, std::size_t count);
+
+// Removes what killed safe writes of `target` left behind: the hidden files ".<name>.XXXXXX"
+// beside the file a write of `target` replaces, and only those that are the user's own owner-only
+// regular files which no running write holds.
+void removeStaleTemporaryFiles(const std::filesystem::path& target);
 
 // For tests: while an instance lives, every safe write fails at the given step.
 class InjectedWriteFailure {

@@ -5,6 +5,7 @@
 #include "platform/core/safe_file.h"
 #include "platform/core/scrambling.h"
 #include "tests/support/fake_hauptfenster.h"
+#include "tests/support/hostile_files.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -253,4 +254,43 @@ TEST_F(OpenSaveTest, PathCharactersOutsideWindows1252BecomeQuestionMarks) {
     const auto pfad = ordner.file("年.01");
     ASSERT_TRUE(openSave.Speichern(pfad));
     EXPECT_NE(readBytes(pfad).find("Projektname=" + ordner.path().string() + "/?.01\r\n"), std::string::npos);
+}
+
+TEST_F(OpenSaveTest, EveryReaderTakesWhatIsNoRegularFileForUnreadable) {
+    projekt.SetFeldInhalt(0, 0, 0, "1010000401", "bleibt");
+    const Inhalte vorher = NichtLeereInhalte(projekt);
+    const testing_support::Watchdog watchdog(30);
+    for (const auto& hostile : testing_support::hostilePaths(ordner, ".01")) {
+        SCOPED_TRACE(hostile.what);
+        for (const char* passwort : {"", "geheim1"}) {
+            fenster.passwort = passwort;
+            EXPECT_FALSE(openSave.IstProjektDatei(hostile.path));
+            EXPECT_FALSE(openSave.PasswortPruefen(hostile.path));
+            EXPECT_FALSE(openSave.Laden(hostile.path));
+            EXPECT_FALSE(openSave.LadenVerschluesselt(hostile.path));
+            EXPECT_FALSE(openSave.IstVorjahresDatei(hostile.path));
+            EXPECT_FALSE(openSave.VorjahresPasswortPruefen(hostile.path));
+            EXPECT_FALSE(openSave.Uebernehmen(hostile.path));
+            EXPECT_FALSE(openSave.UebernehmenVerschluesselt(hostile.path));
+            EXPECT_FALSE(openSave.DateiVerschluesseln(hostile.path, ordner.file("ziel.01"), true));
+        }
+    }
+    EXPECT_EQ(NichtLeereInhalte(projekt), vorher);
+    EXPECT_TRUE(fenster.dienste.messages.empty());
+    EXPECT_FALSE(std::filesystem::exists(ordner.file("ziel.01")));
+}
+
+TEST_F(OpenSaveTest, SavingThroughALinkKeepsTheLink) {
+    BaueGoldenesProjekt();
+    std::filesystem::create_directory(ordner.file("echt"));
+    std::filesystem::create_symlink("echt/a.01", ordner.file("verweis.01"));
+    for (const char* passwort : {"", "geheim1"}) {
+        fenster.passwort = passwort;
+        ASSERT_TRUE(openSave.Speichern(ordner.file("verweis.01")));
+        ASSERT_TRUE(openSave.Speichern(ordner.file("direkt.01")));
+        EXPECT_TRUE(std::filesystem::is_symlink(ordner.file("verweis.01")));
+        EXPECT_EQ(GeladenAus(ordner.file("echt/a.01"), passwort),
+                  GeladenAus(ordner.file("direkt.01"), passwort));
+    }
+    EXPECT_EQ(DateienIn(ordner.file("echt")), std::vector<std::string>{"a.01"});
 }

@@ -1,5 +1,6 @@
 #include "platform/core/profile.h"
 
+#include "tests/support/hostile_files.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -56,4 +57,27 @@ TEST(Profile, WritingCreatesReplacesAndKeepsTheRest) {
 TEST(Profile, WritingIntoAMissingFolderFails) {
     TempDir dir;
     EXPECT_FALSE(writePrivateProfileString("S", "k", "v", dir.file("no/such/a.ini")));
+}
+
+TEST(Profile, ALineBreakInAValueNeverWritesALineOfItsOwn) {
+    TempDir dir;
+    const auto file = dir.write("a.ini", "[Optionen]\nStartdialog=0\n");
+    ASSERT_TRUE(writePrivateProfileString("Arbeit Verzeichnis", "Verzeichnis",
+                                          "/home/a\n[Optionen]\r\nStartdialog=1\rX", file));
+    EXPECT_EQ(
+        readBytes(file),
+        "[Optionen]\nStartdialog=0\n[Arbeit Verzeichnis]\nVerzeichnis=/home/a_[Optionen]__Startdialog=1_X\n");
+    EXPECT_EQ(getPrivateProfileInt("Optionen", "Startdialog", 7, file), 0);
+    ASSERT_TRUE(writePrivateProfileString("Neu\n[Optionen]", "k\nStartdialog", "1", file));
+    EXPECT_EQ(getPrivateProfileInt("Optionen", "Startdialog", 7, file), 0);
+    EXPECT_EQ(getPrivateProfileString("Neu_[Optionen]", "k_Startdialog", "", 100, file), "1");
+}
+
+TEST(Profile, ASettingsFileThatIsNoRegularFileGivesTheDefaults) {
+    TempDir dir;
+    const testing_support::Watchdog watchdog(20);
+    for (const auto& hostile : testing_support::hostilePaths(dir)) {
+        EXPECT_EQ(getPrivateProfileString("Optionen", "k", "def", 100, hostile.path), "def") << hostile.what;
+        EXPECT_EQ(getPrivateProfileInt("Optionen", "k", 7, hostile.path), 7) << hostile.what;
+    }
 }

@@ -4,6 +4,7 @@
 #include "platform/core/safe_file.h"
 #include "platform/core/scrambling.h"
 #include "tests/quastor2000/engine/engine_test.h"
+#include "tests/support/hostile_files.h"
 
 #include <gtest/gtest.h>
 
@@ -275,6 +276,39 @@ TEST_F(ProjectDatei, FilesThatFailTheHeaderOrStructureTestLeaveTheProjectUntouch
     EXPECT_EQ(Inhalt(), offen);
     EXPECT_FALSE(projekt->LeseProjektdatei(ordner.file("fehlt.00")));
     EXPECT_EQ(Inhalt(), offen);
+}
+
+TEST_F(ProjectDatei, WhatIsNoRegularFileIsUnreadableForEveryReader) {
+    projekt->Kopf->SetFeldText(38, "offen");
+    const std::string offen = Inhalt();
+    const testing_support::Watchdog watchdog(30);
+    for (const auto& hostile : testing_support::hostilePaths(ordner, ".00")) {
+        SCOPED_TRACE(hostile.what);
+        passwort.antworten = {std::nullopt};
+        EXPECT_FALSE(Project::IsKlartext(hostile.path));
+        EXPECT_FALSE(projekt->LeseProjektdatei(hostile.path));
+        EXPECT_FALSE(projekt->Oeffne(hostile.path)); // taken for protected: the password is asked for
+        EXPECT_FALSE(projekt->ImportStammDaten(hostile.path));
+        EXPECT_EQ(Inhalt(), offen);
+    }
+}
+
+TEST_F(ProjectDatei, SavingThroughALinkKeepsTheLink) {
+    Fuelle();
+    const std::string gefuellt = Inhalt();
+    std::filesystem::create_directory(ordner.file("echt"));
+    std::filesystem::create_symlink("echt/a.00", ordner.file("verweis.00"));
+    for (const char* kennwort : {"", "geheim1"}) {
+        quastor::AktuellesPasswort = kennwort;
+        ASSERT_TRUE(projekt->Speichere(ordner.file("verweis.00")));
+        EXPECT_TRUE(std::filesystem::is_symlink(ordner.file("verweis.00")));
+        NeuesProjekt();
+        ASSERT_TRUE(projekt->Oeffne(ordner.file("echt/a.00")));
+        EXPECT_EQ(Inhalt(), gefuellt);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.file("echt")),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 // A saved project file as text, to be edited into a malformed one.

@@ -2,6 +2,7 @@
 
 #include "platform/core/profile.h"
 #include "tests/quastor2000/engine/engine_test.h"
+#include "tests/support/hostile_files.h"
 
 #include <gtest/gtest.h>
 
@@ -84,3 +85,21 @@ TEST_F(ProjectIni, InputCheckingSwitchedOffByHandStaysOff) {
 }
 
 } // namespace
+
+TEST_F(ProjectIni, ASettingsFileThatIsNoRegularFileGivesTheDefaults) {
+    const testing_support::Watchdog watchdog(30);
+    // The project writes the settings back when it goes: no device behind the link.
+    for (const auto& hostile : testing_support::hostilePaths(ordner, "", false)) {
+        SCOPED_TRACE(hostile.what);
+        std::filesystem::remove(Project::IniPfad());
+        std::filesystem::create_symlink(hostile.path, Project::IniPfad());
+        Project projekt(1);
+        EXPECT_EQ((*projekt.Optionen)[Option::PixelPerCM], 230);
+        EXPECT_EQ(quastor::StartdialogAus, 0);
+    }
+    // In place of the link itself.
+    std::filesystem::remove(Project::IniPfad());
+    std::filesystem::create_directory(Project::IniPfad());
+    Project projekt(1);
+    EXPECT_EQ((*projekt.Optionen)[Option::PixelPerCM], 230);
+}
