@@ -1,6 +1,7 @@
 #include "quastor2000/ui/vordruck_app.h"
 
 #include "platform/core/directories.h"
+#include "platform/core/transfer_file.h"
 #include "quastor2000/ui/befehle.h"
 
 #include <QAction>
@@ -251,6 +252,8 @@ Vordruck_App::Vordruck_App(int argc, char** argv) {
     if (!programmverzeichnis_.empty() && programmverzeichnis_.back() != '/') {
         programmverzeichnis_ += '/';
     }
+    // A "pit.vox" that a crash during an outside call left behind holds the declaration in plain text.
+    platform::removeStaleTransferFile();
 }
 
 RahmenFenster& Vordruck_App::InitMainWindow(platform::Services& dienste, FensterDialoge* dialoge) {

@@ -9,6 +9,7 @@
 #include "kalvo2001/ui/schnittstelle/modul_puffer.h"
 #include "platform/core/directories.h"
 #include "platform/core/module_loader.h"
+#include "platform/core/transfer_file.h"
 
 #include <system_error>
 
@@ -55,6 +56,8 @@ Schnittstelle::Schnittstelle(PlausiHauptfenster& fenster, SchnittstellenHauptfen
     : fenster_(fenster), schnittstellenFenster_(schnittstellenFenster), module_(module) {
     std::error_code fehler;
     verzeichnis_ = std::filesystem::current_path(fehler);
+    // A "pit.vox" that a crash during an earlier call left behind holds the declaration in plain text.
+    platform::removeStaleTransferFile();
 }
 
 platform::Services& Schnittstelle::Dienste() {
@@ -235,6 +238,7 @@ bool Schnittstelle::Verarbeiten(int modus) {
             if (!pfad) {
                 return false;
             }
+            const platform::TransferFileHold inGebrauch(*pfad);
             code = module_.REKON2001(modus, pfad->c_str(), ergebnis.Daten());
         }
     }

@@ -51,6 +51,7 @@ inline constexpr std::size_t kFeldZeichen = 999;
 // Kalvo2001's interface to the transmission module zubra98 and the calculation library rekon2001.
 class Schnittstelle {
 public:
+    // Removes a "pit.vox" that a crash during an earlier call left behind.
     Schnittstelle(PlausiHauptfenster& fenster, SchnittstellenHauptfenster& schnittstellenFenster,
                   const Einstiegspunkte& module);
     Schnittstelle(const Schnittstelle&) = delete;
@@ -107,7 +108,8 @@ private:
 
 // Parsing of the result list: tokens separated by "|", a run of separators counting as one.
 std::vector<std::string> ErgebnisTokens(std::string_view text);
-// A decimal whole number; 0 for a token that is not one (or does not fit).
+// A decimal whole number; 0 for a token that is not one, or whose value lies beyond 999,999 either
+// way (no person, exemplar or child has such a number).
 int TokenZahl(const std::string& token);
 
 // The prefixes of the Anlage KAP among the ids of form code 03 (the others are Anlage SO).

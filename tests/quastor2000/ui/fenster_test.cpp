@@ -1,5 +1,6 @@
 #include "tests/quastor2000/ui/fenster_fixture.h"
 
+#include "platform/core/directories.h"
 #include "platform/core/profile.h"
 #include "quastor2000/engine/drawproc_farben.h"
 #include "quastor2000/engine/globale.h"
@@ -35,6 +36,21 @@ TEST_F(FensterTest, StartsWithANewProjectOnTheFirstMantelbogenPage) {
     ASSERT_EQ(formulare->actions().size(), 7);
     EXPECT_EQ(formulare->actions().back()->text(), QStringLiteral("ESt 1 A"));
     EXPECT_EQ(formulare->actions().back()->data().toInt(), 2000);
+}
+
+TEST(ProgrammStart, APitVoxLeftBehindByACrashIsRemoved) {
+    testing_support::TempDir programm;
+    platform::setProgramDirectoryOverride(programm.path());
+    const auto pitVox = programm.write("pit.vox", "Kalventorianum 2000\r\n[Projekt]\r\n");
+    const auto halb = programm.write(".pit.vox.Qz81aB", "Kalventorianum 2000\r\n[Pro");
+    std::filesystem::permissions(halb,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    const auto fremd = programm.write("pit.vox.bak", "bleibt");
+    { const Vordruck_App app(0, nullptr); }
+    platform::setProgramDirectoryOverride(std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(pitVox));
+    EXPECT_FALSE(std::filesystem::exists(halb));
+    EXPECT_TRUE(std::filesystem::exists(fremd));
 }
 
 TEST_F(FensterTest, StartDialogOpensAfterTheFirstPaintUnlessSwitchedOff) {

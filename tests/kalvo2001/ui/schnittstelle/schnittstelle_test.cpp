@@ -2,6 +2,7 @@
 #include "kalvo2001/ui/schnittstelle/schnittstelle.h"
 #include "platform/core/directories.h"
 #include "platform/core/safe_file.h"
+#include "platform/core/transfer_file.h"
 #include "tests/kalvo2001/ui/schnittstelle/fake_schnittstellen_fenster.h"
 #include "tests/support/temp_dir.h"
 
@@ -41,6 +42,7 @@ struct FakeModul {
     bool pitVoxVorhanden = false;
     bool pitVoxNurEigentuemer = false;
     std::string pitVoxKopf;
+    bool pitVoxUeberstehtProgrammstart = false;
 };
 
 FakeModul modul;
@@ -87,6 +89,9 @@ std::int32_t FakeRekon(std::int32_t modus, const char* pfad, char* ergebnis) {
     modul.pitVoxNurEigentuemer = modul.pitVoxVorhanden && (info.st_mode & 077) == 0;
     std::ifstream datei(pfad, std::ios::binary);
     std::getline(datei, modul.pitVoxKopf);
+    // A program that starts during the call takes the file for no leftover.
+    platform::removeStaleTransferFile();
+    modul.pitVoxUeberstehtProgrammstart = ::stat(pfad, &info) == 0;
     Antworten(ergebnis, modul.rekonText);
     return modul.rekonCode;
 }
@@ -319,6 +324,7 @@ TEST_F(SchnittstelleTest, ARunHandsOverAPlainOwnerOnlyPitVoxAndLeavesNothingBehi
     EXPECT_EQ(modul.daoAufrufe, (std::vector<std::pair<int, int>>{{0, 0}}));
     EXPECT_TRUE(modul.pitVoxVorhanden);
     EXPECT_TRUE(modul.pitVoxNurEigentuemer);
+    EXPECT_TRUE(modul.pitVoxUeberstehtProgrammstart);
     EXPECT_EQ(modul.pitVoxKopf, "Kalventorianum 2001\r");
     EXPECT_EQ(fs::path(modul.pfad), PitVox());
     EXPECT_EQ(fs::canonical(modul.verzeichnisBeimAufruf), fs::canonical(programm.path()));
@@ -328,6 +334,15 @@ TEST_F(SchnittstelleTest, ARunHandsOverAPlainOwnerOnlyPitVoxAndLeavesNothingBehi
     EXPECT_GE(fenster.feldGespeichert, 1);
     EXPECT_EQ(fenster.dienste.maxCursorDepth, 1);
     EXPECT_EQ(fenster.dienste.cursorDepth, 0);
+}
+
+TEST_F(SchnittstelleTest, APitVoxLeftBehindByACrashIsRemovedWhenTheProgramStarts) {
+    std::ofstream(PitVox()) << "Kalventorianum 2001\r\n[Projekt]\r\n";
+    const fs::path halb = programm.write(".pit.vox.k3Xq9Z", "Kalventorianum 2001\r\n[Pro");
+    fs::permissions(halb, fs::perms::owner_read | fs::perms::owner_write);
+    const kalvo::Schnittstelle beimStart{fenster, fenster, punkte};
+    EXPECT_FALSE(fs::exists(PitVox()));
+    EXPECT_FALSE(fs::exists(halb));
 }
 
 TEST_F(SchnittstelleTest, SignedSendingShowsNoHourglass) {
