@@ -13,8 +13,8 @@ namespace {
 // A bad line is shown with at most this many characters.
 constexpr std::size_t kGezeigteZeichen = 300;
 
-bool BeginntMit(const std::string& text, std::string_view anfang) {
-    return text.rfind(anfang, 0) == 0;
+bool BeginntMit(std::string_view text, std::string_view anfang) {
+    return text.substr(0, anfang.size()) == anfang;
 }
 
 bool IstLeerOderSteuerzeichen(char c) {
@@ -52,6 +52,40 @@ std::pair<std::string, std::string> FeldZeile(const std::string& zeile) {
     }
     const std::size_t inhaltAb = platform::utf8Offset(zeile, laenge);
     return {id, OhneBlanksUndSteuerzeichen(std::string_view(zeile).substr(inhaltAb))};
+}
+
+bool IstZiffer(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IstNamenszeichen(char c) {
+    return IstZiffer(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+
+bool AlleZeichen(std::string_view text, bool (*passt)(char)) {
+    for (const char c : text) {
+        if (!passt(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether an id has one of the shapes the writer gives field ids, so that the field comes back
+// identically after the next save and open: ten digits (on the wife's forms with the person digit
+// 1 to 4); "_" and ten digits; "_x" and ten name characters; "_x00jump_tb" and eleven.
+bool IstDateiFeldId(std::string_view id, bool ehefrau) {
+    constexpr std::string_view kSprung = "_x00jump_tb";
+    if (id.size() == 10) {
+        return AlleZeichen(id, IstZiffer) && !(ehefrau && id[0] >= '5' && id[0] <= '8');
+    }
+    if (id.size() == 11) {
+        return id[0] == '_' && AlleZeichen(id.substr(1), IstZiffer);
+    }
+    if (id.size() == 12) {
+        return BeginntMit(id, "_x") && !BeginntMit(id, kSprung) && AlleZeichen(id, IstNamenszeichen);
+    }
+    return id.size() == 22 && BeginntMit(id, kSprung) && AlleZeichen(id, IstNamenszeichen);
 }
 
 } // namespace
@@ -124,11 +158,16 @@ bool Projekt::LadeAbschnitt(ZeilenLeser& leser) {
             gut = IstFormularArt(formular) && wert && *wert >= 0 && *wert <= define_.GetLetzteSeite(formular);
             seite = gut ? static_cast<int>(*wert) : -1;
         } else {
+            if (OhneBlanksUndSteuerzeichen(zeile).empty()) {
+                continue; // an empty line holds nothing
+            }
             auto [id, inhalt] = FeldZeile(zeile);
-            if (id.empty()) {
+            gut = define_.IstGueltig(formular, exemplar, seite);
+            if (gut && !IstDateiFeldId(id, IstEhefrauFormular(formular))) {
+                // An id the writer would not give back as it came: this line alone is dropped.
+                SchlechteZeile(zeile);
                 continue;
             }
-            gut = define_.IstGueltig(formular, exemplar, seite);
             if (gut) {
                 if (IstEhefrauFormular(formular)) {
                     id = ErmittleInterneFeldId(id);

@@ -4,6 +4,7 @@
 #include "tests/support/fake_hauptfenster.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace kalvo;
 
@@ -27,6 +28,21 @@ protected:
     }
 
     std::size_t AnzahlSeiten() const { return projekt.Seiten().size(); }
+
+    // Every non-empty field: page and id with its content.
+    std::map<std::string, std::string> Felder() const {
+        std::map<std::string, std::string> felder;
+        for (const auto& seite : projekt.Seiten()) {
+            for (const Feld& feld : seite->Felder()) {
+                if (!feld.GetInhalt().empty()) {
+                    felder[std::to_string(seite->GetFormularId()) + "/" +
+                           std::to_string(seite->GetExemplar()) + "/" + std::to_string(seite->GetSeite()) +
+                           " " + feld.GetId()] = feld.GetInhalt();
+                }
+            }
+        }
+        return felder;
+    }
 
     Define define;
     testing_support::FakeHauptfenster fenster;
@@ -178,4 +194,58 @@ TEST_F(ProjektDateiTest, HugeLinesAreReadWholeAndShownCut) {
     ASSERT_EQ(fenster.dienste.messages.size(), 1u);
     EXPECT_LT(fenster.dienste.messages[0].text.size(), 400u);
     EXPECT_EQ(projekt.GetFeldInhaltOhneErzeugen(kAnlageV, 0, 0, "1070010101").size(), riesig.size());
+}
+
+TEST_F(ProjektDateiTest, AFieldIdOfNoShapeTheWriterGivesGetsTheMessageAndOnlyItsLineIsDropped) {
+    const std::vector<std::string> schlechte = {
+        "   1010000401 verschoben",    // nine digits in the id's place
+        "12345 kurz",                  // a short id, with the content after a blank
+        "1 2 3 4 5 6 mit Blanks",      // blanks inside
+        "1070010101X angehaengt",      // eleven characters
+        "[Ende      Vordruck]",        // would be written back as the section's end
+        "_101000040 kurz",             // "_" and nine digits
+        "_1010000401X zu lang",        // "_" and eleven characters
+        "_xAB kurz",                   // "_x" and two
+        "_x00jump_tbX zwoelf",         // a jump id must have 22 characters
+        "_x00jump_tbsKINDER_S2  kurz", // 21
+        "_xV_Name_N-  Strich",         // a character no name holds
+        "           ohne Id",          // no id at all
+        "ÄÖÜ1000401 Umlaute",          // letters in the id's place
+    };
+    std::string abschnitt = "[Vordruck]\nName=Anlage V\nFach=0\n_Seite=0\n1070010101 vorher\n";
+    std::vector<std::string> meldungen;
+    for (const std::string& zeile : schlechte) {
+        abschnitt += zeile + "\n";
+        meldungen.push_back(SchlechteZeile(zeile));
+    }
+    Lade(abschnitt + "\n_xV_Name___N Kopf\n1070020101 nachher\n_Seite=1\n1070400111 1\n[Ende Vordruck]\n");
+    EXPECT_EQ(fenster.dienste.texts(), meldungen);
+    EXPECT_EQ(Felder(), (std::map<std::string, std::string>{{"10/0/0 1070010101", "vorher"},
+                                                            {"10/0/0 _xV_Name___N", "Kopf"},
+                                                            {"10/0/0 1070020101", "nachher"},
+                                                            {"10/0/1 1070400111", "1"}}));
+}
+
+TEST_F(ProjektDateiTest, OnTheWifesFormsAnIdWithTheInsidePersonDigitIsNoFileId) {
+    Lade("[Vordruck]\nName=Anlage AUS (Ehefrau)\nFach=0\n_Seite=0\n1060030101 aus der Datei\n"
+         "5060030101 verdraengt sonst\n2060040101 zwei\n9060050101 neun\n[Ende Vordruck]\n");
+    EXPECT_EQ(fenster.dienste.texts(),
+              std::vector<std::string>{SchlechteZeile("5060030101 verdraengt sonst")});
+    EXPECT_EQ(Felder(), (std::map<std::string, std::string>{{"9/0/0 5060030101", "aus der Datei"},
+                                                            {"9/0/0 6060040101", "zwei"},
+                                                            {"9/0/0 9060050101", "neun"}}));
+}
+
+TEST_F(ProjektDateiTest, EveryFieldThatIsReadIsWrittenBackIdentically) {
+    Lade(
+        "[Vordruck]\nName=Mantelbogen\nFach=0\n_Seite=0\n1010000401 Finanzamt\n_1010040201   ev. \n"
+        "_1010000501 12/345/67890\n   1010000601 verschoben\n[Ende      Vordruck]\n1010020101 danach\n"
+        "[Ende Vordruck]\n[Vordruck]\nName=Anlage Kinder\nFach=0\n_Seite=0\n_x00jump_tbsKINDER_S21 <Inhalt>\n"
+        "_x1051130101 50\n1050010101 Anna\n[Ende Vordruck]\n");
+    const auto gelesen = Felder();
+    EXPECT_EQ(gelesen.size(), 7u);
+    const std::string text = Abschnitte();
+    projekt.Neu();
+    Lade(text);
+    EXPECT_EQ(Felder(), gelesen);
 }
