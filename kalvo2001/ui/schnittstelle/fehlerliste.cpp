@@ -35,6 +35,14 @@ constexpr const char* kMeldungKeinToken =
 
 constexpr std::size_t kTokensJeFehler = 5;
 
+// A number of the result list names a person, an exemplar or a child; one beyond this is no such
+// number and counts as 0, so that nothing computed from it can overflow.
+constexpr int kGroessteNummer = 999'999;
+
+int NummerImBereich(int n) {
+    return n >= -kGroessteNummer && n <= kGroessteNummer ? n : 0;
+}
+
 bool BeginntMit(const std::string& text, std::string_view anfang) {
     return text.size() >= anfang.size() && std::string_view(text).substr(0, anfang.size()) == anfang;
 }
@@ -101,7 +109,7 @@ int TokenZahl(const std::string& token) {
     const char* letztes = token.data() + ende;
     int wert = 0;
     const auto [rest, fehler] = std::from_chars(erstes, letztes, wert);
-    return fehler == std::errc() && rest == letztes ? wert : 0;
+    return fehler == std::errc() && rest == letztes ? NummerImBereich(wert) : 0;
 }
 
 void Schnittstelle::Fehlerliste(int code, const std::string& text) {
@@ -190,7 +198,8 @@ int Schnittstelle::ErmittleFormularId(int n, const std::string& id) {
     return formular;
 }
 
-int Schnittstelle::ErmittleExemplar(int n, const std::string& id) {
+int Schnittstelle::ErmittleExemplar(int nummer, const std::string& id) {
+    const int n = NummerImBereich(nummer);
     const std::string_view formCode = FormCode(id);
     int exemplar = n;
     if (BeginntMitEinem(id, {"101", "106"}) || formCode == "02" || formCode == "10") {

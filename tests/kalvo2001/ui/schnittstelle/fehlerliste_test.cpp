@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <random>
 #include <set>
 
@@ -53,6 +54,12 @@ TEST(TokenZahl, ReadsDecimalWholeNumbersAndCountsEverythingElseAsZero) {
                                               {"x", 0},
                                               {"3x", 0},
                                               {"1.5", 0},
+                                              {"999999", 999999},
+                                              {"-999999", -999999},
+                                              {"1000000", 0},
+                                              {"-1000000", 0},
+                                              {"2147483647", 0},
+                                              {"-2147483648", 0},
                                               {"99999999999999999999", 0}}) {
         EXPECT_EQ(kalvo::TokenZahl(fall.token), fall.zahl) << fall.token;
     }
@@ -179,6 +186,23 @@ TEST_F(Fehlerliste, AnExemplarOutsideTheTableOrTheProjectFallsBackToTheFirst) {
     EXPECT_EQ(schnittstelle.FehlerZuordnen("3", "1070010101").exemplar, 0);  // project holds only one
     EXPECT_EQ(schnittstelle.FehlerZuordnen("-4", "1070010101").exemplar, 0);
     EXPECT_EQ(schnittstelle.FehlerZuordnen("x", "1070010101").exemplar, 0);
+}
+
+TEST_F(Fehlerliste, ExtremeNumbersNeverOverflow) {
+    Seite(kalvo::kAnlageV, 0, 0, "1070010101");
+    for (const char* nummer : {"-2147483648", "2147483647", "-2147483647"}) {
+        for (const char* id : {"1040010101", "1080010101", "1070010101", "1120010101", "1030010101",
+                               "1050010101", "1010000401", "9990000000"}) {
+            const kalvo::FehlerZiel ziel = schnittstelle.FehlerZuordnen(nummer, id);
+            EXPECT_EQ(ziel.exemplar, 0) << nummer << " " << id;
+        }
+    }
+    for (const int n : {INT_MIN, INT_MAX}) {
+        for (const char* id : {"1070010101", "1030010101", "1050010101"}) {
+            EXPECT_EQ(schnittstelle.ErmittleExemplar(n, id), schnittstelle.ErmittleExemplar(0, id))
+                << n << " " << id;
+        }
+    }
 }
 
 TEST_F(Fehlerliste, ThePageIsTheFirstThatHoldsTheField) {
