@@ -5,6 +5,7 @@
 #include "kalvo2001/data/zahl.h"
 #include "platform/core/encoding.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace kalvo {
@@ -50,8 +51,11 @@ std::pair<std::string, std::string> FeldZeile(const std::string& zeile) {
         laenge = 12;
         id = std::string(OhneBlanks(platform::utf8Left(zeile, laenge)));
     }
-    const std::size_t inhaltAb = platform::utf8Offset(zeile, laenge);
-    return {id, OhneBlanksUndSteuerzeichen(std::string_view(zeile).substr(inhaltAb))};
+    // A carriage return inside the line is read as the blank the writer makes of it, so the
+    // content comes back alike after the next save.
+    std::string inhalt = zeile.substr(platform::utf8Offset(zeile, laenge));
+    std::replace(inhalt.begin(), inhalt.end(), '\r', ' ');
+    return {id, OhneBlanksUndSteuerzeichen(inhalt)};
 }
 
 bool IstZiffer(char c) {

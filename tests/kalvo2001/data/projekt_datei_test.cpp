@@ -241,9 +241,10 @@ TEST_F(ProjektDateiTest, EveryFieldThatIsReadIsWrittenBackIdentically) {
         "[Vordruck]\nName=Mantelbogen\nFach=0\n_Seite=0\n1010000401 Finanzamt\n_1010040201   ev. \n"
         "_1010000501 12/345/67890\n   1010000601 verschoben\n[Ende      Vordruck]\n1010020101 danach\n"
         "[Ende Vordruck]\n[Vordruck]\nName=Anlage Kinder\nFach=0\n_Seite=0\n_x00jump_tbsKINDER_S21 <Inhalt>\n"
-        "_x1051130101 50\n1050010101 Anna\n[Ende Vordruck]\n");
+        "_x1051130101 50\n1050010101 Anna\r=[Ende Vordruck]\n[Ende Vordruck]\n");
     const auto gelesen = Felder();
     EXPECT_EQ(gelesen.size(), 7u);
+    EXPECT_EQ(gelesen.at("1/0/0 1050010101"), "Anna =[Ende Vordruck]"); // as the writer gives it
     const std::string text = Abschnitte();
     projekt.Neu();
     Lade(text);
