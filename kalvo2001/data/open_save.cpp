@@ -24,11 +24,14 @@ std::string OpenSave::ProjektText(const std::filesystem::path& pfad) {
     return text;
 }
 
-bool OpenSave::Speichern(const std::filesystem::path& pfad) {
+std::string OpenSave::DateiInhalt(const std::filesystem::path& pfad) {
     // Characters Windows-1252 cannot hold (possible only in the path) become "?".
     const std::string windowsText = platform::utf8ToCp1252(ProjektText(pfad));
-    const std::string bytes = PasswortBytes().empty() ? MitCrLf(windowsText) : Verschluesseln(windowsText);
-    const platform::WriteResult ergebnis = platform::writeFileSafely(pfad, bytes);
+    return PasswortBytes().empty() ? MitCrLf(windowsText) : Verschluesseln(windowsText);
+}
+
+bool OpenSave::Speichern(const std::filesystem::path& pfad) {
+    const platform::WriteResult ergebnis = platform::writeFileSafely(pfad, DateiInhalt(pfad));
     letzterFehler_ = ergebnis.message;
     return ergebnis.ok();
 }
@@ -68,7 +71,11 @@ bool OpenSave::PasswortPruefen(const std::filesystem::path& pfad) const {
     return bytes && IstProjektText(Verschluesseln(*bytes));
 }
 
-bool OpenSave::LadeText(std::string_view windowsText) {
+bool OpenSave::LadenAusBytes(std::string_view bytes, bool verschluesselt) {
+    if (verschluesselt && PasswortBytes().empty()) {
+        return false;
+    }
+    const std::string windowsText = verschluesselt ? Verschluesseln(bytes) : std::string(bytes);
     if (!IstProjektText(windowsText)) {
         return false;
     }
@@ -80,7 +87,7 @@ bool OpenSave::LadeText(std::string_view windowsText) {
 
 bool OpenSave::Laden(const std::filesystem::path& pfad) {
     const auto bytes = platform::readWholeFile(pfad);
-    return bytes && LadeText(*bytes);
+    return bytes && LadenAusBytes(*bytes, false);
 }
 
 bool OpenSave::LadenVerschluesselt(const std::filesystem::path& pfad) {
@@ -88,7 +95,7 @@ bool OpenSave::LadenVerschluesselt(const std::filesystem::path& pfad) {
         return false;
     }
     const auto bytes = platform::readWholeFile(pfad);
-    return bytes && LadeText(Verschluesseln(*bytes));
+    return bytes && LadenAusBytes(*bytes, true);
 }
 
 bool OpenSave::DateiVerschluesseln(const std::filesystem::path& quelle, const std::filesystem::path& ziel,

@@ -20,6 +20,8 @@ public:
     // Writes the project file, scrambled when a password is set. False when the file could not be
     // written; the previous file then stays untouched and `LetzterFehler` says why.
     bool Speichern(const std::filesystem::path& pfad);
+    // The bytes `Speichern` writes to the path: plain with CR LF line ends, or scrambled.
+    std::string DateiInhalt(const std::filesystem::path& pfad);
     // Writes the plain project file whatever the password (the copy the outside modules read);
     // the password itself is left alone. False, with `LetzterFehler`, when it could not be written.
     bool SpeichernKlartext(const std::filesystem::path& pfad);
@@ -33,6 +35,8 @@ public:
     // False, with the project untouched, when the file cannot be read or is no project file.
     bool Laden(const std::filesystem::path& pfad);
     bool LadenVerschluesselt(const std::filesystem::path& pfad);
+    // The same on the bytes of a file already read.
+    bool LadenAusBytes(std::string_view bytes, bool verschluesselt);
 
     static bool SucheZeile(const std::string& text, ZeilenLeser& leser) { return leser.SucheZeile(text); }
 
@@ -44,6 +48,7 @@ public:
     bool VorjahresPasswortPruefen(const std::filesystem::path& pfad) const;
     bool Uebernehmen(const std::filesystem::path& pfad);
     bool UebernehmenVerschluesselt(const std::filesystem::path& pfad);
+    bool UebernehmenAusBytes(std::string_view bytes, bool verschluesselt);
 
     // Scrambling with the project password; the empty text when no password is set.
     std::string Verschluesseln(std::string_view bytes) const;
@@ -59,7 +64,6 @@ public:
 
 private:
     std::string PasswortBytes() const;
-    bool LadeText(std::string_view windowsText);
 
     Projekt& projekt_;
     std::string letzterFehler_;

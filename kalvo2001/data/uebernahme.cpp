@@ -146,18 +146,6 @@ std::optional<std::string> DateiAnfang(const std::filesystem::path& pfad) {
     return platform::readFileStart(pfad, uebernahme::kVorjahresKopfzeile.size());
 }
 
-// Takes a plain previous-year text (Windows-1252) over; false, with nothing taken over, when its
-// header is not the previous year's.
-bool UebernehmeText(Projekt& projekt, std::string_view windowsText) {
-    if (!IstVorjahresText(windowsText)) {
-        return false;
-    }
-    const std::string text = platform::cp1252ToUtf8(windowsText);
-    ZeilenLeser leser(text);
-    projekt.Datenuebernahme(leser);
-    return true;
-}
-
 } // namespace
 
 void Projekt::Datenuebernahme(ZeilenLeser& leser) {
@@ -212,9 +200,24 @@ bool OpenSave::VorjahresPasswortPruefen(const std::filesystem::path& pfad) const
     return anfang && IstVorjahresText(Verschluesseln(*anfang));
 }
 
+// Nothing is taken over from a text whose header is not the previous year's.
+bool OpenSave::UebernehmenAusBytes(std::string_view bytes, bool verschluesselt) {
+    if (verschluesselt && PasswortBytes().empty()) {
+        return false;
+    }
+    const std::string windowsText = verschluesselt ? Verschluesseln(bytes) : std::string(bytes);
+    if (!IstVorjahresText(windowsText)) {
+        return false;
+    }
+    const std::string text = platform::cp1252ToUtf8(windowsText);
+    ZeilenLeser leser(text);
+    projekt_.Datenuebernahme(leser);
+    return true;
+}
+
 bool OpenSave::Uebernehmen(const std::filesystem::path& pfad) {
     const auto bytes = platform::readWholeFile(pfad);
-    return bytes && UebernehmeText(projekt_, *bytes);
+    return bytes && UebernehmenAusBytes(*bytes, false);
 }
 
 bool OpenSave::UebernehmenVerschluesselt(const std::filesystem::path& pfad) {
@@ -222,7 +225,7 @@ bool OpenSave::UebernehmenVerschluesselt(const std::filesystem::path& pfad) {
         return false;
     }
     const auto bytes = platform::readWholeFile(pfad);
-    return bytes && UebernehmeText(projekt_, Verschluesseln(*bytes));
+    return bytes && UebernehmenAusBytes(*bytes, true);
 }
 
 } // namespace kalvo

@@ -68,6 +68,11 @@ public:
     // Opens a plain or protected file. False, with the project and its password untouched, when
     // the file fails the header or structure test or no password makes its header come out.
     bool Oeffne(const std::filesystem::path& pfad);
+    // The same on the bytes of a file already read.
+    bool OeffneText(const std::string& bytes);
+    // The bytes `Speichere` writes to the path, plain with CR LF line ends or scrambled, after it
+    // collected the master data from the Mantelbogen.
+    std::string DateiInhalt(const std::filesystem::path& pfad);
     // The plain file ("pit.vox" too); never scrambled. Like `Speichere`, it first collects the
     // master data from the Mantelbogen.
     bool SchreibeProjektdatei(const std::filesystem::path& pfad);
@@ -103,7 +108,6 @@ private:
     // A defined form of kind 1..14 appended to the ring; nullptr for any other kind.
     STRUCT_TABLE* ErzeugeFormular(int art);
     bool ImRing(const STRUCT_TABLE* form) const;
-    bool OeffneText(const std::string& bytes);
     bool LeseText(const std::string& text);
     void LeseFormulare(TextDatei& datei);
     void ZaehleExemplare() const;

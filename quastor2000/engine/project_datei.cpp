@@ -100,15 +100,19 @@ bool Project::SchreibeProjektdatei(const std::filesystem::path& pfad) {
     return Schreibe(pfad, MitCrLf(platform::utf8ToCp1252(ProjektText(pfad.string()))));
 }
 
-bool Project::Speichere(const std::filesystem::path& pfad) {
+std::string Project::DateiInhalt(const std::filesystem::path& pfad) {
     SammleStammdaten();
     if (AktuellesPasswort.empty()) {
-        return SchreibeProjektdatei(pfad);
+        return MitCrLf(platform::utf8ToCp1252(ProjektText(pfad.string())));
     }
     // The scrambling works on the Windows-1252 text with every line end one LF, in memory; the
     // "Projektname=" line keeps the temporary name under which the original wrote the plain copy.
     const std::string klartext = platform::utf8ToCp1252(ProjektText(TemporaererName(pfad).string()));
-    return Schreibe(pfad, platform::scramble(klartext, PasswortBytes()));
+    return platform::scramble(klartext, PasswortBytes());
+}
+
+bool Project::Speichere(const std::filesystem::path& pfad) {
+    return Schreibe(pfad, DateiInhalt(pfad));
 }
 
 bool Project::LeseProjektdatei(const std::filesystem::path& pfad) {
