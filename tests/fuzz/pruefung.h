@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+// What the fuzz targets share: a failed check ends the run like a crash, so that libFuzzer keeps
+// the input, and a scratch folder for the targets that must write files.
+namespace fuzz {
+
+[[noreturn]] inline void Fehlschlag(const char* bedingung, const char* datei, int zeile) {
+    std::fprintf(stderr, "Pruefung fehlgeschlagen: %s (%s:%d)\n", bedingung, datei, zeile);
+    std::abort();
+}
+
+// A scratch folder in memory where there is one (writes there cost no disk), made once per run.
+inline const std::filesystem::path& Arbeitsordner() {
+    static const std::filesystem::path ordner = [] {
+        std::error_code fehler;
+        std::filesystem::path basis = "/dev/shm";
+        if (!std::filesystem::is_directory(basis, fehler)) {
+            basis = std::filesystem::temp_directory_path();
+        }
+        std::string muster = (basis / "kalventorianum-fuzz-XXXXXX").string();
+        if (::mkdtemp(muster.data()) == nullptr) {
+            Fehlschlag("mkdtemp", __FILE__, __LINE__);
+        }
+        std::atexit([] {
+            std::error_code fehler;
+            std::filesystem::remove_all(Arbeitsordner(), fehler);
+        });
+        return std::filesystem::path(muster);
+    }();
+    return ordner;
+}
+
+} // namespace fuzz
+
+#define PRUEFE(bedingung)                                                                                    \
+    do {                                                                                                     \
+        if (!(bedingung)) {                                                                                  \
+            ::fuzz::Fehlschlag(#bedingung, __FILE__, __LINE__);                                              \
+        }                                                                                                    \
+    } while (false)
