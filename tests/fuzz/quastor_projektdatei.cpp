@@ -1,8 +1,5 @@
-// Quastor2000's project-file reader, plain and protected: whatever file opens, what the program
-// then saves opens again with every field, box, master-data value and option as it was saved.
-// (The first save may differ from the file: the Mantelbogen is filled from the master data before
-// its block is read, and a field line with an empty text, which the writer never writes, empties
-// it again.)
+// Quastor2000's project-file reader, plain and protected: whatever file opens, saving it and
+// opening what was saved gives back every field, box, master-data value and option.
 #include "platform/core/directories.h"
 #include "platform/core/scrambling.h"
 #include "quastor2000/engine/dienste.h"
@@ -42,10 +39,10 @@ void OeffnenSpeichernOeffnen(std::string_view bytes, bool verschluesselt) {
         return;
     }
     PRUEFE(projekte.erster->Kopf != nullptr && projekte.erster->Kopf->Art == 0);
-    PRUEFE(projekte.zweiter->OeffneText(projekte.erster->DateiInhalt(kPfad)));
-    const std::string gespeichert = projekte.zweiter->ProjektText("x");
-    PRUEFE(projekte.erster->OeffneText(projekte.zweiter->DateiInhalt(kPfad)));
-    PRUEFE(projekte.erster->ProjektText("x") == gespeichert);
+    // Saving collects the master data from the Mantelbogen first.
+    const std::string gespeichert = projekte.erster->DateiInhalt(kPfad);
+    PRUEFE(projekte.zweiter->OeffneText(gespeichert));
+    PRUEFE(projekte.zweiter->ProjektText("x") == projekte.erster->ProjektText("x"));
 }
 
 } // namespace
