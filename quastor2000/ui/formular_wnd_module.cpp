@@ -1,4 +1,5 @@
 #include "platform/core/directories.h"
+#include "platform/core/transfer_file.h"
 #include "quastor2000/engine/drawproc_farben.h"
 #include "quastor2000/ui/formular_wnd.h"
 #include "quastor2000/ui/module_aufruf.h"
@@ -237,6 +238,8 @@ void FormularWnd::ModulBefehl(int modus) {
         geschrieben = projekt_->SchreibeProjektdatei(datei);
         eigeneFehler = geschrieben && PlausiProjekt();
         if (geschrieben && !eigeneFehler) {
+            // A program that starts during the call takes the file for no leftover.
+            const platform::TransferFileHold inGebrauch(datei);
             code = RufeRekon2000(programmverzeichnis_, modus, datei, ergebnis);
         }
     }
