@@ -25,11 +25,15 @@ mkdir -p "$build/logs" "$build/artifacts"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
+scratch="$(mktemp -d "$([ -d /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}")/kalventorianum-fuzz-XXXXXX")"
+trap 'rm -rf "$scratch"' EXIT
+
 run_target() { # target
     local t="$1"
     mkdir -p "$build/corpus/$t"
-    "$build/bin/$t" "$build/corpus/$t" "$build/tests/fuzz/seeds/$t" -max_total_time="$seconds" \
-        -timeout=20 -print_final_stats=1 -artifact_prefix="$build/artifacts/$t-" >"$build/logs/$t.log" 2>&1
+    KALVENTORIANUM_FUZZ_ORDNER="$scratch/$t" "$build/bin/$t" "$build/corpus/$t" "$build/tests/fuzz/seeds/$t" \
+        -max_total_time="$seconds" -timeout=20 -print_final_stats=1 -artifact_prefix="$build/artifacts/$t-" \
+        >"$build/logs/$t.log" 2>&1
 }
 
 echo "== fuzzing ${#targets[@]} targets for $seconds s each, $jobs at once"

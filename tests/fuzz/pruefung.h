@@ -14,9 +14,15 @@ namespace fuzz {
     std::abort();
 }
 
-// A scratch folder in memory where there is one (writes there cost no disk), made once per run.
+// A scratch folder, made once per run: the one scripts/fuzz.sh names (and removes afterwards) in
+// KALVENTORIANUM_FUZZ_ORDNER, otherwise a new one in memory where there is such a place (writes
+// there cost no disk).
 inline const std::filesystem::path& Arbeitsordner() {
     static const std::filesystem::path ordner = [] {
+        if (const char* vorgegeben = std::getenv("KALVENTORIANUM_FUZZ_ORDNER"); vorgegeben && *vorgegeben) {
+            std::filesystem::create_directories(vorgegeben);
+            return std::filesystem::path(vorgegeben);
+        }
         std::error_code fehler;
         std::filesystem::path basis = "/dev/shm";
         if (!std::filesystem::is_directory(basis, fehler)) {
@@ -26,10 +32,6 @@ inline const std::filesystem::path& Arbeitsordner() {
         if (::mkdtemp(muster.data()) == nullptr) {
             Fehlschlag("mkdtemp", __FILE__, __LINE__);
         }
-        std::atexit([] {
-            std::error_code fehler;
-            std::filesystem::remove_all(Arbeitsordner(), fehler);
-        });
         return std::filesystem::path(muster);
     }();
     return ordner;
