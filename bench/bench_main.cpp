@@ -1,0 +1,30 @@
+#include "bench/bench_main.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+
+namespace bench {
+
+benchmark::internal::Benchmark* Registrieren(const std::string& name,
+                                             std::function<void(benchmark::State&)> f, Uhr uhr) {
+    auto* b = benchmark::RegisterBenchmark(name.c_str(), [f](benchmark::State& state) { f(state); });
+    if (uhr == Uhr::Wand) {
+        b->UseRealTime();
+    }
+    return b->Unit(benchmark::kMicrosecond);
+}
+
+} // namespace bench
+
+int main(int argc, char** argv) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,356 @@
+// Kalvo2001: open and save against raw I/O, the calculation and the checks of the largest
+// declaration, how they grow with the number of pages, and in the main window leaving a field
+// and changing the page.
+#include "bench/bench_main.h"
+#include "bench/kalvo_erklaerung.h"
+#include "bench/roh_io.h"
+#include "kalvo2001/checks/plausi.h"
+#include "kalvo2001/data/berechnung.h"
+#include "kalvo2001/data/open_save.h"
+#include "kalvo2001/ui/kalvo_app_form.h"
+#include "kalvo2001/ui/seitenformulare_daten.h"
+#include "platform/core/directories.h"
+#include "tests/kalvo2001/checks/fakes.h"
+
+#include <QApplication>
+#include <QImage>
+
+#include <array>
+#include <malloc.h>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace bench {
+namespace {
+
+constexpr int kWachstumBis = 64; // 64 exemplars of Kinder, V and FW: 1,958 pages
+
+// A declaration in memory with the window the declaration and check code talk to.
+struct KalvoStand {
+    explicit KalvoStand(int exemplare) {
+        if (exemplare > 0) {
+            KalvoDefineWeiten(fenster.define, exemplare);
+        }
+        umfang = KalvoMaximalFuellen(fenster.projekt, fenster);
+        meldungen = fenster.dienste.messages.size();
+        fenster.dienste.messages.clear();
+    }
+
+    std::vector<std::array<int, 3>> SeitenListe() const {
+        std::vector<std::array<int, 3>> seiten;
+        for (const auto& s : fenster.projekt.Seiten()) {
+            seiten.push_back({s->GetFormularId(), s->GetExemplar(), s->GetSeite()});
+        }
+        return seiten;
+    }
+
+    testing_support::FakePlausiHauptfenster fenster;
+    KalvoUmfang umfang;
+    std::size_t meldungen = 0; // messages while the declaration was built
+};
+
+// 0: the program's own define; n > 0: Kinder, V and FW widened to n exemplars.
+KalvoStand& Stand(int exemplare) {
+    static std::map<int, std::unique_ptr<KalvoStand>> staende;
+    auto& stand = staende[exemplare];
+    if (!stand) {
+        stand = std::make_unique<KalvoStand>(exemplare);
+    }
+    return *stand;
+}
+
+std::filesystem::path Datei(int exemplare, bool geschuetzt) {
+    return ArbeitsOrdner() / ("kalvo" + std::to_string(exemplare) + (geschuetzt ? "p" : "") + ".01");
+}
+
+void Seitenzahl(benchmark::State& state, const KalvoStand& stand) {
+    state.counters["seiten"] = static_cast<double>(stand.fenster.projekt.Seiten().size());
+}
+
+// The project file of the stand, written once by the program itself.
+const std::filesystem::path& GespeicherteDatei(int exemplare, bool geschuetzt) {
+    static std::map<std::pair<int, bool>, std::filesystem::path> dateien;
+    auto& pfad = dateien[{exemplare, geschuetzt}];
+    if (pfad.empty()) {
+        KalvoStand& stand = Stand(exemplare);
+        stand.fenster.passwort = geschuetzt ? "Geheim1" : "";
+        pfad = Datei(exemplare, geschuetzt);
+        kalvo::OpenSave(stand.fenster.projekt).Speichern(pfad);
+        stand.fenster.passwort.clear();
+    }
+    return pfad;
+}
+
+void Oeffnen(benchmark::State& state, int exemplare, bool geschuetzt) {
+    const std::filesystem::path pfad = GespeicherteDatei(exemplare, geschuetzt);
+    testing_support::FakePlausiHauptfenster fenster;
+    if (exemplare > 0) {
+        KalvoDefineWeiten(fenster.define, exemplare);
+    }
+    fenster.passwort = geschuetzt ? "Geheim1" : "";
+    kalvo::OpenSave openSave(fenster.projekt);
+    for (auto _ : state) {
+        fenster.projekt.Neu();
+        const bool gelesen = geschuetzt ? openSave.LadenVerschluesselt(pfad) : openSave.Laden(pfad);
+        if (!gelesen) {
+            state.SkipWithError("the project file was not read");
+            break;
+        }
+    }
+    state.counters["seiten"] = static_cast<double>(fenster.projekt.Seiten().size());
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(pfad));
+}
+
+void Speichern(benchmark::State& state, int exemplare, bool geschuetzt) {
+    KalvoStand& stand = Stand(exemplare);
+    stand.fenster.passwort = geschuetzt ? "Geheim1" : "";
+    const std::filesystem::path pfad = Datei(exemplare, geschuetzt);
+    kalvo::OpenSave openSave(stand.fenster.projekt);
+    for (auto _ : state) {
+        if (!openSave.Speichern(pfad)) {
+            state.SkipWithError("the project file was not written");
+            break;
+        }
+    }
+    stand.fenster.passwort.clear();
+    Seitenzahl(state, stand);
+}
+
+void RohLesenBench(benchmark::State& state, int exemplare, bool geschuetzt) {
+    const std::filesystem::path pfad = GespeicherteDatei(exemplare, geschuetzt);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(RohLesen(pfad));
+    }
+}
+
+void RohSchreibenBench(benchmark::State& state, int exemplare, bool geschuetzt) {
+    const std::string bytes = RohLesen(GespeicherteDatei(exemplare, geschuetzt));
+    const std::filesystem::path pfad = ArbeitsOrdner() / "roh.01";
+    for (auto _ : state) {
+        RohSchreiben(pfad, bytes);
+    }
+}
+
+// The derived fields of every page, each page once.
+void BerechnungAlle(benchmark::State& state, int exemplare) {
+    KalvoStand& stand = Stand(exemplare);
+    const auto seiten = stand.SeitenListe();
+    kalvo::Berechnung berechnung(stand.fenster.projekt, stand.fenster);
+    for (auto _ : state) {
+        for (const auto& [formular, exemplar, seite] : seiten) {
+            berechnung.Berechne(formular, exemplar, seite);
+        }
+    }
+    Seitenzahl(state, stand);
+}
+
+void BereichePruefen(benchmark::State& state, int exemplare) {
+    KalvoStand& stand = Stand(exemplare);
+    const auto seiten = stand.SeitenListe();
+    kalvo::TKalvoPlausi plausi(stand.fenster);
+    for (auto _ : state) {
+        for (const auto& [formular, exemplar, seite] : seiten) {
+            benchmark::DoNotOptimize(plausi.PlausiBereich(formular, exemplar, seite));
+        }
+    }
+    Seitenzahl(state, stand);
+}
+
+void GesamtPruefen(benchmark::State& state, int exemplare) {
+    KalvoStand& stand = Stand(exemplare);
+    kalvo::TKalvoPlausi plausi(stand.fenster);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(plausi.PlausiGesamt());
+    }
+    Seitenzahl(state, stand);
+}
+
+// The check before the declaration is handed on: every page's area check, then the whole check.
+void AllesPruefen(benchmark::State& state, int exemplare) {
+    KalvoStand& stand = Stand(exemplare);
+    const auto seiten = stand.SeitenListe();
+    kalvo::TKalvoPlausi plausi(stand.fenster);
+    for (auto _ : state) {
+        for (const auto& [formular, exemplar, seite] : seiten) {
+            benchmark::DoNotOptimize(plausi.PlausiBereich(formular, exemplar, seite));
+        }
+        benchmark::DoNotOptimize(plausi.PlausiGesamt());
+    }
+    Seitenzahl(state, stand);
+}
+
+// --- The main window -------------------------------------------------------------------------
+
+// The main window holding the largest declaration, its first page shown.
+class KalvoFenster {
+public:
+    KalvoFenster() {
+        platform::setProgramDirectoryOverride(ArbeitsOrdner());
+        platform::setUserDirectoryOverride(ArbeitsOrdner() / "benutzer");
+        fenster_ = std::make_unique<kalvo::TKalvoAppForm>(
+            dienste_, module_, QStringList{QStringLiteral("/opt/kalvo/kalvo2001")});
+        fenster_->resize(1280, 960);
+        fenster_->show();
+        umfang = KalvoMaximalFuellen(fenster_->GetProjekt(), *fenster_);
+        fenster_->FormularWechsel(kalvo::kMantelbogen, 0, 0);
+        QApplication::processEvents();
+    }
+    ~KalvoFenster() {
+        fenster_->GetProjekt().SetGespeichert(true);
+        fenster_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    kalvo::TKalvoAppForm& operator*() { return *fenster_; }
+    kalvo::TKalvoAppForm* operator->() { return fenster_.get(); }
+
+    KalvoUmfang umfang;
+
+private:
+    testing_support::RecordingServices dienste_;
+    kalvo::Einstiegspunkte module_;
+    std::unique_ptr<kalvo::TKalvoAppForm> fenster_;
+};
+
+KalvoFenster& Fenster() {
+    static KalvoFenster fenster;
+    return fenster;
+}
+
+// A field the user leaves: the id it is stored under, its edit format and the value typed.
+struct VerlassenesFeld {
+    std::string id;
+    int format;
+    std::string wert;
+};
+
+std::vector<VerlassenesFeld> EingabeFelder(int formular, int seite) {
+    std::vector<VerlassenesFeld> felder;
+    const kalvo::SeitenformularBeschreibung* form = kalvo::FindeSeitenformular(formular, seite);
+    for (const kalvo::KomponentenBeschreibung& k : form->komponenten) {
+        if (k.readOnly || k.name.rfind("_x", 0) == 0 || k.name.rfind("__", 0) == 0) {
+            continue;
+        }
+        if (k.istCheckbox) {
+            felder.push_back({k.name.substr(1), kalvo::kFormatCheckbox, "1"});
+        } else {
+            const std::string id = kalvo::FeldIdDerKomponente(k.name);
+            felder.push_back({id, k.editFormat, KalvoWert(k.editFormat, k.maxLength, id)});
+        }
+    }
+    return felder;
+}
+
+// Leaving the fields of one page one after the other: store, field check, calculation and the
+// refill of the shown page, as the window does when the focus moves on.
+void FeldVerlassen(benchmark::State& state, int formular, int exemplar, int seite) {
+    KalvoFenster& fenster = Fenster();
+    fenster->FormularWechsel(formular, exemplar, seite);
+    fenster->SetPlausiAktiv(true);
+    const std::vector<VerlassenesFeld> felder = EingabeFelder(formular, seite);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const VerlassenesFeld& f = felder[i];
+        benchmark::DoNotOptimize(fenster->FeldSpeichern(formular, exemplar, seite, f.id, f.format, f.wert));
+        i = (i + 1) % felder.size();
+    }
+    state.counters["felder"] = static_cast<double>(felder.size());
+}
+
+// The yardstick of the window benchmarks: the whole main window painted once into an image.
+void FensterZeichnen(benchmark::State& state) {
+    KalvoFenster& fenster = Fenster();
+    fenster->FormularWechsel(kalvo::kMantelbogen, 0, 0);
+    QApplication::processEvents();
+    QImage bild(fenster->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        fenster->render(&bild);
+    }
+}
+
+std::size_t HeapBelegt() {
+    return mallinfo2().uordblks;
+}
+
+// Every page of the declaration shown in turn (the tour); with `zeichnen` each page is also
+// painted. Counts the heap that one tour leaves behind.
+void Seitenwechsel(benchmark::State& state, bool zeichnen) {
+    KalvoFenster& fenster = Fenster();
+    std::vector<std::array<int, 3>> seiten;
+    for (const auto& s : fenster->GetProjekt().Seiten()) {
+        seiten.push_back({s->GetFormularId(), s->GetExemplar(), s->GetSeite()});
+    }
+    QImage bild(fenster->size(), QImage::Format_ARGB32_Premultiplied);
+    auto zeige = [&](const std::array<int, 3>& s) {
+        fenster->FormularWechsel(s[0], s[1], s[2]);
+        // What the event loop does after the command: pending events, then the deferred deletes.
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (zeichnen) {
+            fenster->render(&bild);
+        }
+    };
+    for (const auto& s : seiten) {
+        zeige(s); // the first tour creates what stays (the page forms)
+    }
+    const std::size_t vorher = HeapBelegt();
+    for (const auto& s : seiten) {
+        zeige(s);
+    }
+    const std::size_t nachher = HeapBelegt();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        zeige(seiten[i]);
+        i = (i + 1) % seiten.size();
+    }
+    state.counters["seiten"] = static_cast<double>(seiten.size());
+    state.counters["heap_je_runde_kb"] =
+        (static_cast<double>(nachher) - static_cast<double>(vorher)) / 1024.0;
+}
+
+const bool registriert = [] {
+    for (const bool geschuetzt : {false, true}) {
+        const std::string art = geschuetzt ? "geschuetzt" : "klar";
+        Registrieren(
+            "kalvo/oeffnen/" + art, [=](auto& s) { Oeffnen(s, 0, geschuetzt); }, Uhr::Wand);
+        Registrieren(
+            "kalvo/roh_lesen/" + art, [=](auto& s) { RohLesenBench(s, 0, geschuetzt); }, Uhr::Wand);
+        Registrieren(
+            "kalvo/speichern/" + art, [=](auto& s) { Speichern(s, 0, geschuetzt); }, Uhr::Wand);
+        Registrieren(
+            "kalvo/roh_schreiben/" + art, [=](auto& s) { RohSchreibenBench(s, 0, geschuetzt); }, Uhr::Wand);
+    }
+    Registrieren("kalvo/berechnung_alle_seiten", [](auto& s) { BerechnungAlle(s, 0); });
+    Registrieren("kalvo/bereichspruefung_alle_seiten", [](auto& s) { BereichePruefen(s, 0); });
+    Registrieren("kalvo/gesamtpruefung", [](auto& s) { GesamtPruefen(s, 0); });
+    Verdoppelnd(kWachstumBis, [](int n) {
+        const std::string nr = std::string(1, '/').append(std::to_string(n));
+        Registrieren("kalvo/wachstum/pruefung" + nr, [=](auto& s) { AllesPruefen(s, n); });
+        Registrieren("kalvo/wachstum/berechnung" + nr, [=](auto& s) { BerechnungAlle(s, n); });
+        Registrieren(
+            "kalvo/wachstum/oeffnen" + nr, [=](auto& s) { Oeffnen(s, n, false); }, Uhr::Wand);
+        Registrieren(
+            "kalvo/wachstum/speichern" + nr, [=](auto& s) { Speichern(s, n, false); }, Uhr::Wand);
+    });
+    Registrieren("kalvo/fenster/zeichnen", FensterZeichnen);
+    const std::array<std::pair<const char*, std::array<int, 3>>, 7> seiten = {{
+        {"mantelbogen_s1", {kalvo::kMantelbogen, 0, 0}},
+        {"mantelbogen_s3", {kalvo::kMantelbogen, 0, 2}},
+        {"kinder_s1", {kalvo::kAnlageKinder, 1, 0}},
+        {"kinder_kindseite", {kalvo::kAnlageKinder, 2, 9}},
+        {"n_s1", {kalvo::kAnlageN, 0, 0}},
+        {"v_s1", {kalvo::kAnlageV, 12, 0}},
+        {"fw_s2", {kalvo::kAnlageFW, 8, 1}},
+    }};
+    for (const auto& [name, s] : seiten) {
+        Registrieren(std::string("kalvo/fenster/feld_verlassen/") + name,
+                     [s = s](auto& st) { FeldVerlassen(st, s[0], s[1], s[2]); });
+    }
+    Registrieren("kalvo/fenster/seitenwechsel", [](auto& s) { Seitenwechsel(s, false); });
+    Registrieren("kalvo/fenster/seitenwechsel_gezeichnet", [](auto& s) { Seitenwechsel(s, true); });
+    return true;
+}();
+
+} // namespace
+} // namespace bench

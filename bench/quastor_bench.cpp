@@ -1,0 +1,243 @@
+// Quastor2000: every page of every form drawn as the window draws it, leaving a field
+// (recalculation and one-field check), open and save against raw I/O, and how open and save grow
+// with the number of exemplars.
+#include "bench/bench_main.h"
+#include "bench/quastor_erklaerung.h"
+#include "bench/roh_io.h"
+#include "platform/core/directories.h"
+#include "platform/qt/qpainter_canvas.h"
+#include "quastor2000/engine/dienste.h"
+#include "quastor2000/engine/globale.h"
+#include "quastor2000/engine/katalog.h"
+#include "quastor2000/ui/pruefung/pruefung.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace bench {
+namespace {
+
+constexpr int kZoom = 1000;
+constexpr int kWachstumBis = 256; // 256 exemplars of FW, Kinder and V: over 1,500 pages
+
+StilleDienste& Dienste() {
+    static StilleDienste dienste;
+    return dienste;
+}
+
+void Umgebung() {
+    static const bool gesetzt = [] {
+        platform::setUserDirectoryOverride(ArbeitsOrdner() / "benutzer");
+        platform::setProgramDirectoryOverride(ArbeitsOrdner());
+        quastor::SetzeDienste(&Dienste());
+        return true;
+    }();
+    (void)gesetzt;
+}
+
+// The projects of the benchmarks; 0 is the largest declaration the catalog allows.
+quastor::Project& Projekt(int exemplare) {
+    Umgebung();
+    static std::map<int, std::unique_ptr<quastor::Project>> projekte;
+    auto& projekt = projekte[exemplare];
+    if (!projekt) {
+        projekt = QuastorMaximal(exemplare);
+    }
+    return *projekt;
+}
+
+// Makes a project the open one, as the window does.
+quastor::Project& Oeffnen(int exemplare) {
+    quastor::Project& projekt = Projekt(exemplare);
+    quastor::AktuellesProjekt = &projekt;
+    quastor::AktuelleStammDaten = projekt.Stammdaten.get();
+    quastor::AktuellerFileReader = projekt.Leser.get();
+    return projekt;
+}
+
+quastor::STRUCT_TABLE* ErstesExemplar(quastor::Project& projekt, int art) {
+    for (quastor::STRUCT_TABLE* form : projekt.Formulare()) {
+        if (form->Art == art) {
+            return form;
+        }
+    }
+    return nullptr;
+}
+
+// The page as the window paints it at zoom 1000: the grey ground, the printed page, the contents
+// with the box crosses and the error frames.
+void SeiteZeichnen(QImage& bild, quastor::STRUCT_TABLE& form) {
+    QPainter painter(&bild);
+    painter.fillRect(bild.rect(), QColor(128, 128, 128));
+    platform::QPainterCanvas dc(painter, kZoom);
+    form.ZeichneSeite(dc);
+    form.ZeichneInhalte(dc);
+    form.ZeichneFehlerMarken(dc);
+}
+
+QImage Seitenbild() {
+    return QImage(21000 * 47 / kZoom, 29700 * 47 / kZoom, QImage::Format_RGB32);
+}
+
+void Zeichnen(benchmark::State& state, int art, int seite) {
+    quastor::STRUCT_TABLE* form = ErstesExemplar(Oeffnen(0), art);
+    form->AktuelleSeite = seite;
+    QImage bild = Seitenbild();
+    for (auto _ : state) {
+        SeiteZeichnen(bild, *form);
+    }
+    state.SetLabel(form->Name + " S. " + std::to_string(seite + 1));
+}
+
+// The yardstick of the drawings: the same image only filled.
+void BildFuellen(benchmark::State& state) {
+    QImage bild = Seitenbild();
+    for (auto _ : state) {
+        QPainter painter(&bild);
+        painter.fillRect(bild.rect(), QColor(128, 128, 128));
+    }
+}
+
+class StillesFenster : public quastor::PruefungsFenster {
+public:
+    void NeuZeichnen() override { ++neuZeichnen; }
+    void CaretAnsFeldende(int) override {}
+    int neuZeichnen = 0;
+};
+
+// Leaving the fields of a form one after the other: the recalculation and the one-field check the
+// window runs, the form's page following the field.
+void FeldVerlassen(benchmark::State& state, int art) {
+    quastor::Project& projekt = Oeffnen(0);
+    quastor::STRUCT_TABLE* form = ErstesExemplar(projekt, art);
+    projekt.Aktuell = form;
+    std::vector<std::pair<int, int>> felder; // page, field
+    for (int s = 0; s < form->Seiten; ++s) {
+        form->AktuelleSeite = s;
+        for (int n = form->GetErstesFeldDerSeite(); n > 0 && n <= form->GetLetztesFeldDerSeite(); ++n) {
+            if (!form->GetFeldKenn(n).empty() && form->Feld(n)->Kapazitaet > 0) {
+                felder.emplace_back(s, n);
+            }
+        }
+    }
+    StillesFenster fenster;
+    quastor::FeldPruefung pruefung(fenster);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        form->AktuelleSeite = felder[i].first;
+        form->AktuellesFeld = felder[i].second;
+        benchmark::DoNotOptimize(pruefung.Plausi(quastor::kPruefeFeld, quastor::kKeinZielfeld, 0, 0));
+        i = (i + 1) % felder.size();
+    }
+    projekt.Aktuell = projekt.Kopf;
+    state.SetLabel(form->Name);
+    state.counters["felder"] = static_cast<double>(felder.size());
+}
+
+std::filesystem::path Datei(int exemplare, bool geschuetzt) {
+    return ArbeitsOrdner() / ("quastor" + std::to_string(exemplare) + (geschuetzt ? "p" : "") + ".00");
+}
+
+struct Passwort {
+    explicit Passwort(bool geschuetzt) { quastor::AktuellesPasswort = geschuetzt ? "Geheim1" : ""; }
+    ~Passwort() { quastor::AktuellesPasswort.clear(); }
+};
+
+const std::filesystem::path& GespeicherteDatei(int exemplare, bool geschuetzt) {
+    static std::map<std::pair<int, bool>, std::filesystem::path> dateien;
+    auto& pfad = dateien[{exemplare, geschuetzt}];
+    if (pfad.empty()) {
+        Passwort passwort(geschuetzt);
+        pfad = Datei(exemplare, geschuetzt);
+        Oeffnen(exemplare).Speichere(pfad);
+    }
+    return pfad;
+}
+
+void OeffnenBench(benchmark::State& state, int exemplare, bool geschuetzt) {
+    const std::filesystem::path pfad = GespeicherteDatei(exemplare, geschuetzt);
+    Passwort passwort(geschuetzt);
+    quastor::Project::ResetExemplarZaehler();
+    quastor::Project projekt(1);
+    quastor::AktuellesProjekt = &projekt;
+    for (auto _ : state) {
+        quastor::Project::ResetExemplarZaehler();
+        if (!projekt.Oeffne(pfad)) {
+            state.SkipWithError("the project file was not read");
+            break;
+        }
+    }
+    state.counters["seiten"] = QuastorSeitenZahl(projekt);
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(pfad));
+    quastor::AktuellesProjekt = nullptr;
+}
+
+void SpeichernBench(benchmark::State& state, int exemplare, bool geschuetzt) {
+    quastor::Project& projekt = Oeffnen(exemplare);
+    Passwort passwort(geschuetzt);
+    const std::filesystem::path pfad = Datei(exemplare, geschuetzt);
+    for (auto _ : state) {
+        if (!projekt.Speichere(pfad)) {
+            state.SkipWithError("the project file was not written");
+            break;
+        }
+    }
+    state.counters["seiten"] = QuastorSeitenZahl(projekt);
+}
+
+void RohLesenBench(benchmark::State& state, bool geschuetzt) {
+    const std::filesystem::path pfad = GespeicherteDatei(0, geschuetzt);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(RohLesen(pfad));
+    }
+}
+
+void RohSchreibenBench(benchmark::State& state, bool geschuetzt) {
+    const std::string bytes = RohLesen(GespeicherteDatei(0, geschuetzt));
+    const std::filesystem::path pfad = ArbeitsOrdner() / "roh.00";
+    for (auto _ : state) {
+        RohSchreiben(pfad, bytes);
+    }
+}
+
+const bool registriert = [] {
+    Registrieren("quastor/zeichnen/leeres_bild", BildFuellen);
+    for (int art = 0; art < quastor::kAnzahlFormularArten; ++art) {
+        if (!QuastorHatFormular(art)) {
+            continue;
+        }
+        for (int seite = 0; seite < quastor::KatalogZeile(art).Seiten; ++seite) {
+            Registrieren("quastor/zeichnen/" + std::to_string(art) +
+                             std::string(1, '/').append(std::to_string(seite + 1)),
+                         [=](auto& s) { Zeichnen(s, art, seite); });
+        }
+        Registrieren("quastor/feld_verlassen/" + std::to_string(art),
+                     [=](auto& s) { FeldVerlassen(s, art); });
+    }
+    for (const bool geschuetzt : {false, true}) {
+        const std::string art = geschuetzt ? "geschuetzt" : "klar";
+        Registrieren(
+            "quastor/oeffnen/" + art, [=](auto& s) { OeffnenBench(s, 0, geschuetzt); }, Uhr::Wand);
+        Registrieren(
+            "quastor/roh_lesen/" + art, [=](auto& s) { RohLesenBench(s, geschuetzt); }, Uhr::Wand);
+        Registrieren(
+            "quastor/speichern/" + art, [=](auto& s) { SpeichernBench(s, 0, geschuetzt); }, Uhr::Wand);
+        Registrieren(
+            "quastor/roh_schreiben/" + art, [=](auto& s) { RohSchreibenBench(s, geschuetzt); }, Uhr::Wand);
+    }
+    Verdoppelnd(kWachstumBis, [](int n) {
+        const std::string nr = std::string(1, '/').append(std::to_string(n));
+        Registrieren(
+            "quastor/wachstum/oeffnen" + nr, [=](auto& s) { OeffnenBench(s, n, false); }, Uhr::Wand);
+        Registrieren(
+            "quastor/wachstum/speichern" + nr, [=](auto& s) { SpeichernBench(s, n, false); }, Uhr::Wand);
+    });
+    return true;
+}();
+
+} // namespace
+} // namespace bench

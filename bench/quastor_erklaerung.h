@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/core/services.h"
+#include "quastor2000/engine/project.h"
+
+#include <memory>
+#include <string>
+
+// The largest 2000 declaration, built through the engine's API: every form kind that has a form
+// class, at the catalog's most exemplars, every field and box of every page filled with a
+// plausible value, the header fields and derived fields filled.
+namespace bench {
+
+// Answers every message box with its first button and counts them.
+class StilleDienste : public platform::Services {
+public:
+    platform::Answer messageBox(const std::string&, const std::string&, platform::Buttons buttons,
+                                platform::Icon) override;
+    void beep() override {}
+    void pushWaitCursor() override {}
+    void popCursor() override {}
+
+    int meldungen = 0;
+};
+
+// Whether the form class of a kind has tables (kinds still without one are plain forms).
+bool QuastorHatFormular(int art);
+
+// The value a field of this type letter and capacity plausibly holds; `kenn` tells a from-date
+// ("..11") from a to-date ("..12").
+std::string QuastorWert(const std::string& typ, int kapazitaet, const std::string& kenn);
+
+// The project with its forms filled; every kind with a form class at its most exemplars, or at
+// `exemplare` exemplars for the kinds that allow more than one (for the growth benchmarks). The
+// project becomes the open project (`AktuellesProjekt`).
+std::unique_ptr<quastor::Project> QuastorMaximal(int exemplare = 0);
+
+// Fills every field and box of one form and runs its header and its recalculation.
+void QuastorFormularFuellen(quastor::STRUCT_TABLE& form);
+
+int QuastorSeitenZahl(const quastor::Project& projekt);
+
+} // namespace bench

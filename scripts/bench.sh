@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Builds the programs and the benchmarks with optimisation (build/bench), runs every benchmark with
+# repetitions and prints one table of medians, each beside its yardstick from the same run.
+#   KALVENTORIANUM_BENCH_REPETITIONS  repetitions per benchmark (default 5)
+#   KALVENTORIANUM_BENCH_FILTER       only the benchmarks whose name matches this regular expression
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/install-deps.sh"
+if ! command -v python3 >/dev/null; then
+    sudo=""
+    if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+    $sudo apt-get update -q
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends python3
+fi
+build="$root/build/bench"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" -j "$(nproc)" --target kalvo_bench quastor_bench start_bench >/dev/null
+export QT_QPA_PLATFORM=offscreen
+results="$build/ergebnisse"
+mkdir -p "$results"
+rm -f "$results"/*.json
+for program in kalvo_bench quastor_bench start_bench; do
+    echo "== $program" >&2
+    "$build/bin/$program" \
+        --benchmark_repetitions="${KALVENTORIANUM_BENCH_REPETITIONS:-5}" \
+        --benchmark_report_aggregates_only=true \
+        --benchmark_min_time=0.1 \
+        --benchmark_filter="${KALVENTORIANUM_BENCH_FILTER:-.}" \
+        --benchmark_out="$results/$program.json" --benchmark_out_format=json >"$results/$program.log"
+done
+echo "Gemessen am $(date +%Y-%m-%d) auf $(nproc) Kernen (Median aus ${KALVENTORIANUM_BENCH_REPETITIONS:-5} Wiederholungen)"
+echo
+python3 "$root/bench/tabelle.py" "$results"/*.json
