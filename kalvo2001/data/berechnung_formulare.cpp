@@ -52,8 +52,10 @@ void Berechnung::BerechneKinder() {
 }
 
 void Berechnung::KinderSeitenMarkieren() {
+    // Marking writes only into exemplars that exist, so the last exemplar stays the same.
     const int letzteSeite = projekt_.GetDefine().GetLetzteSeite(kAnlageKinder);
-    for (int exemplar = 0; exemplar <= projekt_.LetztesExemplar(kAnlageKinder); ++exemplar) {
+    const int letztesExemplar = projekt_.LetztesExemplar(kAnlageKinder);
+    for (int exemplar = 0; exemplar <= letztesExemplar; ++exemplar) {
         for (int seite = 2; seite <= letzteSeite; ++seite) {
             const bool inhalt = projekt_.FormularSeiteHatInhalt(kAnlageKinder, exemplar, seite);
             projekt_.SetFeldInhalt(kAnlageKinder, exemplar, 1, SprungFeld(seite), inhalt ? "<Inhalt>" : "");

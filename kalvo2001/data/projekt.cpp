@@ -3,14 +3,33 @@
 #include "kalvo2001/data/meldung.h"
 
 #include <algorithm>
+#include <iterator>
+#include <limits>
 #include <tuple>
 
 namespace kalvo {
 namespace {
 
-auto Schluessel(const Formular& f) {
-    return std::make_tuple(f.GetFormularId(), f.GetExemplar(), f.GetSeite());
+using Schluessel = std::tuple<int, int, int>;
+
+Schluessel SchluesselVon(const std::unique_ptr<Formular>& f) {
+    return {f->GetFormularId(), f->GetExemplar(), f->GetSeite()};
 }
+
+// The pages are kept sorted by form kind, exemplar and page, so every lookup is a binary search:
+// the first page whose key is not below `schluessel`, and the first page whose key is above it.
+auto ErsteAb(const std::vector<std::unique_ptr<Formular>>& seiten, const Schluessel& schluessel) {
+    return std::lower_bound(seiten.begin(), seiten.end(), schluessel,
+                            [](const auto& f, const Schluessel& s) { return SchluesselVon(f) < s; });
+}
+
+auto ErsteNach(const std::vector<std::unique_ptr<Formular>>& seiten, const Schluessel& schluessel) {
+    return std::upper_bound(seiten.begin(), seiten.end(), schluessel,
+                            [](const Schluessel& s, const auto& f) { return s < SchluesselVon(f); });
+}
+
+constexpr int kKleinste = std::numeric_limits<int>::min();
+constexpr int kGroesste = std::numeric_limits<int>::max();
 
 } // namespace
 
@@ -20,21 +39,15 @@ Projekt::Projekt(const Define& define, Hauptfenster& hauptfenster)
 }
 
 Formular* Projekt::Finde(int formular, int exemplar, int seite) const {
-    for (const auto& f : seiten_) {
-        if (f->GetFormularId() == formular && f->GetExemplar() == exemplar && f->GetSeite() == seite) {
-            return f.get();
-        }
-    }
-    return nullptr;
+    const Schluessel schluessel{formular, exemplar, seite};
+    const auto it = ErsteAb(seiten_, schluessel);
+    return it != seiten_.end() && SchluesselVon(*it) == schluessel ? it->get() : nullptr;
 }
 
 std::size_t Projekt::EinfuegePosition(int formular, int exemplar, int seite) const {
-    // The place after the nearest page that lies before the new one in the sort order; the list
-    // is sorted, so this is the first page that sorts after it.
-    const auto neu = std::make_tuple(formular, exemplar, seite);
-    const auto it =
-        std::find_if(seiten_.begin(), seiten_.end(), [&](const auto& f) { return Schluessel(*f) > neu; });
-    return static_cast<std::size_t>(it - seiten_.begin());
+    // The place after the nearest page that lies before the new one in the sort order: the first
+    // page that sorts after it.
+    return static_cast<std::size_t>(ErsteNach(seiten_, {formular, exemplar, seite}) - seiten_.begin());
 }
 
 Formular* Projekt::NeuesFormular(int formular, int exemplar, int seite) {
@@ -46,9 +59,8 @@ Formular* Projekt::NeuesFormular(int formular, int exemplar, int seite) {
 }
 
 bool Projekt::FormularVorhanden(int formular, int exemplar) const {
-    return std::any_of(seiten_.begin(), seiten_.end(), [&](const auto& f) {
-        return f->GetFormularId() == formular && f->GetExemplar() == exemplar;
-    });
+    const auto it = ErsteAb(seiten_, {formular, exemplar, kKleinste});
+    return it != seiten_.end() && (*it)->GetFormularId() == formular && (*it)->GetExemplar() == exemplar;
 }
 
 bool Projekt::FormularSeiteVorhanden(int formular, int exemplar, int seite) const {
@@ -80,23 +92,21 @@ bool Projekt::FormularHatInhalt(int formular, int exemplar) {
 }
 
 int Projekt::LetzteSeite(int formular, int exemplar) const {
-    int letzte = -1;
-    for (const auto& f : seiten_) {
-        if (f->GetFormularId() == formular && f->GetExemplar() == exemplar) {
-            letzte = std::max(letzte, f->GetSeite());
-        }
+    const auto it = ErsteNach(seiten_, {formular, exemplar, kGroesste});
+    if (it == seiten_.begin()) {
+        return -1;
     }
-    return letzte;
+    const Formular& letzte = **std::prev(it);
+    return letzte.GetFormularId() == formular && letzte.GetExemplar() == exemplar ? letzte.GetSeite() : -1;
 }
 
 int Projekt::LetztesExemplar(int formular) const {
-    int letztes = -1;
-    for (const auto& f : seiten_) {
-        if (f->GetFormularId() == formular) {
-            letztes = std::max(letztes, f->GetExemplar());
-        }
+    const auto it = ErsteNach(seiten_, {formular, kGroesste, kGroesste});
+    if (it == seiten_.begin()) {
+        return -1;
     }
-    return letztes;
+    const Formular& letzte = **std::prev(it);
+    return letzte.GetFormularId() == formular ? letzte.GetExemplar() : -1;
 }
 
 std::string Projekt::GetFeldInhalt(int formular, int exemplar, int seite, const std::string& id) {

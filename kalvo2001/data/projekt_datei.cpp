@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace kalvo {
 namespace {
@@ -139,6 +140,8 @@ bool Projekt::LadeAbschnitt(ZeilenLeser& leser) {
     int formular = -1;
     int exemplar = -1;
     int seite = -1;
+    // The exemplar whose predecessors are known to exist: pages are never removed while reading.
+    std::pair<int, int> lueckenlos{-1, -1};
     std::string zeile;
     while (leser.NaechsteZeile(zeile)) {
         if (zeile == "[Ende Vordruck]" || zeile == "[Ende Projekt]") {
@@ -177,8 +180,11 @@ bool Projekt::LadeAbschnitt(ZeilenLeser& leser) {
                     id = ErmittleInterneFeldId(id);
                 }
                 // Exemplars run without gaps and each has its page 0.
-                for (int e = 0; e <= exemplar; ++e) {
-                    FormularSeiteVorhandenUndErzeugen(formular, e, 0);
+                if (lueckenlos != std::pair{formular, exemplar}) {
+                    for (int e = 0; e <= exemplar; ++e) {
+                        FormularSeiteVorhandenUndErzeugen(formular, e, 0);
+                    }
+                    lueckenlos = {formular, exemplar};
                 }
                 FormularSeiteVorhandenUndErzeugen(formular, exemplar, seite);
                 SetFeldInhalt(formular, exemplar, seite, id, inhalt);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace kalvo;
 
 namespace {
@@ -132,6 +134,44 @@ TEST_F(ProjektTest, RemovingAnExemplarRenumbersTheLaterOnes) {
     EXPECT_EQ(fenster.dienste.texts(),
               std::vector<std::string>{"Der Mantelbogen darf nicht entfernt werden!"});
     EXPECT_TRUE(projekt.FormularSeiteVorhanden(0, 0, 0));
+}
+
+// The page lookups search the sorted page list; after insertions in any order and a removal they
+// answer as a walk over the whole list does.
+TEST_F(ProjektTest, LookupsAgreeWithTheWholePageList) {
+    const std::vector<Seite> angelegt = {{kAnlageV, 3, 1},      {kAnlageKinder, 2, 25}, {kAnlageFW, 0, 1},
+                                         {kAnlageV, 0, 0},      {kAnlageKinder, 0, 7},  {kAnlageV, 3, 0},
+                                         {kAnlageSt, 0, 1},     {kAnlageV, 1, 1},       {kAnlageFW, 8, 0},
+                                         {kAnlageKinder, 2, 1}, {kMantelbogen, 0, 3},   {kAnlageV, 24, 1}};
+    for (const auto& [art, exemplar, seite] : angelegt) {
+        projekt.FormularSeiteVorhandenUndErzeugen(art, exemplar, seite);
+    }
+    projekt.FormularEntfernen(kAnlageV, 1);
+    const std::vector<Seite> seiten = Seiten();
+    ASSERT_TRUE(std::is_sorted(seiten.begin(), seiten.end()));
+    ASSERT_EQ(seiten.size(), angelegt.size()); // the Mantelbogen page 0 in, Anlage V (2) out
+
+    for (int art = 0; art < kAnzahlFormulare; ++art) {
+        int letztesExemplar = -1;
+        for (int exemplar = 0; exemplar <= define.GetLetztesExemplar(art); ++exemplar) {
+            int letzteSeite = -1;
+            for (int seite = 0; seite <= define.GetLetzteSeite(art); ++seite) {
+                const bool da =
+                    std::find(seiten.begin(), seiten.end(), Seite{art, exemplar, seite}) != seiten.end();
+                EXPECT_EQ(projekt.FormularSeiteVorhanden(art, exemplar, seite), da)
+                    << art << "/" << exemplar << "/" << seite;
+                if (da) {
+                    letzteSeite = seite;
+                    letztesExemplar = exemplar;
+                }
+            }
+            EXPECT_EQ(projekt.LetzteSeite(art, exemplar), letzteSeite) << art << "/" << exemplar;
+            EXPECT_EQ(projekt.FormularVorhanden(art, exemplar), letzteSeite >= 0) << art << "/" << exemplar;
+        }
+        EXPECT_EQ(projekt.LetztesExemplar(art), letztesExemplar) << art;
+    }
+    EXPECT_EQ(projekt.LetztesExemplar(kAnlageV), 23);
+    EXPECT_FALSE(projekt.FormularVorhanden(kAnlageV, 24));
 }
 
 TEST_F(ProjektTest, NeuKeepsOnlyAnEmptyMantelbogenPage) {
