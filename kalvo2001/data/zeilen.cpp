@@ -32,11 +32,14 @@ bool ZeilenLeser::SucheZeile(const std::string& text) {
 std::string MitCrLf(std::string_view text) {
     std::string result;
     result.reserve(text.size() + text.size() / 16);
-    for (char c : text) {
-        if (c == '\n') {
-            result += '\r';
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t lf = text.find('\n', pos);
+        if (lf == std::string_view::npos) {
+            result.append(text.substr(pos));
+            break;
         }
-        result += c;
+        result.append(text.substr(pos, lf - pos)).append("\r\n");
+        pos = lf + 1;
     }
     return result;
 }

@@ -95,13 +95,29 @@ Decoded decodeAt(std::string_view s, std::size_t pos) {
     return {cp, length, true};
 }
 
+// The length of the run of ASCII bytes at `pos`: they are the same in UTF-8 and Windows-1252, so
+// the converters copy such a run whole.
+std::size_t asciiRun(std::string_view s, std::size_t pos) {
+    std::size_t end = pos;
+    while (end < s.size() && static_cast<unsigned char>(s[end]) < 0x80) {
+        ++end;
+    }
+    return end - pos;
+}
+
 } // namespace
 
 std::string cp1252ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
-    for (char c : bytes) {
-        appendUtf8(out, codePointOfByte(static_cast<unsigned char>(c)));
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        const std::size_t run = asciiRun(bytes, pos);
+        out.append(bytes.substr(pos, run));
+        pos += run;
+        if (pos < bytes.size()) {
+            appendUtf8(out, codePointOfByte(static_cast<unsigned char>(bytes[pos])));
+            ++pos;
+        }
     }
     return out;
 }
@@ -111,6 +127,12 @@ std::string utf8ToCp1252(std::string_view utf8, bool* allRepresentable, char rep
     out.reserve(utf8.size());
     bool all = true;
     for (std::size_t pos = 0; pos < utf8.size();) {
+        const std::size_t run = asciiRun(utf8, pos);
+        out.append(utf8.substr(pos, run));
+        pos += run;
+        if (pos == utf8.size()) {
+            break;
+        }
         const Decoded d = decodeAt(utf8, pos);
         pos += d.length;
         const int byte = d.valid ? byteOfCodePoint(d.codePoint) : -1;

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <utility>
+#include <vector>
 
 using namespace kalvo;
 using testing_support::readBytes;
@@ -293,4 +295,15 @@ TEST_F(OpenSaveTest, SavingThroughALinkKeepsTheLink) {
                   GeladenAus(ordner.file("direkt.01"), passwort));
     }
     EXPECT_EQ(DateienIn(ordner.file("echt")), std::vector<std::string>{"a.01"});
+}
+
+TEST(Zeilenenden, EveryLineFeedGetsItsCarriageReturnAndBack) {
+    const std::vector<std::pair<std::string, std::string>> faelle = {
+        {"", ""},           {"ohne Zeilenende", "ohne Zeilenende"}, {"\n", "\r\n"},
+        {"a\nb", "a\r\nb"}, {"a\n\nb\n", "a\r\n\r\nb\r\n"},         {"\nvorn", "\r\nvorn"},
+    };
+    for (const auto& [lf, crlf] : faelle) {
+        EXPECT_EQ(MitCrLf(lf), crlf) << lf;
+        EXPECT_EQ(MitLf(crlf), lf) << lf;
+    }
 }
