@@ -6,6 +6,10 @@
 #include "quastor2000/engine/katalog.h"
 #include "quastor2000/engine/project.h"
 
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
 namespace quastor {
 
 namespace {
@@ -26,11 +30,14 @@ bool EnthaeltZeile(const std::string& text, const std::string& gesucht) {
 std::string MitCrLf(const std::string& text) {
     std::string ergebnis;
     ergebnis.reserve(text.size() + text.size() / 16);
-    for (const char c : text) {
-        if (c == '\n') {
-            ergebnis += '\r';
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t lf = text.find('\n', pos);
+        if (lf == std::string::npos) {
+            ergebnis.append(text, pos);
+            break;
         }
-        ergebnis += c;
+        ergebnis.append(text, pos, lf - pos).append("\r\n");
+        pos = lf + 1;
     }
     return ergebnis;
 }
@@ -133,8 +140,9 @@ bool Project::Oeffne(const std::filesystem::path& pfad) {
 }
 
 bool Project::OeffneText(const std::string& bytes) {
-    if (GetGruppeByKopfzeile(ErsteZeile(platform::cp1252ToUtf8(bytes))) != 0) {
-        return LeseText(platform::cp1252ToUtf8(bytes));
+    const std::string text = platform::cp1252ToUtf8(bytes);
+    if (GetGruppeByKopfzeile(ErsteZeile(text)) != 0) {
+        return LeseText(text);
     }
     for (int versuch = 1;; ++versuch) {
         const std::string klartext = platform::cp1252ToUtf8(platform::scramble(bytes, PasswortBytes()));
@@ -241,6 +249,27 @@ void TeileZeile(const std::string& zeile, std::string& kenn, std::string& rest) 
     rest = blank == std::string::npos ? std::string() : zeile.substr(blank + 1);
 }
 
+// The first record 1..min(grenze, count - 1) of each id, as `FindFeldNummerByKenn` finds it: a
+// block names every record once, so the records are indexed once instead of searched per line.
+template <typename Record>
+std::unordered_map<std::string, int> ErsteNummern(const std::vector<Record>& records, int anzahl,
+                                                  int grenze) {
+    std::unordered_map<std::string, int> nummern;
+    const int letzter = std::min(grenze, anzahl - 1);
+    for (int i = 1; i <= letzter; ++i) {
+        const std::string& kenn = records[static_cast<std::size_t>(i)].Kenn;
+        if (!kenn.empty()) {
+            nummern.emplace(kenn, i);
+        }
+    }
+    return nummern;
+}
+
+int Nummer(const std::unordered_map<std::string, int>& nummern, const std::string& kenn) {
+    const auto it = nummern.find(kenn);
+    return it != nummern.end() ? it->second : 0;
+}
+
 } // namespace
 
 void STRUCT_TABLE::SchreibeVordruck(std::string& ausgabe) const {
@@ -270,9 +299,10 @@ bool STRUCT_TABLE::LeseVordruck(TextDatei& datei) {
     if (!leser.LeseEineInteger("NumFeld=", nf, datei)) {
         return false;
     }
+    const auto feldNummern = ErsteNummern(Felder, AnzahlFelder, nf);
     while (datei.NaechsteZeile(zeile)) {
         TeileZeile(zeile, kenn, rest);
-        const int index = FindFeldNummerByKenn(kenn, nf);
+        const int index = Nummer(feldNummern, kenn);
         if (index == 0) {
             break;
         }
@@ -284,9 +314,10 @@ bool STRUCT_TABLE::LeseVordruck(TextDatei& datei) {
     if (!leser.LeseEineInteger("NumBox=", nb, datei)) {
         return false;
     }
+    const auto boxNummern = ErsteNummern(Boxen, AnzahlBoxen, nb);
     while (datei.NaechsteZeile(zeile)) {
         TeileZeile(zeile, kenn, rest);
-        const int index = FindBoxNummerByKenn(kenn, nb);
+        const int index = Nummer(boxNummern, kenn);
         if (index == 0) {
             break;
         }

@@ -424,6 +424,13 @@ TEST_F(Fehlerhaft, AnUnknownFieldIdEndsTheFieldLinesOfItsBlock) {
     EXPECT_EQ(formulare[2]->GetFeldText(8), "Anna") << "the next block is read as usual";
 }
 
+TEST_F(Fehlerhaft, AFieldPastTheCountOfItsBlockEndsTheFieldLines) {
+    ASSERT_TRUE(Oeffne(Ersetze(text, "NumFeld=158\r\n", "NumFeld=6\r\n")));
+    EXPECT_FALSE(dienste.messages.empty());
+    EXPECT_EQ(projekt->Kopf->GetFeldText(6), "") << "record 6 lies past the five records the block counts";
+    EXPECT_EQ(projekt->Formulare()[2]->GetFeldText(8), "Anna") << "the next block is read as usual";
+}
+
 TEST_F(Fehlerhaft, BoxStatesAreZeroOrOne) {
     ASSERT_TRUE(Oeffne(Ersetze(text, "1119030101 1\r\n", "1119030101 7\r\n")));
     EXPECT_EQ(projekt->Formulare()[1]->GetBoxWert(3), 1);
