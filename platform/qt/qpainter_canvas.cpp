@@ -7,9 +7,13 @@
 #include <QPolygon>
 #include <QRect>
 #include <QString>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
+#include <unordered_map>
 
 namespace platform {
 
@@ -60,13 +64,7 @@ QPoint QPainterCanvas::toDevice(int x, int y) const {
 
 QFont QPainterCanvas::deviceFont() const {
     QFont f(familyFor(font_.family));
-    int pixels = kDefaultPixelHeight;
-    if (font_.height > 0) {
-        pixels = std::max(1, static_cast<int>(std::lround(font_.height * 47.0 / zoom_)));
-    } else if (font_.height < 0) {
-        pixels = -font_.height;
-    }
-    f.setPixelSize(pixels);
+    f.setPixelSize(devicePixelSize());
     f.setBold(font_.bold);
     return f;
 }
@@ -81,8 +79,50 @@ QFont QPainterCanvas::measureFont() const {
     return deviceFont();
 }
 
+int QPainterCanvas::devicePixelSize() const {
+    if (font_.height > 0) {
+        return std::max(1, static_cast<int>(std::lround(font_.height * 47.0 / zoom_)));
+    }
+    return font_.height < 0 ? -font_.height : kDefaultPixelHeight;
+}
+
+// Measuring a text shapes it, which costs more than drawing it, and a page measures the same texts
+// in the same fonts on every paint: measurements are kept, per thread, keyed by what decides them
+// (family, size in measuring pixels, weight, what is measured and the text). The store is emptied
+// when it grows large.
+double QPainterCanvas::keptMeasure(char what, const std::string& text,
+                                   const std::function<double(const QFontMetricsF&)>& measure) const {
+    constexpr std::size_t kMaxKeptMeasures = 20000;
+    thread_local std::unordered_map<std::string, double> kept;
+    const int pixels = font_.height > 0 ? font_.height : devicePixelSize();
+    std::string key = font_.family;
+    key += '\0';
+    key += std::to_string(pixels);
+    key += font_.bold ? 'b' : 'n';
+    key += what;
+    key += text;
+    if (const auto it = kept.find(key); it != kept.end()) {
+        return it->second;
+    }
+    if (kept.size() >= kMaxKeptMeasures) {
+        kept.clear();
+    }
+    const double value = measure(QFontMetricsF(measureFont()));
+    kept.emplace(std::move(key), value);
+    return value;
+}
+
+double QPainterCanvas::measuredAdvance(const std::string& text) const {
+    return keptMeasure('w', text,
+                       [&text](const QFontMetricsF& m) { return m.horizontalAdvance(toQString(text)); });
+}
+
+double QPainterCanvas::measuredAscent() const {
+    return keptMeasure('a', std::string(), [](const QFontMetricsF& m) { return m.ascent(); });
+}
+
 int QPainterCanvas::textWidth(const std::string& text) const {
-    const double width = QFontMetricsF(measureFont()).horizontalAdvance(toQString(text));
+    const double width = measuredAdvance(text);
     if (font_.height > 0) {
         return static_cast<int>(std::lround(width));
     }
@@ -90,31 +130,29 @@ int QPainterCanvas::textWidth(const std::string& text) const {
 }
 
 void QPainterCanvas::drawText(int x, int y, const std::string& text) {
-    const int width = textWidth(text);
     int left = x;
     if (align_ == TextAlign::CenterTop) {
-        left = x - width / 2;
+        left = x - textWidth(text) / 2;
     } else if (align_ == TextAlign::RightTop) {
-        left = x - width;
+        left = x - textWidth(text);
     }
     painter_.setPen(toQColor(textColor_));
     const QPoint topLeft = toDevice(left, y);
     if (font_.height > 0) {
         // Drawn in page units and scaled down (never mirrored), so that the text is as wide on
-        // the device as the layout measured it and chained texts meet without gaps.
-        const QFont f = measureFont();
+        // the device as the layout measured it and chained texts meet without gaps. Only the
+        // transform is put back afterwards: every drawing sets its own font and pen.
         const double scale = 47.0 / zoom_;
-        painter_.save();
+        const QTransform vorher = painter_.worldTransform();
         painter_.translate(topLeft);
         painter_.scale(scale, scale);
-        painter_.setFont(f);
-        painter_.drawText(QPointF(0, QFontMetricsF(f).ascent()), toQString(text));
-        painter_.restore();
+        painter_.setFont(measureFont());
+        painter_.drawText(QPointF(0, measuredAscent()), toQString(text));
+        painter_.setWorldTransform(vorher);
         return;
     }
-    const QFont f = deviceFont();
-    painter_.setFont(f);
-    painter_.drawText(QPointF(topLeft.x(), topLeft.y() + QFontMetricsF(f).ascent()), toQString(text));
+    painter_.setFont(deviceFont());
+    painter_.drawText(QPointF(topLeft.x(), topLeft.y() + measuredAscent()), toQString(text));
 }
 
 void QPainterCanvas::drawTextInRect(const Rect& rect, const std::string& text, unsigned flags) {

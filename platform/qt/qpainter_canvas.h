@@ -3,7 +3,11 @@
 #include "platform/core/canvas.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPoint>
+
+#include <functional>
+#include <string>
 
 class QPainter;
 
@@ -46,6 +50,13 @@ private:
     // The font as drawn on the device, and as measured in page units.
     QFont deviceFont() const;
     QFont measureFont() const;
+    int devicePixelSize() const;
+    // The advance of the text and the ascent in the measuring font (page units for a positive
+    // height, device pixels otherwise).
+    double measuredAdvance(const std::string& text) const;
+    double measuredAscent() const;
+    double keptMeasure(char what, const std::string& text,
+                       const std::function<double(const QFontMetricsF&)>& measure) const;
     void applyPenAndBrush();
 
     QPainter& painter_;
