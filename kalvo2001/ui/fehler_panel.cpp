@@ -137,7 +137,8 @@ std::vector<KomponentenAnsicht*> ContainerAdapter::Komponenten() {
     return {komponenten_.begin(), komponenten_.end()};
 }
 
-FehlerPanel::FehlerPanel(Teile teile) : teile_(teile) {}
+FehlerPanel::FehlerPanel(Teile teile)
+    : teile_(teile), warnung_(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning)) {}
 
 bool FehlerPanel::PanelSichtbar() const {
     return !teile_.panel->isHidden();
@@ -191,7 +192,7 @@ int FehlerPanel::ZeileAnhaengen(int bild, const std::string& spalte1, const std:
     zeile->setText(0, QString::fromStdString(spalte1));
     zeile->setText(1, QString::fromStdString(spalte2));
     zeile->setData(0, Qt::UserRole, bild);
-    zeile->setIcon(0, QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    zeile->setIcon(0, warnung_);
     teile_.liste->resizeColumnToContents(0);
     return teile_.liste->indexOfTopLevelItem(zeile);
 }

@@ -3,6 +3,7 @@
 #include "kalvo2001/checks/plausi_hauptfenster.h"
 
 #include <QColor>
+#include <QIcon>
 #include <QObject>
 #include <QPointer>
 
@@ -110,6 +111,9 @@ private:
 
     Teile teile_;
     int hoehe_ = 60;
+    // The icon of every row, made once (a fresh icon per row leaves its rendered images behind in
+    // the pixmap cache).
+    QIcon warnung_;
 };
 
 } // namespace kalvo

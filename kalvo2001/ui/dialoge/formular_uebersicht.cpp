@@ -35,12 +35,6 @@ std::string Text(const QTreeWidgetItem* knoten) {
     return knoten->text(0).toStdString();
 }
 
-QIcon Bild(int bild) {
-    const QStyle* stil = QApplication::style();
-    return stil->standardIcon(bild == kBildMitInhalt ? QStyle::SP_FileDialogDetailedView
-                                                     : QStyle::SP_FileIcon);
-}
-
 } // namespace
 
 std::string FormularAnzeigeName(const Define& define, int formular, int exemplar) {
@@ -136,8 +130,9 @@ void UebersichtBaum::keyPressEvent(QKeyEvent* ereignis) {
 
 FormularUebersicht::FormularUebersicht(PlausiHauptfenster& fenster, BefehlsHauptfenster& befehlsFenster,
                                        QTreeWidget* verwendet, QTreeWidget* weitere, Ort ort)
-    : fenster_(fenster), befehlsFenster_(befehlsFenster), verwendet_(verwendet), weitere_(weitere),
-      ort_(ort) {
+    : fenster_(fenster), befehlsFenster_(befehlsFenster), verwendet_(verwendet), weitere_(weitere), ort_(ort),
+      bildLeer_(QApplication::style()->standardIcon(QStyle::SP_FileIcon)),
+      bildMitInhalt_(QApplication::style()->standardIcon(QStyle::SP_FileDialogDetailedView)) {
     QObject::connect(verwendet_, &QTreeWidget::itemSelectionChanged, verwendet_,
                      [this] { AuswahlGeaendert(); });
     QObject::connect(weitere_, &QTreeWidget::itemDoubleClicked, weitere_,
@@ -163,8 +158,11 @@ const Define& FormularUebersicht::GetDefine() const {
 
 std::vector<QTreeWidgetItem*> FormularUebersicht::Knoten(QTreeWidget* baum, const std::string& text) const {
     std::vector<QTreeWidgetItem*> gefunden;
+    // Compared as the tree's own text: the overview is rebuilt at every page change and asks here
+    // once per exemplar.
+    const QString gesucht = QString::fromStdString(text);
     for (int i = 0; i < baum->topLevelItemCount(); ++i) {
-        if (Text(baum->topLevelItem(i)) == text) {
+        if (baum->topLevelItem(i)->text(0) == gesucht) {
             gefunden.push_back(baum->topLevelItem(i));
         }
     }
@@ -196,6 +194,10 @@ int FormularUebersicht::UebersichtPosition(const Define& define, const QTreeWidg
         }
     }
     return 1;
+}
+
+const QIcon& FormularUebersicht::Bild(int bild) const {
+    return bild == kBildMitInhalt ? bildMitInhalt_ : bildLeer_;
 }
 
 void FormularUebersicht::Einfuegen(QTreeWidget* baum, int formular, int exemplar) {

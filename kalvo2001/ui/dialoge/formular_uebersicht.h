@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QTreeWidget>
 
 #include <functional>
@@ -92,6 +93,7 @@ private:
     void EntfernenNachFrage(const std::string& text, int formular, int exemplar);
     void MantelbogenZeigenWennBetroffen(int formular, int exemplar);
     static void AuswahlAufheben(QTreeWidget* baum);
+    const QIcon& Bild(int bild) const;
 
     PlausiHauptfenster& fenster_;
     BefehlsHauptfenster& befehlsFenster_;
@@ -101,6 +103,10 @@ private:
     QMenu* menue_ = nullptr;
     std::function<void()> formularauswahl_;
     bool imWechsel_ = false;
+    // The two node icons, made once: a fresh icon per node would leave another set of rendered
+    // images in the pixmap cache at every rebuild, that is at every page change.
+    QIcon bildLeer_;
+    QIcon bildMitInhalt_;
 };
 
 } // namespace kalvo
