@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include <cstdlib>
+#include <vector>
 
 namespace bench {
 
@@ -15,6 +16,15 @@ benchmark::internal::Benchmark* Registrieren(const std::string& name,
     return b->Unit(benchmark::kMicrosecond);
 }
 
+std::vector<std::function<void()>>& Aufraeumer() {
+    static std::vector<std::function<void()>> aufraeumer;
+    return aufraeumer;
+}
+
+void BeimBeenden(std::function<void()> aufraeumen) {
+    Aufraeumer().push_back(std::move(aufraeumen));
+}
+
 } // namespace bench
 
 int main(int argc, char** argv) {
@@ -25,6 +35,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     benchmark::RunSpecifiedBenchmarks();
+    for (auto it = bench::Aufraeumer().rbegin(); it != bench::Aufraeumer().rend(); ++it) {
+        (*it)();
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -16,6 +16,10 @@ enum class Uhr { Prozessor, Wand };
 benchmark::internal::Benchmark*
 Registrieren(const std::string& name, std::function<void(benchmark::State&)> f, Uhr uhr = Uhr::Prozessor);
 
+// Runs `aufraeumen` after the benchmarks, while the QApplication still exists (windows and
+// projects the benchmarks keep are destroyed there, latest registered first).
+void BeimBeenden(std::function<void()> aufraeumen);
+
 // The exemplar counts of the growth benchmarks: 1, 2, 4, ... up to `bis`.
 template <typename F> void Verdoppelnd(int bis, F f) {
     for (int n = 1; n <= bis; n *= 2) {

@@ -214,8 +214,12 @@ private:
 };
 
 KalvoFenster& Fenster() {
-    static KalvoFenster fenster;
-    return fenster;
+    static std::unique_ptr<KalvoFenster> fenster;
+    if (!fenster) {
+        fenster = std::make_unique<KalvoFenster>();
+        BeimBeenden([] { fenster.reset(); });
+    }
+    return *fenster;
 }
 
 // A field the user leaves: the id it is stored under, its edit format and the value typed.

@@ -22,7 +22,7 @@ namespace bench {
 namespace {
 
 constexpr int kZoom = 1000;
-constexpr int kWachstumBis = 256; // 256 exemplars of FW, Kinder and V: over 1,500 pages
+constexpr int kWachstumBis = 512; // 512 exemplars of each multi-exemplar kind: over 1,000 pages
 
 StilleDienste& Dienste() {
     static StilleDienste dienste;
@@ -43,6 +43,9 @@ void Umgebung() {
 quastor::Project& Projekt(int exemplare) {
     Umgebung();
     static std::map<int, std::unique_ptr<quastor::Project>> projekte;
+    if (projekte.empty()) {
+        BeimBeenden([] { projekte.clear(); });
+    }
     auto& projekt = projekte[exemplare];
     if (!projekt) {
         projekt = QuastorMaximal(exemplare);

@@ -5,6 +5,9 @@
 #include "quastor2000/engine/katalog.h"
 #include "quastor2000/forms/formulare.h"
 
+#include <algorithm>
+#include <array>
+
 namespace bench {
 namespace {
 
@@ -70,7 +73,26 @@ void QuastorFormularFuellen(quastor::STRUCT_TABLE& form) {
     }
 }
 
+namespace {
+
+// The catalog's limits as the program has them; the growth benchmarks widen them.
+int HoechsteExemplare(int art) {
+    static const auto kHoechstens = [] {
+        std::array<int, quastor::kAnzahlFormularArten> werte{};
+        for (int a = 0; a < quastor::kAnzahlFormularArten; ++a) {
+            werte[static_cast<std::size_t>(a)] = quastor::KatalogZeile(a).MaxExemplare;
+        }
+        return werte;
+    }();
+    return kHoechstens[static_cast<std::size_t>(art)];
+}
+
+} // namespace
+
 std::unique_ptr<quastor::Project> QuastorMaximal(int exemplare) {
+    for (int art = 0; art < quastor::kAnzahlFormularArten; ++art) {
+        HoechsteExemplare(art); // noted before the first widening
+    }
     quastor::RegistriereFormulare();
     quastor::Project::ResetExemplarZaehler();
     auto projekt = std::make_unique<quastor::Project>(1);
@@ -82,8 +104,10 @@ std::unique_ptr<quastor::Project> QuastorMaximal(int exemplare) {
         if (!QuastorHatFormular(art)) {
             continue;
         }
-        const int hoechstens = quastor::KatalogZeile(art).MaxExemplare;
+        const int hoechstens = HoechsteExemplare(art);
         const int anzahl = exemplare > 0 && hoechstens > 1 ? exemplare : hoechstens;
+        // Widened for the growth benchmarks, so that the reader takes every exemplar back.
+        quastor::KatalogZeile(art).MaxExemplare = std::max(hoechstens, anzahl);
         for (int e = 0; e < anzahl; ++e) {
             quastor::STRUCT_TABLE* form = projekt->NewFormular(art);
             ++quastor::KatalogZeile(art).OffeneExemplare;

@@ -31,8 +31,9 @@ bool QuastorHatFormular(int art);
 std::string QuastorWert(const std::string& typ, int kapazitaet, const std::string& kenn);
 
 // The project with its forms filled; every kind with a form class at its most exemplars, or at
-// `exemplare` exemplars for the kinds that allow more than one (for the growth benchmarks). The
-// project becomes the open project (`AktuellesProjekt`).
+// `exemplare` exemplars for the kinds that allow more than one (for the growth benchmarks, which
+// widen the catalog's limits of those kinds for the rest of the process). The project becomes the
+// open project (`AktuellesProjekt`).
 std::unique_ptr<quastor::Project> QuastorMaximal(int exemplare = 0);
 
 // Fills every field and box of one form and runs its header and its recalculation.

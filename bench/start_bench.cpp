@@ -2,10 +2,7 @@
 // new process on the headless platform with a small library preloaded that reports the moment
 // the first main window has been painted and the peak memory by then.
 #include "bench/bench_main.h"
-#include "bench/kalvo_erklaerung.h"
 #include "bench/roh_io.h"
-#include "kalvo2001/data/open_save.h"
-#include "tests/support/fake_hauptfenster.h"
 
 #include <cerrno>
 #include <cstring>
@@ -113,27 +110,11 @@ void Start(benchmark::State& state, const std::string& programm, const std::vect
     state.counters["spitze_mb"] = static_cast<double>(spitze) / 1024.0;
 }
 
-// The largest 2001 declaration as a project file for the start with a file.
-std::string KalvoMaximalDatei() {
-    static const std::string pfad = [] {
-        testing_support::FakeHauptfenster fenster;
-        kalvo::Define define;
-        kalvo::Projekt projekt(define, fenster);
-        KalvoMaximalFuellen(projekt, fenster);
-        const std::filesystem::path datei = ArbeitsOrdner() / "maximal.01";
-        kalvo::OpenSave(projekt).Speichern(datei);
-        return datei.string();
-    }();
-    return pfad;
-}
-
 const bool registriert = [] {
     auto manuell = [](benchmark::internal::Benchmark* b) { b->UseManualTime()->Iterations(5); };
     // Manual time: from the spawn to the report of the painted window.
     manuell(Registrieren("start/qt_fenster", [](auto& s) { Start(s, "bench_qt_fenster", {}); }));
     manuell(Registrieren("start/kalvo2001", [](auto& s) { Start(s, "kalvo2001", {}); }));
-    manuell(Registrieren("start/kalvo2001_maximal",
-                         [](auto& s) { Start(s, "kalvo2001", {KalvoMaximalDatei()}); }));
     manuell(Registrieren("start/quastor2000", [](auto& s) { Start(s, "quastor2000", {}); }));
     return true;
 }();

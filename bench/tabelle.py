@@ -109,14 +109,12 @@ def main():
             f"{counters.get(f'quastor/oeffnen/{art}', {}).get('seiten', 0):.0f} Seiten")
         row(f"Quastor2000 speichern ({art})", f"quastor/speichern/{art}", f"quastor/roh_schreiben/{art}",
             "≤ 2×", 2)
-    for prog in ("kalvo2001", "kalvo2001_maximal", "quastor2000"):
+    for prog in ("kalvo2001", "quastor2000"):
         name = f"start/{prog}"
         peak = counters.get(name, {}).get("spitze_mb")
         base_peak = counters.get("start/qt_fenster", {}).get("spitze_mb")
         note = "" if peak is None else f"Spitze {peak:.1f} MB (Qt {base_peak:.1f} MB)"
-        row(f"Start bis erstes Bild: {prog}", name, "start/qt_fenster",
-            "≤ 1,25×" if prog != "kalvo2001_maximal" else "", None if prog == "kalvo2001_maximal" else 1.25,
-            note)
+        row(f"Start bis erstes Bild: {prog}", name, "start/qt_fenster", "≤ 1,25×", 1.25, note)
 
     if rows:
         table(["Messung", "Median", "Bezug", "Bezug-Median", "Verhältnis", "Ziel", "erfüllt", "Bemerkung"], rows)
