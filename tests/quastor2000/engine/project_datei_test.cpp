@@ -425,10 +425,24 @@ TEST_F(Fehlerhaft, AnUnknownFieldIdEndsTheFieldLinesOfItsBlock) {
 }
 
 TEST_F(Fehlerhaft, AFieldPastTheCountOfItsBlockEndsTheFieldLines) {
-    ASSERT_TRUE(Oeffne(Ersetze(text, "NumFeld=158\r\n", "NumFeld=6\r\n")));
-    EXPECT_FALSE(dienste.messages.empty());
-    EXPECT_EQ(projekt->Kopf->GetFeldText(6), "") << "record 6 lies past the five records the block counts";
-    EXPECT_EQ(projekt->Formulare()[2]->GetFeldText(8), "Anna") << "the next block is read as usual";
+    // A line of record 2 placed after the Kinder block's line of record 8.
+    ASSERT_TRUE(Oeffne(text));
+    const std::string kenn2 = projekt->Formulare()[2]->GetFeldKenn(2);
+    const std::size_t anna = text.find(" Anna\r\n") + 7;
+    const std::string mitZeile = text.substr(0, anna) + kenn2 + " zwei\r\n" + text.substr(anna);
+    ASSERT_TRUE(Oeffne(mitZeile));
+    EXPECT_EQ(projekt->Formulare()[2]->GetFeldText(2), "zwei")
+        << "within the block's count the line is a field";
+
+    // With the count 7 the block's ids are looked up among records 1 to 7 only: the line of record 8
+    // ends its field lines.
+    const std::size_t anzahl = mitZeile.find("NumFeld=", mitZeile.find("Name=Anlage Kinder"));
+    ASSERT_TRUE(
+        Oeffne(mitZeile.substr(0, anzahl) + "NumFeld=7" + mitZeile.substr(mitZeile.find("\r\n", anzahl))));
+    const auto formulare = projekt->Formulare();
+    EXPECT_EQ(formulare[2]->GetFeldText(8), "");
+    EXPECT_EQ(formulare[2]->GetFeldText(2), "");
+    EXPECT_EQ(formulare[3]->GetFeldText(1), "Zeile 1__Zeile 2") << "the next block is read as usual";
 }
 
 TEST_F(Fehlerhaft, BoxStatesAreZeroOrOne) {
