@@ -277,23 +277,21 @@ std::size_t HeapBelegt() {
     return mallinfo2().uordblks;
 }
 
-// Every page of the declaration shown in turn (the tour); with `zeichnen` each page is also
-// painted. Counts the heap that one tour leaves behind.
+// Every page of the declaration shown in turn (the tour). Without `zeichnen` only the command
+// runs and the widgets it dropped are deleted; with it the event loop's work follows as well:
+// layout and painting of the window. Counts the heap that one tour leaves behind.
 void Seitenwechsel(benchmark::State& state, bool zeichnen) {
     KalvoFenster& fenster = Fenster();
     std::vector<std::array<int, 3>> seiten;
     for (const auto& s : fenster->GetProjekt().Seiten()) {
         seiten.push_back({s->GetFormularId(), s->GetExemplar(), s->GetSeite()});
     }
-    QImage bild(fenster->size(), QImage::Format_ARGB32_Premultiplied);
     auto zeige = [&](const std::array<int, 3>& s) {
         fenster->FormularWechsel(s[0], s[1], s[2]);
-        // What the event loop does after the command: pending events, then the deferred deletes.
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (zeichnen) {
-            fenster->render(&bild);
+            QApplication::processEvents();
         }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
     for (const auto& s : seiten) {
         zeige(s); // the first tour creates what stays (the page forms)

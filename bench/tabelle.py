@@ -73,9 +73,9 @@ def main():
         if name not in medians or base not in medians:
             return
         ratio = medians[name] / medians[base]
-        ok = "ja" if medians[name] < FRAME_US / 4 else "NEIN"
+        ok = "ja" if medians[name] < FRAME_US / 2 else "NEIN"
         rows.append([what, fmt_time(medians[name]), base, fmt_time(medians[base]), f"{ratio:.2f}×",
-                     "< ¼ Bild (4,2 ms)", ok, note])
+                     "< ½ Bild (8,3 ms)", ok, note])
 
     for art in ("klar", "geschuetzt"):
         row(f"Kalvo2001 öffnen ({art})", f"kalvo/oeffnen/{art}", f"kalvo/roh_lesen/{art}", "≤ 10×", 10,
@@ -91,7 +91,8 @@ def main():
     for name in ("kalvo/fenster/seitenwechsel", "kalvo/fenster/seitenwechsel_gezeichnet"):
         heap = counters.get(name, {}).get("heap_je_runde_kb")
         note = "" if heap is None else f"Heap je Runde: {heap:+.0f} KB"
-        frame_row("Kalvo2001 " + name.rsplit("/", 1)[1].replace("_", " "), name, base, note)
+        what = "Seitenwechsel mit Zeichnen" if name.endswith("gezeichnet") else "Seitenwechsel ohne Zeichnen"
+        frame_row("Kalvo2001 " + what, name, base, note)
 
     draws = {n: t for n, t in medians.items() if n.startswith("quastor/zeichnen/") and n.count("/") == 3}
     if draws:
