@@ -11,7 +11,8 @@ benchmark::internal::Benchmark* Registrieren(const std::string& name,
                                              std::function<void(benchmark::State&)> f, Uhr uhr) {
     auto* b = benchmark::RegisterBenchmark(name.c_str(), [f](benchmark::State& state) { f(state); });
     if (uhr == Uhr::Wand) {
-        b->UseRealTime();
+        // The disk's times scatter widely: more iterations per repetition.
+        b->UseRealTime()->MinTime(0.5);
     }
     return b->Unit(benchmark::kMicrosecond);
 }

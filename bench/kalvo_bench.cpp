@@ -277,10 +277,10 @@ std::size_t HeapBelegt() {
     return mallinfo2().uordblks;
 }
 
-// Every page of the declaration shown in turn (the tour). Without `zeichnen` only the command
-// runs and the widgets it dropped are deleted; with it the event loop's work follows as well:
-// layout and painting of the window. Counts the heap that one tour leaves behind.
-void Seitenwechsel(benchmark::State& state, bool zeichnen) {
+// Every page of the declaration shown in turn (the tour), each followed by what the event loop
+// does after the command: layout, painting and the deletion of the widgets it dropped. Counts the
+// heap that one tour leaves behind.
+void Seitenwechsel(benchmark::State& state) {
     KalvoFenster& fenster = Fenster();
     std::vector<std::array<int, 3>> seiten;
     for (const auto& s : fenster->GetProjekt().Seiten()) {
@@ -288,9 +288,7 @@ void Seitenwechsel(benchmark::State& state, bool zeichnen) {
     }
     auto zeige = [&](const std::array<int, 3>& s) {
         fenster->FormularWechsel(s[0], s[1], s[2]);
-        if (zeichnen) {
-            QApplication::processEvents();
-        }
+        QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
     for (const auto& s : seiten) {
@@ -349,8 +347,7 @@ const bool registriert = [] {
         Registrieren(std::string("kalvo/fenster/feld_verlassen/") + name,
                      [s = s](auto& st) { FeldVerlassen(st, s[0], s[1], s[2]); });
     }
-    Registrieren("kalvo/fenster/seitenwechsel", [](auto& s) { Seitenwechsel(s, false); });
-    Registrieren("kalvo/fenster/seitenwechsel_gezeichnet", [](auto& s) { Seitenwechsel(s, true); });
+    Registrieren("kalvo/fenster/seitenwechsel", Seitenwechsel);
     return true;
 }();
 

@@ -34,6 +34,10 @@ void Umgebung() {
         platform::setUserDirectoryOverride(ArbeitsOrdner() / "benutzer");
         platform::setProgramDirectoryOverride(ArbeitsOrdner());
         quastor::SetzeDienste(&Dienste());
+        // The first text drawn in the process loads the font database; no benchmark pays that.
+        QImage bild(64, 64, QImage::Format_RGB32);
+        QPainter painter(&bild);
+        painter.drawText(QPointF(0, 20), QStringLiteral("Äg"));
         return true;
     }();
     (void)gesetzt;
@@ -98,6 +102,7 @@ void Zeichnen(benchmark::State& state, int art, int seite) {
 
 // The yardstick of the drawings: the same image only filled.
 void BildFuellen(benchmark::State& state) {
+    Umgebung();
     QImage bild = Seitenbild();
     for (auto _ : state) {
         QPainter painter(&bild);

@@ -88,11 +88,10 @@ def main():
     row("Kalvo2001 Gesamtprüfung", "kalvo/gesamtpruefung", base)
     for name in sorted(n for n in medians if n.startswith("kalvo/fenster/feld_verlassen/")):
         frame_row("Kalvo2001 Feld verlassen: " + name.rsplit("/", 1)[1], name, base)
-    for name in ("kalvo/fenster/seitenwechsel", "kalvo/fenster/seitenwechsel_gezeichnet"):
-        heap = counters.get(name, {}).get("heap_je_runde_kb")
-        note = "" if heap is None else f"Heap je Runde: {heap:+.0f} KB"
-        what = "Seitenwechsel mit Zeichnen" if name.endswith("gezeichnet") else "Seitenwechsel ohne Zeichnen"
-        frame_row("Kalvo2001 " + what, name, base, note)
+    name = "kalvo/fenster/seitenwechsel"
+    heap = counters.get(name, {}).get("heap_je_runde_kb")
+    note = "" if heap is None else f"Heap je Runde durch alle Seiten: {heap:+.0f} KB"
+    frame_row("Kalvo2001 Seitenwechsel mit Zeichnen", name, base, note)
 
     draws = {n: t for n, t in medians.items() if n.startswith("quastor/zeichnen/") and n.count("/") == 3}
     if draws:
