@@ -29,7 +29,7 @@ def load(paths):
             clock = "cpu_time"
             if re.search(r"/(real|manual)_time$", name):
                 clock = "real_time"
-            name = re.sub(r"(/iterations:\d+)?(/(real|manual)_time)?$", "", name)
+            name = re.sub(r"(/min_time:[\d.]+)?(/iterations:\d+)?(/(real|manual)_time)?$", "", name)
             medians[name] = b[clock] * scale
             counters[name] = {k: v for k, v in b.items() if isinstance(v, (int, float)) and k not in (
                 "real_time", "cpu_time", "iterations", "repetitions", "repetition_index", "threads",

@@ -26,7 +26,7 @@ for program in kalvo_bench quastor_bench start_bench; do
         --benchmark_report_aggregates_only=true \
         --benchmark_min_time=0.1 \
         --benchmark_filter="${KALVENTORIANUM_BENCH_FILTER:-.}" \
-        --benchmark_out="$results/$program.json" --benchmark_out_format=json >"$results/$program.log"
+        --benchmark_out="$results/$program.json" --benchmark_out_format=json >"$results/$program.log" 2>&1
 done
 echo "Gemessen am $(date +%Y-%m-%d) auf $(nproc) Kernen (Median aus ${KALVENTORIANUM_BENCH_REPETITIONS:-5} Wiederholungen)"
 echo
