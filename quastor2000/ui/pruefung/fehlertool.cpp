@@ -176,7 +176,9 @@ bool FEHLERTOOL::WaehleFormular(int fach, int art) {
     if (!projekt || !projekt->Aktuell) {
         return false;
     }
-    for (int schritt = 0; schritt < Ringgroesse() && !IstFormular(projekt->Aktuell, art, fach); ++schritt) {
+    // Stepping moves only the current form, so the ring is counted once, not at every step.
+    const int ringgroesse = Ringgroesse();
+    for (int schritt = 0; schritt < ringgroesse && !IstFormular(projekt->Aktuell, art, fach); ++schritt) {
         projekt->NextFormular();
     }
     return IstFormular(projekt->Aktuell, art, fach);
