@@ -1,6 +1,6 @@
 // Quastor2000: every page of every form drawn as the window draws it, leaving a field
-// (recalculation and one-field check), open and save against raw I/O, and how open and save grow
-// with the number of exemplars.
+// (recalculation and one-field check), the whole-declaration check, open and save against raw
+// I/O, and how the check, open and save grow with the number of exemplars.
 #include "bench/bench_main.h"
 #include "bench/quastor_erklaerung.h"
 #include "bench/roh_io.h"
@@ -9,6 +9,8 @@
 #include "quastor2000/engine/dienste.h"
 #include "quastor2000/engine/globale.h"
 #include "quastor2000/engine/katalog.h"
+#include "quastor2000/ui/pruefung/fehlertool.h"
+#include "quastor2000/ui/pruefung/gesamt_pruefung.h"
 #include "quastor2000/ui/pruefung/pruefung.h"
 
 #include <QImage>
@@ -146,6 +148,18 @@ void FeldVerlassen(benchmark::State& state, int art) {
     state.counters["felder"] = static_cast<double>(felder.size());
 }
 
+// The program's own check of the whole declaration, as the check command runs it before the
+// calculation library.
+void GesamtPruefen(benchmark::State& state, int exemplare) {
+    quastor::Project& projekt = Oeffnen(exemplare);
+    for (auto _ : state) {
+        quastor::FEHLERTOOL liste(100);
+        benchmark::DoNotOptimize(quastor::Plausi_Alle(liste));
+        projekt.Aktuell = projekt.Kopf;
+    }
+    state.counters["seiten"] = QuastorSeitenZahl(projekt);
+}
+
 std::filesystem::path Datei(int exemplare, bool geschuetzt) {
     return ArbeitsOrdner() / ("quastor" + std::to_string(exemplare) + (geschuetzt ? "p" : "") + ".00");
 }
@@ -226,6 +240,7 @@ const bool registriert = [] {
         Registrieren("quastor/feld_verlassen/" + std::to_string(art),
                      [=](auto& s) { FeldVerlassen(s, art); });
     }
+    Registrieren("quastor/gesamtpruefung", [](auto& s) { GesamtPruefen(s, 0); });
     for (const bool geschuetzt : {false, true}) {
         const std::string art = geschuetzt ? "geschuetzt" : "klar";
         Registrieren(
@@ -239,6 +254,7 @@ const bool registriert = [] {
     }
     Verdoppelnd(kWachstumBis, [](int n) {
         const std::string nr = std::string(1, '/').append(std::to_string(n));
+        Registrieren("quastor/wachstum/pruefung" + nr, [=](auto& s) { GesamtPruefen(s, n); });
         Registrieren(
             "quastor/wachstum/oeffnen" + nr, [=](auto& s) { OeffnenBench(s, n, false); }, Uhr::Wand);
         Registrieren(

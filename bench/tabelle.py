@@ -103,6 +103,7 @@ def main():
     for name in sorted(n for n in medians if n.startswith("quastor/feld_verlassen/")):
         art = name.rsplit("/", 1)[1]
         frame_row("Quastor2000 Feld verlassen: " + labels.get(name, art), name, f"quastor/zeichnen/{art}/1")
+    row("Quastor2000 Gesamtprüfung", "quastor/gesamtpruefung", "quastor/zeichnen/0/1")
     for art in ("klar", "geschuetzt"):
         row(f"Quastor2000 öffnen ({art})", f"quastor/oeffnen/{art}", f"quastor/roh_lesen/{art}", "≤ 10×", 10,
             f"{counters.get(f'quastor/oeffnen/{art}', {}).get('bytes', 0) / 1024:.0f} KB, "
