@@ -96,6 +96,7 @@ void Start(benchmark::State& state, const std::string& programm, const std::vect
         return;
     }
     long spitze = 0;
+    Starten(ProgrammOrdner() / programm, argumente, fd); // unmeasured: the libraries into the page cache
     for (auto _ : state) {
         const Ergebnis e = Starten(ProgrammOrdner() / programm, argumente, fd);
         if (e.ns < 0) {
