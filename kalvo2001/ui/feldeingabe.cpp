@@ -433,18 +433,18 @@ void TKalvoAppForm::EditPaste1Execute() {
 
 void TKalvoAppForm::EditCut1Update() {
     auto* zeile = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    EditCut1->setEnabled(zeile != nullptr && zeile->selectedText().size() > 0);
+    leisten_[aktion::EditCut1]->setEnabled(zeile != nullptr && zeile->selectedText().size() > 0);
 }
 
 void TKalvoAppForm::EditCopy1Update() {
     auto* zeile = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    EditCopy1->setEnabled(zeile != nullptr && zeile->selectedText().size() > 0);
+    leisten_[aktion::EditCopy1]->setEnabled(zeile != nullptr && zeile->selectedText().size() > 0);
 }
 
 void TKalvoAppForm::EditPaste1Update() {
     auto* zeile = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     const QMimeData* daten = QApplication::clipboard()->mimeData();
-    EditPaste1->setEnabled(zeile != nullptr && daten != nullptr && daten->hasText());
+    leisten_[aktion::EditPaste1]->setEnabled(zeile != nullptr && daten != nullptr && daten->hasText());
 }
 
 // --- Designer function keys -------------------------------------------------------------------

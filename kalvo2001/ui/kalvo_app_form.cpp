@@ -33,7 +33,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSplitter>
-#include <QStyle>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -51,16 +50,6 @@ constexpr int kReiterAnzahl = 4;
 constexpr int kZoomGrenzeGross = 300;
 constexpr int kZoomGrenzeKlein = 40;
 constexpr int kSeitenbreiteAbzug = 16;
-
-QAction* Aktion(QObject* eigentuemer, const char* name, const QString& text, const QString& hinweis = {}) {
-    auto* aktion = new QAction(text, eigentuemer);
-    aktion->setObjectName(QString::fromLatin1(name));
-    if (!hinweis.isEmpty()) {
-        aktion->setToolTip(hinweis.section(QLatin1Char('|'), 0, 0));
-        aktion->setStatusTip(hinweis.section(QLatin1Char('|'), 1));
-    }
-    return aktion;
-}
 
 QTreeWidget* Baum(const char* name) {
     auto* baum = new UebersichtBaum;
@@ -125,14 +114,6 @@ TKalvoAppForm::TKalvoAppForm(platform::Services& dienste, const Einstiegspunkte&
 }
 
 TKalvoAppForm::~TKalvoAppForm() {
-    // The overview trees and menu call the overview: they go quiet before it goes.
-    for (QTreeWidget* baum : {trvFormularAuswahl, trvFormularWeitere}) {
-        baum->disconnect();
-        auto* uebersichtBaum = static_cast<UebersichtBaum*>(baum);
-        uebersichtBaum->beimAblegen = nullptr;
-        uebersichtBaum->beiTaste = nullptr;
-    }
-    leisten_.formularMenue->clear();
     FormDestroy();
     if (KalvoAppForm == this) {
         KalvoAppForm = nullptr;
@@ -140,14 +121,14 @@ TKalvoAppForm::~TKalvoAppForm() {
 }
 
 void TKalvoAppForm::FormCreate(const QStringList& argumente) {
-    pDefine = new Define;
-    pProjekt = new Projekt(*pDefine, *this);
-    pFehlerAnzeige = new FehlerAnzeige(*this);
-    pOpenSave = new OpenSave(*pProjekt);
-    pSchnittstelle = new Schnittstelle(*this, *this, module_);
-    pBerechnung = new Berechnung(*pProjekt, *this);
-    pPlausi = new TKalvoPlausi(*this);
-    pIniDatei = new TIniDatei;
+    pDefine = std::make_unique<Define>();
+    pProjekt = std::make_unique<Projekt>(*pDefine, *this);
+    pFehlerAnzeige = std::make_unique<FehlerAnzeige>(*this);
+    pOpenSave = std::make_unique<OpenSave>(*pProjekt);
+    pSchnittstelle = std::make_unique<Schnittstelle>(*this, *this, module_);
+    pBerechnung = std::make_unique<Berechnung>(*pProjekt, *this);
+    pPlausi = std::make_unique<TKalvoPlausi>(*this);
+    pIniDatei = std::make_unique<TIniDatei>();
 
     asPasswort.clear();
 
@@ -159,6 +140,7 @@ void TKalvoAppForm::FormCreate(const QStringList& argumente) {
     iZoomModus = 0;
     Zoom();
 
+    QAction* actSignSenden = leisten_[aktion::actSignSenden];
     actSignSenden->setVisible(false);
     bFTasten = false;
     for (const QString& argument : argumente) {
@@ -217,7 +199,8 @@ bool TKalvoAppForm::FormClose() {
 }
 
 void TKalvoAppForm::FormDestroy() {
-    // The page forms go first: their fields must not reach the objects below any more.
+    // The page forms go quiet first: their fields must not reach the window's objects any more.
+    // Those objects go after this, in the reverse order of their creation (see the members).
     for (auto& [schluessel, formular] : seitenformulare_) {
         if (formular) {
             formular->disconnect(this);
@@ -231,24 +214,11 @@ void TKalvoAppForm::FormDestroy() {
             komponente->disconnect(this);
         }
     }
+    // The overview trees' popups call the window (the overview takes back its own handlers).
+    for (QTreeWidget* baum : {trvFormularAuswahl, trvFormularWeitere}) {
+        baum->disconnect(this);
+    }
     qApp->removeEventFilter(this);
-    // In the reverse order of creation: each object may still refer to those made before it.
-    delete pIniDatei;
-    pIniDatei = nullptr;
-    delete pPlausi;
-    pPlausi = nullptr;
-    delete pBerechnung;
-    pBerechnung = nullptr;
-    delete pSchnittstelle;
-    pSchnittstelle = nullptr;
-    delete pOpenSave;
-    pOpenSave = nullptr;
-    delete pFehlerAnzeige;
-    pFehlerAnzeige = nullptr;
-    delete pProjekt;
-    pProjekt = nullptr;
-    delete pDefine;
-    pDefine = nullptr;
 }
 
 bool TKalvoAppForm::HilfeZeigen(const std::string& thema) {
@@ -278,14 +248,18 @@ void TKalvoAppForm::UpdateDialogZeigen() {
 void TKalvoAppForm::actSymbolleisteAnzWechselExecute() {
     const bool zeigen = leisten_.symbolleiste->isHidden();
     leisten_.symbolleiste->setVisible(zeigen);
-    leisten_["actSymbolleisteAnzWechsel"]->setChecked(zeigen);
+    leisten_[aktion::actSymbolleisteAnzWechsel]->setChecked(zeigen);
 }
 
 void TKalvoAppForm::FormularUebersichtAnzWechselExecute() {
     const bool zeigen = panFormularUebersicht->isHidden();
     panFormularUebersicht->setVisible(zeigen);
-    leisten_["FormularUebersichtAnzWechsel"]->setChecked(zeigen);
+    leisten_[aktion::FormularUebersichtAnzWechsel]->setChecked(zeigen);
     Zoom();
+}
+
+bool TKalvoAppForm::FormularUebersichtSichtbar() const {
+    return !panFormularUebersicht->isHidden();
 }
 
 void TKalvoAppForm::miFormularauswahlClick() {
@@ -308,7 +282,7 @@ void TKalvoAppForm::Ansicht1Click() {
 }
 
 void TKalvoAppForm::ExtrasClick() {
-    leisten_["actPasswortloeschen"]->setEnabled(befehle_->PasswortLoeschenMoeglich());
+    leisten_[aktion::actPasswortloeschen]->setEnabled(befehle_->PasswortLoeschenMoeglich());
 }
 
 // --- Layout -----------------------------------------------------------------------------------
@@ -362,57 +336,51 @@ void TKalvoAppForm::MenuesAufbauen() {
     dialoge_ = std::make_unique<QtBefehlsDialoge>(dienste_, this);
     befehle_ = std::make_unique<Befehle>(*this, *this, *dialoge_);
     leisten_ = BefehlsleistenAufbauen(*this);
-    FileExit1 = leisten_["FileExit1"];
-    EditCut1 = leisten_["EditCut1"];
-    EditCopy1 = leisten_["EditCopy1"];
-    EditPaste1 = leisten_["EditPaste1"];
-    actSignSenden = leisten_["actSignSenden"];
-    ZoomIn = leisten_["ZoomIn"];
-    ZoomOut = leisten_["ZoomOut"];
-    ZoomSeitenbreite = leisten_["ZoomSeitenbreite"];
-    ZoomSeitenhoehe = leisten_["ZoomSeitenhoehe"];
     mitBearbHinw = leisten_.mitBearbHinw;
     mitBearbHinw->setCheckable(true);
 
-    const std::pair<const char*, void (TKalvoAppForm::*)()> eigene[] = {
-        {"FileExit1", &TKalvoAppForm::Schliessen},
-        {"EditCut1", &TKalvoAppForm::EditCut1Execute},
-        {"EditCopy1", &TKalvoAppForm::EditCopy1Execute},
-        {"EditPaste1", &TKalvoAppForm::EditPaste1Execute},
-        {"ZoomIn", &TKalvoAppForm::ZoomInExecute},
-        {"ZoomOut", &TKalvoAppForm::ZoomOutExecute},
-        {"ZoomSeitenbreite", &TKalvoAppForm::ZoomSeitenbreiteExecute},
-        {"ZoomSeitenhoehe", &TKalvoAppForm::ZoomSeitenhoeheExecute},
-        {"actSymbolleisteAnzWechsel", &TKalvoAppForm::actSymbolleisteAnzWechselExecute},
-        {"FormularUebersichtAnzWechsel", &TKalvoAppForm::FormularUebersichtAnzWechselExecute},
-        {"actFormularAuswahlDialog", &TKalvoAppForm::actFormularAuswahlDialogExecute},
+    const std::pair<std::string_view, void (TKalvoAppForm::*)()> eigene[] = {
+        {aktion::FileExit1, &TKalvoAppForm::Schliessen},
+        {aktion::EditCut1, &TKalvoAppForm::EditCut1Execute},
+        {aktion::EditCopy1, &TKalvoAppForm::EditCopy1Execute},
+        {aktion::EditPaste1, &TKalvoAppForm::EditPaste1Execute},
+        {aktion::ZoomIn, &TKalvoAppForm::ZoomInExecute},
+        {aktion::ZoomOut, &TKalvoAppForm::ZoomOutExecute},
+        {aktion::ZoomSeitenbreite, &TKalvoAppForm::ZoomSeitenbreiteExecute},
+        {aktion::ZoomSeitenhoehe, &TKalvoAppForm::ZoomSeitenhoeheExecute},
+        {aktion::actSymbolleisteAnzWechsel, &TKalvoAppForm::actSymbolleisteAnzWechselExecute},
+        {aktion::FormularUebersichtAnzWechsel, &TKalvoAppForm::FormularUebersichtAnzWechselExecute},
+        {aktion::FormularUebersichtAusblenden, &TKalvoAppForm::FormularUebersichtAnzWechselExecute},
+        {aktion::actFormularAuswahlDialog, &TKalvoAppForm::actFormularAuswahlDialogExecute},
+        {aktion::ToolButton22, &TKalvoAppForm::ToolButton22Click},
     };
     for (const auto& [name, handler] : eigene) {
         QAction* aktion = leisten_[name];
         connect(aktion, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
     }
-    const std::pair<const char*, void (Befehle::*)()> befehle[] = {
-        {"FileNew1", &Befehle::FileNew1Execute},
-        {"FileOpen1", &Befehle::FileOpen1Execute},
-        {"actDatenuebernahme", &Befehle::actDatenuebernahmeExecute},
-        {"Plausi", &Befehle::PlausiExecute},
-        {"Druckvorschau", &Befehle::DruckvorschauExecute},
-        {"actSignSenden", &Befehle::actSignSendenExecute},
-        {"Senden", &Befehle::SendenExecute},
-        {"Steuerberechnung", &Befehle::SteuerberechnungExecute},
-        {"Update", &Befehle::UpdateExecute},
-        {"actPassworteingabe", &Befehle::actPassworteingabeExecute},
-        {"actPasswortloeschen", &Befehle::actPasswortloeschenExecute},
-        {"actHilfeBedienung", &Befehle::actHilfeBedienungExecute},
-        {"actHilfeFachlich", &Befehle::actHilfeFachlichExecute},
-        {"actDAOCheck", &Befehle::actDAOCheckExecute},
-        {"HelpAbout1", &Befehle::HelpAbout1Execute},
+    const std::pair<std::string_view, void (Befehle::*)()> befehle[] = {
+        {aktion::FileNew1, &Befehle::FileNew1Execute},
+        {aktion::FileOpen1, &Befehle::FileOpen1Execute},
+        {aktion::actDatenuebernahme, &Befehle::actDatenuebernahmeExecute},
+        {aktion::Plausi, &Befehle::PlausiExecute},
+        {aktion::Druckvorschau, &Befehle::DruckvorschauExecute},
+        {aktion::actSignSenden, &Befehle::actSignSendenExecute},
+        {aktion::Senden, &Befehle::SendenExecute},
+        {aktion::Steuerberechnung, &Befehle::SteuerberechnungExecute},
+        {aktion::Update, &Befehle::UpdateExecute},
+        {aktion::actPassworteingabe, &Befehle::actPassworteingabeExecute},
+        {aktion::actPasswortloeschen, &Befehle::actPasswortloeschenExecute},
+        {aktion::actHilfeBedienung, &Befehle::actHilfeBedienungExecute},
+        {aktion::actHilfeFachlich, &Befehle::actHilfeFachlichExecute},
+        {aktion::actDAOCheck, &Befehle::actDAOCheckExecute},
+        {aktion::HelpAbout1, &Befehle::HelpAbout1Execute},
     };
     for (const auto& [name, befehl] : befehle) {
         connect(leisten_[name], &QAction::triggered, this, [this, befehl] { (befehle_.get()->*befehl)(); });
     }
-    connect(leisten_["FileSave"], &QAction::triggered, this, [this] { befehle_->FileSaveExecute(); });
-    connect(leisten_["FileSaveAs"], &QAction::triggered, this, [this] { befehle_->FileSaveAsExecute(); });
+    connect(leisten_[aktion::FileSave], &QAction::triggered, this, [this] { befehle_->FileSaveExecute(); });
+    connect(leisten_[aktion::FileSaveAs], &QAction::triggered, this,
+            [this] { befehle_->FileSaveAsExecute(); });
     connect(mitBearbHinw, &QAction::triggered, this, &TKalvoAppForm::mitBearbHinwClick);
     connect(leisten_.mitStartDialogAnzeigen, &QAction::triggered, this,
             &TKalvoAppForm::mitStartDialogAnzeigenClick);
@@ -426,8 +394,9 @@ void TKalvoAppForm::MenuesAufbauen() {
 }
 
 void TKalvoAppForm::UebersichtVerbinden() {
-    connect(leisten_["FormHinzufuegen"], &QAction::triggered, this, [this] { uebersicht_->Hinzufuegen(); });
-    connect(leisten_["FormEntfernen"], &QAction::triggered, this, [this] { uebersicht_->Entfernen(); });
+    connect(leisten_[aktion::FormHinzufuegen], &QAction::triggered, this,
+            [this] { uebersicht_->Hinzufuegen(); });
+    connect(leisten_[aktion::FormEntfernen], &QAction::triggered, this, [this] { uebersicht_->Entfernen(); });
     connect(trvFormularAuswahl, &QWidget::customContextMenuRequested, this, [this](const QPoint& punkt) {
         leisten_.popupVerwendet->popup(trvFormularAuswahl->viewport()->mapToGlobal(punkt));
     });
@@ -450,13 +419,10 @@ QWidget* TKalvoAppForm::FehlerPanelAufbauen() {
     livHinweisAnzeige->header()->setStretchLastSection(false);
     connect(livHinweisAnzeige, &QTreeWidget::itemClicked, this, &TKalvoAppForm::livHinweisAnzeigeClick);
 
-    ToolButton22 = Aktion(this, "ToolButton22", QString::fromUtf8("Fehlerliste schließen"));
-    ToolButton22->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
-    connect(ToolButton22, &QAction::triggered, this, &TKalvoAppForm::ToolButton22Click);
     auto* ToolBar3 = new QToolBar;
     ToolBar3->setObjectName(QStringLiteral("ToolBar3"));
     ToolBar3->setOrientation(Qt::Vertical);
-    ToolBar3->addAction(ToolButton22);
+    ToolBar3->addAction(leisten_[aktion::ToolButton22]);
 
     auto* anordnung = new QHBoxLayout(panHinweisAnzeige);
     anordnung->setContentsMargins(0, 0, 0, 0);
@@ -494,10 +460,7 @@ QWidget* TKalvoAppForm::FormularUebersichtAufbauen() {
     auto* ToolBar2 = new QToolBar;
     ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
     ToolBar2->setIconSize(QSize(12, 12));
-    auto* ausblenden = new QAction(style()->standardIcon(QStyle::SP_TitleBarCloseButton),
-                                   QString::fromUtf8("Formularübersicht ausblenden"), ToolBar2);
-    connect(ausblenden, &QAction::triggered, this, &TKalvoAppForm::FormularUebersichtAnzWechselExecute);
-    ToolBar2->addAction(ausblenden);
+    ToolBar2->addAction(leisten_[aktion::FormularUebersichtAusblenden]);
     kopf->addWidget(ToolBar2);
 
     auto* anordnung = new QVBoxLayout(panFormularUebersicht);

@@ -183,46 +183,15 @@ public:
     // The container on the active tab sheet, or null.
     TKalvoFormular* AktiverContainer() const;
 
-    // Objects and state, as the other parts of the program know them.
-    Projekt* pProjekt = nullptr;
-    Define* pDefine = nullptr;
-    FehlerAnzeige* pFehlerAnzeige = nullptr;
-    OpenSave* pOpenSave = nullptr;
-    Schnittstelle* pSchnittstelle = nullptr;
-    Berechnung* pBerechnung = nullptr;
-    TKalvoPlausi* pPlausi = nullptr;
-    TIniDatei* pIniDatei = nullptr;
-    int iZoomModus = 0;
-    std::string asPasswort;
-    bool bPlausiAktiv = false;
-    bool bFeldFehler = false;
-    bool bFTasten = false;
-    std::filesystem::path asProgrammverzeichnis;
-    std::string asHilfedatei;
-
-    // Controls.
-    Seitenreiter* pctFormulare = nullptr;
-    std::vector<QWidget*> tbsSeiten; // tbsSeite1 .. tbsSeite4
-    QWidget* panFormularUebersicht = nullptr;
-    QWidget* Panel2 = nullptr;
-    QTreeWidget* trvFormularAuswahl = nullptr;
-    QTreeWidget* trvFormularWeitere = nullptr;
-    QSplitter* Splitter1 = nullptr;
-    QSplitter* Splitter2 = nullptr;
-    QSplitter* Splitter3 = nullptr;
-    QWidget* panHinweisAnzeige = nullptr;
-    QTreeWidget* livHinweisAnzeige = nullptr;
-    QAction* mitBearbHinw = nullptr;
-    QAction* ToolButton22 = nullptr;
-    QAction* actSignSenden = nullptr;
-    QAction* FileExit1 = nullptr;
-    QAction* ZoomSeitenbreite = nullptr;
-    QAction* ZoomSeitenhoehe = nullptr;
-    QAction* ZoomIn = nullptr;
-    QAction* ZoomOut = nullptr;
-    QAction* EditCut1 = nullptr;
-    QAction* EditCopy1 = nullptr;
-    QAction* EditPaste1 = nullptr;
+    // What the window shows and holds, for a look from outside.
+    const Seitenreiter& Reiter() const { return *pctFormulare; }
+    QTreeWidget* HinweisListe() const { return livHinweisAnzeige; }
+    bool FormularUebersichtSichtbar() const;
+    int ZoomModus() const { return iZoomModus; }
+    void SetZoomModus(int modus) { iZoomModus = modus; }
+    void SetFeldFehler(bool fehler) { bFeldFehler = fehler; }
+    bool FTasten() const { return bFTasten; }
+    const std::string& Hilfedatei() const { return asHilfedatei; }
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
@@ -255,11 +224,49 @@ private:
 
     platform::Services& dienste_;
     Einstiegspunkte module_;
-    std::unique_ptr<FehlerPanel> fehlerPanel_;
+
+    // Controls; the window owns them as their parent.
+    Seitenreiter* pctFormulare = nullptr;
+    std::vector<QWidget*> tbsSeiten; // tbsSeite1 .. tbsSeite4
+    QWidget* panFormularUebersicht = nullptr;
+    QWidget* Panel2 = nullptr;
+    QTreeWidget* trvFormularAuswahl = nullptr;
+    QTreeWidget* trvFormularWeitere = nullptr;
+    QSplitter* Splitter1 = nullptr;
+    QSplitter* Splitter2 = nullptr;
+    QSplitter* Splitter3 = nullptr;
+    QWidget* panHinweisAnzeige = nullptr;
+    QTreeWidget* livHinweisAnzeige = nullptr;
+    QAction* mitBearbHinw = nullptr;
+
+    // The commands, menus, error panel and overview, made while the window is laid out.
     std::unique_ptr<QtBefehlsDialoge> dialoge_;
     std::unique_ptr<Befehle> befehle_;
-    std::unique_ptr<FormularUebersicht> uebersicht_;
     Befehlsleisten leisten_;
+    std::unique_ptr<FehlerPanel> fehlerPanel_;
+    std::unique_ptr<FormularUebersicht> uebersicht_;
+
+    // The objects of the declaration, the checks and the outside-module interface, made by
+    // `FormCreate` in this order. Each may refer to those made before it (the project to the
+    // form-kind table, the file handler and the calculation to the project), so they go in the
+    // reverse order, and all of them before the commands, panel and overview above.
+    std::unique_ptr<Define> pDefine;
+    std::unique_ptr<Projekt> pProjekt;
+    std::unique_ptr<FehlerAnzeige> pFehlerAnzeige;
+    std::unique_ptr<OpenSave> pOpenSave;
+    std::unique_ptr<Schnittstelle> pSchnittstelle;
+    std::unique_ptr<Berechnung> pBerechnung;
+    std::unique_ptr<TKalvoPlausi> pPlausi;
+    std::unique_ptr<TIniDatei> pIniDatei;
+
+    // State.
+    int iZoomModus = 0;
+    std::string asPasswort;
+    bool bPlausiAktiv = false;
+    bool bFeldFehler = false;
+    bool bFTasten = false;
+    std::filesystem::path asProgrammverzeichnis;
+    std::string asHilfedatei;
     // The page forms that exist ("their globals"), by form kind and page.
     std::map<std::pair<int, int>, QPointer<TKalvoSeitenformular>> seitenformulare_;
     int aktiverReiter_ = 0;

@@ -17,12 +17,6 @@ class TdlgProgrammstart : public QDialog {
 public:
     explicit TdlgProgrammstart(QWidget* parent = nullptr);
 
-    QPushButton* btnWeiter = nullptr;
-    QCheckBox* ckbInZukunftAnzeigen = nullptr;
-    QLabel* Image1 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
-    QPlainTextEdit* Memo2 = nullptr;
-
     // Sets the start-dialog flag from the check box and hides the dialog.
     void btnWeiterClick();
     // The picture and the two texts pass the focus on to the button.
@@ -30,6 +24,14 @@ public:
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    // Controls, named as objects too; the dialog owns them as their parent.
+    QPushButton* btnWeiter = nullptr;
+    QCheckBox* ckbInZukunftAnzeigen = nullptr;
+    QLabel* Image1 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QPlainTextEdit* Memo2 = nullptr;
 };
 
 // The one start dialog; null while none exists.

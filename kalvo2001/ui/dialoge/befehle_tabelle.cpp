@@ -3,101 +3,127 @@
 namespace kalvo {
 
 // clang-format off
-const std::array<AktionsEintrag, kAnzahlAktionen> kAktionen = {{
-    {"FileNew1", "&Neu", "&Neu", "Ctrl+N", "Neu|Neue Datei erstellen"},
-    {"FileOpen1", "Ö&ffnen", "Ö&ffnen", "Ctrl+O", "Öffnen|Eine Datei öffnen"},
-    {"FileSave", "&Speichern", "&Speichern", "Ctrl+S", "Speichern|Aktuelle Datei speichern"},
-    {"FileSaveAs", "Speichern &unter...", "Speichern &unter...", "",
-     "Speichern unter|Eine Datei unter einem anderen Namen speichern"},
-    {"actDatenuebernahme", "&Datenübernahme aus dem Vorjahr", "&Datenübernahme aus dem Vorjahr", "",
-     "Datenübernahme|Eingabedaten aus dem Vorjahr übernehmen"},
-    {"FileExit1", "&Beenden", "&Beenden", "", "Beenden|Das Programm beenden"},
-    {"EditCut1", "&Ausschneiden", "&Ausschneiden", "Ctrl+X",
-     "Ausschneiden|Das markierte Objekt in die Zwischenablage verschieben"},
-    {"EditCopy1", "&Kopieren", "&Kopieren", "Ctrl+C", "Kopieren|Das markierte Objekt in die Zwischenablage kopieren"},
-    {"EditPaste1", "&Einfügen", "&Einfügen", "Ctrl+V", "Einfügen|Den Inhalt der Zwischenablage einfügen"},
-    {"Plausi", "Prüfung der Steuererklärung auf Plausibilität", "Prüfung der Steuererklärung auf Plausibilität", "",
-     "Prüfung der Steuererklärung auf Plausibilität"},
-    {"Druckvorschau", "Druckvorschau", "Druckvorschau", "", "Anzeige der Steuererklärung in einer Druckvorschau"},
-    {"actSignSenden", "&Signieren und Übermitteln", "&Signieren und Übermitteln", "",
-     "Digitale Signatur der Steuererklärung und Übertragung"},
-    {"Senden", "Daten an das Finanzamt senden", "Senden", "",
-     "Senden der verschlüsselten Steuererklärung an die Steuerverwaltung"},
-    {"Steuerberechnung", "Steuerberechnung", "Steuerberechnung", "", "Steuerberechnung"},
-    {"Update", "Update von Kalventorianum 2001", "Update von Kalventorianum 2001", "",
-     "Update von Kalventorianum 2001"},
-    {"actPassworteingabe", "&Passwort eingeben", "&Passwort eingeben", "",
-     "Eingabe eines Passwortes zum Schutz der Eingabedaten vor unberechtigtem Zugriff"},
-    {"actPasswortloeschen", "Passwort &löschen", "Passwort &löschen", "", ""},
-    {"ZoomIn", "Vergrößern", "Vergrößern", "", "Vergrößern des angezeigten Formulars"},
-    {"ZoomOut", "Verkleinern", "Verkleinern", "", "Verkleinern des angezeigten Formulars"},
-    {"ZoomSeitenbreite", "&Seitenbreite", "&Seitenbreite", "", "Formular in Seitenbreite anzeigen"},
-    {"ZoomSeitenhoehe", "&Ganzes Formular", "&Ganzes Formular", "", "Anzeige des gesamten Formulars"},
-    {"actSymbolleisteAnzWechsel", "&Symbolleiste", "&Symbolleiste", "", "", true},
-    {"FormularUebersichtAnzWechsel", "&Formularübersicht anzeigen", "&Formularübersicht anzeigen", "", "", true},
-    {"actFormularAuswahlDialog", "&FormularAuswahl", "&FormularAuswahl", "",
-     "Auswahl der zum Projekt gehörenden Formulare"},
-    {"FormHinzufuegen", "Formular &hinzufügen", "Formular &hinzufügen", "", ""},
-    {"FormEntfernen", "Formular &entfernen", "Formular &entfernen", "", ""},
-    {"actHilfeBedienung", "&Bedienung des Programms", "&Bedienung des Programms", "", ""},
-    {"actHilfeFachlich", "&Anleitungen zur Steuererklärung", "&Anleitungen zur Steuererklärung", "", ""},
-    {"actDAOCheck", "&Test des Datenbankzugriffes (DAO)", "&Test des Datenbankzugriffes (DAO)", "", ""},
-    {"HelpAbout1", "&Info über ...", "&Info...", "",
-     "Info|Zeigt Informationen über das Programm und seine Versionsnummer an"},
-}};
-
 namespace {
 
-constexpr MenueEintrag kDatei[] = {{"FileNew1"}, {"FileOpen1"}, {"FileSave"}, {"FileSaveAs"}, {kTrenner},
-                                   {"actDatenuebernahme"}, {kTrenner}, {"FileExit1"}};
-constexpr MenueEintrag kBearbeiten[] = {{"EditCut1"}, {"EditCopy1"}, {"EditPaste1"}};
-constexpr MenueEintrag kAnsicht[] = {{"ZoomIn"}, {"ZoomOut"}, {"ZoomSeitenbreite"}, {"ZoomSeitenhoehe"}, {kTrenner},
-                                     {"actSymbolleisteAnzWechsel"}, {"FormularUebersichtAnzWechsel"},
-                                     {kMenuFehlerliste, "F&ehlerliste anzeigen"},
-                                     {kMenuStartdialog, "Startdialog künftig anzeigen"}};
-constexpr MenueEintrag kPlausi[] = {{"Plausi"}};
-constexpr MenueEintrag kUebermittlung[] = {{"Druckvorschau"}, {"actSignSenden"}, {"Senden"}};
-constexpr MenueEintrag kExtras[] = {{"Steuerberechnung"}, {kTrenner}, {"Update"}, {kTrenner},
-                                    {"actPassworteingabe"}, {"actPasswortloeschen"}};
-constexpr MenueEintrag kHilfe[] = {{"actHilfeBedienung"}, {"actHilfeFachlich"}, {kTrenner}, {"actDAOCheck"},
-                                   {kTrenner}, {"HelpAbout1"}};
+constexpr AktionsEintrag kAktionsTabelle[] = {
+    {aktion::FileNew1, "&Neu", "&Neu", "Ctrl+N", "Neu|Neue Datei erstellen"},
+    {aktion::FileOpen1, "Ö&ffnen", "Ö&ffnen", "Ctrl+O", "Öffnen|Eine Datei öffnen"},
+    {aktion::FileSave, "&Speichern", "&Speichern", "Ctrl+S", "Speichern|Aktuelle Datei speichern"},
+    {aktion::FileSaveAs, "Speichern &unter...", "Speichern &unter...", "",
+     "Speichern unter|Eine Datei unter einem anderen Namen speichern"},
+    {aktion::actDatenuebernahme, "&Datenübernahme aus dem Vorjahr", "&Datenübernahme aus dem Vorjahr", "",
+     "Datenübernahme|Eingabedaten aus dem Vorjahr übernehmen"},
+    {aktion::FileExit1, "&Beenden", "&Beenden", "", "Beenden|Das Programm beenden"},
+    {aktion::EditCut1, "&Ausschneiden", "&Ausschneiden", "Ctrl+X",
+     "Ausschneiden|Das markierte Objekt in die Zwischenablage verschieben"},
+    {aktion::EditCopy1, "&Kopieren", "&Kopieren", "Ctrl+C",
+     "Kopieren|Das markierte Objekt in die Zwischenablage kopieren"},
+    {aktion::EditPaste1, "&Einfügen", "&Einfügen", "Ctrl+V", "Einfügen|Den Inhalt der Zwischenablage einfügen"},
+    {aktion::Plausi, "Prüfung der Steuererklärung auf Plausibilität",
+     "Prüfung der Steuererklärung auf Plausibilität", "", "Prüfung der Steuererklärung auf Plausibilität"},
+    {aktion::Druckvorschau, "Druckvorschau", "Druckvorschau", "",
+     "Anzeige der Steuererklärung in einer Druckvorschau"},
+    {aktion::actSignSenden, "&Signieren und Übermitteln", "&Signieren und Übermitteln", "",
+     "Digitale Signatur der Steuererklärung und Übertragung"},
+    {aktion::Senden, "Daten an das Finanzamt senden", "Senden", "",
+     "Senden der verschlüsselten Steuererklärung an die Steuerverwaltung"},
+    {aktion::Steuerberechnung, "Steuerberechnung", "Steuerberechnung", "", "Steuerberechnung"},
+    {aktion::Update, "Update von Kalventorianum 2001", "Update von Kalventorianum 2001", "",
+     "Update von Kalventorianum 2001"},
+    {aktion::actPassworteingabe, "&Passwort eingeben", "&Passwort eingeben", "",
+     "Eingabe eines Passwortes zum Schutz der Eingabedaten vor unberechtigtem Zugriff"},
+    {aktion::actPasswortloeschen, "Passwort &löschen", "Passwort &löschen", "", ""},
+    {aktion::ZoomIn, "Vergrößern", "Vergrößern", "", "Vergrößern des angezeigten Formulars"},
+    {aktion::ZoomOut, "Verkleinern", "Verkleinern", "", "Verkleinern des angezeigten Formulars"},
+    {aktion::ZoomSeitenbreite, "&Seitenbreite", "&Seitenbreite", "", "Formular in Seitenbreite anzeigen"},
+    {aktion::ZoomSeitenhoehe, "&Ganzes Formular", "&Ganzes Formular", "", "Anzeige des gesamten Formulars"},
+    {aktion::actSymbolleisteAnzWechsel, "&Symbolleiste", "&Symbolleiste", "", "", true},
+    {aktion::FormularUebersichtAnzWechsel, "&Formularübersicht anzeigen", "&Formularübersicht anzeigen", "", "",
+     true},
+    {aktion::actFormularAuswahlDialog, "&FormularAuswahl", "&FormularAuswahl", "",
+     "Auswahl der zum Projekt gehörenden Formulare"},
+    {aktion::FormHinzufuegen, "Formular &hinzufügen", "Formular &hinzufügen", "", ""},
+    {aktion::FormEntfernen, "Formular &entfernen", "Formular &entfernen", "", ""},
+    {aktion::actHilfeBedienung, "&Bedienung des Programms", "&Bedienung des Programms", "", ""},
+    {aktion::actHilfeFachlich, "&Anleitungen zur Steuererklärung", "&Anleitungen zur Steuererklärung", "",
+     ""},
+    {aktion::actDAOCheck, "&Test des Datenbankzugriffes (DAO)", "&Test des Datenbankzugriffes (DAO)", "",
+     ""},
+    {aktion::HelpAbout1, "&Info über ...", "&Info...", "",
+     "Info|Zeigt Informationen über das Programm und seine Versionsnummer an"},
+};
 
-template <std::size_t N>
-constexpr Menue M(std::string_view titel, const MenueEintrag (&e)[N]) {
-    return {titel, e, N};
-}
+constexpr MenueEintrag kDatei[] = {
+    {aktion::FileNew1}, {aktion::FileOpen1}, {aktion::FileSave}, {aktion::FileSaveAs}, {kTrenner},
+    {aktion::actDatenuebernahme}, {kTrenner}, {aktion::FileExit1},
+};
+constexpr MenueEintrag kBearbeiten[] = {{aktion::EditCut1}, {aktion::EditCopy1}, {aktion::EditPaste1}};
+constexpr MenueEintrag kAnsicht[] = {
+    {aktion::ZoomIn}, {aktion::ZoomOut}, {aktion::ZoomSeitenbreite}, {aktion::ZoomSeitenhoehe}, {kTrenner},
+    {aktion::actSymbolleisteAnzWechsel}, {aktion::FormularUebersichtAnzWechsel},
+    {kMenuFehlerliste, "F&ehlerliste anzeigen"},
+    {kMenuStartdialog, "Startdialog künftig anzeigen"},
+};
+constexpr MenueEintrag kPlausi[] = {{aktion::Plausi}};
+constexpr MenueEintrag kUebermittlung[] = {
+    {aktion::Druckvorschau}, {aktion::actSignSenden}, {aktion::Senden},
+};
+constexpr MenueEintrag kExtras[] = {
+    {aktion::Steuerberechnung}, {kTrenner}, {aktion::Update}, {kTrenner},
+    {aktion::actPassworteingabe}, {aktion::actPasswortloeschen},
+};
+constexpr MenueEintrag kHilfe[] = {
+    {aktion::actHilfeBedienung}, {aktion::actHilfeFachlich}, {kTrenner}, {aktion::actDAOCheck}, {kTrenner},
+    {aktion::HelpAbout1},
+};
 
-} // namespace
+constexpr Menue kMenues[] = {
+    {"&Datei", kDatei},
+    {kBearbeitenMenueTitel, kBearbeiten},
+    {kFormularMenueTitel, {}},
+    {kAnsichtMenueTitel, kAnsicht},
+    {"&Plausibilitätsprüfung", kPlausi},
+    {"D&atenübermittlung", kUebermittlung},
+    {kExtrasMenueTitel, kExtras},
+    {"&Hilfe", kHilfe},
+};
 
-const std::array<Menue, kAnzahlMenues> kHauptmenue = {{
-    M("&Datei", kDatei),
-    M("&Bearbeiten", kBearbeiten),
-    Menue{kFormularMenueTitel, nullptr, 0},
-    M("&Ansicht", kAnsicht),
-    M("&Plausibilitätsprüfung", kPlausi),
-    M("D&atenübermittlung", kUebermittlung),
-    M("&Extras", kExtras),
-    M("&Hilfe", kHilfe),
-}};
-
-const std::array<SymbolEintrag, kAnzahlSymbolleiste> kSymbolleiste = {{
-    {"FileNew1", "Neu"}, {"FileOpen1", "Öffnen"}, {"FileSave", "Speichern"}, {kTrenner},
-    {"EditCut1", "Ausschneiden"}, {"EditCopy1", "Kopieren"}, {"EditPaste1", "Einfügen"}, {kTrenner},
-    {"Plausi", "Prüfen"}, {kTrenner},
-    {"Druckvorschau", "Vorschau"}, {"actSignSenden", "Signieren"}, {"Senden", "Senden"}, {kTrenner},
-    {"ZoomSeitenbreite", "Seitenbreite"}, {"ZoomSeitenhoehe", "Ganze Seite"}, {"ZoomIn", "+"}, {"ZoomOut", "−"},
+constexpr SymbolEintrag kSymbolTabelle[] = {
+    {aktion::FileNew1, "Neu"}, {aktion::FileOpen1, "Öffnen"}, {aktion::FileSave, "Speichern"},
     {kTrenner},
-    {"Steuerberechnung", "Steuer"}, {"Update", "Update"},
-}};
+    {aktion::EditCut1, "Ausschneiden"}, {aktion::EditCopy1, "Kopieren"}, {aktion::EditPaste1, "Einfügen"},
+    {kTrenner},
+    {aktion::Plausi, "Prüfen"},
+    {kTrenner},
+    {aktion::Druckvorschau, "Vorschau"}, {aktion::actSignSenden, "Signieren"}, {aktion::Senden, "Senden"},
+    {kTrenner},
+    {aktion::ZoomSeitenbreite, "Seitenbreite"}, {aktion::ZoomSeitenhoehe, "Ganze Seite"},
+    {aktion::ZoomIn, "+"}, {aktion::ZoomOut, "−"},
+    {kTrenner},
+    {aktion::Steuerberechnung, "Steuer"}, {aktion::Update, "Update"},
+};
 
-const std::array<DateiDialogEintrag, kAnzahlDateiDialoge> kDateiDialoge = {{
+constexpr PanelKnopf kPanelTabelle[] = {
+    {aktion::ToolButton22, "Fehlerliste schließen"},
+    {aktion::FormularUebersichtAusblenden, "Formularübersicht ausblenden"},
+};
+
+constexpr DateiDialogEintrag kDateiDialogTabelle[] = {
     {DateiDialogArt::Oeffnen, "Datei öffnen", "Kalventorianum 2001 Dateien (*.01)|*.01", "01", false},
     {DateiDialogArt::Speichern, "Datei speichern", "Kalventorianum 2001 Dateien (*.01)|*.01", "01", true},
     {DateiDialogArt::SpeichernUnter, "Datei speichern unter", "Kalventorianum 2001 Dateien (*.01)|*.01", "01", true},
     {DateiDialogArt::Datenuebernahme, "Datenübernahme aus dem Vorjahr", "Kalventorianum 2000 Dateien (*.00)|*.00",
      "00", false},
-}};
+};
 // clang-format on
+
+} // namespace
+
+const std::span<const AktionsEintrag> kAktionen = kAktionsTabelle;
+const std::span<const Menue> kHauptmenue = kMenues;
+const std::span<const SymbolEintrag> kSymbolleiste = kSymbolTabelle;
+const std::span<const PanelKnopf> kPanelKnoepfe = kPanelTabelle;
+const std::span<const DateiDialogEintrag> kDateiDialoge = kDateiDialogTabelle;
 
 const AktionsEintrag* AktionFinden(std::string_view name) {
     for (const AktionsEintrag& eintrag : kAktionen) {

@@ -1,9 +1,47 @@
 #pragma once
 
-#include <array>
+#include <span>
 #include <string_view>
 
 namespace kalvo {
+
+// The names of the main window's actions: the commands as the menus, the tool bar, the handlers
+// and the tests know them.
+namespace aktion {
+inline constexpr std::string_view FileNew1 = "FileNew1";
+inline constexpr std::string_view FileOpen1 = "FileOpen1";
+inline constexpr std::string_view FileSave = "FileSave";
+inline constexpr std::string_view FileSaveAs = "FileSaveAs";
+inline constexpr std::string_view actDatenuebernahme = "actDatenuebernahme";
+inline constexpr std::string_view FileExit1 = "FileExit1";
+inline constexpr std::string_view EditCut1 = "EditCut1";
+inline constexpr std::string_view EditCopy1 = "EditCopy1";
+inline constexpr std::string_view EditPaste1 = "EditPaste1";
+inline constexpr std::string_view Plausi = "Plausi";
+inline constexpr std::string_view Druckvorschau = "Druckvorschau";
+inline constexpr std::string_view actSignSenden = "actSignSenden";
+inline constexpr std::string_view Senden = "Senden";
+inline constexpr std::string_view Steuerberechnung = "Steuerberechnung";
+inline constexpr std::string_view Update = "Update";
+inline constexpr std::string_view actPassworteingabe = "actPassworteingabe";
+inline constexpr std::string_view actPasswortloeschen = "actPasswortloeschen";
+inline constexpr std::string_view ZoomIn = "ZoomIn";
+inline constexpr std::string_view ZoomOut = "ZoomOut";
+inline constexpr std::string_view ZoomSeitenbreite = "ZoomSeitenbreite";
+inline constexpr std::string_view ZoomSeitenhoehe = "ZoomSeitenhoehe";
+inline constexpr std::string_view actSymbolleisteAnzWechsel = "actSymbolleisteAnzWechsel";
+inline constexpr std::string_view FormularUebersichtAnzWechsel = "FormularUebersichtAnzWechsel";
+inline constexpr std::string_view actFormularAuswahlDialog = "actFormularAuswahlDialog";
+inline constexpr std::string_view FormHinzufuegen = "FormHinzufuegen";
+inline constexpr std::string_view FormEntfernen = "FormEntfernen";
+inline constexpr std::string_view actHilfeBedienung = "actHilfeBedienung";
+inline constexpr std::string_view actHilfeFachlich = "actHilfeFachlich";
+inline constexpr std::string_view actDAOCheck = "actDAOCheck";
+inline constexpr std::string_view HelpAbout1 = "HelpAbout1";
+// The buttons that close the error panel and hide the form overview (see `kPanelKnoepfe`).
+inline constexpr std::string_view ToolButton22 = "ToolButton22";
+inline constexpr std::string_view FormularUebersichtAusblenden = "FormularUebersichtAusblenden";
+} // namespace aktion
 
 // One action of the main window: its name, the caption of its menu item and of the action itself
 // (the tool-bar button), its shortcut ("" for none), its hint ("short|long", "" for none), and
@@ -17,8 +55,7 @@ struct AktionsEintrag {
     bool abhakbar = false;
 };
 
-inline constexpr std::size_t kAnzahlAktionen = 30;
-extern const std::array<AktionsEintrag, kAnzahlAktionen> kAktionen;
+extern const std::span<const AktionsEintrag> kAktionen;
 
 // The action of that name; null when there is none.
 const AktionsEintrag* AktionFinden(std::string_view name);
@@ -39,13 +76,15 @@ inline constexpr std::string_view kTrenner = "-";
 // A menu of the main menu. "&Formulare" has no fixed items: the form overview builds it.
 struct Menue {
     std::string_view titel;
-    const MenueEintrag* eintraege;
-    std::size_t anzahl;
+    std::span<const MenueEintrag> eintraege;
 };
 
-inline constexpr std::size_t kAnzahlMenues = 8;
-extern const std::array<Menue, kAnzahlMenues> kHauptmenue;
+extern const std::span<const Menue> kHauptmenue;
 inline constexpr std::string_view kFormularMenueTitel = "&Formulare";
+// The menus whose opening the main window handles.
+inline constexpr std::string_view kBearbeitenMenueTitel = "&Bearbeiten";
+inline constexpr std::string_view kAnsichtMenueTitel = "&Ansicht";
+inline constexpr std::string_view kExtrasMenueTitel = "&Extras";
 
 // The items of their own in the menus.
 inline constexpr std::string_view kMenuFehlerliste = "mitBearbHinw";
@@ -56,15 +95,20 @@ struct SymbolEintrag {
     std::string_view name;
     std::string_view text = {};
 };
-inline constexpr std::size_t kAnzahlSymbolleiste = 21;
-extern const std::array<SymbolEintrag, kAnzahlSymbolleiste> kSymbolleiste;
+extern const std::span<const SymbolEintrag> kSymbolleiste;
 
 // The popups of the two overview trees.
-inline constexpr std::string_view kPopupVerwendet = "FormEntfernen";
-inline constexpr std::string_view kPopupWeitere = "FormHinzufuegen";
+inline constexpr std::string_view kPopupVerwendet = aktion::FormEntfernen;
+inline constexpr std::string_view kPopupWeitere = aktion::FormHinzufuegen;
 
-// The actions that belong to no menu (field handlers) and the one hidden unless asked for.
-inline constexpr std::string_view kAktionSignSenden = "actSignSenden";
+// The buttons with the close symbol on the small tool bars of the two panels: `ToolButton22` on
+// the error panel's `ToolBar3`, and on the overview's `ToolBar2` the button that hides the
+// overview as `FormularUebersichtAnzWechsel` does. Each carries its caption (also its hint).
+struct PanelKnopf {
+    std::string_view name;
+    std::string_view text;
+};
+extern const std::span<const PanelKnopf> kPanelKnoepfe;
 
 // The file dialogs of the commands.
 enum class DateiDialogArt { Oeffnen, Speichern, SpeichernUnter, Datenuebernahme };
@@ -77,8 +121,7 @@ struct DateiDialogEintrag {
     bool speichern;
 };
 
-inline constexpr std::size_t kAnzahlDateiDialoge = 4;
-extern const std::array<DateiDialogEintrag, kAnzahlDateiDialoge> kDateiDialoge;
+extern const std::span<const DateiDialogEintrag> kDateiDialoge;
 const DateiDialogEintrag& DateiDialog(DateiDialogArt art);
 
 // The help file beside the program and its two topics.

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
 #include <QToolBar>
 
 namespace kalvo {
@@ -36,9 +37,16 @@ QAction* AktionErzeugen(QMainWindow& fenster, const AktionsEintrag& eintrag) {
     return aktion;
 }
 
+// A close button of a panel: the close symbol, its caption also as its hint.
+QAction* PanelKnopfErzeugen(QMainWindow& fenster, const PanelKnopf& knopf) {
+    auto* aktion =
+        new QAction(fenster.style()->standardIcon(QStyle::SP_TitleBarCloseButton), Q(knopf.text), &fenster);
+    aktion->setObjectName(Q(knopf.name));
+    return aktion;
+}
+
 void MenueFuellen(Befehlsleisten& leisten, QMenu& menue, const Menue& tabelle) {
-    for (std::size_t i = 0; i < tabelle.anzahl; ++i) {
-        const MenueEintrag& eintrag = tabelle.eintraege[i];
+    for (const MenueEintrag& eintrag : tabelle.eintraege) {
         if (eintrag.name == kTrenner) {
             menue.addSeparator();
         } else if (!eintrag.eigenerText.empty()) {
@@ -52,14 +60,14 @@ void MenueFuellen(Befehlsleisten& leisten, QMenu& menue, const Menue& tabelle) {
                 leisten.mitStartDialogAnzeigen = eigene;
             }
         } else {
-            menue.addAction(leisten[std::string(eintrag.name)]);
+            menue.addAction(leisten[eintrag.name]);
         }
     }
 }
 
 } // namespace
 
-QAction* Befehlsleisten::operator[](const std::string& name) const {
+QAction* Befehlsleisten::operator[](std::string_view name) const {
     const auto it = aktionen.find(name);
     return it == aktionen.end() ? nullptr : it->second;
 }
@@ -69,17 +77,20 @@ Befehlsleisten BefehlsleistenAufbauen(QMainWindow& fenster) {
     for (const AktionsEintrag& eintrag : kAktionen) {
         leisten.aktionen[std::string(eintrag.name)] = AktionErzeugen(fenster, eintrag);
     }
+    for (const PanelKnopf& knopf : kPanelKnoepfe) {
+        leisten.aktionen[std::string(knopf.name)] = PanelKnopfErzeugen(fenster, knopf);
+    }
     QMenuBar* leiste = fenster.menuBar();
     for (const Menue& tabelle : kHauptmenue) {
         QMenu* menue = leiste->addMenu(Q(tabelle.titel));
         MenueFuellen(leisten, *menue, tabelle);
         if (tabelle.titel == kFormularMenueTitel) {
             leisten.formularMenue = menue;
-        } else if (tabelle.titel == "&Bearbeiten") {
+        } else if (tabelle.titel == kBearbeitenMenueTitel) {
             leisten.bearbeitenMenue = menue;
-        } else if (tabelle.titel == "&Ansicht") {
+        } else if (tabelle.titel == kAnsichtMenueTitel) {
             leisten.ansichtMenue = menue;
-        } else if (tabelle.titel == "&Extras") {
+        } else if (tabelle.titel == kExtrasMenueTitel) {
             leisten.extrasMenue = menue;
         }
     }
@@ -92,7 +103,7 @@ Befehlsleisten BefehlsleistenAufbauen(QMainWindow& fenster) {
             leisten.symbolleiste->addSeparator();
             continue;
         }
-        QAction* aktion = leisten[std::string(knopf.name)];
+        QAction* aktion = leisten[knopf.name];
         aktion->setIconText(Q(knopf.text));
         leisten.symbolleiste->addAction(aktion);
         if (QWidget* widget = leisten.symbolleiste->widgetForAction(aktion)) {
@@ -103,10 +114,10 @@ Befehlsleisten BefehlsleistenAufbauen(QMainWindow& fenster) {
     fenster.addToolBar(Qt::TopToolBarArea, leisten.symbolleiste);
     leisten.popupVerwendet = new QMenu(&fenster);
     leisten.popupVerwendet->setObjectName(QStringLiteral("PopumFormularAuswahl"));
-    leisten.popupVerwendet->addAction(leisten[std::string(kPopupVerwendet)]);
+    leisten.popupVerwendet->addAction(leisten[kPopupVerwendet]);
     leisten.popupWeitere = new QMenu(&fenster);
     leisten.popupWeitere->setObjectName(QStringLiteral("pumFormularWeitere"));
-    leisten.popupWeitere->addAction(leisten[std::string(kPopupWeitere)]);
+    leisten.popupWeitere->addAction(leisten[kPopupWeitere]);
     return leisten;
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 class QAction;
 class QMainWindow;
@@ -10,8 +11,8 @@ class QToolBar;
 
 namespace kalvo {
 
-// The actions of the main window, its menu bar, tool bar and the popups of the overview trees,
-// built from the tables. The handlers are connected by the window.
+// The actions of the main window, its menu bar, tool bar, the popups of the overview trees and
+// the close buttons of its panels, built from the tables. The handlers are connected by the window.
 struct Befehlsleisten {
     std::map<std::string, QAction*, std::less<>> aktionen;
     QMenu* bearbeitenMenue = nullptr;
@@ -24,8 +25,8 @@ struct Befehlsleisten {
     QMenu* popupVerwendet = nullptr;
     QMenu* popupWeitere = nullptr;
 
-    // The action of that name (it must be one of the table).
-    QAction* operator[](const std::string& name) const;
+    // The action of that name; null when the tables have none.
+    QAction* operator[](std::string_view name) const;
 };
 
 Befehlsleisten BefehlsleistenAufbauen(QMainWindow& fenster);

@@ -55,12 +55,6 @@ TdlgFormularAuswahl::TdlgFormularAuswahl(PlausiHauptfenster& fenster, BefehlsHau
     resize(620, 420);
 }
 
-// The trees go before the overview that their handlers call.
-TdlgFormularAuswahl::~TdlgFormularAuswahl() {
-    delete verwendet_;
-    delete weitere_;
-}
-
 void TdlgFormularAuswahl::showEvent(QShowEvent* ereignis) {
     QDialog::showEvent(ereignis);
     uebersicht_->Aktualisieren();

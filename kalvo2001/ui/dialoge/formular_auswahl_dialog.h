@@ -17,7 +17,6 @@ class TdlgFormularAuswahl : public QDialog {
 public:
     TdlgFormularAuswahl(PlausiHauptfenster& fenster, BefehlsHauptfenster& befehlsFenster,
                         QWidget* parent = nullptr);
-    ~TdlgFormularAuswahl() override;
 
     FormularUebersicht& Uebersicht() { return *uebersicht_; }
     UebersichtBaum* trvFormularAuswahl() const { return verwendet_; }
@@ -27,6 +26,7 @@ protected:
     void showEvent(QShowEvent* ereignis) override;
 
 private:
+    // The trees belong to the dialog as their parent; the overview lets go of them when it goes.
     UebersichtBaum* verwendet_;
     UebersichtBaum* weitere_;
     std::unique_ptr<FormularUebersicht> uebersicht_;

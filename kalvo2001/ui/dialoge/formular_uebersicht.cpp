@@ -133,17 +133,33 @@ FormularUebersicht::FormularUebersicht(PlausiHauptfenster& fenster, BefehlsHaupt
     : fenster_(fenster), befehlsFenster_(befehlsFenster), verwendet_(verwendet), weitere_(weitere), ort_(ort),
       bildLeer_(QApplication::style()->standardIcon(QStyle::SP_FileIcon)),
       bildMitInhalt_(QApplication::style()->standardIcon(QStyle::SP_FileDialogDetailedView)) {
-    QObject::connect(verwendet_, &QTreeWidget::itemSelectionChanged, verwendet_,
-                     [this] { AuswahlGeaendert(); });
-    QObject::connect(weitere_, &QTreeWidget::itemDoubleClicked, weitere_,
-                     [this](QTreeWidgetItem*, int) { Hinzufuegen(); });
-    for (QTreeWidget* baum : {verwendet_, weitere_}) {
+    verbindungen_.push_back(QObject::connect(verwendet, &QTreeWidget::itemSelectionChanged, verwendet,
+                                             [this] { AuswahlGeaendert(); }));
+    verbindungen_.push_back(QObject::connect(weitere, &QTreeWidget::itemDoubleClicked, weitere,
+                                             [this](QTreeWidgetItem*, int) { Hinzufuegen(); }));
+    for (QTreeWidget* baum : {verwendet, weitere}) {
         if (auto* uebersichtBaum = qobject_cast<UebersichtBaum*>(baum)) {
             uebersichtBaum->beimAblegen = [this, baum](QTreeWidget* quelle, QTreeWidgetItem* ziel) {
                 Ablegen(quelle, baum, ziel);
             };
             uebersichtBaum->beiTaste = [this, baum](int taste) { Taste(baum, taste); };
         }
+    }
+}
+
+FormularUebersicht::~FormularUebersicht() {
+    for (const QMetaObject::Connection& verbindung : verbindungen_) {
+        QObject::disconnect(verbindung);
+    }
+    for (QTreeWidget* baum : {verwendet_.data(), weitere_.data()}) {
+        if (auto* uebersichtBaum = qobject_cast<UebersichtBaum*>(baum)) {
+            uebersichtBaum->beimAblegen = nullptr;
+            uebersichtBaum->beiTaste = nullptr;
+        }
+    }
+    // The exemplar items of the menu call the overview.
+    if (menue_) {
+        menue_->clear();
     }
 }
 
@@ -288,7 +304,7 @@ void FormularUebersicht::FormularMenueAufbauen() {
     menue_->clear();
     QAction* auswahl = menue_->addAction(QStringLiteral("&Formularauswahl"));
     auswahl->setObjectName(QStringLiteral("Item0"));
-    QObject::connect(auswahl, &QAction::triggered, menue_, [this] {
+    QObject::connect(auswahl, &QAction::triggered, menue_.data(), [this] {
         if (formularauswahl_) {
             formularauswahl_();
         }
@@ -304,7 +320,7 @@ void FormularUebersicht::FormularMenueAufbauen() {
             std::snprintf(name, sizeof name, "ID%dEX%d", art, ex);
             eintrag->setObjectName(QString::fromLatin1(name));
             const std::string eintragName = name;
-            QObject::connect(eintrag, &QAction::triggered, menue_,
+            QObject::connect(eintrag, &QAction::triggered, menue_.data(),
                              [this, eintragName] { MenueGewaehlt(eintragName); });
         }
     }

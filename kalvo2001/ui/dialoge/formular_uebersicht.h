@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QIcon>
+#include <QMetaObject>
+#include <QPointer>
 #include <QTreeWidget>
 
 #include <functional>
@@ -54,6 +56,11 @@ public:
 
     FormularUebersicht(PlausiHauptfenster& fenster, BefehlsHauptfenster& befehlsFenster,
                        QTreeWidget* verwendet, QTreeWidget* weitere, Ort ort);
+    // The trees and the menu belong to the window and outlive the overview there: it takes back
+    // what it wired into them, so that they never call it once it is gone.
+    ~FormularUebersicht();
+    FormularUebersicht(const FormularUebersicht&) = delete;
+    FormularUebersicht& operator=(const FormularUebersicht&) = delete;
 
     // The "&Formulare" menu that the main window's rebuild fills, and what its first item opens.
     void SetMenue(QMenu* menue, std::function<void()> formularauswahl);
@@ -97,10 +104,12 @@ private:
 
     PlausiHauptfenster& fenster_;
     BefehlsHauptfenster& befehlsFenster_;
-    QTreeWidget* verwendet_;
-    QTreeWidget* weitere_;
+    QPointer<QTreeWidget> verwendet_;
+    QPointer<QTreeWidget> weitere_;
     Ort ort_;
-    QMenu* menue_ = nullptr;
+    QPointer<QMenu> menue_;
+    // The overview's handlers on the trees' signals.
+    std::vector<QMetaObject::Connection> verbindungen_;
     std::function<void()> formularauswahl_;
     bool imWechsel_ = false;
     // The two node icons, made once: a fresh icon per node would leave another set of rendered

@@ -4,6 +4,7 @@
 #include "kalvo2001/data/open_save.h"
 #include "kalvo2001/data/projekt.h"
 #include "kalvo2001/ui/dialoge/befehle.h"
+#include "kalvo2001/ui/dialoge/befehle_tabelle.h"
 #include "kalvo2001/ui/dialoge/formular_uebersicht.h"
 #include "kalvo2001/ui/dialoge/qt_befehls_dialoge.h"
 #include "kalvo2001/ui/ini_datei.h"
@@ -129,7 +130,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
     }
 
-    void Ausloesen(const char* name) {
+    void Ausloesen(std::string_view name) {
         QAction* aktion = fenster->Leisten()[name];
         ASSERT_NE(aktion, nullptr) << name;
         aktion->trigger();
@@ -144,13 +145,13 @@ protected:
         feld->setFocus(Qt::MouseFocusReason);
         feld->selectAll();
         QTest::keyClicks(feld, QString::fromUtf8(text));
-        fenster->trvFormularAuswahl->setFocus(Qt::MouseFocusReason);
+        fenster->Uebersicht().Verwendet()->setFocus(Qt::MouseFocusReason);
         QApplication::processEvents();
     }
 
     GezeigteSeitePosition Gezeigt() const { return fenster->GezeigteSeite(); }
     std::string Name() { return fenster->GetProjekt().GetFeldInhalt(kMantelbogen, 0, 0, "1010020101"); }
-    std::vector<std::string> Verwendet() const { return Texte(fenster->trvFormularAuswahl); }
+    std::vector<std::string> Verwendet() const { return Texte(fenster->Uebersicht().Verwendet()); }
 
     // What the whole-declaration check asks for, so that a run reaches the library.
     void VollstaendigeErklaerung() {
@@ -188,19 +189,19 @@ protected:
 
 TEST_F(Befehlsfenster, TheWholeRoadFromANewProjectToTheOutsideModules) {
     // A new project: the Mantelbogen alone in use, every other kind further.
-    Ausloesen("FileNew1");
+    Ausloesen(aktion::FileNew1);
     EXPECT_EQ(Verwendet(), std::vector<std::string>{"Mantelbogen"});
-    EXPECT_EQ(fenster->trvFormularWeitere->topLevelItemCount(), 15);
+    EXPECT_EQ(fenster->Uebersicht().Weitere()->topLevelItemCount(), 15);
     Eingeben("_1010020101", "Muster");
     Eingeben("_1010030101", "Erika");
     EXPECT_EQ(Name(), "Muster");
     EXPECT_FALSE(fenster->GetProjekt().GetGespeichert());
 
     // Anlagen added and removed through the overview: popup action, double click, Insert, Delete.
-    QTreeWidget* weitere = fenster->trvFormularWeitere;
-    QTreeWidget* verwendet = fenster->trvFormularAuswahl;
+    QTreeWidget* weitere = fenster->Uebersicht().Weitere();
+    QTreeWidget* verwendet = fenster->Uebersicht().Verwendet();
     weitere->setCurrentItem(Knoten(weitere, "Anlage V"));
-    Ausloesen("FormHinzufuegen");
+    Ausloesen(aktion::FormHinzufuegen);
     EXPECT_EQ(Gezeigt().formular, kAnlageV);
     QTreeWidgetItem* kap = Knoten(weitere, "Anlage KAP");
     weitere->setCurrentItem(kap);
@@ -255,9 +256,9 @@ TEST_F(Befehlsfenster, TheWholeRoadFromANewProjectToTheOutsideModules) {
     const fs::path datei = daten.file("erklaerung.01");
     folge.Dann(QStringLiteral("Dateidialog"), Datei(datei))
         .Dann(QStringLiteral("dlgPassworteingabe"), Passwoerter("geheim1"));
-    Ausloesen("FileSave");
+    Ausloesen(aktion::FileSave);
     EXPECT_TRUE(fenster->GetProjekt().GetGespeichert());
-    EXPECT_EQ(fenster->asPasswort, "geheim1");
+    EXPECT_EQ(fenster->Passwort(), "geheim1");
     ASSERT_TRUE(fs::exists(datei));
     EXPECT_FALSE(fenster->GetOpenSave().IstProjektDatei(datei));
     EXPECT_TRUE(fenster->close());
@@ -271,37 +272,37 @@ TEST_F(Befehlsfenster, TheWholeRoadFromANewProjectToTheOutsideModules) {
             EXPECT_EQ(dialog->windowTitle(), "Passworteingabe 2.Versuch:");
             Passwoerter("geheim1")(dialog);
         });
-    Ausloesen("FileOpen1");
+    Ausloesen(aktion::FileOpen1);
     EXPECT_TRUE(folge.Fertig());
     EXPECT_EQ(Name(), "Muster");
     EXPECT_EQ(Verwendet(), (std::vector<std::string>{"Mantelbogen", "Anlage V"}));
     EXPECT_EQ(fenster->GetProjekt().GetFeldInhalt(kAnlageV, 0, 0, "1070020101"), "Haus");
     EXPECT_TRUE(fenster->GetProjekt().GetGespeichert());
-    EXPECT_TRUE(fenster->bPlausiAktiv);
+    EXPECT_TRUE(fenster->GetPlausiAktiv());
     EXPECT_EQ(fenster->GetBefehle().Dateiname(), datei);
 
     // Giving up in the password loop keeps the project and its password.
-    fenster->asPasswort = "anders1";
+    fenster->SetPasswort("anders1");
     folge.Dann(QStringLiteral("Dateidialog"), Datei(datei)).Abbrechen(QStringLiteral("dlgPasswortfalsch"));
-    Ausloesen("FileOpen1");
-    EXPECT_EQ(fenster->asPasswort, "anders1");
+    Ausloesen(aktion::FileOpen1);
+    EXPECT_EQ(fenster->Passwort(), "anders1");
     EXPECT_EQ(Name(), "Muster");
-    fenster->asPasswort = "geheim1";
+    fenster->SetPasswort("geheim1");
 
     // The take-over of a previous-year file clears the field-error flag and leaves no file name.
-    fenster->bFeldFehler = true;
+    fenster->SetFeldFehler(true);
     folge.Dann(QStringLiteral("Dateidialog"), Datei(fs::path(FIXTURES_DIR) / "vorjahr_klartext.00"));
-    Ausloesen("actDatenuebernahme");
+    Ausloesen(aktion::actDatenuebernahme);
     EXPECT_FALSE(Name().empty());
     EXPECT_NE(Name(), "Muster");
-    EXPECT_FALSE(fenster->bFeldFehler);
+    EXPECT_FALSE(fenster->GetFeldFehler());
     EXPECT_FALSE(fenster->GetProjekt().GetGespeichert());
     EXPECT_TRUE(fenster->GetBefehle().Dateiname().empty());
-    EXPECT_EQ(fenster->asPasswort, "geheim1");
+    EXPECT_EQ(fenster->Passwort(), "geheim1");
 
     // The outside modules, scripted, on a complete declaration with Anlagen AUS.
     dienste.queueAnswer(Answer::No);
-    Ausloesen("FileNew1");
+    Ausloesen(aktion::FileNew1);
     VollstaendigeErklaerung();
     fenster->GetProjekt().SetFeldInhalt(kAnlageAUS, 0, 0, "1060030101", "1");
     fenster->GetProjekt().SetFeldInhalt(kAnlageAUSEhefrau, 0, 1, "5060300101", "1");
@@ -309,7 +310,7 @@ TEST_F(Befehlsfenster, TheWholeRoadFromANewProjectToTheOutsideModules) {
     fenster->GetProjekt().SetGespeichert(true);
     struct Fall {
         const char* name;
-        const char* aktion;
+        std::string_view befehl;
         std::string skript;
         std::vector<std::string> meldungen;
         std::size_t eintraege;
@@ -317,30 +318,30 @@ TEST_F(Befehlsfenster, TheWholeRoadFromANewProjectToTheOutsideModules) {
     const std::string liste = "REKON2001.text=E|1|2|1060300101|Land fehlt|";
     const std::vector<Fall> faelle = {
         {"check 0",
-         "Plausi",
+         aktion::Plausi,
          "REKON2001=0",
          {"Die Plausibilitätsprüfung wurde erfolgreich abgeschlossen."},
          0},
-        {"preview 0", "Druckvorschau", "REKON2001=0", {}, 0},
+        {"preview 0", aktion::Druckvorschau, "REKON2001=0", {}, 0},
         {"send 107",
-         "Senden",
+         aktion::Senden,
          "REKON2001=107\n" + liste,
          {"Es sind so viele Fehler gefunden worden, dass nicht alle Fehler dargestellt werden können.\nBitte "
           "führen Sie nach Beseitigung der dargestellten Fehler erneut eine Plausibilitätsprüfung durch."},
          1},
-        {"calculation 404", "Steuerberechnung", "REKON2001=404", {}, 1},
-        {"signed 1010", "actSignSenden", "REKON2001=1010\n" + liste, {}, 1},
-        {"send 5", "Senden", "REKON2001=5", {"Varnek Errorcode: 5"}, 0},
-        {"check -1", "Plausi", "REKON2001=-1\n" + liste, {}, 1},
+        {"calculation 404", aktion::Steuerberechnung, "REKON2001=404", {}, 1},
+        {"signed 1010", aktion::actSignSenden, "REKON2001=1010\n" + liste, {}, 1},
+        {"send 5", aktion::Senden, "REKON2001=5", {"Varnek Errorcode: 5"}, 0},
+        {"check -1", aktion::Plausi, "REKON2001=-1\n" + liste, {}, 1},
     };
     for (const Fall& fall : faelle) {
         Skript(fall.skript);
         dienste.messages.clear();
         fenster->GetFehlerAnzeige().ProjektFehlerLoeschen();
-        if (std::string(fall.aktion) == "Senden") {
+        if (fall.befehl == aktion::Senden) {
             folge.Dann(QStringLiteral("dlgVersenden"), Knopf("btnSenden"));
         }
-        Ausloesen(fall.aktion);
+        Ausloesen(fall.befehl);
         EXPECT_TRUE(folge.Fertig()) << fall.name;
         std::vector<std::string> texte = dienste.texts();
         ASSERT_EQ(texte.size(), fall.meldungen.size())
@@ -350,7 +351,7 @@ TEST_F(Befehlsfenster, TheWholeRoadFromANewProjectToTheOutsideModules) {
         }
         EXPECT_EQ(fenster->GetFehlerAnzeige().GetProjektFehler().size(), fall.eintraege) << fall.name;
         EXPECT_FALSE(fs::exists(programm.file("pit.vox"))) << fall.name;
-        EXPECT_EQ(fenster->asPasswort, "geheim1") << fall.name;
+        EXPECT_EQ(fenster->Passwort(), "geheim1") << fall.name;
         EXPECT_TRUE(fenster->GetProjekt().GetGespeichert()) << fall.name;
         EXPECT_EQ(dienste.cursorDepth, 0) << fall.name;
     }
@@ -358,7 +359,7 @@ TEST_F(Befehlsfenster, TheWholeRoadFromANewProjectToTheOutsideModules) {
     EXPECT_EQ(Gezeigt().formular, kAnlageAUSEhefrau);
     EXPECT_EQ(Gezeigt().exemplar, 0);
     EXPECT_EQ(Gezeigt().seite, 1);
-    EXPECT_FALSE(fenster->panHinweisAnzeige->isHidden());
+    EXPECT_TRUE(fenster->GetFehlerPanel().PanelSichtbar());
     const std::vector<std::string> komponenten =
         fenster->GetFehlerAnzeige().GetProjektFehler()[0].GetKomponenten();
     EXPECT_EQ(komponenten, (std::vector<std::string>{"_5060300101", "ENDE"}));
@@ -367,7 +368,7 @@ TEST_F(Befehlsfenster, TheWholeRoadFromANewProjectToTheOutsideModules) {
 TEST_F(Befehlsfenster, AFailedSaveKeepsTheProjectUnsavedAndTheWindowOpen) {
     const fs::path datei = daten.file("sicher.01");
     folge.Dann(QStringLiteral("Dateidialog"), Datei(datei)).Abbrechen(QStringLiteral("dlgPassworteingabe"));
-    Ausloesen("FileSaveAs");
+    Ausloesen(aktion::FileSaveAs);
     ASSERT_TRUE(fs::exists(datei));
     const std::string vorher = testing_support::readBytes(datei);
     fenster->GetProjekt().SetFeldInhalt(kMantelbogen, 0, 0, "1010020101", "Neu");
@@ -390,16 +391,16 @@ TEST_F(Befehlsfenster, AFailedSaveKeepsTheProjectUnsavedAndTheWindowOpen) {
 
 TEST_F(Befehlsfenster, ViewHelpInfoPasswordAndUpdateCommands) {
     // Tool bar and overview shown and hidden, their items ticked accordingly.
-    Ausloesen("actSymbolleisteAnzWechsel");
+    Ausloesen(aktion::actSymbolleisteAnzWechsel);
     EXPECT_TRUE(fenster->Leisten().symbolleiste->isHidden());
-    EXPECT_FALSE(fenster->Leisten()["actSymbolleisteAnzWechsel"]->isChecked());
-    Ausloesen("actSymbolleisteAnzWechsel");
+    EXPECT_FALSE(fenster->Leisten()[aktion::actSymbolleisteAnzWechsel]->isChecked());
+    Ausloesen(aktion::actSymbolleisteAnzWechsel);
     EXPECT_FALSE(fenster->Leisten().symbolleiste->isHidden());
-    Ausloesen("FormularUebersichtAnzWechsel");
-    EXPECT_TRUE(fenster->panFormularUebersicht->isHidden());
-    EXPECT_FALSE(fenster->Leisten()["FormularUebersichtAnzWechsel"]->isChecked());
-    Ausloesen("FormularUebersichtAnzWechsel");
-    EXPECT_FALSE(fenster->panFormularUebersicht->isHidden());
+    Ausloesen(aktion::FormularUebersichtAnzWechsel);
+    EXPECT_FALSE(fenster->FormularUebersichtSichtbar());
+    EXPECT_FALSE(fenster->Leisten()[aktion::FormularUebersichtAnzWechsel]->isChecked());
+    Ausloesen(aktion::FormularUebersichtAnzWechsel);
+    EXPECT_TRUE(fenster->FormularUebersichtSichtbar());
 
     // The start-dialog item flips the flag; the menu takes its tick from it.
     StartdialogFlag() = 1;
@@ -411,11 +412,11 @@ TEST_F(Befehlsfenster, ViewHelpInfoPasswordAndUpdateCommands) {
     EXPECT_TRUE(fenster->Leisten().mitStartDialogAnzeigen->isChecked());
 
     // Help: a missing file gets a message; beside the program it opens at the topic.
-    Ausloesen("actHilfeBedienung");
+    Ausloesen(aktion::actHilfeBedienung);
     ASSERT_EQ(dienste.messages.size(), 1u);
     EXPECT_NE(dienste.messages[0].text.find("KALVO2001.html"), std::string::npos);
     fs::copy_file(HILFE_DATEI, programm.file("KALVO2001.html"));
-    Ausloesen("actHilfeFachlich");
+    Ausloesen(aktion::actHilfeFachlich);
     EXPECT_EQ(dienste.messages.size(), 1u);
     ASSERT_NE(fenster->Dialoge().Hilfe().browser(), nullptr);
     EXPECT_EQ(fenster->Dialoge().Hilfe().browser()->source().fragment(), "Title_Seite");
@@ -423,28 +424,28 @@ TEST_F(Befehlsfenster, ViewHelpInfoPasswordAndUpdateCommands) {
     fenster->Dialoge().Hilfe().window()->close();
 
     folge.Dann(QStringLiteral("dlgAbout"), Knopf("OKButton"));
-    Ausloesen("HelpAbout1");
+    Ausloesen(aktion::HelpAbout1);
 
     // Password entered, refused while too short, then deleted; "Passwort löschen" only with one.
     fenster->ExtrasClick();
-    EXPECT_FALSE(fenster->Leisten()["actPasswortloeschen"]->isEnabled());
+    EXPECT_FALSE(fenster->Leisten()[aktion::actPasswortloeschen]->isEnabled());
     folge.Dann(QStringLiteral("dlgPassworteingabe"), Passwoerter("kurz"))
         .Dann(QStringLiteral("dlgPassworteingabe"), Passwoerter("geheim1"));
-    Ausloesen("actPassworteingabe");
-    EXPECT_EQ(fenster->asPasswort, "geheim1");
+    Ausloesen(aktion::actPassworteingabe);
+    EXPECT_EQ(fenster->Passwort(), "geheim1");
     fenster->ExtrasClick();
-    EXPECT_TRUE(fenster->Leisten()["actPasswortloeschen"]->isEnabled());
+    EXPECT_TRUE(fenster->Leisten()[aktion::actPasswortloeschen]->isEnabled());
     dienste.queueAnswer(Answer::Yes);
-    Ausloesen("actPasswortloeschen");
-    EXPECT_EQ(fenster->asPasswort, "");
+    Ausloesen(aktion::actPasswortloeschen);
+    EXPECT_EQ(fenster->Passwort(), "");
     EXPECT_TRUE(fenster->GetProjekt().GetGespeichert());
 
     // The database test, and an update whose data arrived: its notice, then the window closes.
     Skript("VarnekDAOCheck=0\nVarnekDialog=851");
     dienste.messages.clear();
-    Ausloesen("actDAOCheck");
+    Ausloesen(aktion::actDAOCheck);
     folge.Dann(QStringLiteral("dlgUpdate"), Knopf("btnOK"));
-    Ausloesen("Update");
+    Ausloesen(aktion::Update);
     EXPECT_TRUE(folge.Fertig());
     EXPECT_FALSE(fenster->isVisible());
 }

@@ -3,6 +3,7 @@
 #include "kalvo2001/checks/fehler_anzeige.h"
 #include "kalvo2001/data/define.h"
 #include "kalvo2001/data/projekt.h"
+#include "kalvo2001/ui/dialoge/befehle_tabelle.h"
 #include "kalvo2001/ui/ini_datei.h"
 #include "kalvo2001/ui/kalvo_app_form.h"
 #include "kalvo2001/ui/komponenten/kalvo_checkbox.h"
@@ -98,7 +99,7 @@ protected:
     }
 
     void ReiterKlicken(int index) {
-        QTabBar* leiste = fenster->pctFormulare->Leiste();
+        QTabBar* leiste = fenster->Reiter().Leiste();
         QTest::mouseClick(leiste, Qt::LeftButton, Qt::NoModifier, leiste->tabRect(index).center());
         QApplication::processEvents();
     }
@@ -116,18 +117,18 @@ TEST_F(Hauptfenster, StartsWithTheFirstMantelbogenPageAndItsObjects) {
     ASSERT_NE(container, nullptr);
     EXPECT_EQ(container->GetFormularPage(), kMantelbogen);
     EXPECT_EQ(container->FormularSeite(), 0);
-    EXPECT_EQ(fenster->pctFormulare->currentIndex(), 0);
+    EXPECT_EQ(fenster->Reiter().currentIndex(), 0);
     for (int i = 0; i < 4; ++i) {
-        EXPECT_TRUE(fenster->pctFormulare->isTabVisible(i)) << i;
+        EXPECT_TRUE(fenster->Reiter().isTabVisible(i)) << i;
     }
-    EXPECT_TRUE(fenster->bPlausiAktiv);
-    EXPECT_FALSE(fenster->bFeldFehler);
-    EXPECT_EQ(fenster->iZoomModus, 0);
-    EXPECT_FALSE(fenster->actSignSenden->isVisible());
-    EXPECT_FALSE(fenster->bFTasten);
-    EXPECT_TRUE(fenster->panHinweisAnzeige->isHidden());
-    EXPECT_TRUE(fenster->asPasswort.empty());
-    EXPECT_EQ(fenster->asProgrammverzeichnis, verzeichnis.path());
+    EXPECT_TRUE(fenster->GetPlausiAktiv());
+    EXPECT_FALSE(fenster->GetFeldFehler());
+    EXPECT_EQ(fenster->ZoomModus(), 0);
+    EXPECT_FALSE(fenster->Leisten()[aktion::actSignSenden]->isVisible());
+    EXPECT_FALSE(fenster->FTasten());
+    EXPECT_FALSE(fenster->GetFehlerPanel().PanelSichtbar());
+    EXPECT_TRUE(fenster->Passwort().empty());
+    EXPECT_EQ(fenster->Programmverzeichnis(), verzeichnis.path());
     EXPECT_TRUE(dienste.messages.empty());
     EXPECT_TRUE(fenster->GetProjekt().GetGespeichert());
 }
@@ -148,8 +149,9 @@ TEST_F(Hauptfenster, CommandLineSwitchesAreComparedInLowerCase) {
     for (const Fall& fall : faelle) {
         Beenden();
         Starten(fall.argumente);
-        EXPECT_EQ(fenster->actSignSenden->isVisible(), fall.sign) << fall.argumente.join(' ').toStdString();
-        EXPECT_EQ(fenster->bFTasten, fall.ftasten) << fall.argumente.join(' ').toStdString();
+        EXPECT_EQ(fenster->Leisten()[aktion::actSignSenden]->isVisible(), fall.sign)
+            << fall.argumente.join(' ').toStdString();
+        EXPECT_EQ(fenster->FTasten(), fall.ftasten) << fall.argumente.join(' ').toStdString();
     }
 }
 
@@ -169,15 +171,15 @@ TEST_F(Hauptfenster, EveryPageOfEveryFormKindCanBeShown) {
                 << formular << "/" << seite;
             if (formular == kAnlageKinder && seite >= 2) {
                 // The child page stands on the third tab, beside Kinder page 1 on the second.
-                EXPECT_EQ(fenster->pctFormulare->currentIndex(), 2);
+                EXPECT_EQ(fenster->Reiter().currentIndex(), 2);
                 ASSERT_NE(Container(kAnlageKinder, 1), nullptr);
-                EXPECT_EQ(Container(kAnlageKinder, 1)->parentWidget(), fenster->tbsSeiten[1]);
-                EXPECT_TRUE(fenster->pctFormulare->tabText(2).startsWith(QStringLiteral("Kind in Zeile ")));
+                EXPECT_EQ(Container(kAnlageKinder, 1)->parentWidget(), fenster->Reiter().widget(1));
+                EXPECT_TRUE(fenster->Reiter().tabText(2).startsWith(QStringLiteral("Kind in Zeile ")));
             } else {
-                EXPECT_EQ(fenster->pctFormulare->currentIndex(), seite);
+                EXPECT_EQ(fenster->Reiter().currentIndex(), seite);
                 const int letzte = formular == kAnlageKinder ? 1 : define.GetLetzteSeite(formular);
                 for (int i = 0; i < 4; ++i) {
-                    EXPECT_EQ(fenster->pctFormulare->isTabVisible(i), i <= letzte) << formular << "/" << i;
+                    EXPECT_EQ(fenster->Reiter().isTabVisible(i), i <= letzte) << formular << "/" << i;
                 }
             }
             ++gezeigt;
@@ -220,7 +222,7 @@ TEST_F(Hauptfenster, LeavingAFieldStoresChecksRecalculatesAndRefills) {
     EXPECT_EQ(projekt.GetFeldInhalt(kAnlageKAP, 0, 0, "1030170101"), "150");
     EXPECT_EQ(summe->Text(), "150");
     EXPECT_FALSE(projekt.GetGespeichert());
-    EXPECT_TRUE(fenster->panHinweisAnzeige->isHidden());
+    EXPECT_FALSE(fenster->GetFehlerPanel().PanelSichtbar());
 }
 
 TEST_F(Hauptfenster, AFailedFieldCheckShowsThePanelMarksTheFieldAndKeepsThePage) {
@@ -231,17 +233,17 @@ TEST_F(Hauptfenster, AFailedFieldCheckShowsThePanelMarksTheFieldAndKeepsThePage)
     const int beepsVorher = dienste.beeps;
     ReiterKlicken(1);
 
-    EXPECT_EQ(fenster->pctFormulare->currentIndex(), 0);
+    EXPECT_EQ(fenster->Reiter().currentIndex(), 0);
     EXPECT_EQ(fenster->AktiverContainer()->FormularSeite(), 0);
     EXPECT_EQ(dienste.beeps, beepsVorher); // a failed field check does not beep
-    EXPECT_FALSE(fenster->panHinweisAnzeige->isHidden());
-    EXPECT_TRUE(fenster->mitBearbHinw->isChecked());
-    ASSERT_EQ(fenster->livHinweisAnzeige->topLevelItemCount(), 1);
-    EXPECT_EQ(fenster->livHinweisAnzeige->topLevelItem(0)->text(0), QString::fromUtf8(kPraefixFeld));
-    EXPECT_FALSE(fenster->livHinweisAnzeige->topLevelItem(0)->text(1).isEmpty());
+    EXPECT_TRUE(fenster->GetFehlerPanel().PanelSichtbar());
+    EXPECT_TRUE(fenster->Leisten().mitBearbHinw->isChecked());
+    ASSERT_EQ(fenster->HinweisListe()->topLevelItemCount(), 1);
+    EXPECT_EQ(fenster->HinweisListe()->topLevelItem(0)->text(0), QString::fromUtf8(kPraefixFeld));
+    EXPECT_FALSE(fenster->HinweisListe()->topLevelItem(0)->text(1).isEmpty());
     EXPECT_EQ(datum->BorderColor(), QColor(Qt::red));
     EXPECT_EQ(datum->BorderWidth(), kRahmenBreiteFehler);
-    EXPECT_TRUE(fenster->bFeldFehler);
+    EXPECT_TRUE(fenster->GetFeldFehler());
     // The value is stored all the same.
     EXPECT_EQ(fenster->GetProjekt().GetFeldInhalt(kMantelbogen, 0, 0, "1010040101"), "31022001");
 
@@ -250,8 +252,8 @@ TEST_F(Hauptfenster, AFailedFieldCheckShowsThePanelMarksTheFieldAndKeepsThePage)
     datum->selectAll();
     QTest::keyClicks(datum, "28022001");
     ReiterKlicken(1);
-    EXPECT_FALSE(fenster->bFeldFehler);
-    EXPECT_EQ(fenster->pctFormulare->currentIndex(), 1);
+    EXPECT_FALSE(fenster->GetFeldFehler());
+    EXPECT_EQ(fenster->Reiter().currentIndex(), 1);
     EXPECT_EQ(fenster->AktiverContainer()->FormularSeite(), 1);
 }
 
@@ -261,11 +263,11 @@ TEST_F(Hauptfenster, AFailedPageCheckBeepsAndKeepsThePage) {
     fenster->FormularWechsel(kAnlageKAP, 0, 0);
     const int beeps = dienste.beeps;
     ReiterKlicken(1);
-    EXPECT_EQ(fenster->pctFormulare->currentIndex(), 0);
+    EXPECT_EQ(fenster->Reiter().currentIndex(), 0);
     EXPECT_EQ(fenster->AktiverContainer()->FormularSeite(), 0);
     EXPECT_EQ(dienste.beeps, beeps + 1);
-    ASSERT_GE(fenster->livHinweisAnzeige->topLevelItemCount(), 1);
-    EXPECT_EQ(fenster->livHinweisAnzeige->topLevelItem(0)->text(0), QString::fromUtf8(kPraefixBereich));
+    ASSERT_GE(fenster->HinweisListe()->topLevelItemCount(), 1);
+    EXPECT_EQ(fenster->HinweisListe()->topLevelItem(0)->text(0), QString::fromUtf8(kPraefixBereich));
 
     // The jump to the entry left the focus on the amount field: the user types the amount there.
     auto* betrag = Feld<TKalvoEingabe>(kAnlageKAP, 0, "_1030040511");
@@ -275,11 +277,11 @@ TEST_F(Hauptfenster, AFailedPageCheckBeepsAndKeepsThePage) {
     QTest::keyClicks(betrag, "1");
     ReiterKlicken(1);
     EXPECT_EQ(fenster->AktiverContainer()->FormularSeite(), 1);
-    EXPECT_TRUE(fenster->panHinweisAnzeige->isHidden());
+    EXPECT_FALSE(fenster->GetFehlerPanel().PanelSichtbar());
 }
 
 TEST_F(Hauptfenster, ZoomStepsInAndOut) {
-    fenster->iZoomModus = 100;
+    fenster->SetZoomModus(100);
     fenster->Zoom();
     std::vector<int> hinein;
     for (int i = 0; i < 13; ++i) {
@@ -288,7 +290,7 @@ TEST_F(Hauptfenster, ZoomStepsInAndOut) {
     }
     EXPECT_EQ(hinein, (std::vector<int>{110, 121, 133, 146, 160, 176, 193, 212, 233, 256, 281, 309, 309}));
 
-    fenster->iZoomModus = 100;
+    fenster->SetZoomModus(100);
     fenster->Zoom();
     std::vector<int> heraus;
     for (int i = 0; i < 11; ++i) {
@@ -303,10 +305,10 @@ TEST_F(Hauptfenster, ZoomStepsInAndOut) {
 
     // Page width and whole page follow the tab sheet.
     fenster->ZoomSeitenbreiteExecute();
-    const int breite = fenster->tbsSeiten[2]->contentsRect().width() - 16;
+    const int breite = fenster->Reiter().widget(2)->contentsRect().width() - 16;
     EXPECT_EQ(fenster->AktiverContainer()->GetZoomFactor(), (breite - 16) * 100 / kSeitenBreite);
     fenster->ZoomSeitenhoeheExecute();
-    EXPECT_EQ(fenster->iZoomModus, -1);
+    EXPECT_EQ(fenster->ZoomModus(), -1);
     EXPECT_LT(fenster->AktiverContainer()->GetZoomFactor(), (breite - 16) * 100 / kSeitenBreite);
 }
 
@@ -360,10 +362,10 @@ TEST_F(Hauptfenster, JumpToAChildPageAndBack) {
     EXPECT_EQ(seite, 9);
     TKalvoFormular* kind = Container(kAnlageKinder, seite);
     ASSERT_NE(kind, nullptr);
-    EXPECT_EQ(kind->parentWidget(), fenster->tbsSeiten[2]);
-    EXPECT_EQ(fenster->pctFormulare->currentIndex(), 2);
-    EXPECT_TRUE(fenster->pctFormulare->isTabVisible(2));
-    EXPECT_EQ(fenster->pctFormulare->tabText(2),
+    EXPECT_EQ(kind->parentWidget(), fenster->Reiter().widget(2));
+    EXPECT_EQ(fenster->Reiter().currentIndex(), 2);
+    EXPECT_TRUE(fenster->Reiter().isTabVisible(2));
+    EXPECT_EQ(fenster->Reiter().tabText(2),
               QString::fromUtf8("Kind in Zeile 2: zusätzliche Angaben zur Anlage Kinder - Werbungskosten"));
     EXPECT_NE(Container(kAnlageKinder, 1), nullptr);
 
@@ -375,8 +377,8 @@ TEST_F(Hauptfenster, JumpToAChildPageAndBack) {
     ASSERT_NE(zurueck, nullptr);
     QTest::mouseClick(zurueck, Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(fenster->pctFormulare->currentIndex(), 1);
-    EXPECT_FALSE(fenster->pctFormulare->isTabVisible(2));
+    EXPECT_EQ(fenster->Reiter().currentIndex(), 1);
+    EXPECT_FALSE(fenster->Reiter().isTabVisible(2));
     // The focus goes to the component after the jump field.
     const std::vector<QWidget*>& seiteEins = Container(kAnlageKinder, 1)->Komponenten();
     const auto it = std::find(seiteEins.begin(), seiteEins.end(), sprung);
@@ -397,7 +399,7 @@ TEST_F(Hauptfenster, APageFormIsNotDeletedWhileItsFieldIsBeingLeft) {
     // An area error of page 1 waits while a field error is reported; storing a correct value then
     // lists the area error again and goes to its page, from inside the leave handler of page 0.
     fenster->GetFehlerAnzeige().BereichFehler(kMantelbogen, 0, 1, {"1010310101", kEnde}, "Bereichsfehler");
-    fenster->bFeldFehler = true;
+    fenster->SetFeldFehler(true);
     QPointer<TKalvoSeitenformular> seiteNull = fenster->Seitenformular(kMantelbogen, 0);
     auto* name = Feld<TKalvoEingabe>(kMantelbogen, 0, "_1010020101");
     auto* vorname = Feld<TKalvoEingabe>(kMantelbogen, 0, "_1010030101");
@@ -405,7 +407,7 @@ TEST_F(Hauptfenster, APageFormIsNotDeletedWhileItsFieldIsBeingLeft) {
     Eingeben(name, "Muster", vorname);
 
     EXPECT_EQ(fenster->AktiverContainer()->FormularSeite(), 1);
-    EXPECT_EQ(fenster->livHinweisAnzeige->topLevelItemCount(), 1);
+    EXPECT_EQ(fenster->HinweisListe()->topLevelItemCount(), 1);
     EXPECT_EQ(fenster->GetProjekt().GetFeldInhalt(kMantelbogen, 0, 0, "1010020101"), "Muster");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(seiteNull);
@@ -512,12 +514,12 @@ TEST_F(Hauptfenster, AResetErrorMarkGivesTheComponentsTheirOwnFramesBack) {
     const int feldBreite = betrag->BorderWidth();
     ReiterKlicken(0);
     ASSERT_EQ(fenster->AktiverContainer()->FormularSeite(), 1);
-    ASSERT_EQ(fenster->livHinweisAnzeige->topLevelItemCount(), 2);
+    ASSERT_EQ(fenster->HinweisListe()->topLevelItemCount(), 2);
     EXPECT_EQ(box->BorderColor(), QColor(Qt::red));
     EXPECT_EQ(box->BorderWidth(), kRahmenBreiteFehler);
 
     // The user goes to the second error: the first one's mark is reset on the page still shown.
-    QTreeWidget* liste = fenster->livHinweisAnzeige;
+    QTreeWidget* liste = fenster->HinweisListe();
     const QRect zeile = liste->visualItemRect(liste->topLevelItem(1));
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier, zeile.center());
     QApplication::processEvents();
@@ -565,17 +567,17 @@ TEST_F(Hauptfenster, DesignerKeysOnlyWithTheSwitch) {
 TEST_F(Hauptfenster, ErrorPanelCloseButtonHidesIt) {
     fenster->GetFehlerAnzeige().BereichFehler(kMantelbogen, 0, 0, {"1010020101", kEnde}, "Name fehlt");
     fenster->GetFehlerAnzeige().Anzeigen();
-    EXPECT_FALSE(fenster->panHinweisAnzeige->isHidden());
-    fenster->ToolButton22->trigger();
-    EXPECT_TRUE(fenster->panHinweisAnzeige->isHidden());
-    EXPECT_FALSE(fenster->mitBearbHinw->isChecked());
-    fenster->mitBearbHinw->trigger();
-    EXPECT_FALSE(fenster->panHinweisAnzeige->isHidden());
-    EXPECT_EQ(fenster->livHinweisAnzeige->topLevelItemCount(), 1);
+    EXPECT_TRUE(fenster->GetFehlerPanel().PanelSichtbar());
+    fenster->Leisten()[aktion::ToolButton22]->trigger();
+    EXPECT_FALSE(fenster->GetFehlerPanel().PanelSichtbar());
+    EXPECT_FALSE(fenster->Leisten().mitBearbHinw->isChecked());
+    fenster->Leisten().mitBearbHinw->trigger();
+    EXPECT_TRUE(fenster->GetFehlerPanel().PanelSichtbar());
+    EXPECT_EQ(fenster->HinweisListe()->topLevelItemCount(), 1);
 }
 
 TEST_F(Hauptfenster, TheHelpFileBesideTheProgramOpens) {
-    EXPECT_EQ(fenster->asHilfedatei, (verzeichnis.path() / "KALVO2001.html").string());
+    EXPECT_EQ(fenster->Hilfedatei(), (verzeichnis.path() / "KALVO2001.html").string());
     EXPECT_FALSE(fenster->HilfeZeigen(""));
     ASSERT_EQ(dienste.messages.size(), 1u); // missing: a message
     verzeichnis.write("KALVO2001.html", "<html><body><h1>Hilfe</h1></body></html>");
@@ -588,15 +590,19 @@ TEST(Programmstart, WeiterSetsTheFlagFromTheBoxAndHidesTheDialog) {
     EXPECT_FALSE(dialog.isModal());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Kalventorianum 2001"));
     EXPECT_TRUE(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(dialog.Memo1->toPlainText(),
+    auto* gruss = dialog.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    auto* nichtMehrAnzeigen = dialog.findChild<QCheckBox*>(QStringLiteral("ckbInZukunftAnzeigen"));
+    auto* weiter = dialog.findChild<QPushButton*>(QStringLiteral("btnWeiter"));
+    ASSERT_TRUE(gruss && nichtMehrAnzeigen && weiter);
+    EXPECT_EQ(gruss->toPlainText(),
               QString::fromUtf8("Sehr geehrte Steuerbürgerin, \nsehr geehrter Steuerbürger,"));
-    dialog.ckbInZukunftAnzeigen->setChecked(true);
-    QTest::mouseClick(dialog.btnWeiter, Qt::LeftButton);
+    nichtMehrAnzeigen->setChecked(true);
+    QTest::mouseClick(weiter, Qt::LeftButton);
     EXPECT_EQ(StartdialogFlag(), 0);
     EXPECT_TRUE(dialog.isHidden());
     dialog.show();
-    dialog.ckbInZukunftAnzeigen->setChecked(false);
-    QTest::mouseClick(dialog.btnWeiter, Qt::LeftButton);
+    nichtMehrAnzeigen->setChecked(false);
+    QTest::mouseClick(weiter, Qt::LeftButton);
     EXPECT_EQ(StartdialogFlag(), 1);
 }
 

@@ -69,8 +69,7 @@ TEST(BefehleTabelle, MenusToolBarAndPopupsNameOnlyKnownActions) {
     std::size_t eintraege = 0;
     std::set<std::string_view> imMenue;
     for (const kalvo::Menue& menue : kalvo::kHauptmenue) {
-        for (std::size_t i = 0; i < menue.anzahl; ++i) {
-            const kalvo::MenueEintrag& eintrag = menue.eintraege[i];
+        for (const kalvo::MenueEintrag& eintrag : menue.eintraege) {
             ++eintraege;
             if (eintrag.name == kalvo::kTrenner) {
                 continue;
@@ -103,9 +102,21 @@ TEST(BefehleTabelle, MenusToolBarAndPopupsNameOnlyKnownActions) {
         }
     }
     EXPECT_EQ(knoepfe, 16u);
+    EXPECT_EQ(kalvo::kSymbolleiste.size(), 21u); // with the five separators between the groups
     EXPECT_EQ(kalvo::kSymbolleiste.back().name, "Update");
     EXPECT_NE(AktionFinden(kalvo::kPopupVerwendet), nullptr);
     EXPECT_NE(AktionFinden(kalvo::kPopupWeitere), nullptr);
+}
+
+TEST(BefehleTabelle, ThePanelsCloseButtons) {
+    ASSERT_EQ(kalvo::kPanelKnoepfe.size(), 2u);
+    EXPECT_EQ(kalvo::kPanelKnoepfe[0].name, "ToolButton22");
+    EXPECT_EQ(kalvo::kPanelKnoepfe[0].text, "Fehlerliste schließen");
+    EXPECT_EQ(kalvo::kPanelKnoepfe[1].text, "Formularübersicht ausblenden");
+    // Their names are apart from the actions'.
+    for (const kalvo::PanelKnopf& knopf : kalvo::kPanelKnoepfe) {
+        EXPECT_EQ(AktionFinden(knopf.name), nullptr) << knopf.name;
+    }
 }
 
 TEST(BefehleTabelle, FileDialogs) {

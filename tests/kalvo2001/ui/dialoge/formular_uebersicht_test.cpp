@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 // The form overview and the form-selection dialog over a real project.
 namespace {
@@ -248,6 +249,33 @@ TEST_F(UebersichtTest, WithoutTheMenuTheRebuildSaysSo) {
     uebersicht.Aktualisieren();
     EXPECT_EQ(fenster.dienste.texts(),
               std::vector<std::string>{"Fehler: Menüeintrag Formulare nicht gefunden"});
+}
+
+TEST(FormularUebersicht, TreesAndMenuThatOutliveTheOverviewNoLongerCallIt) {
+    FakeBefehlsFenster fenster;
+    fenster.projekt.Neu();
+    kalvo::UebersichtBaum verwendet;
+    kalvo::UebersichtBaum weitere;
+    QMenu menue;
+    auto uebersicht = std::make_unique<FormularUebersicht>(fenster, fenster, &verwendet, &weitere,
+                                                           FormularUebersicht::Ort::Hauptfenster);
+    uebersicht->SetMenue(&menue, [] {});
+    uebersicht->Aktualisieren();
+    ASSERT_FALSE(menue.actions().isEmpty());
+    QTreeWidgetItem* anlageV = Knoten(weitere, "Anlage V");
+    ASSERT_NE(anlageV, nullptr);
+    uebersicht.reset();
+
+    EXPECT_FALSE(verwendet.beimAblegen);
+    EXPECT_FALSE(weitere.beiTaste);
+    EXPECT_TRUE(menue.actions().isEmpty());
+    // A selection, a double click and a key reach no overview any more.
+    weitere.setCurrentItem(anlageV);
+    emit weitere.itemDoubleClicked(anlageV, 0);
+    QTest::keyClick(&weitere, Qt::Key_Insert);
+    verwendet.clearSelection();
+    EXPECT_EQ(fenster.projekt.LetztesExemplar(kalvo::kAnlageV), -1);
+    EXPECT_EQ(fenster.gezeigt.formular, 0);
 }
 
 TEST(TdlgFormularAuswahl, AddsAndRemovesWithoutQuestionAndShowsMantelbogenForARemovedShownForm) {
