@@ -24,11 +24,6 @@ constexpr const char* kUpdateAbbruch =
 constexpr const char* kPlausiErfolg = "Die Plausibilitätsprüfung wurde erfolgreich abgeschlossen.";
 constexpr const char* kModulFehlt = "Das Modul für diesen Aufruf ist nicht geladen.";
 
-constexpr int kAktionSteuernummer = 1;
-constexpr int kAktionLandKinder = 2;
-constexpr int kAktionLand = 5;
-constexpr int kAktionUpdate = 9;
-
 // The closing sentence of the error boxes; the hotline number is a setting.
 std::string HotlineSatz() {
     const std::string nummer = platform::supportHotline();

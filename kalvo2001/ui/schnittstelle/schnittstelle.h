@@ -34,6 +34,15 @@ enum RekonModus : int {
     kModusSignierenSenden = 5
 };
 
+// Actions of the dialog entry of zubra98: the tax number and tax office, the country of an
+// Anlage Kinder field, the country of any other field, the program update.
+enum VarnekAktion : int {
+    kAktionSteuernummer = 1,
+    kAktionLandKinder = 2,
+    kAktionLand = 5,
+    kAktionUpdate = 9
+};
+
 // Where an error entry of the library's result list belongs in the project.
 struct FehlerZiel {
     int formular = 0;

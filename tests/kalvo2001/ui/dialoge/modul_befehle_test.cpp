@@ -1,5 +1,6 @@
 #include "kalvo2001/ui/dialoge/befehle.h"
 #include "kalvo2001/ui/schnittstelle/modul_bindung.h"
+#include "kalvo2001/ui/schnittstelle/schnittstelle.h"
 #include "platform/core/directories.h"
 #include "tests/kalvo2001/ui/dialoge/fake_befehls_fenster.h"
 #include "tests/support/temp_dir.h"
@@ -68,11 +69,11 @@ TEST_F(ModulBefehleTest, EachCommandReachesItsModeUnderTheHourglass) {
         bool sanduhr;
     };
     const Fall faelle[] = {
-        {"check", &kalvo::Befehle::PlausiExecute, 1, true},
-        {"preview", &kalvo::Befehle::DruckvorschauExecute, 2, true},
-        {"send", &kalvo::Befehle::SendenExecute, 3, true},
-        {"calculation", &kalvo::Befehle::SteuerberechnungExecute, 4, true},
-        {"signed", &kalvo::Befehle::actSignSendenExecute, 5, false},
+        {"check", &kalvo::Befehle::PlausiExecute, kalvo::kModusPlausi, true},
+        {"preview", &kalvo::Befehle::DruckvorschauExecute, kalvo::kModusDruckvorschau, true},
+        {"send", &kalvo::Befehle::SendenExecute, kalvo::kModusSenden, true},
+        {"calculation", &kalvo::Befehle::SteuerberechnungExecute, kalvo::kModusSteuerberechnung, true},
+        {"signed", &kalvo::Befehle::actSignSendenExecute, kalvo::kModusSignierenSenden, false},
     };
     dialoge.senden = true;
     for (const Fall& fall : faelle) {

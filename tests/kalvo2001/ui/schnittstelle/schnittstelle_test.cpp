@@ -133,7 +133,7 @@ protected:
 TEST_F(SchnittstelleTest, EveryBufferIs100000BlanksFollowedByANul) {
     schnittstelle.StNrDialog(fenster.projekt);
     EXPECT_EQ(modul.kapazitaet, (std::array<std::size_t, 3>{100000, 100000, 100000}));
-    EXPECT_EQ(modul.aktion, 1);
+    EXPECT_EQ(modul.aktion, kalvo::kAktionSteuernummer);
     EXPECT_FALSE(modul.puffer23Gleich);
 }
 
@@ -193,11 +193,11 @@ TEST_F(SchnittstelleTest, AWindows1252AnswerArrivesAsUtf8) {
 TEST_F(SchnittstelleTest, TheCountryDialogsStoreIntoTheirFieldAndRefillItsPage) {
     modul.antwort = {"Schweiz", "", ""};
     EXPECT_TRUE(schnittstelle.LandKinderDialog(fenster.projekt, 1, "_2050010401"));
-    EXPECT_EQ(modul.aktion, 2);
+    EXPECT_EQ(modul.aktion, kalvo::kAktionLandKinder);
     EXPECT_TRUE(modul.puffer23Gleich);
     EXPECT_EQ(Feld(kalvo::kAnlageKinder, 1, 0, "2050010401"), "Schweiz");
     EXPECT_TRUE(schnittstelle.LandDialog(fenster.projekt, kalvo::kAnlageAUS, 0, 1, "1060300101"));
-    EXPECT_EQ(modul.aktion, 5);
+    EXPECT_EQ(modul.aktion, kalvo::kAktionLand);
     EXPECT_EQ(Feld(kalvo::kAnlageAUS, 0, 1, "1060300101"), "Schweiz");
     EXPECT_EQ(fenster.protokoll, (std::vector<std::string>{"Fuellen 1/1/0", "Fuellen 8/0/1"}));
     modul.dialogCode = 910; // only the tax-number dialog accepts 910
@@ -239,7 +239,7 @@ TEST_F(SchnittstelleTest, TheUpdateAsksFirstAndRunsInTheProgramDirectory) {
         EXPECT_EQ(fenster.updateDialoge, fall.updateDialoge);
         EXPECT_EQ(fenster.geschlossen, fall.updateDialoge);
         if (fall.dialoge > 0) {
-            EXPECT_EQ(modul.aktion, 9);
+            EXPECT_EQ(modul.aktion, kalvo::kAktionUpdate);
             EXPECT_EQ(fs::canonical(modul.verzeichnisBeimAufruf), fs::canonical(programm.path()));
         }
         EXPECT_EQ(fs::current_path(), vorher);
@@ -320,7 +320,7 @@ TEST_F(SchnittstelleTest, ARunHandsOverAPlainOwnerOnlyPitVoxAndLeavesNothingBehi
     fenster.projekt.SetGespeichert(true);
     std::ofstream(PitVox()) << "alt";
     EXPECT_TRUE(schnittstelle.Druckvorschau());
-    EXPECT_EQ(modul.modi, std::vector<int>{2});
+    EXPECT_EQ(modul.modi, std::vector<int>{kalvo::kModusDruckvorschau});
     EXPECT_EQ(modul.daoAufrufe, (std::vector<std::pair<int, int>>{{0, 0}}));
     EXPECT_TRUE(modul.pitVoxVorhanden);
     EXPECT_TRUE(modul.pitVoxNurEigentuemer);
@@ -348,7 +348,7 @@ TEST_F(SchnittstelleTest, APitVoxLeftBehindByACrashIsRemovedWhenTheProgramStarts
 TEST_F(SchnittstelleTest, SignedSendingShowsNoHourglass) {
     fenster.VollstaendigeErklaerung();
     EXPECT_TRUE(schnittstelle.SignierenSenden());
-    EXPECT_EQ(modul.modi, std::vector<int>{5});
+    EXPECT_EQ(modul.modi, std::vector<int>{kalvo::kModusSignierenSenden});
     EXPECT_EQ(fenster.dienste.maxCursorDepth, 0);
 }
 
@@ -365,13 +365,13 @@ TEST_F(SchnittstelleTest, TheResultOfEachCodeInEachMode) {
     };
     const std::string erfolg = "Die Plausibilitätsprüfung wurde erfolgreich abgeschlossen.";
     const std::vector<Fall> faelle = {
-        {1, 0, "", {erfolg}, 0, 0, false},
-        {2, 0, "", {}, 0, 0, false},
-        {4, 0, "", {}, 0, 0, false},
-        {1, -1, "a|b|1|1010020101|Name fehlt|", {}, 1, 1, true},
-        {3, 1010, "a|b|1|1010020101|Name fehlt|", {}, 1, 1, true},
-        {1, 404, "", {}, 1, 1, true},
-        {3, 5, "", {Fehlerbox(5, "Beschreibung des Fehlers")}, 1, 0, false},
+        {kalvo::kModusPlausi, 0, "", {erfolg}, 0, 0, false},
+        {kalvo::kModusDruckvorschau, 0, "", {}, 0, 0, false},
+        {kalvo::kModusSteuerberechnung, 0, "", {}, 0, 0, false},
+        {kalvo::kModusPlausi, -1, "a|b|1|1010020101|Name fehlt|", {}, 1, 1, true},
+        {kalvo::kModusSenden, 1010, "a|b|1|1010020101|Name fehlt|", {}, 1, 1, true},
+        {kalvo::kModusPlausi, 404, "", {}, 1, 1, true},
+        {kalvo::kModusSenden, 5, "", {Fehlerbox(5, "Beschreibung des Fehlers")}, 1, 0, false},
     };
     for (const Fall& fall : faelle) {
         modul.rekonCode = fall.code;
@@ -385,6 +385,20 @@ TEST_F(SchnittstelleTest, TheResultOfEachCodeInEachMode) {
         EXPECT_EQ(fenster.panel.panelSichtbar, fall.panel) << fall.code;
         EXPECT_FALSE(fs::exists(PitVox()));
     }
+}
+
+// The numbers the outside modules know: the five modes of REKON2001 and the actions of
+// VarnekDialog that the program uses.
+TEST(ModulNummern, ModesAndDialogActions) {
+    EXPECT_EQ(kalvo::kModusPlausi, 1);
+    EXPECT_EQ(kalvo::kModusDruckvorschau, 2);
+    EXPECT_EQ(kalvo::kModusSenden, 3);
+    EXPECT_EQ(kalvo::kModusSteuerberechnung, 4);
+    EXPECT_EQ(kalvo::kModusSignierenSenden, 5);
+    EXPECT_EQ(kalvo::kAktionSteuernummer, 1);
+    EXPECT_EQ(kalvo::kAktionLandKinder, 2);
+    EXPECT_EQ(kalvo::kAktionLand, 5);
+    EXPECT_EQ(kalvo::kAktionUpdate, 9);
 }
 
 } // namespace
