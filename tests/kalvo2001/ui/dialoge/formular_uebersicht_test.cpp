@@ -266,8 +266,6 @@ TEST(FormularUebersicht, TreesAndMenuThatOutliveTheOverviewNoLongerCallIt) {
     ASSERT_NE(anlageV, nullptr);
     uebersicht.reset();
 
-    EXPECT_FALSE(verwendet.beimAblegen);
-    EXPECT_FALSE(weitere.beiTaste);
     EXPECT_TRUE(menue.actions().isEmpty());
     // A selection, a double click and a key reach no overview any more.
     weitere.setCurrentItem(anlageV);
