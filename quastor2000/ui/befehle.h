@@ -58,12 +58,21 @@ enum class Freigabe {
     PasswortGesetzt,    // `AktuellesPasswort` not empty
 };
 
+// How a command's button looks: a standard icon of the style (a QStyle::StandardPixmap), or where
+// none fits a short text.
+inline constexpr int kKeinBild = -1;
+struct Glyphe {
+    int bild;             // kKeinBild: none
+    const char* kurzText; // nullptr: none
+};
+
 struct BefehlsEintrag {
     int id;
     const char* menuText; // nullptr: no menu item
     const char* hinweis;  // status-bar hint; nullptr: none
     Freigabe freigabe;
     bool gesperrt; // passes the check of the field being left first
+    Glyphe glyphe; // of its tool-bar or error-bar button
 };
 
 // The command table of the window (without the form items 2000 to 2749).

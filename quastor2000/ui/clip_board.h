@@ -1,6 +1,7 @@
 #pragma once
 
 #include "quastor2000/engine/struct_table.h"
+#include "quastor2000/ui/befehle.h"
 
 #include <cstdint>
 #include <optional>
@@ -29,11 +30,11 @@ public:
 };
 
 // The last edit action: the command ids of the menu items.
-inline constexpr int kAktionKeine = 1100;
-inline constexpr int kAktionAusschneiden = 1101;
-inline constexpr int kAktionKopieren = 1102;
-inline constexpr int kAktionEinfuegen = 1103;
-inline constexpr int kAktionLoeschen = 1104;
+inline constexpr int kAktionKeine = befehl::Rueckgaengig;
+inline constexpr int kAktionAusschneiden = befehl::Ausschneiden;
+inline constexpr int kAktionKopieren = befehl::Kopieren;
+inline constexpr int kAktionEinfuegen = befehl::Einfuegen;
+inline constexpr int kAktionLoeschen = befehl::Loeschen;
 
 // At most this many characters of the clipboard's text are pasted.
 inline constexpr int kEinfuegenMaximum = 100;

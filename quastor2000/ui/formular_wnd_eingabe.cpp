@@ -261,11 +261,11 @@ void FormularWnd::EvLButtonDown(QPoint punkt) {
         } else if (EnthaeltKenn(kAnlagenBoxen, kenn)) {
             CmFormularAuswahl();
             AnlagenAbgleichen();
-        } else if (Plausi(1, 9999, o.x(), o.y())) {
+        } else if (Plausi(kPruefeFeld, kKeinZielfeld, o.x(), o.y())) {
             projekt_->SetModified(true);
             form->AktuelleBox = b;
             feld::ToggleBox(*form, kontext.dc(), b, o);
-            if (!Plausi(2, 9999, o.x(), o.y())) {
+            if (!Plausi(kPruefeBox, kKeinZielfeld, o.x(), o.y())) {
                 feld::ToggleBox(*form, kontext.dc(), b, o);
             }
         }

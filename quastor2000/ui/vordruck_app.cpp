@@ -21,41 +21,16 @@ QString Q(const char* text) {
     return QString::fromUtf8(text);
 }
 
-// A glyph for a tool-bar button: a standard icon where one fits, else a short text.
+// The glyph of a command's button, from the command table.
 void GibGlyphe(QAction* aktion, int id, QStyle* stil) {
-    const struct {
-        int id;
-        QStyle::StandardPixmap bild;
-    } bilder[] = {{1001, QStyle::SP_FileIcon},          {6001, QStyle::SP_DialogOpenButton},
-                  {6000, QStyle::SP_DialogSaveButton},  {1104, QStyle::SP_DialogDiscardButton},
-                  {1100, QStyle::SP_ArrowBack},         {1220, QStyle::SP_MediaSkipBackward},
-                  {1230, QStyle::SP_MediaSkipForward},  {1240, QStyle::SP_ArrowLeft},
-                  {1250, QStyle::SP_ArrowRight},        {6013, QStyle::SP_BrowserReload},
-                  {6005, QStyle::SP_DialogApplyButton}, {6004, QStyle::SP_FileDialogContentsView},
-                  {6003, QStyle::SP_DriveNetIcon},      {1210, QStyle::SP_FileDialogNewFolder},
-                  {6009, QStyle::SP_ArrowUp},           {6007, QStyle::SP_ArrowDown}};
-    for (const auto& b : bilder) {
-        if (b.id == id) {
-            aktion->setIcon(stil->standardIcon(b.bild));
-            return;
-        }
+    const BefehlsEintrag* e = FindeBefehl(id);
+    if (!e) {
+        return;
     }
-}
-
-QString KurzText(int id) {
-    switch (id) {
-    case 1101:
-        return QStringLiteral("Aus");
-    case 1102:
-        return QStringLiteral("Kop");
-    case 1103:
-        return QStringLiteral("Ein");
-    case 1310:
-        return QStringLiteral("+");
-    case 1320:
-        return QStringLiteral("−");
-    default:
-        return {};
+    if (e->glyphe.bild != kKeinBild) {
+        aktion->setIcon(stil->standardIcon(static_cast<QStyle::StandardPixmap>(e->glyphe.bild)));
+    } else if (e->glyphe.kurzText) {
+        aktion->setIconText(Q(e->glyphe.kurzText));
     }
 }
 
@@ -146,9 +121,6 @@ void RahmenFenster::BaueWerkzeugleiste() {
         }
         QAction* aktion = ErzeugeAktion(id);
         GibGlyphe(aktion, id, style());
-        if (aktion->icon().isNull()) {
-            aktion->setIconText(KurzText(id));
-        }
         werkzeuge_->addAction(aktion);
     }
     for (QWidget* w : werkzeuge_->findChildren<QWidget*>()) {

@@ -1,6 +1,7 @@
 #include "tests/quastor2000/ui/fenster_fixture.h"
 
 #include "quastor2000/engine/globale.h"
+#include "quastor2000/ui/befehle.h"
 
 #include <QTest>
 
@@ -16,7 +17,7 @@ protected:
         const int n = Form().FindFeldNummerByKenn(kenn, Form().AnzahlFelder);
         for (int i = 0; i < 4 && (n < Form().GetErstesFeldDerSeite() || n > Form().GetLetztesFeldDerSeite());
              ++i) {
-            wnd->EvCommand(1250);
+            wnd->EvCommand(befehl::NaechsteSeite);
         }
         Klick(FeldPunkt(n));
         return n;
@@ -44,7 +45,7 @@ TEST_F(PlausiTest, LeavingAFieldChecksItWithMessageMarkAndCaret) {
     };
     Starte();
     for (const auto& f : faelle) {
-        wnd->EvCommand(1001);
+        wnd->EvCommand(befehl::Neu);
         const int n = GeheZu(f.kenn);
         ASSERT_EQ(Feld(), n) << f.kenn;
         Tippe(QString::fromUtf8(f.eingabe));
@@ -89,7 +90,7 @@ TEST_F(PlausiTest, FromToRowsMarkBothHalves) {
     EXPECT_TRUE(Form().Feld(bis)->Fehlermarke);
     EXPECT_EQ(Feld(), bis);
     // A command that leaves the field is dropped while the entry is wrong.
-    wnd->EvCommand(1250);
+    wnd->EvCommand(befehl::NaechsteSeite);
     EXPECT_EQ(Form().AktuelleSeite, 1);
     // Corrected, the move goes on and the marks go.
     for (int i = 0; i < 4; ++i) {
@@ -124,7 +125,7 @@ TEST_F(PlausiTest, ATickInAnExclusiveGroupUnticksTheOthers) {
 TEST_F(PlausiTest, TheAnnexBoxOfAnlageLOnlyShowsItsMessage) {
     Starte();
     const int l = Box("1010350101");
-    wnd->EvCommand(1250);
+    wnd->EvCommand(befehl::NaechsteSeite);
     ASSERT_GT(l, 0);
     Klick(BoxPunkt(l));
     EXPECT_EQ(Form().GetBoxWert(l), 0);

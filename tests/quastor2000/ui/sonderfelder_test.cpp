@@ -1,6 +1,7 @@
 #include "tests/quastor2000/ui/fenster_fixture.h"
 
 #include "quastor2000/engine/globale.h"
+#include "quastor2000/ui/befehle.h"
 #include "quastor2000/ui/feld_dialoge.h"
 #include "quastor2000/ui/module_aufruf.h"
 
@@ -36,7 +37,7 @@ protected:
     void ZurSeiteVon(int n) {
         for (int i = 0; i < 4 && (n < Form().GetErstesFeldDerSeite() || n > Form().GetLetztesFeldDerSeite());
              ++i) {
-            wnd->EvCommand(1250);
+            wnd->EvCommand(befehl::NaechsteSeite);
         }
     }
     bool Enthaelt(const std::string& text, const std::string& teil) const {

@@ -24,20 +24,17 @@ using quastor::ZerlegeFehlermeldung;
 class Fehlerliste : public ::testing::Test {
 protected:
     void SetUp() override {
+        quastor::ProgrammZustandZuruecksetzen();
         quastor::SetzeDienste(&dienste);
         quastor::SetzeFormularFabrik(testing_support::ErzeugeAnlagenTestformular);
         platform::setUserDirectoryOverride(benutzer.path());
-        quastor::Project::ResetExemplarZaehler();
         projekt = std::make_unique<quastor::Project>(1);
         quastor::AktuellesProjekt = projekt.get();
         quastor::FehlerPunkt = {-1, -1};
     }
     void TearDown() override {
         projekt.reset();
-        quastor::AktuellesProjekt = nullptr;
-        quastor::Project::ResetExemplarZaehler();
-        quastor::SetzeFormularFabrik(nullptr);
-        quastor::SetzeDienste(nullptr);
+        quastor::ProgrammZustandZuruecksetzen();
         platform::setUserDirectoryOverride(std::nullopt);
     }
 
@@ -115,9 +112,14 @@ TEST_F(Fehlerliste, TheResultTextIsReadFiveTokensPerError) {
         {"a blank is a token", -1, " | ||", 0, {{1, "", "", ""}}, {}},
         {"separators only", -1, "||||", 1, {{1, "1", "1", keinToken}}, {keinToken}},
         {"nothing", -1, "", 1, {{1, "1", "1", keinToken}}, {keinToken}},
-        {"404: the tax number", 404, "", 1, {{1, "1", "1019999901", quastor::kMeldungSteuernummer}}, {}},
+        {"404: the tax number",
+         quastor::kCodeSteuernummer,
+         "",
+         1,
+         {{1, "1", "1019999901", quastor::kMeldungSteuernummer}},
+         {}},
         {"107: the message, then the list",
-         107,
+         quastor::kCodeZuVieleFehler,
          Gruppe("1", "1010020101", "M1"),
          1,
          {{1, "1", "1010020101", "M1"}},
@@ -443,15 +445,15 @@ TEST_F(Fehlerliste, TheCodesOfTheOutsideModulesGetTheirBoxes) {
         std::string box; // empty: none
     };
     const std::vector<Fall> faelle = {
-        {851, false, ""},
-        {900, true, ""},
-        {850, true,
+        {quastor::kCodeUpdateDaten, false, ""},
+        {quastor::kCodeAbbruch, true, ""},
+        {quastor::kCodeInternet, true,
          "Es ist ein Fehler aufgetreten!\n\nFehlerbeschreibung:\nText\nBitte prüfen Sie, ob eine "
          "Internet-Verbindung besteht!\nVarnek Errorcode: 850" +
              telefon},
         {-1, true,
          "Es ist ein Fehler aufgetreten!\n\nFehlerbeschreibung:\nText\nVarnek Errorcode: -1" + telefon},
-        {404, true,
+        {quastor::kCodeSteuernummer, true,
          "Es ist ein Fehler aufgetreten!\n\nFehlerbeschreibung:\nText\nVarnek Errorcode: 404" + telefon},
         {9010, true,
          "Es ist ein Fehler aufgetreten!\n\nFehlerbeschreibung:\nText\nVarnek Errorcode: 9010" + telefon},
