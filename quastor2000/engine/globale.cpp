@@ -1,6 +1,9 @@
 #include "quastor2000/engine/globale.h"
 
 #include "platform/core/encoding.h"
+#include "quastor2000/engine/dienste.h"
+#include "quastor2000/engine/drawproc_farben.h"
+#include "quastor2000/engine/project.h"
 
 namespace quastor {
 
@@ -10,11 +13,42 @@ bool PasswortAbbruch = false;
 StammDaten* AktuelleStammDaten = nullptr;
 FileReader* AktuellerFileReader = nullptr;
 int StartdialogAus = 0;
+int StartAktion = 0;
+bool CaretAktiv = false;
+bool ProjektGespeichert = false;
+PruefRegister Fehlerliste{};
+PruefRegister Kreuzliste{};
+platform::Point FehlerPunkt{};
 
 namespace {
 PasswortAbfrage* gAbfrage = nullptr;
 FormularFabrik gFabrik;
 } // namespace
+
+void ProjektZustandZuruecksetzen() {
+    AktuellesProjekt = nullptr;
+    AktuelleStammDaten = nullptr;
+    AktuellerFileReader = nullptr;
+    Project::ResetExemplarZaehler();
+    Fehlerliste.fill(0);
+    Kreuzliste.fill(0);
+    FehlerPunkt = {};
+}
+
+void ProgrammZustandZuruecksetzen() {
+    ProjektZustandZuruecksetzen();
+    AktuellesPasswort.assign(AktuellesPasswort.size(), '\0');
+    AktuellesPasswort.clear();
+    PasswortAbbruch = false;
+    StartdialogAus = 0;
+    StartAktion = 0;
+    CaretAktiv = false;
+    ProjektGespeichert = false;
+    ZoomWerte = ZoomWerteTyp{};
+    gAbfrage = nullptr;
+    gFabrik = nullptr;
+    SetzeDienste(nullptr);
+}
 
 void SetzePasswortAbfrage(PasswortAbfrage* abfrage) {
     gAbfrage = abfrage;

@@ -16,14 +16,10 @@ Project::Project(int gruppe)
 Project::~Project() {
     SchreibeIni();
     DeleteAlleFormulare();
-    if (AktuelleStammDaten == Stammdaten.get()) {
-        AktuelleStammDaten = nullptr;
-    }
-    if (AktuellerFileReader == Leser.get()) {
-        AktuellerFileReader = nullptr;
-    }
-    if (AktuellesProjekt == this) {
-        AktuellesProjekt = nullptr;
+    // Closing the open project leaves nothing of it in the program's state.
+    if (AktuellesProjekt == this || AktuelleStammDaten == Stammdaten.get() ||
+        AktuellerFileReader == Leser.get()) {
+        ProjektZustandZuruecksetzen();
     }
 }
 

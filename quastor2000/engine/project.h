@@ -1,6 +1,7 @@
 #pragma once
 
 #include "quastor2000/engine/file_reader.h"
+#include "quastor2000/engine/katalog.h"
 #include "quastor2000/engine/option.h"
 #include "quastor2000/engine/stammdaten.h"
 #include "quastor2000/engine/struct_table.h"
@@ -19,14 +20,17 @@ inline constexpr const char* kAlteKopfzeile = "Quastor32 Vordrucke";
 inline constexpr const char* kIniDatei = "Quastor2000.ini";
 inline constexpr int kErstesKommando = 2000;
 inline constexpr int kKommandosJeArt = 50;
+// One past the last form command id (2750).
+inline constexpr int kKommandoEnde = kErstesKommando + kKommandosJeArt * kAnzahlFormularArten;
 inline constexpr int kMaxPasswortVersuche = 18;
 
 class Project {
 public:
     // A new project of the group holding exactly the Mantelbogen. The caller resets the
-    // open-exemplar counts first (`ResetExemplarZaehler`).
+    // program's project state first (`ProjektZustandZuruecksetzen`).
     explicit Project(int gruppe);
-    // Writes the settings file and destroys every form.
+    // Writes the settings file and destroys every form; when this is the open project (or its
+    // master data or reader are published), resets the program's project state.
     ~Project();
     Project(const Project&) = delete;
     Project& operator=(const Project&) = delete;
@@ -49,7 +53,7 @@ public:
 
     // Command ids of the form menu: 2000 + 50 x kind + exemplar x pages + page.
     static int GetFormularKommando(int art, int exemplar, int seite);
-    static bool IsFormularKommando(int id) { return id >= 2000 && id < 2750; }
+    static bool IsFormularKommando(int id) { return id >= kErstesKommando && id < kKommandoEnde; }
     bool SelectFormularByKommando(int id);
 
     std::string GetStatusText() const;

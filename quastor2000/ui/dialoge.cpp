@@ -19,8 +19,6 @@
 
 namespace quastor {
 
-int StartAktion = 0;
-
 namespace {
 
 QString Q(const std::string& text) {

@@ -16,10 +16,6 @@ class QLineEdit;
 
 namespace quastor {
 
-// The action chosen in the start dialog: 0 before the first paint, 99 none, 1 program update,
-// 2 manual, 3 form instructions, 4 open a project.
-extern int StartAktion;
-
 inline constexpr const char* kKaption = "Kalventorianum 2000";
 inline constexpr const char* kKaptionPasswort = "Kalventorianum 2000 - Passworteingabe";
 inline constexpr const char* kMeldungZuKurz = "Das eingegebene Passwort ist nicht mindestens 6 Zeichen lang!";

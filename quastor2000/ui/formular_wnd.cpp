@@ -16,8 +16,6 @@
 
 namespace quastor {
 
-bool CaretAktiv = false;
-
 namespace {
 
 // Windows key codes of the keys the window hands on.
@@ -59,10 +57,7 @@ FormularWnd::FormularWnd(platform::Services& dienste, std::string programmverzei
 }
 
 FormularWnd::~FormularWnd() {
-    if (AktuellesProjekt == projekt_.get()) {
-        AktuellesProjekt = nullptr;
-    }
-    projekt_.reset();
+    projekt_.reset(); // the project's destructor resets the program's project state
 }
 
 void FormularWnd::SetzeMenues(QMenu* bearbeiten, QMenu* formulare) {

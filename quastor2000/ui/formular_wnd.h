@@ -25,11 +25,6 @@ namespace quastor {
 
 class ModulPuffer;
 
-// True while the caret stands in the current field and is shown.
-extern bool CaretAktiv;
-// The result of the last project write or open made by the file commands.
-extern bool ProjektGespeichert;
-
 inline constexpr const char* kUnbenannt = "Unbenannt.00";
 inline constexpr const char* kSpeicherFrage = "Wollen Sie das aktuelle Projekt speichern?";
 inline constexpr int kCaretHoehe = 17;

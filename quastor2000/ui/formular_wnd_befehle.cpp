@@ -42,7 +42,7 @@ void FormularWnd::EvCommand(int id) {
     }
     if (IstGesperrterBefehl(id)) {
         const QPoint o = GetSeitenOffset();
-        if (!Plausi(1, 9999, o.x(), o.y())) {
+        if (!Plausi(kPruefeFeld, kKeinZielfeld, o.x(), o.y())) {
             return;
         }
         if (projekt_->SelectFormularByKommando(id)) {
@@ -188,7 +188,7 @@ void FormularWnd::FuehreAus(int id) {
 }
 
 bool FormularWnd::IstAktiv(int id) const {
-    if (id >= 2000 && id < 2750) {
+    if (Project::IsFormularKommando(id)) {
         return true;
     }
     const BefehlsEintrag* e = FindeBefehl(id);

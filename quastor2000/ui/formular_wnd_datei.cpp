@@ -9,8 +9,6 @@
 
 namespace quastor {
 
-bool ProjektGespeichert = false;
-
 namespace {
 
 constexpr const char* kSpeichernTitel = "Datei speichern";
@@ -72,11 +70,9 @@ void FormularWnd::CmFileNew() {
             return;
         }
         EntferneFormularMenue();
-        Project::ResetExemplarZaehler();
-        AktuellesProjekt = nullptr;
         projekt_.reset();
     }
-    Project::ResetExemplarZaehler();
+    ProjektZustandZuruecksetzen();
     projekt_ = std::make_unique<Project>(1);
     AktuellesProjekt = projekt_.get();
     BaueFormularMenue();

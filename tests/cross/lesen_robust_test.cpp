@@ -109,9 +109,7 @@ TEST_F(LesenRobust, Quastor2000ProjectFiles) {
     }
     std::mt19937 zufall(2000);
     for (int runde = 0; runde < kRunden; ++runde) {
-        for (auto& zeile : quastor::FormularKatalog) {
-            zeile.OffeneExemplare = 0;
-        }
+        quastor::ProjektZustandZuruecksetzen();
         quastor::Project projekt(1);
         projekt.Oeffne(ordner.write("a.00", Beschaedigt(gespeichert, zufall)));
         ASSERT_NE(projekt.Kopf, nullptr);

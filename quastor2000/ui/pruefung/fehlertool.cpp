@@ -11,8 +11,6 @@
 
 namespace quastor {
 
-platform::Point FehlerPunkt;
-
 namespace {
 
 Project* Projekt() {

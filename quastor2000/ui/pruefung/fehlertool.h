@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/canvas.h"
+#include "quastor2000/engine/globale.h"
 
 #include <array>
 #include <string>
@@ -45,10 +46,6 @@ inline constexpr int kCodeSteuernummer = 404;
 inline constexpr int kCodeInternet = 850;
 inline constexpr int kCodeUpdateDaten = 851;
 inline constexpr int kCodeAbbruch = 900;
-
-// The page point (page pixels at the current zoom) of the field or box last marked by
-// `FEHLERTOOL::GeheZuFeld`; (0, 0) after a move to the Mantelbogen.
-extern platform::Point FehlerPunkt;
 
 class FEHLERTOOL {
 public:

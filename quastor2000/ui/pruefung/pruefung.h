@@ -1,6 +1,7 @@
 #pragma once
 
 #include "quastor2000/engine/dienste.h"
+#include "quastor2000/engine/globale.h"
 
 #include <array>
 #include <cstddef>
@@ -62,12 +63,6 @@ private:
 // changed something and the window must be repainted.
 bool Neuberechnen(STRUCT_TABLE& form, const std::string& kenn);
 
-// Ten slots of ids held as numbers; 0 is an empty slot.
-using PruefRegister = std::array<std::uint32_t, 10>;
-// The fields (and boxes) a failed rule names: slot 0 the one at fault, slot 1 the from/to partner.
-extern PruefRegister Fehlerliste;
-// The other ticked boxes of the group of a box just ticked.
-extern PruefRegister Kreuzliste;
 // A slot as text: the id's digits, "0" for an empty slot.
 std::string RegisterText(std::uint32_t slot);
 

@@ -11,9 +11,6 @@
 
 namespace quastor {
 
-PruefRegister Fehlerliste{};
-PruefRegister Kreuzliste{};
-
 namespace {
 
 // The first letter of a type string; 0 for an empty one.

@@ -40,22 +40,13 @@ public:
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        quastor::ProgrammZustandZuruecksetzen();
         quastor::SetzeDienste(&dienste);
         quastor::SetzePasswortAbfrage(&passwort);
         quastor::SetzeFormularFabrik(ErzeugeTestFormular);
         platform::setUserDirectoryOverride(benutzer.path());
-        for (auto& zeile : quastor::FormularKatalog) {
-            zeile.OffeneExemplare = 0;
-        }
-        quastor::AktuellesPasswort.clear();
-        quastor::PasswortAbbruch = false;
-        quastor::StartdialogAus = 0;
     }
-    void TearDown() override {
-        quastor::SetzeDienste(nullptr);
-        quastor::SetzePasswortAbfrage(nullptr);
-        quastor::SetzeFormularFabrik(nullptr);
-    }
+    void TearDown() override { quastor::ProgrammZustandZuruecksetzen(); }
 
     RecordingServices dienste;
     ScriptedPasswort passwort;

@@ -20,13 +20,13 @@ using quastor::STRUCT_TABLE;
 class FeldMantelTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        quastor::ProgrammZustandZuruecksetzen();
         quastor::SetzeDienste(&dienste);
-        quastor::ZoomWerte = quastor::ZoomWerteTyp{};
         form = quastor::ErzeugeFormularKlasse(0);
         form->DefiniereFelder();
         form->DefiniereBoxen();
     }
-    void TearDown() override { quastor::SetzeDienste(nullptr); }
+    void TearDown() override { quastor::ProgrammZustandZuruecksetzen(); }
 
     static bool Innen(int x, int y, int links, int oben, int rechts, int unten) {
         const int z = quastor::ZoomWerte.ZoomX;

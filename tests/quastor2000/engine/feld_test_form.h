@@ -18,14 +18,11 @@ class FeldTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        quastor::ZoomWerte = quastor::ZoomWerteTyp{};
         form = std::make_unique<quastor::STRUCT_TABLE>(3);
         SeitenEnden(1, 1);
     }
     void TearDown() override {
-        quastor::AktuellesProjekt = nullptr;
         projekt.reset();
-        quastor::ZoomWerte = quastor::ZoomWerteTyp{};
         EngineTest::TearDown();
     }
 

@@ -46,7 +46,7 @@ protected:
     // A fresh project in place of the open one, as the main window makes it.
     void NeuesProjekt() {
         projekt.reset();
-        Project::ResetExemplarZaehler();
+        quastor::ProjektZustandZuruecksetzen();
         projekt = std::make_unique<Project>(1);
     }
     // Fills a project with several kinds and exemplars, fields, boxes, master data and options.

@@ -230,7 +230,7 @@ TEST_F(ProjectTest, StatusText) {
 
 TEST_F(ProjectTest, ACatalogRowWithAWrongIdIsReportedAndCreationGoesOn) {
     projekt.reset();
-    Project::ResetExemplarZaehler();
+    quastor::ProjektZustandZuruecksetzen();
     FormularKatalog[4].FormID = 7;
     projekt = std::make_unique<Project>(1);
     FormularKatalog[4].FormID = 4;
@@ -252,7 +252,7 @@ TEST_F(ProjectTest, ResetClearsTheCountsOfTheFifteenKinds) {
 TEST_F(ProjectTest, WithoutAFactoryPlainFormsAreMade) {
     projekt.reset();
     quastor::SetzeFormularFabrik(nullptr);
-    Project::ResetExemplarZaehler();
+    quastor::ProjektZustandZuruecksetzen();
     projekt = std::make_unique<Project>(1);
     EXPECT_EQ(projekt->Kopf->Art, 0);
     EXPECT_EQ(projekt->NewFormular(12)->Art, 12);

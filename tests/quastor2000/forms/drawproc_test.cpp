@@ -1,6 +1,7 @@
 #include "quastor2000/engine/dienste.h"
 #include "quastor2000/engine/drawproc.h"
 #include "quastor2000/engine/drawproc_farben.h"
+#include "quastor2000/engine/globale.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/support/recording_services.h"
 
@@ -16,8 +17,8 @@ using Kind = RecordingCanvas::Kind;
 
 class DrawprocTest : public ::testing::Test {
 protected:
-    void SetUp() override { quastor::ZoomWerte = quastor::ZoomWerteTyp{}; }
-    void TearDown() override { quastor::ZoomWerte = quastor::ZoomWerteTyp{}; }
+    void SetUp() override { quastor::ProgrammZustandZuruecksetzen(); }
+    void TearDown() override { quastor::ProgrammZustandZuruecksetzen(); }
     RecordingCanvas dc;
 };
 

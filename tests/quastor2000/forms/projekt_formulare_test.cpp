@@ -21,18 +21,13 @@ using Inhalt = std::map<std::tuple<int, int, std::string>, std::string>;
 class ProjektFormulareTest : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
+        quastor::ProgrammZustandZuruecksetzen();
         quastor::SetzeDienste(&dienste);
         quastor::RegistriereFormulare();
         platform::setUserDirectoryOverride(benutzer.path());
-        quastor::Project::ResetExemplarZaehler();
         quastor::AktuellesPasswort = GetParam();
     }
-    void TearDown() override {
-        quastor::AktuellesPasswort.clear();
-        quastor::AktuellesProjekt = nullptr;
-        quastor::SetzeFormularFabrik(nullptr);
-        quastor::SetzeDienste(nullptr);
-    }
+    void TearDown() override { quastor::ProgrammZustandZuruecksetzen(); }
 
     // A text for field n of a form: digits for number and date fields, letters otherwise, as long
     // as the field takes (at most 12 characters).
@@ -93,9 +88,8 @@ TEST_P(ProjektFormulareTest, EveryFormComesBackFromItsFile) {
         vorher = Lies(projekt);
         EXPECT_GE(vorher.size(), 157u + 58u + 29u * 2 + 65u); // at least the forms of today
         ASSERT_TRUE(projekt.Speichere(pfad)) << projekt.LetzterFehler();
-        quastor::AktuellesProjekt = nullptr;
     }
-    quastor::Project::ResetExemplarZaehler();
+    quastor::ProjektZustandZuruecksetzen();
     quastor::Project projekt(1);
     quastor::AktuellesProjekt = &projekt;
     ASSERT_TRUE(projekt.Oeffne(pfad));

@@ -30,20 +30,16 @@ std::string LiesBytes(const std::filesystem::path& pfad) {
 class ProjektGseKapTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        quastor::ProgrammZustandZuruecksetzen();
         quastor::SetzeDienste(&dienste);
         quastor::RegistriereFormulare();
         platform::setUserDirectoryOverride(benutzer.path());
-        quastor::Project::ResetExemplarZaehler();
-        quastor::AktuellesPasswort.clear();
         projekt = std::make_unique<quastor::Project>(1);
         quastor::AktuellesProjekt = projekt.get();
     }
     void TearDown() override {
-        quastor::AktuellesProjekt = nullptr;
         projekt.reset();
-        quastor::AktuellesPasswort.clear();
-        quastor::SetzeFormularFabrik(nullptr);
-        quastor::SetzeDienste(nullptr);
+        quastor::ProgrammZustandZuruecksetzen();
     }
 
     quastor::STRUCT_TABLE* Neu(int art) {
@@ -52,9 +48,8 @@ protected:
         return form;
     }
     void NeuesProjekt() {
-        quastor::AktuellesProjekt = nullptr;
         projekt.reset();
-        quastor::Project::ResetExemplarZaehler();
+        quastor::ProjektZustandZuruecksetzen();
         projekt = std::make_unique<quastor::Project>(1);
         quastor::AktuellesProjekt = projekt.get();
     }

@@ -21,19 +21,12 @@ namespace {
 class ProjektMitFormularenTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        quastor::ProgrammZustandZuruecksetzen();
         quastor::SetzeDienste(&dienste);
         quastor::RegistriereFormulare();
         platform::setUserDirectoryOverride(benutzer.path());
-        for (auto& zeile : quastor::FormularKatalog) {
-            zeile.OffeneExemplare = 0;
-        }
-        quastor::AktuellesPasswort.clear();
     }
-    void TearDown() override {
-        quastor::AktuellesProjekt = nullptr;
-        quastor::SetzeFormularFabrik(nullptr);
-        quastor::SetzeDienste(nullptr);
-    }
+    void TearDown() override { quastor::ProgrammZustandZuruecksetzen(); }
 
     testing_support::RecordingServices dienste;
     testing_support::TempDir benutzer;
@@ -74,8 +67,8 @@ TEST_F(ProjektMitFormularenTest, FullLengthMasterDataSurviveSavingAndOpening) {
         }
         kopf.SichereStammdaten(); // leaving the Mantelbogen
         ASSERT_TRUE(projekt.Speichere(pfad));
-        quastor::AktuellesProjekt = nullptr;
     }
+    quastor::ProjektZustandZuruecksetzen();
     quastor::Project projekt(1);
     quastor::AktuellesProjekt = &projekt;
     ASSERT_TRUE(projekt.Oeffne(pfad));

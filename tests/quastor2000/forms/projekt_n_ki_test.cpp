@@ -18,20 +18,12 @@ namespace {
 class ProjektMitAnlagenNUndKinder : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
+        quastor::ProgrammZustandZuruecksetzen();
         quastor::SetzeDienste(&dienste);
         quastor::RegistriereFormulare();
         platform::setUserDirectoryOverride(benutzer.path());
-        for (auto& zeile : quastor::FormularKatalog) {
-            zeile.OffeneExemplare = 0;
-        }
-        quastor::AktuellesPasswort.clear();
     }
-    void TearDown() override {
-        quastor::AktuellesProjekt = nullptr;
-        quastor::AktuellesPasswort.clear();
-        quastor::SetzeFormularFabrik(nullptr);
-        quastor::SetzeDienste(nullptr);
-    }
+    void TearDown() override { quastor::ProgrammZustandZuruecksetzen(); }
 
     static quastor::STRUCT_TABLE* Neu(quastor::Project& projekt, int art) {
         quastor::STRUCT_TABLE* form = projekt.NewFormular(art);
@@ -100,11 +92,8 @@ TEST_P(ProjektMitAnlagenNUndKinder, SavedAndOpenedWithTheSameContents) {
         vorher = projekt.ProjektText("x");
         quastor::AktuellesPasswort = GetParam();
         ASSERT_TRUE(projekt.Speichere(pfad));
-        quastor::AktuellesProjekt = nullptr;
     }
-    for (auto& zeile : quastor::FormularKatalog) {
-        zeile.OffeneExemplare = 0;
-    }
+    quastor::ProjektZustandZuruecksetzen();
     quastor::Project projekt(1);
     quastor::AktuellesProjekt = &projekt;
     ASSERT_TRUE(projekt.Oeffne(pfad));

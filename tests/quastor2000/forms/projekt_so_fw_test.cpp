@@ -51,23 +51,17 @@ std::string LiesBytes(const std::filesystem::path& pfad) {
 class ProjektSoFwTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        quastor::ProgrammZustandZuruecksetzen();
         quastor::SetzeDienste(&dienste);
         quastor::SetzePasswortAbfrage(&passwoerter);
         quastor::RegistriereFormulare();
         platform::setUserDirectoryOverride(benutzer.path());
-        Project::ResetExemplarZaehler();
-        quastor::AktuellesPasswort.clear();
-        quastor::PasswortAbbruch = false;
         projekt = std::make_unique<Project>(1);
         quastor::AktuellesProjekt = projekt.get();
     }
     void TearDown() override {
-        quastor::AktuellesProjekt = nullptr;
         projekt.reset();
-        quastor::AktuellesPasswort.clear();
-        quastor::SetzeFormularFabrik(nullptr);
-        quastor::SetzePasswortAbfrage(nullptr);
-        quastor::SetzeDienste(nullptr);
+        quastor::ProgrammZustandZuruecksetzen();
     }
 
     STRUCT_TABLE* Neu(int art) {
@@ -130,9 +124,8 @@ protected:
     }
     std::string Inhalt() const { return projekt->ProjektText("x"); }
     void NeuesProjekt() {
-        quastor::AktuellesProjekt = nullptr;
         projekt.reset();
-        Project::ResetExemplarZaehler();
+        quastor::ProjektZustandZuruecksetzen();
         projekt = std::make_unique<Project>(1);
         quastor::AktuellesProjekt = projekt.get();
     }

@@ -411,23 +411,19 @@ TEST_F(AusTest, LeavingAnyOtherFieldChangesNothing) {
 class AusProjektTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        quastor::ProgrammZustandZuruecksetzen();
         quastor::SetzeDienste(&dienste);
         quastor::RegistriereFormulare();
         platform::setUserDirectoryOverride(benutzer.path());
-        quastor::AktuellesPasswort.clear();
         NeuesProjekt();
     }
     void TearDown() override {
-        quastor::AktuellesProjekt = nullptr;
         projekt.reset();
-        quastor::AktuellesPasswort.clear();
-        quastor::SetzeFormularFabrik(nullptr);
-        quastor::SetzeDienste(nullptr);
+        quastor::ProgrammZustandZuruecksetzen();
     }
     void NeuesProjekt() {
-        quastor::AktuellesProjekt = nullptr;
         projekt.reset();
-        quastor::Project::ResetExemplarZaehler();
+        quastor::ProjektZustandZuruecksetzen();
         projekt = std::make_unique<quastor::Project>(1);
         quastor::AktuellesProjekt = projekt.get();
     }

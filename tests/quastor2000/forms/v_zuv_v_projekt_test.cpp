@@ -17,20 +17,16 @@ namespace {
 class AnlageVProjektTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        quastor::ProgrammZustandZuruecksetzen();
         quastor::SetzeDienste(&dienste);
         quastor::RegistriereFormulare();
         platform::setUserDirectoryOverride(benutzer.path());
-        quastor::Project::ResetExemplarZaehler();
-        quastor::AktuellesPasswort.clear();
         projekt = std::make_unique<quastor::Project>(1);
         quastor::AktuellesProjekt = projekt.get();
     }
     void TearDown() override {
-        quastor::AktuellesProjekt = nullptr;
         projekt.reset();
-        quastor::AktuellesPasswort.clear();
-        quastor::SetzeFormularFabrik(nullptr);
-        quastor::SetzeDienste(nullptr);
+        quastor::ProgrammZustandZuruecksetzen();
     }
 
     quastor::STRUCT_TABLE* NeueAnlageV() {
@@ -69,9 +65,8 @@ protected:
     }
     // The project reopened from the file, in place of the open one.
     void Wiederoeffnen(const std::filesystem::path& pfad) {
-        quastor::AktuellesProjekt = nullptr;
         projekt.reset();
-        quastor::Project::ResetExemplarZaehler();
+        quastor::ProjektZustandZuruecksetzen();
         projekt = std::make_unique<quastor::Project>(1);
         quastor::AktuellesProjekt = projekt.get();
         ASSERT_TRUE(projekt->Oeffne(pfad));
@@ -117,9 +112,8 @@ TEST_F(AnlageVProjektTest, SeveralExemplarsSaveAndOpenBackUnchanged) {
         EXPECT_TRUE(dienste.messages.empty());
         // A fresh project for the next round.
         quastor::AktuellesPasswort.clear();
-        quastor::AktuellesProjekt = nullptr;
         projekt.reset();
-        quastor::Project::ResetExemplarZaehler();
+        quastor::ProjektZustandZuruecksetzen();
         projekt = std::make_unique<quastor::Project>(1);
         quastor::AktuellesProjekt = projekt.get();
     }

@@ -2,6 +2,9 @@
 
 #include "platform/core/profile.h"
 #include "quastor2000/engine/globale.h"
+#include "quastor2000/engine/katalog.h"
+#include "quastor2000/engine/stammdaten.h"
+#include "quastor2000/ui/befehle.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -26,7 +29,7 @@ protected:
         Tippe(QStringLiteral("Mustermann"));
         dialoge.beimPasswort = [passwort] { AktuellesPasswort = passwort; };
         dialoge.speichern.push_back(pfad);
-        wnd->EvCommand(6000);
+        wnd->EvCommand(befehl::Speichern);
         dialoge.beimPasswort = nullptr;
     }
 };
@@ -44,12 +47,12 @@ TEST_F(DateiTest, SaveNewOpenRoundTripWithoutPassword) {
     EXPECT_EQ(wnd->Dateiname(), pfad.string());
     EXPECT_NE(testing_support::readBytes(pfad).find("Mustermann"), std::string::npos);
 
-    wnd->EvCommand(1001);
+    wnd->EvCommand(befehl::Neu);
     EXPECT_EQ(wnd->Dateiname(), "Unbenannt.00");
     EXPECT_EQ(Form().GetFeldText(6), "");
 
     dialoge.oeffnen.push_back(pfad);
-    wnd->EvCommand(6001);
+    wnd->EvCommand(befehl::Oeffnen);
     EXPECT_TRUE(ProjektGespeichert);
     EXPECT_EQ(wnd->Dateiname(), pfad.string());
     EXPECT_EQ(Form().GetFeldText(6), "Mustermann");
@@ -60,19 +63,61 @@ TEST_F(DateiTest, SaveNewOpenRoundTripWithoutPassword) {
         dir.path().string());
 }
 
+// New after an opened, protected and checked project: the program's project state is that of a
+// fresh project; only the password stays, as it does across New and Open.
+TEST_F(DateiTest, ANewProjectAfterAnOpenedOneKeepsNothingOfIt) {
+    Starte();
+    const fs::path pfad = dir.file("alt.00");
+    SpeichereNeu(pfad, "geheim1");
+    AktuellesProjekt->NewFormular(11);
+    ++KatalogZeile(11).OffeneExemplare;
+    AktuellesProjekt->SetModified(true);
+    wnd->EvCommand(befehl::Speichern);
+    wnd->EvCommand(befehl::Neu);
+    dialoge.oeffnen.push_back(pfad);
+    wnd->EvCommand(befehl::Oeffnen);
+    ASSERT_TRUE(ProjektGespeichert);
+    ASSERT_EQ(AktuellesProjekt->Formulare().size(), 2u);
+    ASSERT_EQ(AktuelleStammDaten->Nachname(), "Mustermann");
+    // What a failed check and the error list leave behind.
+    Fehlerliste.fill(1010060101);
+    Kreuzliste.fill(1010310101);
+    FehlerPunkt = {120, 340};
+
+    wnd->EvCommand(befehl::Neu);
+
+    ASSERT_NE(AktuellesProjekt, nullptr);
+    EXPECT_EQ(AktuellesProjekt->Formulare().size(), 1u);
+    EXPECT_EQ(AktuellesProjekt->Kopf->Art, 0);
+    EXPECT_FALSE(AktuellesProjekt->IsModified());
+    EXPECT_EQ(AktuelleStammDaten, AktuellesProjekt->Stammdaten.get());
+    EXPECT_EQ(*AktuelleStammDaten, StammDaten{});
+    EXPECT_EQ(AktuellerFileReader, AktuellesProjekt->Leser.get());
+    for (int art = 0; art <= kMaxForm; ++art) {
+        EXPECT_EQ(KatalogZeile(art).OffeneExemplare, art == 0 ? 1 : 0) << art;
+    }
+    EXPECT_EQ(Fehlerliste, PruefRegister{});
+    EXPECT_EQ(Kreuzliste, PruefRegister{});
+    EXPECT_EQ(FehlerPunkt, platform::Point{});
+    EXPECT_EQ(wnd->Dateiname(), "Unbenannt.00");
+    EXPECT_EQ(Form().GetFeldText(6), "");
+    EXPECT_EQ(rahmen->Popup(kFormularMenueIndex)->actions().size(), kFormularMenueKopf + 1);
+    EXPECT_EQ(AktuellesPasswort, "geheim1");
+}
+
 TEST_F(DateiTest, SaveUnderAnExistingNameWritesWithoutADialog) {
     Starte();
     const fs::path pfad = dir.file("a.00");
     SpeichereNeu(pfad, "");
     Tippe(QStringLiteral("X"));
-    wnd->EvCommand(6000);
+    wnd->EvCommand(befehl::Speichern);
     EXPECT_EQ(dialoge.speicherTitel.size(), 1u);
     EXPECT_EQ(dialoge.passworte, 2);
     EXPECT_FALSE(AktuellesProjekt->IsModified());
     // Save as always asks for the name, under the system's title.
     const fs::path anders = dir.file("b.00");
     dialoge.speichern.push_back(anders);
-    wnd->EvCommand(6002);
+    wnd->EvCommand(befehl::SpeichernUnter);
     ASSERT_EQ(dialoge.speicherTitel.size(), 2u);
     EXPECT_EQ(dialoge.speicherTitel[1], "");
     EXPECT_TRUE(fs::exists(anders));
@@ -86,11 +131,11 @@ TEST_F(DateiTest, ProtectedRoundTripAndTheWrongPasswordLoop) {
     ASSERT_TRUE(fs::exists(pfad));
     EXPECT_EQ(testing_support::readBytes(pfad).find("Mustermann"), std::string::npos);
 
-    wnd->EvCommand(1001);
+    wnd->EvCommand(befehl::Neu);
     AktuellesPasswort.clear();
     abfrage.antworten = {std::string("falsch1"), std::string("geheim1")};
     dialoge.oeffnen.push_back(pfad);
-    wnd->EvCommand(6001);
+    wnd->EvCommand(befehl::Oeffnen);
     EXPECT_TRUE(ProjektGespeichert);
     EXPECT_EQ(abfrage.versuche, (std::vector<int>{1, 2}));
     EXPECT_EQ(Form().GetFeldText(6), "Mustermann");
@@ -101,7 +146,7 @@ TEST_F(DateiTest, TheWrongPasswordDialogAnswersTheEnginesPrompt) {
     Starte();
     const fs::path pfad = dir.file("geschuetzt.00");
     SpeichereNeu(pfad, "geheim1");
-    wnd->EvCommand(1001);
+    wnd->EvCommand(befehl::Neu);
     AktuellesPasswort.clear();
     QtPasswortAbfrage echt(dienste);
     SetzePasswortAbfrage(&echt);
@@ -123,7 +168,7 @@ TEST_F(DateiTest, TheWrongPasswordDialogAnswersTheEnginesPrompt) {
     };
     QTimer::singleShot(10, antworte);
     dialoge.oeffnen.push_back(pfad);
-    wnd->EvCommand(6001);
+    wnd->EvCommand(befehl::Oeffnen);
     SetzePasswortAbfrage(&abfrage);
     EXPECT_TRUE(ProjektGespeichert);
     EXPECT_EQ(titel, (std::vector<QString>{QStringLiteral("Passworteingabe"),
@@ -135,12 +180,12 @@ TEST_F(DateiTest, CancelledPasswordLeavesTheProjectAsItWas) {
     Starte();
     const fs::path pfad = dir.file("geschuetzt.00");
     SpeichereNeu(pfad, "geheim1");
-    wnd->EvCommand(1001);
+    wnd->EvCommand(befehl::Neu);
     Tippe(QStringLiteral("Neu"));
     AktuellesProjekt->SetModified(false);
     AktuellesPasswort.clear();
     dialoge.oeffnen.push_back(pfad);
-    wnd->EvCommand(6001);
+    wnd->EvCommand(befehl::Oeffnen);
     EXPECT_FALSE(ProjektGespeichert);
     EXPECT_TRUE(PasswortAbbruch);
     EXPECT_EQ(wnd->Dateiname(), "Unbenannt.00");
@@ -153,7 +198,7 @@ TEST_F(DateiTest, CancelledOpenDialogLeavesTheCaretWhereItWas) {
     Starte();
     Klick(FeldPunkt(10));
     const QPoint vorher = wnd->CaretPos();
-    wnd->EvCommand(6001);
+    wnd->EvCommand(befehl::Oeffnen);
     EXPECT_EQ(dialoge.oeffnenAufrufe, 1);
     EXPECT_EQ(wnd->CaretPos(), vorher);
     EXPECT_TRUE(wnd->CaretSichtbar());
@@ -163,13 +208,13 @@ TEST_F(DateiTest, OpenOnAModifiedProjectAsksFirstAndCancelStops) {
     Starte();
     Tippe(QStringLiteral("X"));
     dienste.queueAnswer(platform::Answer::Cancel);
-    wnd->EvCommand(6001);
+    wnd->EvCommand(befehl::Oeffnen);
     EXPECT_EQ(dialoge.oeffnenAufrufe, 0);
     EXPECT_EQ(dienste.messages.at(0).text, kSpeicherFrage);
     // New after a failed save keeps the unsaved project.
     dienste.queueAnswer(platform::Answer::Yes);
     dialoge.speichern.push_back(dir.path() / "fehlt" / "x.00");
-    wnd->EvCommand(1001);
+    wnd->EvCommand(befehl::Neu);
     EXPECT_EQ(Form().GetFeldText(6), "X");
     EXPECT_TRUE(AktuellesProjekt->IsModified());
 }
@@ -212,7 +257,7 @@ TEST_F(DateiTest, AMasterDataFieldEmptiedOnScreenStaysEmptyAfterSaveAndReopen) {
     Klick(FeldPunkt(6));
     Tippe(QStringLiteral("Mustermann"));
     dialoge.speichern.push_back(pfad);
-    wnd->EvCommand(6000);
+    wnd->EvCommand(befehl::Speichern);
     ASSERT_TRUE(ProjektGespeichert);
 
     // The user empties the telephone number and saves under the existing name.
@@ -221,12 +266,12 @@ TEST_F(DateiTest, AMasterDataFieldEmptiedOnScreenStaysEmptyAfterSaveAndReopen) {
         Taste(Qt::Key_Backspace);
     }
     ASSERT_EQ(Form().GetFeldText(5), "");
-    wnd->EvCommand(6000);
+    wnd->EvCommand(befehl::Speichern);
     EXPECT_EQ(dialoge.speicherTitel.size(), 1u);
 
-    wnd->EvCommand(1001);
+    wnd->EvCommand(befehl::Neu);
     dialoge.oeffnen.push_back(pfad);
-    wnd->EvCommand(6001);
+    wnd->EvCommand(befehl::Oeffnen);
     ASSERT_TRUE(ProjektGespeichert);
     EXPECT_EQ(Form().GetFeldText(5), "");
     EXPECT_EQ(Form().GetFeldText(6), "Mustermann");
@@ -240,13 +285,13 @@ TEST_F(DateiTest, AFailedOpenOfAnotherProtectedFileKeepsThePasswordOfTheOpenProj
     const fs::path eigen = dir.file("eigen.00");
     AktuellesPasswort = "eigenes1";
     dialoge.speichern.push_back(eigen);
-    wnd->EvCommand(6002);
+    wnd->EvCommand(befehl::SpeichernUnter);
     ASSERT_EQ(wnd->Dateiname(), eigen.string());
 
     // A wrong password for the other file, then Cancel.
     abfrage.antworten = {std::string("falsch12"), std::nullopt};
     dialoge.oeffnen.push_back(fremd);
-    wnd->EvCommand(6001);
+    wnd->EvCommand(befehl::Oeffnen);
     EXPECT_FALSE(ProjektGespeichert);
     EXPECT_EQ(abfrage.versuche, (std::vector<int>{1, 2}));
     EXPECT_EQ(AktuellesPasswort, "eigenes1");
@@ -254,12 +299,12 @@ TEST_F(DateiTest, AFailedOpenOfAnotherProtectedFileKeepsThePasswordOfTheOpenProj
 
     // The next save locks the user's own file with the user's own password.
     Tippe(QStringLiteral("X"));
-    wnd->EvCommand(6000);
-    wnd->EvCommand(1001);
+    wnd->EvCommand(befehl::Speichern);
+    wnd->EvCommand(befehl::Neu);
     AktuellesPasswort.clear();
     abfrage.antworten = {std::string("eigenes1")};
     dialoge.oeffnen.push_back(eigen);
-    wnd->EvCommand(6001);
+    wnd->EvCommand(befehl::Oeffnen);
     EXPECT_TRUE(ProjektGespeichert);
     EXPECT_EQ(Form().GetFeldText(6), "MustermannX");
 }
@@ -298,7 +343,7 @@ TEST_F(QtDateidialogTest, FileDialogsAreGermanAndStartInTheWorkingDirectory) {
     QtFensterDialoge echt(wnd, dienste);
     wnd->SetzeDialoge(&echt);
 
-    Beobachte([this] { wnd->EvCommand(6001); });
+    Beobachte([this] { wnd->EvCommand(befehl::Oeffnen); });
     EXPECT_EQ(verzeichnis, arbeit.string());
     EXPECT_EQ(abbrechen, QStringLiteral("Abbrechen"));
     EXPECT_NE(suchenIn, QStringLiteral("Look in:"));
@@ -311,7 +356,7 @@ TEST_F(QtDateidialogTest, FileDialogsAreGermanAndStartInTheWorkingDirectory) {
     // A working directory that no longer exists gives its nearest existing parent.
     platform::writePrivateProfileString("Arbeit Verzeichnis", "Verzeichnis",
                                         (arbeit / "weg" / "auch").string(), Project::IniPfad());
-    Beobachte([this] { wnd->EvCommand(6001); });
+    Beobachte([this] { wnd->EvCommand(befehl::Oeffnen); });
     EXPECT_EQ(verzeichnis, arbeit.string());
     wnd->SetzeDialoge(&dialoge);
 }

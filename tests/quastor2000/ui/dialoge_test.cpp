@@ -18,12 +18,10 @@ using namespace quastor;
 class DialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AktuellesPasswort.clear();
-        PasswortAbbruch = false;
+        ProgrammZustandZuruecksetzen();
         StartAktion = 99;
-        StartdialogAus = 0;
     }
-    void TearDown() override { AktuellesPasswort.clear(); }
+    void TearDown() override { ProgrammZustandZuruecksetzen(); }
     testing_support::RecordingServices dienste;
 };
 

@@ -110,12 +110,7 @@ void FensterTest::SetUp() {
     platform::setUserDirectoryOverride(dir.path());
     // A script is always set, so that no stand-in ever opens a window of its own.
     Skript("");
-    ZoomWerte = ZoomWerteTyp{};
-    StartAktion = 0;
-    StartdialogAus = 0;
-    AktuellesPasswort.clear();
-    PasswortAbbruch = false;
-    CaretAktiv = false;
+    ProgrammZustandZuruecksetzen();
     SetzeDienste(&dienste);
     SetzePasswortAbfrage(&abfrage);
     RegistriereFormulare();
@@ -138,9 +133,7 @@ void FensterTest::TearDown() {
         }
         app.reset();
     }
-    SetzePasswortAbfrage(nullptr);
-    SetzeDienste(nullptr);
-    Project::ResetExemplarZaehler();
+    ProgrammZustandZuruecksetzen();
     unsetenv(kSkriptVariable);
     platform::setUserDirectoryOverride(std::nullopt);
     platform::setProgramDirectoryOverride(std::nullopt);

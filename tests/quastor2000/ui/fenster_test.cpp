@@ -69,38 +69,38 @@ TEST_F(FensterTest, StartDialogSwitchedOffInTheSettingsStillOpensByCommand) {
     platform::writePrivateProfileString("Optionen", "Startdialog", "1", Project::IniPfad());
     Starte();
     EXPECT_EQ(dialoge.starts, 0);
-    wnd->EvCommand(11844);
+    wnd->EvCommand(befehl::Startdialog);
     EXPECT_EQ(dialoge.starts, 1);
 }
 
 TEST_F(FensterTest, StartDialogChoiceOpenRunsTheOpenCommand) {
     Starte();
     dialoge.beimStart = [] { StartAktion = 4; };
-    wnd->EvCommand(11844);
+    wnd->EvCommand(befehl::Startdialog);
     EXPECT_EQ(dialoge.oeffnenAufrufe, 1);
     // "Weiter" after that choice opens nothing: the next paint set the action back.
     wnd->viewport()->repaint();
     dialoge.beimStart = nullptr;
-    wnd->EvCommand(11844);
+    wnd->EvCommand(befehl::Startdialog);
     EXPECT_EQ(dialoge.oeffnenAufrufe, 1);
 }
 
 TEST_F(FensterTest, ZoomStepsBetween250And5000) {
     Starte();
     for (int i = 0; i < 10; ++i) {
-        wnd->EvCommand(1310);
+        wnd->EvCommand(befehl::ZoomIn);
     }
     EXPECT_EQ(ZoomWerte.ZoomX, 250);
     EXPECT_EQ(ZoomWerte.ZoomY, 250);
-    wnd->EvCommand(1320);
-    wnd->EvCommand(1320);
+    wnd->EvCommand(befehl::ZoomOut);
+    wnd->EvCommand(befehl::ZoomOut);
     EXPECT_EQ(ZoomWerte.ZoomX, 750);
     EXPECT_EQ(wnd->ScrollEinheitX(), 13);
     EXPECT_EQ(wnd->ScrollEinheitY(), 13);
     EXPECT_EQ(wnd->ScrollBereichX(), 120);
     EXPECT_EQ(wnd->ScrollBereichY(), 116);
     for (int i = 0; i < 30; ++i) {
-        wnd->EvCommand(1320);
+        wnd->EvCommand(befehl::ZoomOut);
     }
     EXPECT_EQ(ZoomWerte.ZoomX, 5000);
     EXPECT_EQ(ZoomWerte.ZoomY, 5000);
@@ -186,7 +186,7 @@ TEST_F(FensterTest, AfterAClickOnAFieldThatTakesNoTypingTypingGoesNowhere) {
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.was);
         while (Form().AktuelleSeite != fall.seite) {
-            wnd->EvCommand(1250);
+            wnd->EvCommand(befehl::NaechsteSeite);
         }
         Klick(FeldPunkt(fall.vorher));
         ASSERT_EQ(Feld(), fall.vorher);
@@ -200,7 +200,7 @@ TEST_F(FensterTest, AfterAClickOnAFieldThatTakesNoTypingTypingGoesNowhere) {
         EXPECT_EQ(Form().GetFeldText(fall.vorher), "1");
         EXPECT_EQ(Form().GetFeldText(fall.geklickt), "");
         // A dialog in between does not bring the caret back into a field.
-        wnd->EvCommand(11842);
+        wnd->EvCommand(befehl::Passworteingabe);
         EXPECT_FALSE(wnd->CaretSichtbar());
         // A click on a plain field enters it again.
         Klick(FeldPunkt(fall.vorher, 0.99));
@@ -236,10 +236,10 @@ TEST_F(FensterTest, TheCaretFollowsItsFieldWhenTheViewScrollsOrZooms) {
     QApplication::sendEvent(wnd->viewport(), &rad);
     EXPECT_GT(wnd->verticalScrollBar()->value(), 7);
     EXPECT_EQ(wnd->CaretPos(), amFeld());
-    wnd->EvCommand(1310);
+    wnd->EvCommand(befehl::ZoomIn);
     EXPECT_EQ(wnd->CaretPos(), amFeld());
-    wnd->EvCommand(1320);
-    wnd->EvCommand(1320);
+    wnd->EvCommand(befehl::ZoomOut);
+    wnd->EvCommand(befehl::ZoomOut);
     EXPECT_EQ(wnd->CaretPos(), amFeld());
 
     // Scrolled out of view, the caret is not in the window; typing still goes into its field.
@@ -320,7 +320,7 @@ TEST_F(FensterTest, CharactersThatShareCursorKeyCodesAreTyped) {
 TEST_F(FensterTest, TabInTheLastFieldOfTheFormStops) {
     Starte();
     for (int i = 0; i < 3; ++i) {
-        wnd->EvCommand(1250);
+        wnd->EvCommand(befehl::NaechsteSeite);
     }
     const int letztes = Form().GetLetztesFeld();
     Form().AktuellesFeld = letztes;
@@ -334,7 +334,7 @@ TEST_F(FensterTest, TabInTheLastFieldOfTheFormStops) {
 
 TEST_F(FensterTest, DayMonthFieldCarriesOverToItsSecondHalf) {
     Starte();
-    wnd->EvCommand(1250);
+    wnd->EvCommand(befehl::NaechsteSeite);
     ASSERT_EQ(Form().AktuelleSeite, 1);
     Klick(FeldPunkt(47));
     ASSERT_EQ(Feld(), 47);
@@ -345,7 +345,7 @@ TEST_F(FensterTest, DayMonthFieldCarriesOverToItsSecondHalf) {
 
 TEST_F(FensterTest, AcceleratorsWorkWhateverTheEnablersSay) {
     Starte();
-    rahmen->Aktion(1250)->setEnabled(false);
+    rahmen->Aktion(befehl::NaechsteSeite)->setEnabled(false);
     Taste(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(Form().AktuelleSeite, 1);
     Taste(Qt::Key_Right, Qt::AltModifier);
@@ -358,17 +358,17 @@ TEST_F(FensterTest, AcceleratorsWorkWhateverTheEnablersSay) {
 
 TEST_F(FensterTest, PagesAreCyclicAndTheCaretGoesToTheFirstInputField) {
     Starte();
-    wnd->EvCommand(1250);
+    wnd->EvCommand(befehl::NaechsteSeite);
     EXPECT_EQ(Feld(), 42);
     EXPECT_EQ(rahmen->windowTitle(), QStringLiteral("Formular ESt 1 A - 1. Exemplar - Seite 1 von 4"));
     wnd->viewport()->repaint();
     EXPECT_EQ(rahmen->windowTitle(), QStringLiteral("Formular ESt 1 A - 1. Exemplar - Seite 2 von 4"));
-    wnd->EvCommand(1250);
-    wnd->EvCommand(1250);
-    wnd->EvCommand(1250);
+    wnd->EvCommand(befehl::NaechsteSeite);
+    wnd->EvCommand(befehl::NaechsteSeite);
+    wnd->EvCommand(befehl::NaechsteSeite);
     EXPECT_EQ(Form().AktuelleSeite, 0);
     EXPECT_EQ(Feld(), 6);
-    wnd->EvCommand(1240);
+    wnd->EvCommand(befehl::VorherigeSeite);
     EXPECT_EQ(Form().AktuelleSeite, 3);
 }
 
@@ -379,11 +379,11 @@ TEST_F(FensterTest, FormMovesWithOnlyTheMantelbogenStayAndKeepTheMasterData) {
     EXPECT_EQ(Form().Art, 0);
     EXPECT_EQ(Feld(), 6);
     EXPECT_EQ(Form().GetFeldText(6), "Mustermann");
-    wnd->EvCommand(2000);
+    wnd->EvCommand(Project::GetFormularKommando(0, 0, 0));
     EXPECT_EQ(Form().AktuelleSeite, 0);
     EXPECT_EQ(Form().GetFeldText(6), "Mustermann");
     // A form item of a form the project does not hold selects the head.
-    wnd->EvCommand(2350);
+    wnd->EvCommand(Project::GetFormularKommando(7, 0, 0));
     EXPECT_EQ(Form().Art, 0);
 }
 
@@ -423,7 +423,7 @@ TEST_F(FensterTest, ExitAsksTheSaveQuestionOnce) {
     Starte();
     Tippe(QStringLiteral("X"));
     dienste.queueAnswer(platform::Answer::No);
-    wnd->EvCommand(1010);
+    wnd->EvCommand(befehl::Beenden);
     EXPECT_EQ(dienste.messages.size(), 1u);
     EXPECT_FALSE(rahmen->isVisible());
 }
@@ -458,11 +458,11 @@ TEST_F(FensterTest, RightClickOpensTheEditPopupOverAFieldAndTheFormsPopupElsewhe
 
 TEST_F(FensterTest, PasswordDeleteIsEnabledOnlyWithAPassword) {
     Starte();
-    EXPECT_FALSE(wnd->IstAktiv(11845));
+    EXPECT_FALSE(wnd->IstAktiv(befehl::Passwortloeschen));
     AktuellesPasswort = "geheim1";
-    EXPECT_TRUE(wnd->IstAktiv(11845));
+    EXPECT_TRUE(wnd->IstAktiv(befehl::Passwortloeschen));
     dienste.queueAnswer(platform::Answer::Ok);
-    wnd->EvCommand(11845);
+    wnd->EvCommand(befehl::Passwortloeschen);
     EXPECT_TRUE(AktuellesPasswort.empty());
     ASSERT_EQ(dienste.messages.size(), 2u);
     EXPECT_EQ(dienste.messages[0].text, "Passwort löschen?");
@@ -472,12 +472,12 @@ TEST_F(FensterTest, PasswordDeleteIsEnabledOnlyWithAPassword) {
 TEST_F(FensterTest, SaveIsEnabledWhileTheProjectIsModified) {
     Starte();
     rahmen->AktualisiereBefehle();
-    EXPECT_FALSE(rahmen->Aktion(6000)->isEnabled());
+    EXPECT_FALSE(rahmen->Aktion(befehl::Speichern)->isEnabled());
     Tippe(QStringLiteral("X"));
     rahmen->AktualisiereBefehle();
-    EXPECT_TRUE(rahmen->Aktion(6000)->isEnabled());
+    EXPECT_TRUE(rahmen->Aktion(befehl::Speichern)->isEnabled());
     EXPECT_EQ(
-        rahmen->Aktion(6000)->statusTip(),
+        rahmen->Aktion(befehl::Speichern)->statusTip(),
         QStringLiteral("Die bearbeitete bzw. geänderte Steuererklärung unter dem vorgegebenen Dateinamen "
                        "speichern"));
 }

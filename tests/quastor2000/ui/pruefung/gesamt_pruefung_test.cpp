@@ -63,19 +63,16 @@ TEST(GesamtPruefung, TheFourTablesAreTranscribedWhole) {
 class GesamtPruefungTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        quastor::ProgrammZustandZuruecksetzen();
         quastor::SetzeDienste(&dienste);
         quastor::SetzeFormularFabrik(fabrik);
         platform::setUserDirectoryOverride(benutzer.path());
-        quastor::Project::ResetExemplarZaehler();
         projekt = std::make_unique<quastor::Project>(1);
         quastor::AktuellesProjekt = projekt.get();
     }
     void TearDown() override {
         projekt.reset();
-        quastor::AktuellesProjekt = nullptr;
-        quastor::Project::ResetExemplarZaehler();
-        quastor::SetzeFormularFabrik(nullptr);
-        quastor::SetzeDienste(nullptr);
+        quastor::ProgrammZustandZuruecksetzen();
         platform::setUserDirectoryOverride(std::nullopt);
     }
 

@@ -35,16 +35,12 @@ int PruefFormular::DefiniereBoxen() {
 }
 
 void PruefungTest::SetUp() {
+    quastor::ProgrammZustandZuruecksetzen();
     quastor::SetzeDienste(&dienste);
     quastor::RegistriereFormulare();
     platform::setUserDirectoryOverride(benutzer.path());
-    for (auto& zeile : quastor::FormularKatalog) {
-        zeile.OffeneExemplare = 0;
-    }
     projekt = std::make_unique<quastor::Project>(1);
     quastor::AktuellesProjekt = projekt.get();
-    quastor::Fehlerliste.fill(0);
-    quastor::Kreuzliste.fill(0);
     dienste.messages.clear();
 }
 
@@ -52,12 +48,8 @@ void PruefungTest::TearDown() {
     projekt->Aktuell = projekt->Kopf;
     projekt.reset();
     testformular.reset();
-    quastor::AktuellesProjekt = nullptr;
-    quastor::SetzeFormularFabrik(nullptr);
-    quastor::SetzeDienste(nullptr);
+    quastor::ProgrammZustandZuruecksetzen();
     platform::setUserDirectoryOverride(std::nullopt);
-    quastor::Fehlerliste.fill(0);
-    quastor::Kreuzliste.fill(0);
 }
 
 int PruefungTest::Feld(const std::string& kenn) {
