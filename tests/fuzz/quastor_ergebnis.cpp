@@ -19,9 +19,8 @@ namespace {
 struct Umgebung {
     Umgebung() {
         platform::setUserDirectoryOverride(fuzz::Arbeitsordner());
-        quastor::SetzeDienste(nullptr);
+        quastor::ProgrammZustandZuruecksetzen();
         quastor::RegistriereFormulare();
-        quastor::Project::ResetExemplarZaehler();
         projekt = new quastor::Project(1);
         quastor::AktuellesProjekt = projekt;
         for (int art = 1; art < quastor::kAnzahlFormularArten; ++art) {

@@ -20,10 +20,8 @@ constexpr const char* kPfad = "/fuzz/projekt.00";
 struct Projekte {
     Projekte() {
         platform::setUserDirectoryOverride(fuzz::Arbeitsordner());
-        quastor::SetzeDienste(nullptr);
-        quastor::SetzePasswortAbfrage(nullptr);
+        quastor::ProgrammZustandZuruecksetzen();
         quastor::RegistriereFormulare();
-        quastor::Project::ResetExemplarZaehler();
         erster = new quastor::Project(1);
         zweiter = new quastor::Project(1);
     }
