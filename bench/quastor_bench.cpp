@@ -183,7 +183,7 @@ const std::filesystem::path& GespeicherteDatei(int exemplare, bool geschuetzt) {
 void OeffnenBench(benchmark::State& state, int exemplare, bool geschuetzt) {
     const std::filesystem::path pfad = GespeicherteDatei(exemplare, geschuetzt);
     Passwort passwort(geschuetzt);
-    quastor::Project::ResetExemplarZaehler();
+    quastor::ProjektZustandZuruecksetzen();
     quastor::Project projekt(1);
     quastor::AktuellesProjekt = &projekt;
     for (auto _ : state) {
@@ -195,7 +195,6 @@ void OeffnenBench(benchmark::State& state, int exemplare, bool geschuetzt) {
     }
     state.counters["seiten"] = QuastorSeitenZahl(projekt);
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(pfad));
-    quastor::AktuellesProjekt = nullptr;
 }
 
 void SpeichernBench(benchmark::State& state, int exemplare, bool geschuetzt) {

@@ -94,7 +94,7 @@ std::unique_ptr<quastor::Project> QuastorMaximal(int exemplare) {
         HoechsteExemplare(art); // noted before the first widening
     }
     quastor::RegistriereFormulare();
-    quastor::Project::ResetExemplarZaehler();
+    quastor::ProjektZustandZuruecksetzen();
     auto projekt = std::make_unique<quastor::Project>(1);
     quastor::AktuellesProjekt = projekt.get();
     QuastorFormularFuellen(*projekt->Kopf);
