@@ -61,10 +61,11 @@ TEST_F(GlobaleTest, ClosingTheOpenProjectLeavesNothingOfIt) {
     EXPECT_EQ(ZoomWerte.ZoomX, 2500);
 }
 
-TEST_F(GlobaleTest, ClosingAProjectThatIsNotTheOpenOneTouchesNothing) {
+TEST_F(GlobaleTest, ClosingAProjectOfWhichNothingIsPublishedTouchesNothing) {
     Verstelle();
     {
-        auto anderes = std::make_unique<Project>(1); // publishes its master data and reader
+        auto anderes = std::make_unique<Project>(1);
+        // The open project's master data and reader are the published ones again.
         AktuelleStammDaten = projekt->Stammdaten.get();
         AktuellerFileReader = projekt->Leser.get();
     }
