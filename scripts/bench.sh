@@ -13,8 +13,9 @@ if ! command -v python3 >/dev/null; then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends python3
 fi
 build="$root/build/bench"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j "$(nproc)" --target kalvo_bench quastor_bench start_bench >/dev/null
+cd "$root"
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j "$(nproc)" --target kalvo_bench quastor_bench start_bench >/dev/null
 export QT_QPA_PLATFORM=offscreen
 results="$build/ergebnisse"
 mkdir -p "$results"

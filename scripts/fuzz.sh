@@ -12,14 +12,14 @@ shift || true
 "$root/scripts/install-deps.sh"
 
 build="$root/build/fuzz"
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DKALVENTORIANUM_FUZZ=ON >/dev/null
+cd "$root"
+cmake --preset fuzz >/dev/null
 if (($#)); then
     targets=("$@")
 else
     mapfile -t targets <"$build/tests/fuzz/fuzz_targets.txt"
 fi
-cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
+cmake --build --preset fuzz -j "$(nproc)" --target "${targets[@]}"
 jobs="${KALVENTORIANUM_FUZZ_JOBS:-$(nproc)}"
 mkdir -p "$build/logs" "$build/artifacts"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"

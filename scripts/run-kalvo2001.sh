@@ -3,6 +3,6 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$root/build/release" --target kalvo2001
+# The presets are read from the source folder; the program itself starts where the caller is.
+(cd "$root" && cmake --preset release >/dev/null && cmake --build --preset release --target kalvo2001)
 exec "$root/build/release/bin/kalvo2001" "$@"

@@ -3,6 +3,6 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$root/build/release" --target quastor2000
+# The presets are read from the source folder; the program itself starts where the caller is.
+(cd "$root" && cmake --preset release >/dev/null && cmake --build --preset release --target quastor2000)
 exec "$root/build/release/bin/quastor2000" "$@"

@@ -33,7 +33,8 @@ public:
 
     std::string GetFeldInhalt(int formular, int exemplar, int seite, const std::string& id);
     std::string GetFeldInhaltOhneErzeugen(int formular, int exemplar, int seite, const std::string& id);
-    void SetFeldInhalt(int formular, int exemplar, int seite, const std::string& id, const std::string& inhalt);
+    void SetFeldInhalt(int formular, int exemplar, int seite, const std::string& id,
+                       const std::string& inhalt);
     void par_FeldFormat(int formular, int exemplar, int seite, const std::string& id, int format);
     int GetFeldFormat(int formular, int exemplar, int seite, const std::string& id);
     int GetFormularSeite(int formular, const std::string& id) const;

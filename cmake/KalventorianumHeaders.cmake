@@ -1,0 +1,45 @@
+# Each target sees only the headers of what it links. A library's headers are reached through its own
+# include root in the build tree, build/include/<target>/, which holds symbolic links to exactly the
+# headers the library owns, under the path the code spells (kalvo2001/data/projekt.h); a header of a
+# library the target does not link is then not found.
+#
+#   kalventorianum_headers(<target> <PUBLIC|PRIVATE|INTERFACE> <item>...)
+#
+# An item is a folder or a header, relative to the source root: a folder gives the headers directly in
+# it (not those of its sub-folders, which belong to other targets). A missing item is an error.
+function(kalventorianum_headers target scope)
+    if(NOT scope MATCHES "^(PUBLIC|PRIVATE|INTERFACE)$")
+        message(FATAL_ERROR "kalventorianum_headers(${target}): scope must be PUBLIC, PRIVATE or INTERFACE")
+    endif()
+    if(NOT ARGN)
+        message(FATAL_ERROR "kalventorianum_headers(${target}): no folder or header given")
+    endif()
+    get_target_property(schon ${target} KALVENTORIANUM_HEADERS)
+    if(schon)
+        message(FATAL_ERROR "kalventorianum_headers(${target}): give all its folders and headers in one call")
+    endif()
+    set_target_properties(${target} PROPERTIES KALVENTORIANUM_HEADERS "${ARGN}")
+    set(root ${CMAKE_BINARY_DIR}/include/${target})
+    file(REMOVE_RECURSE ${root})
+    foreach(item IN LISTS ARGN)
+        set(quelle ${PROJECT_SOURCE_DIR}/${item})
+        if(IS_DIRECTORY ${quelle})
+            file(GLOB headers CONFIGURE_DEPENDS ${quelle}/*.h)
+            if(NOT headers)
+                message(FATAL_ERROR "kalventorianum_headers(${target}): no header in ${item}")
+            endif()
+        else()
+            if(NOT item MATCHES "\\.h$" OR NOT EXISTS ${quelle})
+                message(FATAL_ERROR "kalventorianum_headers(${target}): ${item} is neither a folder nor a header")
+            endif()
+            set(headers ${quelle})
+        endif()
+        foreach(header IN LISTS headers)
+            file(RELATIVE_PATH pfad ${PROJECT_SOURCE_DIR} ${header})
+            get_filename_component(ordner ${root}/${pfad} DIRECTORY)
+            file(MAKE_DIRECTORY ${ordner})
+            file(CREATE_LINK ${header} ${root}/${pfad} SYMBOLIC)
+        endforeach()
+    endforeach()
+    target_include_directories(${target} ${scope} ${root})
+endfunction()
