@@ -41,7 +41,7 @@ constexpr Sektion kSektionenTabelle[kSektionen] = {S(kSektion2), S(kSektion3), S
                                                    S(kSektion5), S(kSektion6), S(kSektion7)};
 
 std::string Praefix(int kind, int zeile, int feld) {
-    char text[16];
+    char text[48]; // wide enough for any three ints
     std::snprintf(text, sizeof text, "%d05%03d%02d", kind, zeile, feld);
     return text;
 }
