@@ -27,8 +27,16 @@ for program in kalvo_bench quastor_bench start_bench; do
         --benchmark_report_aggregates_only=true \
         --benchmark_min_time=0.1 \
         --benchmark_filter="${KALVENTORIANUM_BENCH_FILTER:-.}" \
-        --benchmark_out="$results/$program.json" --benchmark_out_format=json >"$results/$program.log" 2>&1
+        --benchmark_out="$results/$program.json" --benchmark_out_format=json >"$results/$program.log" 2>&1 || true
+    if [ ! -s "$results/$program.json" ]; then
+        rm -f "$results/$program.json" # nothing measured (a filter that matches none of its benchmarks)
+        grep -v '^QStandardPaths' "$results/$program.log" >&2 || true
+    fi
 done
+if ! compgen -G "$results/*.json" >/dev/null; then
+    echo "no benchmark measured" >&2
+    exit 1
+fi
 echo "Gemessen am $(date +%Y-%m-%d) auf $(nproc) Kernen (Median aus ${KALVENTORIANUM_BENCH_REPETITIONS:-5} Wiederholungen)"
 echo
 python3 "$root/bench/tabelle.py" "$results"/*.json
