@@ -63,7 +63,8 @@ std::vector<std::string> Namen(const SeitenformularBeschreibung& s) {
 
 TEST(Seitenformulare, EveryPageFormHasItsComponentCount) {
     const auto& alle = Seitenformulare();
-    ASSERT_EQ(alle.size(), std::size(kGolden));
+    static_assert(std::size(kGolden) == 56);
+    ASSERT_EQ(alle.size(), 56u);
     int summe = 0;
     for (std::size_t i = 0; i < alle.size(); ++i) {
         SCOPED_TRACE(kGolden[i].klasse);

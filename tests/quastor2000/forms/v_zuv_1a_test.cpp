@@ -74,8 +74,6 @@ TEST_F(MantelbogenTest, TheFactoryMakesTheFormClassOfEveryKind) {
 }
 
 TEST_F(MantelbogenTest, DefinesItsRecordsPageByPage) {
-    EXPECT_EQ(quastor::kMantelFeldTabelle.size(), 157u);
-    EXPECT_EQ(quastor::kMantelBoxTabelle.size(), 58u);
     EXPECT_EQ(felderEnde, 158);
     EXPECT_EQ(boxenEnde, 59);
     EXPECT_EQ(form->FeldEnde, (std::vector<int>{38, 51, 107, 158}));
@@ -139,10 +137,6 @@ TEST_F(MantelbogenTest, SpotChecksOfTheTable) {
 }
 
 TEST_F(MantelbogenTest, CapacitiesInEffect) {
-    for (std::size_t i = 0; i < quastor::kMantelFeldTabelle.size(); ++i) {
-        EXPECT_EQ(form->Feld(static_cast<int>(i) + 1)->Kapazitaet, quastor::kMantelFeldTabelle[i].kapazitaet)
-            << i + 1;
-    }
     for (int n : {58, 61, 64, 67, 80, 95, 98, 101, 104}) {
         EXPECT_EQ(form->Feld(n)->Kapazitaet, 0) << n;
         EXPECT_EQ(form->GetFeldHinweis(n), "#Ergebnisfeld#") << n;

@@ -43,8 +43,6 @@ private:
 
 TEST_F(AnlageGseTest, DefinesItsRecordsOnTwoPages) {
     ASSERT_NE(dynamic_cast<quastor::V_ZUV_GSE*>(form.get()), nullptr);
-    EXPECT_EQ(quastor::kGseFeldTabelle.size(), 103u);
-    EXPECT_EQ(quastor::kGseBoxTabelle.size(), 8u);
     EXPECT_EQ(felderEnde, 104);
     EXPECT_EQ(boxenEnde, 9);
     EXPECT_EQ(form->FeldEnde, (std::vector<int>{57, 104}));

@@ -72,7 +72,6 @@ const char* const kKapTrigger[] = {
 
 TEST_F(AnlageKapTest, DefinesItsRecordsOnOnePage) {
     ASSERT_NE(dynamic_cast<quastor::V_ZUV_KAP*>(form.get()), nullptr);
-    EXPECT_EQ(quastor::kKapFeldTabelle.size(), 99u);
     EXPECT_EQ(felderEnde, 100);
     EXPECT_EQ(boxenEnde, 1);
     EXPECT_EQ(form->FeldEnde, (std::vector<int>{100}));

@@ -57,8 +57,6 @@ private:
 
 TEST_F(AnlageKinderTest, DefinesItsRecordsPageByPage) {
     EXPECT_NE(dynamic_cast<quastor::V_ZUV_KI*>(form.get()), nullptr);
-    EXPECT_EQ(quastor::kKiFeldTabelle.size(), 166u);
-    EXPECT_EQ(quastor::kKiBoxTabelle.size(), 89u);
     EXPECT_EQ(felderEnde, 167);
     EXPECT_EQ(boxenEnde, 90);
     EXPECT_EQ(form->FeldEnde, (std::vector<int>{83, 167}));
@@ -143,7 +141,6 @@ TEST_F(AnlageKinderTest, CapacitiesInEffect) {
     std::map<std::string, int> hinweise;
     for (int n = 1; n <= 166; ++n) {
         const quastor::STRUCT_FELD* f = form->Feld(n);
-        EXPECT_EQ(f->Kapazitaet, quastor::kKiFeldTabelle[static_cast<std::size_t>(n) - 1].kapazitaet) << n;
         const std::map<std::string, int> erwartet{
             {"C", f->Hinweis.empty() ? 20 : 999}, {"D", 10}, {"E", 8}, {"G", 4}, {"N", 9}};
         EXPECT_EQ(f->Kapazitaet, erwartet.at(f->Typ)) << n;

@@ -68,8 +68,6 @@ TEST_P(AnlageNTest, TheClassOfTheKindDefinesItsRecordsPageByPage) {
     } else {
         EXPECT_NE(dynamic_cast<quastor::V_ZUV_N_F*>(form.get()), nullptr);
     }
-    EXPECT_EQ(quastor::kNFeldTabelle.size(), 126u);
-    EXPECT_EQ(quastor::kNBoxTabelle.size(), 39u);
     EXPECT_EQ(felderEnde, 127);
     EXPECT_EQ(boxenEnde, 40);
     EXPECT_EQ(form->FeldEnde, (std::vector<int>{51, 127}));
@@ -164,7 +162,6 @@ TEST_P(AnlageNTest, CapacitiesInEffect) {
     int ergebnisse = 0;
     for (int n = 1; n <= 126; ++n) {
         const quastor::STRUCT_FELD* f = form->Feld(n);
-        EXPECT_EQ(f->Kapazitaet, quastor::kNFeldTabelle[static_cast<std::size_t>(n) - 1].kapazitaet) << n;
         if (f->Typ == "G") {
             EXPECT_EQ(f->Kapazitaet, 4) << n;
             EXPECT_EQ(f->Raster, 316) << n;

@@ -61,8 +61,6 @@ private:
 TEST_F(AnlageSoTest, BothCopiesAreTheirClassesWithTheCatalogsCountsAndPageEnds) {
     EXPECT_NE(dynamic_cast<quastor::V_ZUV_SO_M*>(form[0].get()), nullptr);
     EXPECT_NE(dynamic_cast<quastor::V_ZUV_SO_F*>(form[1].get()), nullptr);
-    EXPECT_EQ(quastor::kSoFeldTabelleM.size(), 65u);
-    EXPECT_EQ(quastor::kSoBoxTabelleF.size(), 18u);
     for (int p = 0; p < 2; ++p) {
         STRUCT_TABLE& f = *form[p];
         EXPECT_EQ(f.Name, p == 0 ? "Anlage SO (Stpfl./Ehemann)" : "Anlage SO (Ehefrau)");

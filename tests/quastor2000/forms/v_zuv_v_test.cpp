@@ -71,8 +71,6 @@ TEST_F(AnlageVTest, TheCatalogRowAndTheFactory) {
 }
 
 TEST_F(AnlageVTest, DefinesItsRecordsPageByPage) {
-    EXPECT_EQ(quastor::kVFeldTabelle.size(), 197u);
-    EXPECT_EQ(quastor::kVBoxTabelle.size(), 35u);
     EXPECT_EQ(felderEnde, 198);
     EXPECT_EQ(boxenEnde, 36);
     EXPECT_EQ(form->AnzahlFelder, 198);
@@ -241,7 +239,6 @@ TEST_F(AnlageVTest, TheTriggersAreEveryOperandAndResultButTheSumOfLine57) {
           "1070210201", "1070600101", "1070340101", "1070340301", ""}) {
         EXPECT_FALSE(Tabellen().IstTrigger(kenn)) << kenn;
     }
-    EXPECT_EQ(quastor::kVFormeln.size(), 53u); // the 32 steps, 21 of them a part and a difference
 }
 
 TEST_F(AnlageVTest, TheHeaderHoldsBothSurnamesAndTheTaxNumber) {

@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -35,29 +37,36 @@ const std::vector<std::string> kCheck1Meldungen = {
 const std::string kZeile30 = "Ein Feld im Formular ESt 1A in Zeile 30 muss angekreuzt werden!";
 const std::string kSteuerklasse = "Die Steuerklasse muss eingegeben werden!";
 
+// A row as the whole-declaration check lists it: form kind, compartment, id, message.
+using Zeile = std::tuple<int, int, std::string, std::string>;
+
+std::vector<Zeile> Gelesen(std::span<const quastor::PruefZeile> tabelle) {
+    std::vector<Zeile> zeilen;
+    for (const quastor::PruefZeile& z : tabelle) {
+        // A row dropped from a table of fixed size leaves an empty one behind.
+        zeilen.emplace_back(z.Formular, z.Fach, z.KalvoKZ != nullptr ? z.KalvoKZ : "",
+                            z.Meldung != nullptr ? z.Meldung : "");
+    }
+    return zeilen;
+}
+
 TEST(GesamtPruefung, TheFourTablesAreTranscribedWhole) {
-    EXPECT_EQ(quastor::Check_1.size(), 10u);
-    EXPECT_EQ(quastor::Check_2.size(), 3u);
-    EXPECT_EQ(quastor::Check_3.size(), 2u);
-    EXPECT_EQ(quastor::Check_4.size(), 2u);
-    EXPECT_STREQ(quastor::Check_1[0].KalvoKZ, "1010020101");
-    EXPECT_STREQ(quastor::Check_1[4].KalvoKZ, "1010050101");
-    EXPECT_STREQ(quastor::Check_1[9].KalvoKZ, "1010150101");
-    for (std::size_t i = 0; i < quastor::Check_1.size(); ++i) {
-        EXPECT_EQ(quastor::Check_1[i].Meldung, kCheck1Meldungen[i]);
-        EXPECT_EQ(quastor::Check_1[i].Formular, 0);
+    std::vector<Zeile> check1;
+    const char* const kennungen[] = {"1010020101", "1010030101", "1010040101", "1010040201", "1010050101",
+                                     "1010060101", "1010060201", "1010140101", "1010140201", "1010150101"};
+    for (std::size_t i = 0; i < std::size(kennungen); ++i) {
+        check1.emplace_back(0, 0, kennungen[i], kCheck1Meldungen[i]);
     }
-    EXPECT_STREQ(quastor::Check_2[1].KalvoKZ, "1010100101");
-    EXPECT_STREQ(quastor::Check_2[2].Meldung, "Religion der Ehefrau fehlt!");
-    EXPECT_STREQ(quastor::Check_3[1].KalvoKZ, "1010310201");
-    EXPECT_EQ(quastor::Check_4[0].Formular, 7);
-    EXPECT_EQ(quastor::Check_4[1].Formular, 8);
-    EXPECT_STREQ(quastor::Check_4[1].KalvoKZ, "1020000201");
-    for (const auto* tabelle : {&quastor::Check_1}) {
-        for (const auto& zeile : *tabelle) {
-            EXPECT_EQ(zeile.Fach, 0);
-        }
-    }
+    EXPECT_EQ(Gelesen(quastor::Check_1), check1);
+    EXPECT_EQ(Gelesen(quastor::Check_2), (std::vector<Zeile>{
+                                             {0, 0, "1010080101", "Vorname der Ehefrau fehlt!"},
+                                             {0, 0, "1010100101", "Geburtsdatum der Ehefrau fehlt!"},
+                                             {0, 0, "1010100201", "Religion der Ehefrau fehlt!"},
+                                         }));
+    EXPECT_EQ(Gelesen(quastor::Check_3),
+              (std::vector<Zeile>{{0, 0, "1010310101", kZeile30}, {0, 0, "1010310201", kZeile30}}));
+    EXPECT_EQ(Gelesen(quastor::Check_4),
+              (std::vector<Zeile>{{7, 0, "1020000201", kSteuerklasse}, {8, 0, "1020000201", kSteuerklasse}}));
 }
 
 class GesamtPruefungTest : public ::testing::Test {

@@ -7,6 +7,8 @@
 
 #include <set>
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -16,11 +18,20 @@ bool IstKenn(const std::string& kenn) {
     return kenn.size() == 10 && kenn.find_first_not_of("0123456789") == std::string::npos;
 }
 
+// Rows that carry an id: a row dropped from a table of fixed size leaves an empty one behind.
+template <typename Tabelle, typename Kenn> int Belegt(const Tabelle& tabelle, Kenn kenn) {
+    int anzahl = 0;
+    for (const auto& zeile : tabelle) {
+        anzahl += kenn(zeile) != nullptr && kenn(zeile)[0] != '\0' ? 1 : 0;
+    }
+    return anzahl;
+}
+
 TEST(PruefRegeln, EveryTableHasItsRowsAndEveryIdTenDigits) {
-    EXPECT_EQ(quastor::kLaengenTabelle.size(), 7u);
-    EXPECT_EQ(quastor::kBereichsTabelle.size(), 16u);
-    EXPECT_EQ(quastor::kDatumsTabelle.size(), 32u);
-    EXPECT_EQ(quastor::kKreuzTabelle.size(), 40u);
+    EXPECT_EQ(Belegt(quastor::kLaengenTabelle, [](const auto& r) { return r.kenn; }), 7);
+    EXPECT_EQ(Belegt(quastor::kBereichsTabelle, [](const auto& r) { return r.kenn; }), 16);
+    EXPECT_EQ(Belegt(quastor::kDatumsTabelle, [](const char* k) { return k; }), 32);
+    EXPECT_EQ(Belegt(quastor::kKreuzTabelle, [](const auto& g) { return g.mitglieder[0]; }), 40);
     std::set<std::string> kennungen;
     for (const auto& regel : quastor::kLaengenTabelle) {
         EXPECT_TRUE(IstKenn(regel.kenn)) << regel.kenn;
@@ -48,6 +59,91 @@ TEST(PruefRegeln, EveryTableHasItsRowsAndEveryIdTenDigits) {
     }
     EXPECT_EQ(anzahl, 118u);
     EXPECT_EQ(mitglieder.size(), 118u); // every box in one group only
+}
+
+// Every rule as the check lists it.
+TEST(PruefRegeln, EveryRowAsTheCheckListsIt) {
+    using Laenge = std::tuple<std::string, int, int>;
+    const std::set<Laenge> laengen = {
+        {"1010060101", 5, -51}, {"1010210111", 5, -51}, {"1020231501", 5, -51}, {"1020231001", 7, -52},
+        {"2020231001", 7, -52}, {"3020231001", 7, -52}, {"4020231001", 7, -52},
+    };
+    std::set<Laenge> gelesen;
+    for (const auto& r : quastor::kLaengenTabelle) {
+        gelesen.insert({r.kenn != nullptr ? r.kenn : "", r.laenge, r.code});
+    }
+    EXPECT_EQ(gelesen, laengen);
+
+    using Bereich = std::tuple<std::string, int, int, int>;
+    const std::set<Bereich> bereiche = {
+        {"1010830101", 1, 4, -32},   {"1010970801", 25, 100, -33}, {"1010980801", 25, 100, -33},
+        {"1020000201", 1, 6, -34},   {"1020230101", 0, 4, -35},    {"1020340101", 1, 7, -36},
+        {"1020340201", 0, 366, -37}, {"1020510101", 0, 366, -37},  {"1020510201", 0, 366, -37},
+        {"1020510301", 0, 366, -37}, {"1020600101", 0, 366, -37},  {"1020600201", 0, 366, -37},
+        {"1020600301", 0, 366, -37}, {"1020350301", 1, 366, -38},  {"1020360301", 1, 366, -38},
+        {"1020370301", 1, 366, -38},
+    };
+    std::set<Bereich> bereicheGelesen;
+    for (const auto& r : quastor::kBereichsTabelle) {
+        bereicheGelesen.insert({r.kenn != nullptr ? r.kenn : "", r.von, r.bis, r.code});
+    }
+    EXPECT_EQ(bereicheGelesen, bereiche);
+
+    const std::set<std::string> daten = {
+        "1010040101", "1010070101", "1010070201", "1010070301", "1010070401", "1010100101", "1011080401",
+        "1020230601", "1030370101", "1030370201", "1030370301", "1030370401", "1030620101", "1030620201",
+        "1030621101", "1030621201", "1030630211", "1030630212", "1030630511", "1030630512", "1030631211",
+        "1030631212", "1030631511", "1030631512", "1050010601", "1050070101", "2050010601", "2050070101",
+        "3050010601", "3050070101", "4050010601", "4050070101",
+    };
+    std::set<std::string> datenGelesen;
+    for (const char* kenn : quastor::kDatumsTabelle) {
+        datenGelesen.insert(kenn != nullptr ? kenn : "");
+    }
+    EXPECT_EQ(datenGelesen, daten);
+
+    // The groups with their members in order (the order decides the slots of the unticked boxes).
+    std::set<std::vector<std::string>> gruppen = {
+        {"1010120101", "1010120201", "1010120301"},
+        {"1010120401", "1010120501"},
+        {"1010950101", "1010950201"},
+        {"1010952101", "1010952201"},
+        {"1011030101", "1011030201"},
+        {"1011050101", "1011050201"},
+        {"1011080101", "1011080201"},
+        {"1011130101", "1011130201"},
+        {"1020280101", "1020280201"},
+        {"1020290501", "1020290601"},
+        {"1020330101", "1020330201", "1020330301", "1020330501", "1020330601"},
+        {"1020330701", "1020330801", "1020330901", "1020331101", "1020331201"},
+        {"1020331301", "1020331401", "1020331501", "1020331701", "1020331801"},
+        {"1020340301", "1020340401"},
+        {"1020341301", "1020341401"},
+        {"1020342301", "1020342401"},
+        {"1020550301", "1020550401"},
+        {"1030300101", "1030310101", "1030320101", "1030330101", "1030340101", "1030350101", "1030360201"},
+        {"1030300201", "1030310201", "1030320201", "1030330201", "1030340201", "1030350201", "1030360301"},
+        {"1030300301", "1030310301", "1030320301", "1030330301", "1030340301", "1030350301", "1030360401"},
+        {"1030300401", "1030310401", "1030320401", "1030330401", "1030340401", "1030350401", "1030360501"},
+        {"1040300101", "1040300201"},
+        {"1040360401", "1040370401"},
+        {"1040522101", "1040522201"},
+        {"1060600101", "1060600201"},
+        {"1070610101", "1070610201"},
+        {"1080280101", "1080280201"},
+        {"1080560101", "1080560201"},
+    };
+    for (const char kind : {'1', '2', '3', '4'}) {
+        const std::string c(1, kind);
+        gruppen.insert({c + "050130101", c + "050130201", c + "050130301"});
+        gruppen.insert({c + "050130401", c + "050130501", c + "050130601"});
+        gruppen.insert({c + "050440401", c + "050450401"});
+    }
+    std::set<std::vector<std::string>> gruppenGelesen;
+    for (const auto& gruppe : quastor::kKreuzTabelle) {
+        gruppenGelesen.insert(quastor::Mitglieder(gruppe));
+    }
+    EXPECT_EQ(gruppenGelesen, gruppen);
 }
 
 TEST(PruefRegeln, RowsAsTheRulesGiveThem) {
