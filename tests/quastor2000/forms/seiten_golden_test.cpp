@@ -55,7 +55,8 @@ TEST(SeitenGolden, EveryPageDrawsAsStored) {
             ++gepruefteSeiten;
         }
     }
-    EXPECT_GE(gepruefteSeiten, 4); // the Mantelbogen at least
+    // ESt 1 A 4 pages; AUS, GSE, Kinder, N, SO (each copy), FW, V and VA 2; KAP and VL (each copy) 1.
+    EXPECT_EQ(gepruefteSeiten, 29);
 }
 
 } // namespace

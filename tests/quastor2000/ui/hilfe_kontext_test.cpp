@@ -163,6 +163,123 @@ TEST(HilfeKontext, TellingRows) {
     EXPECT_EQ(kinder, (std::map<char, int>{{'1', 11}, {'2', 11}, {'3', 11}, {'4', 11}}));
 }
 
+// One field of every section: the first field of the section's first line leads to its topic. A
+// line given to another section moves its field to another topic.
+TEST(HilfeKontext, EverySectionHoldsAFieldOfItsLine) {
+    const Fall faelle[] = {
+        {0, "1010000401", 257}, // Steuernummer und Finanzamt
+        {0, "1010000801", 258}, // Allgemeine Angaben zur steuerpflichtigen Person und zur Ehefrau
+        {0, "1010070101", 259}, // Familienstand
+        {0, "1010140101", 261}, // Bankverbindung
+        {0, "1010360201", 262}, // Einkünfte und Anlagen
+        {0, "1010440201", 274}, // Steuerfreier Arbeitslohn aus geringfügiger Beschäftigung
+        {0, "1010450201", 275}, // Getrennte Veranlagung: Aufteilung der Aufwendungen
+        {0, "1010480101", 277}, // Einkommensersatzleistungen
+        {0, "1010500111", 278}, // Zeitweise unbeschränkte Steuerpflicht
+        {0, "1010510101", 279}, // Ausländische Einkünfte außerhalb der unbeschränkten Steuerpflicht
+        {0, "1010530101", 280}, // Im Ausland ansässige Personen
+        {0, "1010640101",
+         288}, // Vorsorgeaufwendungen: Arbeitnehmeranteil am Gesamtsozialversicherungsbeitrag
+        {0, "1010670101", 290}, // Vorsorgeaufwendungen: Freiwillige Renten- und Höherversicherung
+        {0, "1010680101",
+         292}, // Vorsorgeaufwendungen: Kranken-, Pflege-, Unfall-, Lebens- und Haftpflichtversicherung
+        {0, "1010730101", 294},   // Sonderausgaben: Renten und dauernde Lasten
+        {0, "1010750101", 296},   // Sonderausgaben: Unterhaltsleistungen an den geschiedenen Ehegatten
+        {0, "1010760101", 304},   // Sonderausgaben: Kirchensteuer
+        {0, "1010790111", 306},   // Sonderausgaben: Beschäftigte in der Hauswirtschaft
+        {0, "1010800101", 308},   // Sonderausgaben: Steuerberatungskosten
+        {0, "1010810101", 310},   // Sonderausgaben: Berufsausbildung und Weiterbildung
+        {0, "1010830101", 312},   // Sonderausgaben: Schulgeld
+        {0, "1010840101", 320},   // Sonderausgaben: Spenden an Stiftungen
+        {0, "1010860101", 322},   // Sonderausgaben: Spenden und Mitgliedsbeiträge
+        {0, "1010930301", 324},   // Verlustabzug
+        {0, "1010970101", 328},   // Außergewöhnliche Belastungen: Behinderte und Hinterbliebene
+        {0, "1011000111", 336},   // Außergewöhnliche Belastungen: Beschäftigung einer Hilfe im Haushalt
+        {0, "1011020111", 338},   // Außergewöhnliche Belastungen: Heimunterbringung
+        {0, "1011060101", 340},   // Außergewöhnliche Belastungen: Pflege-Pauschbetrag
+        {0, "1011070101", 342},   // Außergewöhnliche Belastungen: Unterhalt für bedürftige Personen
+        {0, "1011160101", 344},   // Andere außergewöhnliche Belastungen
+        {1, "1060030101", 1538},  // Kapitalvermögen: Staaten und Einkunftsquellen
+        {2, "1060030101", 1538},  // Kapitalvermögen: Staaten und Einkunftsquellen
+        {1, "1060070101", 1539},  // Kapitalvermögen: Einnahmen
+        {2, "1060070101", 1539},  // Kapitalvermögen: Einnahmen
+        {1, "1060080101", 1540},  // Kapitalvermögen: Werbungskosten
+        {2, "1060080101", 1540},  // Kapitalvermögen: Werbungskosten
+        {5, "1030040101", 6149},  // Inländische Kapitalerträge
+        {5, "1030160101", 6160},  // Vom Finanzamt erhaltene Zinsen für Steuererstattungen
+        {5, "1030170101", 6176},  // Summe der inländischen Kapitalerträge
+        {5, "1030180101", 6181},  // Beteiligungen an Gesellschaften und Gemeinschaften nach § 2 b EStG
+        {5, "1030210201", 6192},  // Ausländische Kapitalerträge
+        {5, "1030220111", 6197},  // Anzurechnende Steuern aus anderen Einkunftsarten
+        {5, "1030230101", 6208},  // Summe der Einnahmen
+        {5, "1030230211", 6213},  // Summe der anzurechnenden Steuern
+        {5, "1030230411", 6224},  // Enthaltener Zinsabschlag
+        {5, "1030240111", 6229},  // Solidaritätszuschläge
+        {5, "1030250111", 6240},  // Vergütete Körperschaftsteuer
+        {5, "1030280101", 6245},  // Werbungskosten zu den inländischen Kapitalerträgen
+        {5, "1030290101", 6256},  // Werbungskosten zu den ausländischen Kapitalerträgen
+        {5, "1030610101", 6261},  // Werbungskosten zu den Beteiligungen nach § 2 b EStG
+        {6, "1050010101", 773},   // Kinder: Name, Anschrift, Geburt, Kindergeld und Kindschaftsverhältnis
+        {6, "1050130701", 784},   // Unterhaltsleistungen und Pflegegelder für Pflegekinder
+        {6, "1050190101", 800},   // Kindschaftsverhältnis zu weiteren Personen
+        {6, "1050260911", 805},   // Kinder ab 18 Jahren
+        {6, "1050310201", 821},   // Einkünfte und Bezüge der Kinder ab 18 Jahren
+        {6, "1050390311", 832},   // Übertragung der Freibeträge und Haushaltsfreibetrag
+        {6, "1050480311", 837},   // Ausbildungsfreibetrag
+        {7, "1020000201", 1029},  // Angaben zum Arbeitslohn
+        {8, "1020000201", 1029},  // Angaben zum Arbeitslohn
+        {7, "1020070101", 1031},  // Nachträgliche Steuerbefreiung für geringfügige Beschäftigung
+        {8, "1020070101", 1031},  // Nachträgliche Steuerbefreiung für geringfügige Beschäftigung
+        {7, "1020080101", 1040},  // Versorgungsbezüge
+        {8, "1020080101", 1040},  // Versorgungsbezüge
+        {7, "1020090101", 1043},  // Außerordentliche Einkünfte und ihre Steuerabzugsbeträge
+        {8, "1020090101", 1043},  // Außerordentliche Einkünfte und ihre Steuerabzugsbeträge
+        {7, "1020140101", 1045},  // Arbeitslohn ohne Steuerabzug
+        {8, "1020140101", 1045},  // Arbeitslohn ohne Steuerabzug
+        {7, "1020150101", 1047},  // Steuerfreier Arbeitslohn nach Abkommen und Erlass
+        {8, "1020150101", 1047},  // Steuerfreier Arbeitslohn nach Abkommen und Erlass
+        {7, "1020170101", 1056},  // Grenzgänger
+        {8, "1020170101", 1056},  // Grenzgänger
+        {7, "1020190101", 1059},  // Steuerfreie Aufwandsentschädigungen
+        {8, "1020190101", 1059},  // Steuerfreie Aufwandsentschädigungen
+        {7, "1020200101", 1061},  // Lohnersatzleistungen
+        {8, "1020200101", 1061},  // Lohnersatzleistungen
+        {7, "1020220101", 1063},  // Zeiten und Gründe der Nichtbeschäftigung
+        {8, "1020220101", 1063},  // Zeiten und Gründe der Nichtbeschäftigung
+        {7, "1020230101", 1072},  // Angaben zur Arbeitnehmer-Sparzulage
+        {8, "1020230101", 1072},  // Angaben zur Arbeitnehmer-Sparzulage
+        {7, "1020270501", 1075},  // Ergänzende Angaben zu den Vorsorgeaufwendungen
+        {8, "1020270501", 1075},  // Ergänzende Angaben zu den Vorsorgeaufwendungen
+        {7, "1020330401", 1077},  // Werbungskosten: Fahrten zwischen Wohnung und Arbeitsstätte
+        {8, "1020330401", 1077},  // Werbungskosten: Fahrten zwischen Wohnung und Arbeitsstätte
+        {7, "1020400101", 1079},  // Werbungskosten: Beiträge zu Berufsverbänden
+        {8, "1020400101", 1079},  // Werbungskosten: Beiträge zu Berufsverbänden
+        {7, "1020410101", 1088},  // Werbungskosten: Arbeitsmittel
+        {8, "1020410101", 1088},  // Werbungskosten: Arbeitsmittel
+        {7, "1020450101", 1091},  // Weitere Werbungskosten
+        {8, "1020450101", 1091},  // Weitere Werbungskosten
+        {7, "1020510101", 1093},  // Werbungskosten: Mehraufwendungen für Verpflegung
+        {8, "1020510101", 1093},  // Werbungskosten: Mehraufwendungen für Verpflegung
+        {7, "1020530101", 1095},  // Werbungskosten: Doppelte Haushaltsführung
+        {8, "1020530101", 1095},  // Werbungskosten: Doppelte Haushaltsführung
+        {11, "1070020101", 2306}, // Mieteinnahmen für Wohnungen
+        {11, "1070010101", 2307}, // Lage, Anschaffung und Fertigstellung des Grundstücks
+        {11, "1070050101", 2308}, // Umlagen, Mieten für frühere Jahre und andere Einnahmen
+        {11, "1070130101", 2309}, // Zuschüsse, Summe der Einnahmen und Überschuss
+        {11, "1070180101", 2310}, // Zurechnung des Überschusses
+        {11, "1070210101", 2311}, // Anteile an Einkünften
+        {11, "1070260101", 2312}, // Andere Einkünfte aus Vermietung und Verpachtung
+        {11, "1070340101", 2313}, // Werbungskosten: Schuldzinsen und Absetzung für Abnutzung
+        {11, "1070362201", 2320}, // Werbungskosten: Erhöhte Absetzungen und Sonderabschreibungen
+        {11, "1070440101", 2321}, // Werbungskosten: Geldbeschaffungskosten, Renten und Erhaltungsaufwendungen
+        {11, "1070510101", 2322}, // Werbungskosten: Laufende Kosten des Grundstücks
+        {11, "1070600101", 2323}, // Zusätzliche Angaben: Zuschüsse aus öffentlichen Mitteln
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(HilfeKontext(f.art, f.kenn), f.thema) << f.art << " " << f.kenn;
+    }
+}
+
 std::string Lies(const std::filesystem::path& datei) {
     std::ifstream ein(datei);
     std::stringstream s;
