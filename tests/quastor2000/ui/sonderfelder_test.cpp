@@ -16,6 +16,9 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 // The special fields of the forms: the religion list, the field edit dialog of the prompts, and the
 // transmission module's dialog with every code it may answer, the update data included.
@@ -323,11 +326,31 @@ protected:
 };
 
 TEST_F(FeldDialoge, TheReligionListHasItsSeventeenEntriesAndSelectsTheFieldsCode) {
-    EXPECT_EQ(kReligionen.size(), 17u);
-    EXPECT_STREQ(kReligionen[1].code, "11");
-    EXPECT_STREQ(kReligionen[8].text, "französisich reformiert");
-    EXPECT_STREQ(kReligionen[11].code, "12");
-    EXPECT_STREQ(kReligionen[16].code, "10");
+    // The seventeen denominations in list order, each with the code it writes.
+    const std::vector<std::pair<std::string, std::string>> religionen = {
+        {"<leer>", ""},
+        {"keine Religion", "11"},
+        {"evangelisch-lutherisch", "01"},
+        {"evangelisch", "02"},
+        {"römisch-katholisch", "03"},
+        {"altkatholisch", "04"},
+        {"evangelisch-reformiert", "05"},
+        {"evangelisch-uniert", "06"},
+        {"französisich reformiert", "07"},
+        {"israelitisch", "08"},
+        {"jüdisch", "09"},
+        {"israelitisch-württembergisch", "12"},
+        {"freireligiös-badisch", "13"},
+        {"freireligiös-Pfalz", "14"},
+        {"freireligiös-Mainz", "15"},
+        {"unitarisch", "16"},
+        {"sonstige", "10"},
+    };
+    std::vector<std::pair<std::string, std::string>> gelesen;
+    for (const auto& r : kReligionen) {
+        gelesen.emplace_back(r.text != nullptr ? r.text : "", r.code != nullptr ? r.code : "");
+    }
+    EXPECT_EQ(gelesen, religionen);
     struct Fall {
         std::string inhalt;
         QString auswahl;
