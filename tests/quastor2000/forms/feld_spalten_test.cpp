@@ -10,7 +10,8 @@
 #include <string>
 
 // Every form's field table against the printed form's own columns: the number of field, box and
-// formula rows, and the id, type, capacity and rectangle of every field record. The numbers and columns are
+// formula rows, the id, type, capacity and rectangle of every field record and the id and place of
+// every box. The numbers and columns are
 // written out here, never taken from the tables, so a dropped, added or changed row fails.
 namespace {
 
@@ -31,6 +32,8 @@ struct Spalten {
     std::span<const int> kapazitaeten;
     std::span<const char* const> kennungen;
     std::span<const int> rechtecke; // x from, y from, x to, y to of every record in turn, y downwards
+    std::span<const char* const> boxKennungen;
+    std::span<const int> boxX; // the left edge of each box's cell
 };
 
 // Mantelbogen: 157 field records, 58 box records.
@@ -113,6 +116,21 @@ constexpr int kMantelbogenRechtecke[] = {
     16400, 10865, 17220, 10865, 16400, 15681, 17220, 725,   18040, 8330,  18860, 8330,  18040, 10865, 18860,
     10865, 18040, 15935, 18860, 725,   18860, 8330,  19680, 8330,  18860, 10865, 19680, 10865, 18860, 15935,
     19680, 725,   19680, 8330,  20500, 8330,  19680, 10865, 20500, 10865, 19680, 15935, 20500};
+constexpr const char* kMantelbogenBoxKennungen[] = {
+    "1010000101", "1010000201", "1010000301", "1010000701", "1010120101", "1010120201", "1010120301",
+    "1010120401", "1010120501", "1010160101", "1010310101", "1010310201", "1010320101", "1010320201",
+    "1010330101", "1010330201", "1010340101", "1010350101", "1010360101", "1010380101", "1010400101",
+    "1010420101", "1010440101", "1010450101", "1010550101", "1010560101", "1010570101", "1010590101",
+    "1010610101", "1010920501", "1010920601", "1010940101", "1010950101", "1010950201", "1010952101",
+    "1010952201", "1010970401", "1010970501", "1010970601", "1010970701", "1010980401", "1010980501",
+    "1010980601", "1010980701", "1010990101", "1011020201", "1011020301", "1011030101", "1011030201",
+    "1011050101", "1011050201", "1011080101", "1011080201", "1011090101", "1011090401", "1011090201",
+    "1011130101", "1011130201"};
+constexpr int kMantelbogenBoxX[] = {
+    1450,  1450,  7800,  14150, 1450,  3990,  6530, 11610, 12880, 1450,  5795, 10865, 5795,  10865, 5795,
+    10865, 5795,  5795,  5795,  5795,  5795,  5795, 725,   725,   725,   1992, 1992,  725,   725,   11590,
+    14125, 1450,  10865, 13400, 10865, 13400, 9597, 10865, 12132, 13400, 9597, 10865, 12132, 13400, 725,
+    8330,  13400, 725,   4527,  10865, 13400, 5795, 7062,  725,   4527,  725,  725,   3260};
 
 // AnlageAus: 135 field records, 6 box records.
 constexpr const char kAnlageAusTypen[] =
@@ -184,6 +202,9 @@ constexpr int kAnlageAusRechtecke[] = {
     21320, 9597,  20500, 12132, 21320, 12132, 20500, 14667, 21320, 14667, 20500, 17202, 21320, 17202, 20500,
     18500, 21320, 1025,  21320, 5795,  22140, 5795,  21320, 7062,  22140, 7062,  21320, 9597,  22140, 9597,
     21320, 12132, 22140, 12132, 21320, 14667, 22140, 14667, 21320, 17202, 22140, 17202, 21320, 18500, 22140};
+constexpr const char* kAnlageAusBoxKennungen[] = {"1060570101", "1060570201", "1060580101",
+                                                  "1060600101", "1060600201", "1060600301"};
+constexpr int kAnlageAusBoxX[] = {725, 10865, 725, 8330, 10865, 13400};
 
 // AnlageFw: 81 field records, 23 box records.
 constexpr const char kAnlageFwTypen[] =
@@ -228,6 +249,13 @@ constexpr int kAnlageFwRechtecke[] = {
     17220, 13400, 18040, 13400, 17220, 15935, 18040, 10865, 19680, 11879, 20500, 11625, 19680, 12386, 20500,
     13400, 21320, 15935, 22140, 13400, 22140, 15935, 22960, 13400, 23780, 14667, 24600, 725,   25420, 10865,
     26240, 10865, 25420, 13400, 26240, 13400, 25420, 15935, 26240};
+constexpr const char* kAnlageFwBoxKennungen[] = {
+    "1040010201", "1040010301", "1040300101", "1040300201", "1040300501", "1040300601",
+    "1040320101", "1040320201", "1040330201", "1040050101", "1040060101", "1040220101",
+    "1040230101", "1040340101", "1040350101", "1040360401", "1040370401", "1040420101",
+    "1040420201", "1040470101", "1040522101", "1040522201", "1040560101"};
+constexpr int kAnlageFwBoxX[] = {14125, 16660, 1450, 3985,  11590, 14125, 1450, 6520, 1450, 6520, 6520, 6520,
+                                 6520,  10865, 725,  13400, 13400, 3260,  5795, 8330, 4527, 8330, 725};
 
 // AnlageGse: 103 field records, 8 box records.
 constexpr const char kAnlageGseTypen[] =
@@ -283,6 +311,9 @@ constexpr int kAnlageGseRechtecke[] = {
     22140, 8330,  21320, 10611, 22140, 10865, 21320, 13146, 22140, 14667, 21320, 15935, 22140, 8330,  22140,
     9597,  22960, 10865, 22140, 12132, 22960, 14667, 22140, 15935, 22960, 13400, 22960, 15428, 23780, 5795,
     23780, 9090,  24600, 12132, 23780, 15428, 24600};
+constexpr const char* kAnlageGseBoxKennungen[] = {"1080160101", "1080230101", "1080260201", "1080280101",
+                                                  "1080280201", "1080470101", "1080560101", "1080560201"};
+constexpr int kAnlageGseBoxX[] = {1450, 1450, 1450, 5252, 7787, 725, 4527, 7062};
 
 // AnlageKap: 99 field records, 0 box records.
 constexpr const char kAnlageKapTypen[] =
@@ -336,6 +367,8 @@ constexpr int kAnlageKapRechtecke[] = {
     10829, 22960, 11590, 23780, 6520,  24600, 9055,  25420, 9055,  24600, 11590, 25420, 14125, 24600, 16660,
     25420, 6520,  25420, 9055,  26240, 9055,  25420, 11590, 26240, 14125, 25420, 16660, 26240, 6520,  26240,
     9055,  27060, 9055,  26240, 11590, 27060};
+constexpr const char* kAnlageKapBoxKennungen[] = {nullptr};
+constexpr int kAnlageKapBoxX[] = {0};
 
 // AnlageKinder: 166 field records, 89 box records.
 constexpr const char kAnlageKinderTypen[] =
@@ -421,6 +454,27 @@ constexpr int kAnlageKinderRechtecke[] = {
     15935, 25420, 15935, 24600, 17202, 25420, 17202, 24600, 18470, 25420, 1992,  25420, 3260,  26240, 3260,
     25420, 4527,  26240, 4527,  25420, 7062,  26240, 7062,  25420, 15935, 26240, 15935, 25420, 17202, 26240,
     17202, 25420, 18470, 26240};
+constexpr const char* kAnlageKinderBoxKennungen[] = {
+    "1050130101", "1050130201", "1050130301", "1050130401", "1050130501", "1050130601", "2050130101",
+    "2050130201", "2050130301", "2050130401", "2050130501", "2050130601", "3050130101", "3050130201",
+    "3050130301", "3050130401", "3050130501", "3050130601", "4050130101", "4050130201", "4050130301",
+    "4050130401", "4050130501", "4050130601", "1050260101", "1050260201", "1050260301", "1050260401",
+    "1050260501", "1050260601", "1050260701", "1050260801", "2050260101", "2050260201", "2050260301",
+    "2050260401", "2050260501", "2050260601", "2050260701", "2050260801", "3050260101", "3050260201",
+    "3050260301", "3050260401", "3050260501", "3050260601", "3050260701", "3050260801", "4050260101",
+    "4050260201", "4050260301", "4050260401", "4050260501", "4050260601", "4050260701", "4050260801",
+    "1050401001", "2050401001", "3050401001", "4050401001", "1050390201", "1050390601", "1050390401",
+    "1050390501", "2050390201", "2050390601", "2050390401", "2050390501", "3050390201", "3050390601",
+    "3050390401", "3050390501", "4050390201", "4050390601", "4050390401", "4050390501", "1050440201",
+    "1050440401", "1050450401", "2050440201", "2050440401", "2050450401", "3050440201", "3050440401",
+    "3050450401", "4050440201", "4050440401", "4050450401", "1050620101"};
+constexpr int kAnlageKinderBoxX[] = {
+    2717,  5252,  6520,  7787,  10322, 11590, 2717,  5252,  6520,  7787,  10322, 11590, 2717,  5252, 6520,
+    7787,  10322, 11590, 2717,  5252,  6520,  7787,  10322, 11590, 2717,  3985,  5252,  6520,  7787, 9055,
+    11590, 12857, 2717,  3985,  5252,  6520,  7787,  9055,  11590, 12857, 2717,  3985,  5252,  6520, 7787,
+    9055,  11590, 12857, 2717,  3985,  5252,  6520,  7787,  9055,  11590, 12857, 1992,  1992,  1992, 1992,
+    1992,  9597,  13400, 15935, 1992,  9597,  13400, 15935, 1992,  9597,  13400, 15935, 1992,  9597, 13400,
+    15935, 1992,  13400, 15935, 1992,  13400, 15935, 1992,  13400, 15935, 1992,  13400, 15935, 725};
 
 // AnlageN: 126 field records, 39 box records.
 constexpr const char kAnlageNTypen[] = "CCUNNNUNUNUNUNUNUNUNUNNNNNNUNUNUNUNCNCNCNNUCNNNCUCUUCCCCGGNNCGGNNCGGN"
@@ -485,6 +539,17 @@ constexpr int kAnlageNRechtecke[] = {
     22140, 10611, 22960, 1325,  23780, 2525,  24600, 3925,  23780, 5125,  24600, 6425,  23780, 7625,  24600,
     8330,  23780, 10611, 24600, 825,   24600, 8330,  25420, 8330,  24600, 10611, 25420, 8330,  25420, 10611,
     26240, 10865, 25420, 13146, 26240, 13400, 25420, 15935, 26240};
+constexpr const char* kAnlageNBoxKennungen[] = {
+    "1020260101", "1020260201", "1020260301", "1020280101", "1020280201", "1020290501", "1020290601",
+    "1020300101", "1020300201", "1020330101", "1020330201", "1020330301", "1020330501", "1020330601",
+    "1020340301", "1020340401", "1020330701", "1020330801", "1020330901", "1020331101", "1020331201",
+    "1020341301", "1020341401", "1020331301", "1020331401", "1020331501", "1020331701", "1020331801",
+    "1020342301", "1020342401", "1020500101", "1020500201", "1020550101", "1020550301", "1020550401",
+    "1020560101", "1020560201", "1020570101", "1020570201"};
+constexpr int kAnlageNBoxX[] = {1450,  3985,  10590, 11890, 14125, 11890, 14125, 1450,  9055,  5034,
+                                5921,  6809,  10611, 11498, 12893, 14667, 5034,  5921,  6809,  10611,
+                                11498, 12893, 14667, 5034,  5921,  6809,  10611, 11498, 12893, 14667,
+                                725,   5795,  725,   8330,  10865, 725,   3260,  725,   3260};
 
 // AnlageSo: 65 field records, 18 box records.
 constexpr const char kAnlageSoTypen[] = "CCCCCEECCEENNUUNNNCNNNCNNNNNNNNCDDDDUUDDUUNNNNNNCDDNNNNNCDDNNNNCN";
@@ -552,6 +617,18 @@ constexpr int kAnlageSoFrauRechtecke[] = {
     17220, 18500, 18040, 7062,  18040, 9597,  18860, 15935, 18040, 18470, 18860, 15935, 19680, 18470, 20500,
     15935, 20500, 18470, 21320, 15935, 21320, 18470, 22140, 15935, 22140, 18470, 22960, 725,   23780, 13400,
     24600, 15935, 23780, 18470, 24600};
+constexpr const char* kAnlageSoBoxKennungen[] = {
+    "1030300101", "1030300201", "1030310101", "1030310201", "1030320101", "1030320201",
+    "1030330101", "1030330201", "1030340101", "1030340201", "1030350101", "1030350201",
+    "1030360201", "1030360301", "1030530301", "1030630101", "1030630401", "1030900101"};
+constexpr int kAnlageSoBoxX[] = {4950, 7850, 4950, 7850, 4950, 7850, 4950, 7850,  4950,
+                                 7850, 4950, 7850, 4950, 7850, 1450, 3260, 10865, 725};
+constexpr const char* kAnlageSoFrauBoxKennungen[] = {
+    "1030300301", "1030300401", "1030310301", "1030310401", "1030320301", "1030320401",
+    "1030330301", "1030330401", "1030340301", "1030340401", "1030350301", "1030350401",
+    "1030360401", "1030360501", "1030530301", "1030631101", "1030631401", "1030900101"};
+constexpr int kAnlageSoFrauBoxX[] = {10750, 13650, 10750, 13650, 10750, 13650, 10750, 13650, 10750,
+                                     13650, 10750, 13650, 10750, 13650, 1450,  3260,  10865, 725};
 
 // AnlageV: 197 field records, 35 box records.
 constexpr const char kAnlageVTypen[] =
@@ -650,6 +727,16 @@ constexpr int kAnlageVRechtecke[] = {
     18500, 21320, 725,   21320, 8330,  22140, 8330,  21320, 10865, 22140, 11879, 21320, 12766, 22140, 11879,
     21320, 13400, 22140, 13400, 21320, 15935, 22140, 15935, 21320, 18500, 22140, 15935, 22140, 18500, 22960,
     13400, 24600, 15535, 25420, 15935, 24600, 18100, 25420};
+constexpr const char* kAnlageVBoxKennungen[] = {
+    "1070340301", "1070350101", "1070350201", "1070350401", "1070350501", "1070350701", "1070362101",
+    "1070362301", "1070370101", "1070370301", "1070382101", "1070382301", "1070390101", "1070390301",
+    "1070400101", "1070400201", "1070400401", "1070410101", "1070410201", "1070410401", "1070440301",
+    "1070450301", "1070470401", "1070480401", "1070490401", "1070510301", "1070520301", "1070530301",
+    "1070540301", "1070550301", "1070551201", "1070560301", "1070610101", "1070610201", "1070620101"};
+constexpr int kAnlageVBoxX[] = {10865, 725,   1992,  5795,  7062,  10865, 5795,  10865, 5795,
+                                10865, 5795,  10865, 5795,  10865, 5795,  7062,  10865, 5795,
+                                7062,  10865, 10865, 10865, 10865, 10865, 10865, 10865, 10865,
+                                10865, 10865, 10865, 10865, 10865, 13400, 15935, 13400};
 
 // AnlageVa: 65 field records, 0 box records.
 constexpr const char kAnlageVaTypen[] = "CCCNNNNNNNNNNNNNNNNNNNNNNCUUCUUCDCDNNNNNNNNNNNNNNNNNNNNNNCNNCNNUU";
@@ -687,6 +774,8 @@ constexpr int kAnlageVaRechtecke[] = {
     16400, 15935, 17220, 5795,  18040, 10865, 18860, 10865, 18040, 13400, 18860, 13400, 18040, 15935, 18860,
     5795,  18860, 10865, 19680, 10865, 18860, 13400, 19680, 13400, 18860, 15935, 19680, 10865, 20500, 13400,
     21320, 13400, 20500, 15935, 21320};
+constexpr const char* kAnlageVaBoxKennungen[] = {nullptr};
+constexpr int kAnlageVaBoxX[] = {0};
 
 // AnlageVl: 29 field records, 0 box records.
 constexpr const char kAnlageVlTypen[] = "CCCUCCDCCUUCNEUUCNEUUCNEUUCNE";
@@ -707,38 +796,46 @@ constexpr int kAnlageVlRechtecke[] = {
     20500, 12223, 16400, 15392, 17220, 12223, 17220, 15392, 18040, 12223, 18040, 15392, 18860, 12223, 18860,
     15392, 19680, 12223, 19680, 15392, 20500, 16026, 16400, 19200, 17220, 16026, 17220, 19200, 18040, 16026,
     18040, 19200, 18860, 16026, 18860, 19200, 19680, 16026, 19680, 19200, 20500};
+constexpr const char* kAnlageVlBoxKennungen[] = {nullptr};
+constexpr int kAnlageVlBoxX[] = {0};
 
 const Spalten kFormulare[] = {
     {0, "Mantelbogen", 157, 58, Kapazitaet::Wirksam, kMantelbogenTypen, kMantelbogenKapazitaeten,
-     kMantelbogenKennungen, kMantelbogenRechtecke},
+     kMantelbogenKennungen, kMantelbogenRechtecke, std::span(kMantelbogenBoxKennungen).first(58),
+     std::span(kMantelbogenBoxX).first(58)},
     {1, "AnlageAus", 135, 6, Kapazitaet::Uebergeben, kAnlageAusTypen, kAnlageAusKapazitaeten,
-     kAnlageAusKennungen, kAnlageAusRechtecke},
+     kAnlageAusKennungen, kAnlageAusRechtecke, std::span(kAnlageAusBoxKennungen).first(6),
+     std::span(kAnlageAusBoxX).first(6)},
     {2, "AnlageAus", 135, 6, Kapazitaet::Uebergeben, kAnlageAusTypen, kAnlageAusKapazitaeten,
-     kAnlageAusKennungen, kAnlageAusRechtecke},
+     kAnlageAusKennungen, kAnlageAusRechtecke, std::span(kAnlageAusBoxKennungen).first(6),
+     std::span(kAnlageAusBoxX).first(6)},
     {3, "AnlageFw", 81, 23, Kapazitaet::Uebergeben, kAnlageFwTypen, kAnlageFwKapazitaeten, kAnlageFwKennungen,
-     kAnlageFwRechtecke},
+     kAnlageFwRechtecke, std::span(kAnlageFwBoxKennungen).first(23), std::span(kAnlageFwBoxX).first(23)},
     {4, "AnlageGse", 103, 8, Kapazitaet::Wirksam, kAnlageGseTypen, kAnlageGseKapazitaeten,
-     kAnlageGseKennungen, kAnlageGseRechtecke},
+     kAnlageGseKennungen, kAnlageGseRechtecke, std::span(kAnlageGseBoxKennungen).first(8),
+     std::span(kAnlageGseBoxX).first(8)},
     {5, "AnlageKap", 99, 0, Kapazitaet::Wirksam, kAnlageKapTypen, kAnlageKapKapazitaeten, kAnlageKapKennungen,
-     kAnlageKapRechtecke},
+     kAnlageKapRechtecke, std::span(kAnlageKapBoxKennungen).first(0), std::span(kAnlageKapBoxX).first(0)},
     {6, "AnlageKinder", 166, 89, Kapazitaet::Wirksam, kAnlageKinderTypen, kAnlageKinderKapazitaeten,
-     kAnlageKinderKennungen, kAnlageKinderRechtecke},
+     kAnlageKinderKennungen, kAnlageKinderRechtecke, std::span(kAnlageKinderBoxKennungen).first(89),
+     std::span(kAnlageKinderBoxX).first(89)},
     {7, "AnlageN", 126, 39, Kapazitaet::Wirksam, kAnlageNTypen, kAnlageNKapazitaeten, kAnlageNKennungen,
-     kAnlageNRechtecke},
+     kAnlageNRechtecke, std::span(kAnlageNBoxKennungen).first(39), std::span(kAnlageNBoxX).first(39)},
     {8, "AnlageN", 126, 39, Kapazitaet::Wirksam, kAnlageNTypen, kAnlageNKapazitaeten, kAnlageNKennungen,
-     kAnlageNRechtecke},
+     kAnlageNRechtecke, std::span(kAnlageNBoxKennungen).first(39), std::span(kAnlageNBoxX).first(39)},
     {9, "AnlageSo", 65, 18, Kapazitaet::Uebergeben, kAnlageSoTypen, kAnlageSoKapazitaeten, kAnlageSoKennungen,
-     kAnlageSoRechtecke},
+     kAnlageSoRechtecke, std::span(kAnlageSoBoxKennungen).first(18), std::span(kAnlageSoBoxX).first(18)},
     {10, "AnlageSo", 65, 18, Kapazitaet::Uebergeben, kAnlageSoTypen, kAnlageSoKapazitaeten,
-     kAnlageSoFrauKennungen, kAnlageSoFrauRechtecke},
+     kAnlageSoFrauKennungen, kAnlageSoFrauRechtecke, std::span(kAnlageSoFrauBoxKennungen).first(18),
+     std::span(kAnlageSoFrauBoxX).first(18)},
     {11, "AnlageV", 197, 35, Kapazitaet::Uebergeben, kAnlageVTypen, kAnlageVKapazitaeten, kAnlageVKennungen,
-     kAnlageVRechtecke},
+     kAnlageVRechtecke, std::span(kAnlageVBoxKennungen).first(35), std::span(kAnlageVBoxX).first(35)},
     {12, "AnlageVa", 65, 0, Kapazitaet::Uebergeben, kAnlageVaTypen, kAnlageVaKapazitaeten, kAnlageVaKennungen,
-     kAnlageVaRechtecke},
+     kAnlageVaRechtecke, std::span(kAnlageVaBoxKennungen).first(0), std::span(kAnlageVaBoxX).first(0)},
     {13, "AnlageVl", 29, 0, Kapazitaet::Uebergeben, kAnlageVlTypen, kAnlageVlKapazitaeten, kAnlageVlKennungen,
-     kAnlageVlRechtecke},
+     kAnlageVlRechtecke, std::span(kAnlageVlBoxKennungen).first(0), std::span(kAnlageVlBoxX).first(0)},
     {14, "AnlageVl", 29, 0, Kapazitaet::Uebergeben, kAnlageVlTypen, kAnlageVlKapazitaeten, kAnlageVlKennungen,
-     kAnlageVlRechtecke},
+     kAnlageVlRechtecke, std::span(kAnlageVlBoxKennungen).first(0), std::span(kAnlageVlBoxX).first(0)},
 };
 
 // Formulas of the recalculation per form kind (0 for a form that computes nothing).
@@ -827,6 +924,18 @@ TEST_P(FeldSpaltenTest, EveryRecordHasThePrintedIdAndRectangle) {
         EXPECT_TRUE(std::equal(std::begin(rechteck), std::end(rechteck), s.rechtecke.begin() + 4 * i))
             << s.name << " " << n << ": " << rechteck[0] << " " << rechteck[1] << " " << rechteck[2] << " "
             << rechteck[3];
+    }
+}
+
+TEST_P(FeldSpaltenTest, EveryBoxHasThePrintedIdAndColumn) {
+    const Spalten& s = GetParam();
+    ASSERT_EQ(static_cast<int>(s.boxKennungen.size()), s.boxen);
+    for (int n = 1; n <= s.boxen; ++n) {
+        const auto i = static_cast<std::size_t>(n) - 1;
+        const quastor::STRUCT_BOX* box = form->Box(n);
+        ASSERT_NE(box, nullptr) << s.name << " " << n;
+        EXPECT_EQ(box->Kenn, s.boxKennungen[i]) << s.name << " " << n;
+        EXPECT_EQ(box->Links, s.boxX[i] + 50) << s.name << " " << n; // the square inside the cell
     }
 }
 
