@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
 #include <iterator>
 #include <set>
 #include <string>
@@ -448,15 +449,18 @@ TEST(BereichKinder, CountsPerPageAndInAll) {
 }
 
 TEST(BereichKinder, SideBySidePagesRunTheChildrenPerField) {
-    const std::vector<std::string> seite0 = KinderDatumsBereiche(0);
-    EXPECT_EQ(std::vector<std::string>(seite0.begin(), seite0.begin() + 5),
-              (std::vector<std::string>{"10500703", "20500703", "30500703", "40500703", "10500704"}));
-    EXPECT_EQ(seite0.back(), "40502610");
-    EXPECT_EQ(seite0[12], "10502609");
-    const std::vector<std::string> seite1 = KinderDatumsBereiche(1);
-    EXPECT_EQ(seite1.front(), "10503903");
-    EXPECT_EQ(seite1[4], "10504803");
-    EXPECT_EQ(seite1.back(), "40504806");
+    // For each line and field in order, the children 1 to 4.
+    auto jeKind = [](std::initializer_list<const char*> codes) {
+        std::vector<std::string> praefixe;
+        for (const char* code : codes) {
+            for (const char kind : {'1', '2', '3', '4'}) {
+                praefixe.push_back(std::string(1, kind) + "05" + code);
+            }
+        }
+        return praefixe;
+    };
+    EXPECT_EQ(KinderDatumsBereiche(0), jeKind({"00703", "00704", "01903", "02609", "02610"}));
+    EXPECT_EQ(KinderDatumsBereiche(1), jeKind({"03903", "04803", "04806"}));
 }
 
 TEST(BereichKinder, SectionPagesCarryTheChildDigit) {
