@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+#include <vector>
+
 using namespace kalvo;
 
 namespace {
@@ -195,6 +199,95 @@ TEST(GesamtRegelTabelle, NeunRegelnMit45Eintraegen) {
     }
     EXPECT_EQ(eintraege, 45u);
     EXPECT_EQ(jeRegel, (std::vector<std::size_t>{10, 3, 3, 2, 3, 2, 2, 15, 5}));
+}
+
+// Every rule with its evaluator and every entry (form kind, page, field id, message) in order.
+TEST(GesamtRegelTabelle, EveryRuleAsTheCheckListsIt) {
+    using A = GesamtRegel::Auswerter;
+    using Eintrag = std::tuple<int, int, std::string, std::string>;
+    const std::string angekreuzt =
+        "Es wurde weder Einkommensteuererklärung, noch Antrag auf Festsetzung der "
+        "Arbeitnehmer-Sparzulage, noch Erklärung zur Feststellung des verbleibenden "
+        "Verlustvortrags angekreuzt!";
+    const std::string zeilen29 =
+        "Wenigstens eines der Felder in den Zeilen 29 und 30 im Mantelbogen muss angekreuzt werden!";
+    const std::string zeilen31 =
+        "Wenigstens eines der Felder in den Zeilen 31 und 32 im Mantelbogen muss angekreuzt werden!";
+    const std::string steuerklasse = "Anlage N: Die Steuerklasse muss eingegeben werden!";
+    const std::string fw1 = "Anlage FW, Seite 1: Mindestens ein Feld muss ausgefüllt werden!";
+    const std::string fw2 = "Anlage FW, Seite 2: Mindestens ein Feld muss ausgefüllt werden!";
+    auto va = [](const std::string& wo, const char* ende) {
+        return "Es wird in " + wo +
+               " auf Eintragungen in Anlage VA verwiesen, obwohl die Steuererklärung keine "
+               "Anlage VA beinhaltet" +
+               ende;
+    };
+    const std::vector<std::tuple<A, bool, std::vector<Eintrag>>> erwartet = {
+        {A::IsFilled,
+         false,
+         {{0, 0, "1010020101", "Name der steuerpflichtigen Person fehlt!"},
+          {0, 0, "1010030101", "Vorname der steuerpflichtigen Person fehlt!"},
+          {0, 0, "1010040101", "Geburtsdatum der steuerpflichtigen Person fehlt!"},
+          {0, 0, "1010040201", "Religion der steuerpflichtigen Person fehlt!"},
+          {0, 0, "1010050101", "Straße und Hausnummer der steuerpflichtigen Person fehlt!"},
+          {0, 0, "1010060101", "Postleitzahl der steuerpflichtigen Person fehlt!"},
+          {0, 0, "1010060201", "Wohnort der steuerpflichtigen Person fehlt!"},
+          {0, 0, "1010140101", "Konto-Nummer fehlt!"},
+          {0, 0, "1010140201", "Bankleitzahl fehlt!"},
+          {0, 0, "1010150101", "Geldinstitut fehlt!"}}},
+        {A::AllOrNone,
+         false,
+         {{0, 0, "1010080101", "Name der Ehefrau fehlt!"},
+          {0, 0, "1010100101", "Geburtsdatum der Ehefrau fehlt!"},
+          {0, 0, "1010100201", "Religion der Ehefrau fehlt!"}}},
+        {A::AtLeastOne,
+         false,
+         {{0, 0, "1010000101", angekreuzt},
+          {0, 0, "1010000201", angekreuzt},
+          {0, 0, "1010000301", angekreuzt}}},
+        {A::AtLeastOne, false, {{0, 1, "1010310101", zeilen29}, {0, 1, "1010310201", zeilen29}}},
+        {A::AtLeastOne,
+         false,
+         {{0, 1, "1010320101", zeilen31}, {0, 1, "1010320201", zeilen31}, {0, 1, "1010320301", zeilen31}}},
+        {A::IsFilled, false, {{3, 0, "1020000201", steuerklasse}, {4, 0, "5020000201", steuerklasse}}},
+        {A::IsFilled,
+         true,
+         {{13, 0, "1040010101", "Anlage FW, Zeile 1: Der 1. Eintrag fehlt!"},
+          {13, 0, "1040020101", "Anlage FW, Zeile 2: Der 1. Eintrag fehlt!"}}},
+        {A::AtLeastOne,
+         true,
+         {{13, 0, "1040040301", "Anlage FW: Mindestens ein Feld muss ausgefüllt werden!"},
+          {13, 0, "1040050301", fw1},
+          {13, 0, "1040060301", fw1},
+          {13, 0, "1040200201", fw1},
+          {13, 0, "1040220301", fw1},
+          {13, 0, "1040230301", fw1},
+          {13, 0, "1040290101", fw1},
+          {13, 1, "1040340201", fw2},
+          {13, 1, "1040450101", fw2},
+          {13, 1, "1040480301", fw2},
+          {13, 1, "1040490301", fw2},
+          {13, 1, "1040530401", fw2},
+          {13, 1, "1040570101", fw2},
+          {13, 1, "1040552101", fw2},
+          {13, 1, "1040610301", fw2}}},
+        {A::NeedsForm,
+         false,
+         {{14, 0, "1120010101", va("Anlage SO", "!")},
+          {11, 0, "1030530301", va("Seite 1 der Anlage SO (Stpfl./Ehemann)", ".")},
+          {11, 1, "1030900101", va("Seite 2 der Anlage SO (Stpfl./Ehemann)", ".")},
+          {12, 0, "5030530301", va("Seite 1 der Anlage SO (Ehefrau)", ".")},
+          {12, 1, "5030900101", va("Seite 2 der Anlage SO (Ehefrau)", ".")}}},
+    };
+    std::vector<std::tuple<A, bool, std::vector<Eintrag>>> gelesen;
+    for (const GesamtRegel& regel : GesamtRegeln()) {
+        std::vector<Eintrag> eintraege;
+        for (const GesamtEintrag& e : regel.eintraege) {
+            eintraege.emplace_back(e.formular, e.seite, e.feldId, e.meldung);
+        }
+        gelesen.emplace_back(regel.auswerter, regel.jeFwExemplar, eintraege);
+    }
+    EXPECT_EQ(gelesen, erwartet);
 }
 
 } // namespace
