@@ -78,6 +78,87 @@ TEST(Seitenformulare, EveryPageFormHasItsComponentCount) {
     EXPECT_EQ(summe, 3200);
 }
 
+// Per listed page form, what its components are, as the form's field list gives them: how many
+// there are; check boxes, texts, numbers (of them signed), dates (of them with the year), memos
+// and lists; read-only, ticked, centred and right-aligned ones; and the sum of the entry fields'
+// MaxLength (the usual length where the list gives none). A changed code, length or flag of any
+// component changes its page's row.
+TEST(Seitenformulare, EveryListedPageFormHasItsKindsOfComponents) {
+    struct Zeile {
+        const char* klasse;
+        int anzahl, kaestchen, texte, zahlen, vorzeichen, daten, mitJahr, memos, listen;
+        int nurLesen, angekreuzt, zentriert, rechts, laengen;
+        bool operator==(const Zeile&) const = default;
+    };
+    const Zeile erwartet[] = {
+        {"TfrmEST1A_S1", 48, 10, 19, 4, 0, 7, 7, 6, 2, 2, 1, 0, 4, 5738},
+        {"TfrmEST1A_S2", 34, 20, 0, 12, 7, 2, 0, 0, 0, 14, 0, 0, 12, 79},
+        {"TfrmEST1A_S3", 60, 3, 0, 50, 14, 2, 0, 5, 0, 5, 0, 0, 50, 5339},
+        {"TfrmEST1A_S4", 77, 26, 2, 20, 18, 9, 3, 18, 2, 2, 0, 0, 20, 17339},
+        {"TfrmKINDER_S1", 140, 56, 12, 8, 8, 52, 20, 12, 0, 4, 0, 0, 9, 12528},
+        {"TfrmKINDER_S2", 93, 33, 24, 4, 4, 24, 0, 8, 0, 0, 0, 24, 4, 8124},
+        {"TfrmKINDER_S21", 73, 0, 1, 24, 24, 48, 0, 0, 0, 1, 0, 0, 24, 408},
+        {"TfrmKINDER_S31", 37, 0, 1, 12, 0, 24, 0, 0, 0, 1, 0, 0, 12, 204},
+        {"TfrmKINDER_S41", 19, 0, 1, 6, 6, 12, 0, 0, 0, 1, 0, 0, 6, 102},
+        {"TfrmKINDER_S51", 101, 0, 1, 36, 16, 64, 0, 0, 0, 13, 0, 0, 36, 512},
+        {"TfrmKINDER_S61", 67, 0, 1, 22, 12, 44, 0, 0, 0, 1, 0, 0, 22, 374},
+        {"TfrmKINDER_S71", 19, 0, 1, 6, 0, 12, 0, 0, 0, 1, 0, 0, 6, 102},
+        {"TfrmGSE_S1", 57, 3, 3, 44, 44, 0, 0, 7, 0, 3, 0, 0, 44, 7389},
+        {"TfrmGSE_S2", 50, 1, 13, 35, 34, 0, 0, 1, 0, 0, 0, 0, 35, 1827},
+        {"TfrmN_M_S1", 59, 9, 8, 42, 27, 0, 0, 0, 0, 2, 0, 0, 42, 626},
+        {"TfrmN_M_S2", 73, 11, 12, 45, 5, 4, 4, 1, 0, 7, 0, 0, 45, 1749},
+        {"TfrmVL_M", 29, 0, 9, 13, 4, 5, 5, 2, 0, 6, 0, 0, 17, 2657},
+        {"TfrmKAP_S1", 98, 0, 3, 95, 38, 0, 0, 0, 0, 19, 0, 0, 95, 481},
+        {"TfrmKAP_S2", 59, 0, 0, 55, 20, 0, 0, 4, 0, 0, 0, 0, 55, 4437},
+        {"TfrmAUS_M_S1", 66, 0, 2, 52, 23, 0, 0, 12, 0, 8, 0, 0, 52, 12345},
+        {"TfrmAUS_M_S2", 87, 6, 0, 54, 10, 0, 0, 27, 0, 0, 0, 0, 54, 27271},
+        {"TfrmV_S1", 69, 0, 4, 56, 43, 2, 2, 7, 0, 10, 0, 0, 57, 7369},
+        {"TfrmV_S2", 157, 33, 0, 114, 72, 0, 0, 10, 0, 4, 0, 0, 114, 10575},
+        {"TfrmSO_M_S1", 45, 15, 2, 18, 15, 4, 4, 6, 0, 3, 0, 0, 18, 6163},
+        {"TfrmSO_M_S2", 38, 3, 3, 21, 16, 10, 10, 1, 0, 3, 0, 0, 21, 1362},
+        {"TfrmSO_F_S1", 45, 15, 2, 18, 15, 4, 4, 6, 0, 3, 0, 0, 18, 6163},
+        {"TfrmSO_F_S2", 38, 3, 3, 21, 16, 10, 10, 1, 0, 3, 0, 0, 21, 1362},
+        {"TfrmFW_S1", 43, 13, 4, 16, 11, 6, 6, 4, 0, 4, 0, 0, 17, 4163},
+        {"TfrmFW_S2", 60, 10, 0, 48, 36, 0, 0, 2, 0, 9, 0, 0, 48, 2258},
+        {"TfrmVA_S1", 31, 0, 3, 26, 0, 0, 0, 2, 0, 3, 0, 0, 26, 2232},
+        {"TfrmVA_S2", 34, 0, 2, 28, 0, 2, 2, 2, 0, 0, 0, 0, 28, 2366},
+        {"TfrmST_S1", 23, 0, 2, 21, 21, 0, 0, 0, 0, 1, 0, 0, 21, 189},
+        {"TfrmST_S2", 9, 0, 0, 9, 9, 0, 0, 0, 0, 0, 0, 0, 9, 81},
+    };
+    static_assert(std::size(erwartet) == 33);
+    for (const Zeile& e : erwartet) {
+        SCOPED_TRACE(e.klasse);
+        const auto& alle = Seitenformulare();
+        const auto s = std::find_if(alle.begin(), alle.end(), [&e](const SeitenformularBeschreibung& b) {
+            return b.klasse == e.klasse;
+        });
+        ASSERT_NE(s, alle.end());
+        Zeile ist{e.klasse, static_cast<int>(s->komponenten.size()), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        for (const KomponentenBeschreibung& k : s->komponenten) {
+            ist.kaestchen += k.istCheckbox ? 1 : 0;
+            if (!k.istCheckbox) {
+                ist.texte += k.editFormat == kEditText ? 1 : 0;
+                ist.zahlen += k.editFormat == kEditUnsigned || k.editFormat == kEditSigned ? 1 : 0;
+                ist.vorzeichen += k.editFormat == kEditSigned ? 1 : 0;
+                ist.daten += k.editFormat == kEditDatumTTMM || k.editFormat == kEditDatumTTMMJJJJ ? 1 : 0;
+                ist.mitJahr += k.editFormat == kEditDatumTTMMJJJJ ? 1 : 0;
+                ist.memos += k.editFormat == kEditMemo ? 1 : 0;
+                ist.listen += k.editFormat == kEditListe ? 1 : 0;
+                ist.laengen += k.maxLength;
+            }
+            ist.nurLesen += k.readOnly ? 1 : 0;
+            ist.angekreuzt += k.angekreuzt ? 1 : 0;
+            ist.zentriert += k.ausrichtung == Ausrichtung::Zentriert ? 1 : 0;
+            ist.rechts += k.ausrichtung == Ausrichtung::Rechts ? 1 : 0;
+        }
+        EXPECT_TRUE(ist == e) << ist.anzahl << " " << ist.kaestchen << " " << ist.texte << " " << ist.zahlen
+                              << " " << ist.vorzeichen << " " << ist.daten << " " << ist.mitJahr << " "
+                              << ist.memos << " " << ist.listen << " " << ist.nurLesen << " "
+                              << ist.angekreuzt << " " << ist.zentriert << " " << ist.rechts << " "
+                              << ist.laengen;
+    }
+}
+
 TEST(Seitenformulare, NamesAreUniquePerPageAndWellFormed) {
     for (const auto& s : Seitenformulare()) {
         SCOPED_TRACE(s.klasse);
