@@ -212,7 +212,8 @@ TEST(UebernahmeTabellen, ReligionTableHoldsTheSixteenCodes) {
                                     "ev.-ref.",    "ev.-un.",    "franz. ref.", "israel.",
                                     "jüd.",        "sonst.",     "keine",       "isr.-würt.",
                                     "freir.-bad.", "freir.-Pf.", "freir.-Ma.",  "unit."};
-    ASSERT_EQ(std::size(erwartet), tabellen::kReligionen.size());
+    static_assert(std::size(erwartet) == 16);
+    ASSERT_EQ(tabellen::kReligionen.size(), 16u);
     for (std::size_t i = 0; i < std::size(erwartet); ++i) {
         EXPECT_EQ(tabellen::kReligionen[i].code, static_cast<int>(i) + 1);
         EXPECT_EQ(tabellen::kReligionen[i].text, erwartet[i]);
@@ -222,11 +223,18 @@ TEST(UebernahmeTabellen, ReligionTableHoldsTheSixteenCodes) {
 // --- The reading rules, on small texts.
 
 TEST_F(UebernahmeTest, EveryCopiedMantelbogenFieldArrivesUnderItsId) {
+    // The 26 fields copied unchanged and the tax number.
+    const char* const kopiert[] = {
+        "1010000101", "1010000201", "1010000401", "1010000601", "1010000701", "1010020101", "1010030101",
+        "1010040101", "1010040301", "1010050101", "1010060101", "1010060201", "1010080101", "1010090101",
+        "1010100101", "1010100301", "1010110101", "1010120101", "1010120201", "1010120401", "1010120501",
+        "1010140101", "1010140201", "1010150101", "1010160101", "1010160201", "1010000501",
+    };
     std::string zeilen;
     Felder erwartet;
-    for (std::string_view id : tabellen::kKopierteMantelbogenFelder) {
-        zeilen += std::string(id) + " W" + std::string(id) + "\n";
-        erwartet[std::string(id)] = "W" + std::string(id);
+    for (const std::string id : kopiert) {
+        zeilen += id + " W" + id + "\n";
+        erwartet[id] = "W" + id;
     }
     zeilen += "1010000301 1\n1010000801 Telefon\n1010180101 Bescheid\n1010440201 12000\n";
     Uebernimm(Block("ESt 1 A", "0", zeilen));
