@@ -283,12 +283,12 @@ TEST_F(UebernahmeTest, DatesLoseTheirFirstTwoFullStops) {
         {"14.05.1985", "14051985"},   {"14051985", "14051985"}, {"1.5.85", "1585"},
         {"14.05.1985.", "14051985."}, {"14.05", "1405"},
     };
-    for (std::string_view id : tabellen::kDatumsFelder) {
+    for (const std::string id : {"1010070101", "1010070201", "1010070301", "1010070401"}) {
         for (const auto& [alt, neu] : faelle) {
-            SCOPED_TRACE(std::string(id) + " " + alt);
+            SCOPED_TRACE(id + " " + alt);
             projekt.Neu();
-            Uebernimm(Block("ESt 1 A", "0", std::string(id) + " " + alt + "\n"));
-            EXPECT_EQ(Mantelbogen(), (Felder{{std::string(id), neu}}));
+            Uebernimm(Block("ESt 1 A", "0", id + " " + alt + "\n"));
+            EXPECT_EQ(Mantelbogen(), (Felder{{id, neu}}));
         }
     }
 }
@@ -390,8 +390,10 @@ TEST_F(UebernahmeTest, EveryChildsFieldIsTakenOver) {
     std::string zeilen;
     Felder erwartet;
     for (int kind = 1; kind <= 4; ++kind) {
-        for (std::string_view rest : tabellen::kKinderFelderOhneKind) {
-            const std::string id = std::to_string(kind) + std::string(rest);
+        for (const std::string rest :
+             {"050010101", "050130101", "050130201", "050130301", "050130401", "050130501", "050130601",
+              "050190101", "050190201", "050190301", "050070101"}) {
+            const std::string id = std::to_string(kind) + rest;
             zeilen += id + " K" + id + "\n";
             erwartet[id] = "K" + id;
         }
