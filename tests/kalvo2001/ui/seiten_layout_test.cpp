@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <set>
 
 namespace kalvo {
@@ -159,6 +161,50 @@ TEST(SeitenLayout, RowsFollowTheLinesAndFieldsTheirNumbers) {
     EXPECT_LT(platz("_1010070101").y, platz("_1010080101").y);
     // Line 24 is listed after line 28, but drawn above it.
     EXPECT_LT(platz("_1010240101").y, platz("_1010280101").y);
+}
+
+// Where fields stand on a few drawn pages: the first, a middle and the last component. A moved
+// row, a changed gap or field width shows here.
+TEST(SeitenLayout, SampledPlaces) {
+    struct Fall {
+        int formular;
+        int seite;
+        const char* name;
+        Rechteck platz;
+    };
+    const Fall faelle[] = {
+        {0, 0, "_1010000101", {88, 76, 20, 18}},
+        {0, 0, "_1010100101", {88, 435, 80, 20}},
+        {0, 0, "_1010270101", {88, 903, 240, 20}},
+        {0, 3, "_1010950101", {88, 76, 20, 18}},
+        {0, 3, "_1011060201", {336, 435, 240, 20}},
+        {0, 3, "_1011180301", {428, 831, 84, 20}},
+        {1, 2, "_1051000111", {88, 111, 46, 20}},
+        {1, 2, "_1051020111", {88, 255, 46, 20}},
+        {1, 2, "_x00back_tbsKINDER_S21", {88, 75, 200, 20}},
+        {7, 0, "_1030040101", {88, 111, 76, 20}},
+        {7, 0, "_1030150312", {378, 435, 108, 20}},
+        {7, 0, "_xKAP______S", {504, 75, 200, 20}},
+        {10, 1, "_1070350101", {88, 112, 20, 18}},
+        {10, 1, "_1070470101", {88, 471, 68, 20}},
+        {10, 1, "_1070620101", {88, 940, 20, 18}},
+        {13, 1, "_1040340101", {88, 76, 20, 18}},
+        {13, 1, "_1040440101", {88, 435, 76, 20}},
+        {13, 1, "_1040610301", {428, 831, 84, 20}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const auto* s = FindeSeitenformular(f.formular, f.seite);
+        ASSERT_NE(s, nullptr);
+        const SeitenLayout layout = LayoutBerechnen(*s);
+        EXPECT_EQ(layout.hoehe, kSeitenHoehe);
+        const auto k = std::find_if(s->komponenten.begin(), s->komponenten.end(),
+                                    [&f](const KomponentenBeschreibung& b) { return b.name == f.name; });
+        ASSERT_NE(k, s->komponenten.end());
+        const Rechteck& r = layout.komponenten[static_cast<std::size_t>(k - s->komponenten.begin())];
+        EXPECT_EQ((std::array{r.x, r.y, r.breite, r.hoehe}),
+                  (std::array{f.platz.x, f.platz.y, f.platz.breite, f.platz.hoehe}));
+    }
 }
 
 TEST(SeitenLayout, Titles) {
