@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -30,7 +31,9 @@ TEST(ModulBindung, EveryOrdinalHasOneExportedName) {
     EXPECT_STREQ(kalvo::EinstiegspunktName("zubra98", 7), "VarnekErrorMessage");
     EXPECT_STREQ(kalvo::EinstiegspunktName("rekon2001", 1), "REKON2001");
     EXPECT_EQ(kalvo::EinstiegspunktName("zubra98", 1), nullptr);
-    EXPECT_EQ(kalvo::kOrdinale.size(), 4u);
+    EXPECT_EQ(std::count_if(kalvo::kOrdinale.begin(), kalvo::kOrdinale.end(),
+                            [](const kalvo::Ordinal& o) { return o.modul != nullptr && o.name != nullptr; }),
+              4);
 }
 
 TEST(ModulBindung, BindsTheStandInsFromTheProgramDirectory) {

@@ -6,6 +6,8 @@
 #include <climits>
 #include <random>
 #include <set>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -66,14 +68,20 @@ TEST(TokenZahl, ReadsDecimalWholeNumbersAndCountsEverythingElseAsZero) {
 }
 
 TEST(KapPraefixe, TheTableHoldsEveryPrefix) {
-    EXPECT_EQ(kalvo::kKapPraefixeKurz.size(), 3u);
-    const std::set<std::string_view> lang(kalvo::kKapPraefixeLang.begin(), kalvo::kKapPraefixeLang.end());
+    EXPECT_EQ(std::vector<std::string_view>(kalvo::kKapPraefixeKurz.begin(), kalvo::kKapPraefixeKurz.end()),
+              (std::vector<std::string_view>{"10300", "10301", "10302"}));
+    // The 49 eight-character prefixes of the Anlage KAP.
+    const std::vector<std::string_view> lang = {
+        "10303305", "10303306", "10303307", "10303308", "10303405", "10303406", "10303407",
+        "10303408", "10303505", "10303506", "10303805", "10303815", "10303905", "10303915",
+        "10304005", "10304006", "10304105", "10304106", "10304203", "10304204", "10304305",
+        "10304306", "10304401", "10304402", "10304504", "10304505", "10304603", "10304604",
+        "10304903", "10304904", "10304905", "10305603", "10305604", "10305605", "10305703",
+        "10305704", "10305705", "10305803", "10305804", "10305805", "10305903", "10305904",
+        "10305905", "10306003", "10306004", "10306005", "10306103", "10306104", "10306105"};
     EXPECT_EQ(lang.size(), 49u);
-    for (std::string_view praefix : lang) {
-        EXPECT_EQ(praefix.size(), 8u);
-        EXPECT_EQ(praefix.substr(0, 3), "103");
-    }
-    EXPECT_TRUE(lang.count("10303305") && lang.count("10306105") && lang.count("10304903"));
+    EXPECT_EQ(std::vector<std::string_view>(kalvo::kKapPraefixeLang.begin(), kalvo::kKapPraefixeLang.end()),
+              lang);
 }
 
 class Fehlerliste : public ::testing::Test {
