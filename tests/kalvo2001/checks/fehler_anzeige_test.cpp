@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 using namespace kalvo;
 
@@ -299,9 +301,17 @@ TEST_F(FehlerAnzeigeTest, VerbergenWennLeerLaesstVolleListenStehen) {
 }
 
 TEST(DialogFelder, Anzahl) {
+    std::vector<std::string> erwartet = {"_1010000401", "__1010000501", "_1011070201", "_1050010401",
+                                         "_2050010401", "_3050010401",  "_4050010401"};
+    for (const char* person : {"_1", "_5"}) {
+        for (const char* aus : {"060030101", "060030201", "060030301", "060030401", "060260201", "060320101",
+                                "060330101", "060340101", "060350101", "060390101", "060400101", "060410101",
+                                "060510101", "060520101", "060530101", "060540101"}) {
+            erwartet.push_back(std::string(person) + aus);
+        }
+    }
     EXPECT_EQ(DialogFelder().size(), 39u);
-    EXPECT_EQ(DialogFelder()[7], "_1060030101");
-    EXPECT_EQ(DialogFelder().back(), "_5060540101");
+    EXPECT_EQ(DialogFelder(), erwartet);
 }
 
 // --- entries ---
