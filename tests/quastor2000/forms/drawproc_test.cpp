@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 
 namespace {
@@ -23,15 +24,16 @@ protected:
 };
 
 TEST(FarbTabelle, HoldsTheThirteenDisplayColours) {
+    const platform::Color farben[] = {
+        {0xFF, 0xFF, 0xFF}, {0x00, 0x00, 0x00}, {0xDC, 0xDC, 0xDC}, {0xE0, 0xFF, 0xF0}, {0x00, 0xAF, 0x3F},
+        {0xCF, 0xCF, 0xCF}, {0xF7, 0xF7, 0xF7}, {0xDF, 0xDF, 0xDF}, {0x7F, 0x7F, 0x7F}, {0x80, 0x80, 0x80},
+        {0xFF, 0xDF, 0xDF}, {0xFF, 0x00, 0x00}, {0xFF, 0xFF, 0x00},
+    };
+    static_assert(std::size(farben) == 13);
     ASSERT_EQ(quastor::FarbTabelle.size(), 13u);
-    EXPECT_EQ(Farbe(0), (platform::Color{255, 255, 255}));
-    EXPECT_EQ(Farbe(1), (platform::Color{0, 0, 0}));
-    EXPECT_EQ(Farbe(2), (platform::Color{220, 220, 220}));
-    EXPECT_EQ(Farbe(3), (platform::Color{224, 255, 240}));
-    EXPECT_EQ(Farbe(4), (platform::Color{0, 175, 63}));
-    EXPECT_EQ(Farbe(9), (platform::Color{128, 128, 128}));
-    EXPECT_EQ(Farbe(11), (platform::Color{255, 0, 0}));
-    EXPECT_EQ(Farbe(12), (platform::Color{255, 255, 0}));
+    for (int i = 0; i < 13; ++i) {
+        EXPECT_EQ(Farbe(i), farben[i]) << i;
+    }
     EXPECT_EQ(Farbe(13), Farbe(1)); // outside the table: black, never out of bounds
     EXPECT_EQ(Farbe(-1), Farbe(1));
     EXPECT_EQ(quastor::PalettenFarben(0)[2], Farbe(6));
