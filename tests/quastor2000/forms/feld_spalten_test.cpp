@@ -9,10 +9,10 @@
 #include <span>
 #include <string>
 
-// Every form's field table against the printed form's own columns: the number of field, box and
-// formula rows, the id, type, capacity and rectangle of every field record and the id and place of
-// every box. The numbers and columns are
-// written out here, never taken from the tables, so a dropped, added or changed row fails.
+// Every form's tables against the printed form's own columns: the number of field, box and formula
+// rows, the id, type, capacity and rectangle of every field record and the id and column of every
+// box. The numbers and columns are written out here, never taken from the tables, so a dropped,
+// added or changed row fails.
 namespace {
 
 using quastor::STRUCT_TABLE;
