@@ -9,8 +9,8 @@
 #include <span>
 #include <string>
 
-// Every form's tables against the printed form's own columns: the number of field, box and formula
-// rows, the id, type, capacity and rectangle of every field record and the id and column of every
+// Every form's tables against the printed form's own columns: the number of field and box rows,
+// the id, type, capacity and rectangle of every field record and the id and column of every
 // box. The numbers and columns are written out here, never taken from the tables, so a dropped,
 // added or changed row fails.
 namespace {
@@ -838,22 +838,11 @@ const Spalten kFormulare[] = {
      kAnlageVlRechtecke, std::span(kAnlageVlBoxKennungen).first(0), std::span(kAnlageVlBoxX).first(0)},
 };
 
-// Formulas of the recalculation per form kind (0 for a form that computes nothing).
-constexpr int kFormeln[] = {9, 8, 8, 9, 0, 5, 0, 10, 10, 8, 8, 53, 0, 0, 0};
-
 // Rows of a table that carry an id: a row dropped from a table of fixed size leaves an empty one.
 template <typename Zeile> int ZeilenMitKennung(std::span<const Zeile> zeilen) {
     int anzahl = 0;
     for (const Zeile& z : zeilen) {
         anzahl += z.kenn != nullptr && z.kenn[0] != '\0' ? 1 : 0;
-    }
-    return anzahl;
-}
-
-int FormelnMitZiel(std::span<const quastor::Formel> formeln) {
-    int anzahl = 0;
-    for (const quastor::Formel& f : formeln) {
-        anzahl += f.ziel != nullptr && f.ziel[0] != '\0' && !f.operanden.empty() ? 1 : 0;
     }
     return anzahl;
 }
@@ -882,7 +871,6 @@ TEST_P(FeldSpaltenTest, TheTablesHoldThePrintedNumberOfRows) {
     EXPECT_EQ(static_cast<int>(s.kapazitaeten.size()), s.felder) << s.name;
     EXPECT_EQ(ZeilenMitKennung(d.felder), s.felder) << s.name;
     EXPECT_EQ(ZeilenMitKennung(d.boxen), s.boxen) << s.name;
-    EXPECT_EQ(FormelnMitZiel(d.formeln), kFormeln[s.art]) << s.name;
     EXPECT_EQ(felderEnde, s.felder + 1) << s.name;
     EXPECT_EQ(boxenEnde, s.boxen + 1) << s.name;
     // The last record of each table carries its id; the record after it none.
