@@ -16,6 +16,22 @@ std::string OpenSave::Verschluesseln(std::string_view bytes) const {
     return platform::scramble(bytes, PasswortBytes());
 }
 
+std::optional<std::string> OpenSave::WindowsText(std::string_view bytes, bool verschluesselt) const {
+    if (!verschluesselt) {
+        return std::string(bytes);
+    }
+    if (PasswortBytes().empty()) {
+        return std::nullopt;
+    }
+    return Verschluesseln(bytes);
+}
+
+bool OpenSave::Schreiben(const std::filesystem::path& pfad, const std::string& bytes) {
+    const platform::WriteResult ergebnis = platform::writeFileSafely(pfad, bytes);
+    letzterFehler_ = ergebnis.message;
+    return ergebnis.ok();
+}
+
 std::string OpenSave::ProjektText(const std::filesystem::path& pfad) {
     std::string text = std::string(kKopfzeile) + "\n[Projekt]\nProjektname=" + pfad.string() +
                        "\nVersion=0.1.0.0\n[Optionen]\nletztesFormular=0\n[Ende Optionen]\n";
@@ -31,16 +47,11 @@ std::string OpenSave::DateiInhalt(const std::filesystem::path& pfad) {
 }
 
 bool OpenSave::Speichern(const std::filesystem::path& pfad) {
-    const platform::WriteResult ergebnis = platform::writeFileSafely(pfad, DateiInhalt(pfad));
-    letzterFehler_ = ergebnis.message;
-    return ergebnis.ok();
+    return Schreiben(pfad, DateiInhalt(pfad));
 }
 
 bool OpenSave::SpeichernKlartext(const std::filesystem::path& pfad) {
-    const std::string windowsText = platform::utf8ToCp1252(ProjektText(pfad));
-    const platform::WriteResult ergebnis = platform::writeFileSafely(pfad, MitCrLf(windowsText));
-    letzterFehler_ = ergebnis.message;
-    return ergebnis.ok();
+    return Schreiben(pfad, MitCrLf(platform::utf8ToCp1252(ProjektText(pfad))));
 }
 
 bool OpenSave::IstProjektText(std::string_view text) {
@@ -72,14 +83,11 @@ bool OpenSave::PasswortPruefen(const std::filesystem::path& pfad) const {
 }
 
 bool OpenSave::LadenAusBytes(std::string_view bytes, bool verschluesselt) {
-    if (verschluesselt && PasswortBytes().empty()) {
+    const std::optional<std::string> windowsText = WindowsText(bytes, verschluesselt);
+    if (!windowsText || !IstProjektText(*windowsText)) {
         return false;
     }
-    const std::string windowsText = verschluesselt ? Verschluesseln(bytes) : std::string(bytes);
-    if (!IstProjektText(windowsText)) {
-        return false;
-    }
-    const std::string text = platform::cp1252ToUtf8(windowsText);
+    const std::string text = platform::cp1252ToUtf8(*windowsText);
     ZeilenLeser leser(text);
     projekt_.Laden(leser);
     return true;
@@ -108,11 +116,8 @@ bool OpenSave::DateiVerschluesseln(const std::filesystem::path& quelle, const st
         letzterFehler_ = "Die Datei " + quelle.string() + " kann nicht gelesen werden";
         return false;
     }
-    const std::string ergebnis =
-        quelleIstKlartext ? Verschluesseln(MitLf(*bytes)) : MitCrLf(Verschluesseln(*bytes));
-    const platform::WriteResult geschrieben = platform::writeFileSafely(ziel, ergebnis);
-    letzterFehler_ = geschrieben.message;
-    return geschrieben.ok();
+    return Schreiben(ziel,
+                     quelleIstKlartext ? Verschluesseln(MitLf(*bytes)) : MitCrLf(Verschluesseln(*bytes)));
 }
 
 } // namespace kalvo

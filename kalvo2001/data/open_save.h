@@ -4,6 +4,7 @@
 #include "kalvo2001/data/zeilen.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -64,6 +65,11 @@ public:
 
 private:
     std::string PasswortBytes() const;
+    // The text of a file's bytes, unscrambled when `verschluesselt`; none for a scrambled file
+    // while no password is set.
+    std::optional<std::string> WindowsText(std::string_view bytes, bool verschluesselt) const;
+    // Writes the bytes safely; `LetzterFehler` says how it went.
+    bool Schreiben(const std::filesystem::path& pfad, const std::string& bytes);
 
     Projekt& projekt_;
     std::string letzterFehler_;

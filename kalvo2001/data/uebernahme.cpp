@@ -202,14 +202,11 @@ bool OpenSave::VorjahresPasswortPruefen(const std::filesystem::path& pfad) const
 
 // Nothing is taken over from a text whose header is not the previous year's.
 bool OpenSave::UebernehmenAusBytes(std::string_view bytes, bool verschluesselt) {
-    if (verschluesselt && PasswortBytes().empty()) {
+    const std::optional<std::string> windowsText = WindowsText(bytes, verschluesselt);
+    if (!windowsText || !IstVorjahresText(*windowsText)) {
         return false;
     }
-    const std::string windowsText = verschluesselt ? Verschluesseln(bytes) : std::string(bytes);
-    if (!IstVorjahresText(windowsText)) {
-        return false;
-    }
-    const std::string text = platform::cp1252ToUtf8(windowsText);
+    const std::string text = platform::cp1252ToUtf8(*windowsText);
     ZeilenLeser leser(text);
     projekt_.Datenuebernahme(leser);
     return true;
