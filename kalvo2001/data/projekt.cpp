@@ -28,6 +28,13 @@ auto ErsteNach(const std::vector<std::unique_ptr<Formular>>& seiten, const Schlu
                             [](const Schluessel& s, const auto& f) { return s < SchluesselVon(f); });
 }
 
+// The last page whose key is not above `schluessel`; null when there is none.
+const Formular* LetzteBis(const std::vector<std::unique_ptr<Formular>>& seiten,
+                          const Schluessel& schluessel) {
+    const auto it = ErsteNach(seiten, schluessel);
+    return it == seiten.begin() ? nullptr : std::prev(it)->get();
+}
+
 constexpr int kKleinste = std::numeric_limits<int>::min();
 constexpr int kGroesste = std::numeric_limits<int>::max();
 
@@ -92,21 +99,15 @@ bool Projekt::FormularHatInhalt(int formular, int exemplar) {
 }
 
 int Projekt::LetzteSeite(int formular, int exemplar) const {
-    const auto it = ErsteNach(seiten_, {formular, exemplar, kGroesste});
-    if (it == seiten_.begin()) {
-        return -1;
-    }
-    const Formular& letzte = **std::prev(it);
-    return letzte.GetFormularId() == formular && letzte.GetExemplar() == exemplar ? letzte.GetSeite() : -1;
+    const Formular* letzte = LetzteBis(seiten_, {formular, exemplar, kGroesste});
+    return letzte && letzte->GetFormularId() == formular && letzte->GetExemplar() == exemplar
+               ? letzte->GetSeite()
+               : -1;
 }
 
 int Projekt::LetztesExemplar(int formular) const {
-    const auto it = ErsteNach(seiten_, {formular, kGroesste, kGroesste});
-    if (it == seiten_.begin()) {
-        return -1;
-    }
-    const Formular& letzte = **std::prev(it);
-    return letzte.GetFormularId() == formular ? letzte.GetExemplar() : -1;
+    const Formular* letzte = LetzteBis(seiten_, {formular, kGroesste, kGroesste});
+    return letzte && letzte->GetFormularId() == formular ? letzte->GetExemplar() : -1;
 }
 
 std::string Projekt::GetFeldInhalt(int formular, int exemplar, int seite, const std::string& id) {
