@@ -68,12 +68,7 @@ bool IstNamenszeichen(char c) {
 }
 
 bool AlleZeichen(std::string_view text, bool (*passt)(char)) {
-    for (const char c : text) {
-        if (!passt(c)) {
-            return false;
-        }
-    }
-    return true;
+    return std::all_of(text.begin(), text.end(), passt);
 }
 
 // Whether an id has one of the shapes the writer gives field ids, so that the field comes back
