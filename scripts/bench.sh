@@ -27,7 +27,12 @@ for program in kalvo_bench quastor_bench start_bench; do
         --benchmark_report_aggregates_only=true \
         --benchmark_min_time=0.1 \
         --benchmark_filter="${KALVENTORIANUM_BENCH_FILTER:-.}" \
-        --benchmark_out="$results/$program.json" --benchmark_out_format=json >"$results/$program.log" 2>&1 || true
+        --benchmark_out="$results/$program.json" --benchmark_out_format=json >"$results/$program.log" 2>&1 ||
+        {
+            echo "== $program failed; end of its log ($results/$program.log):" >&2
+            tail -n 40 "$results/$program.log" >&2
+            exit 1
+        }
     if [ ! -s "$results/$program.json" ]; then
         rm -f "$results/$program.json" # nothing measured (a filter that matches none of its benchmarks)
         grep -v '^QStandardPaths' "$results/$program.log" >&2 || true
