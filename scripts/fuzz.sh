@@ -37,27 +37,19 @@ run_target() { # target
 }
 
 echo "== fuzzing ${#targets[@]} targets for $seconds s each, $jobs at once"
-declare -A pids=()
+declare -A running=() # process id -> target
 failed=()
-wait_one() { # until at least one running target has ended
-    local t ended=0
-    while ((!ended)); do
-        for t in "${!pids[@]}"; do
-            if ! kill -0 "${pids[$t]}" 2>/dev/null; then
-                wait "${pids[$t]}" || failed+=("$t")
-                unset "pids[$t]"
-                ended=1
-            fi
-        done
-        ((ended)) || sleep 1
-    done
+wait_one() { # until one running target has ended
+    local pid
+    wait -n -p pid "${!running[@]}" || failed+=("${running[$pid]}")
+    unset "running[$pid]"
 }
 for t in "${targets[@]}"; do
-    while ((${#pids[@]} >= jobs)); do wait_one; done
+    while ((${#running[@]} >= jobs)); do wait_one; done
     run_target "$t" &
-    pids[$t]=$!
+    running[$!]="$t"
 done
-while ((${#pids[@]})); do wait_one; done
+while ((${#running[@]})); do wait_one; done
 
 for t in "${targets[@]}"; do
     runs="$(grep -o 'stat::number_of_executed_units: [0-9]*' "$build/logs/$t.log" | grep -o '[0-9]*$' || echo "?")"
