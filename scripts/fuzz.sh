@@ -9,6 +9,11 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-30}"
 shift || true
+if [[ ! "$seconds" =~ ^[1-9][0-9]*$ ]]; then
+    # libFuzzer would take any other text as no limit and run for ever.
+    echo "usage: scripts/fuzz.sh [SECONDS] [TARGET...]  (SECONDS a whole number above 0, not \"$seconds\")" >&2
+    exit 2
+fi
 "$root/scripts/install-deps.sh"
 
 build="$root/build/fuzz"
