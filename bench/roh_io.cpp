@@ -1,6 +1,7 @@
 #include "bench/roh_io.h"
 
-#include <cstdlib>
+#include "tests/support/temp_dir.h"
+
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -12,22 +13,6 @@ namespace {
 void Fehler(const std::string& was, const std::filesystem::path& pfad) {
     throw std::runtime_error(was + " " + pfad.string());
 }
-
-struct Ordner {
-    Ordner() {
-        std::string muster =
-            (std::filesystem::temp_directory_path() / "kalventorianum-bench-XXXXXX").string();
-        if (::mkdtemp(muster.data()) == nullptr) {
-            Fehler("cannot create", muster);
-        }
-        pfad = muster;
-    }
-    ~Ordner() {
-        std::error_code fehler;
-        std::filesystem::remove_all(pfad, fehler);
-    }
-    std::filesystem::path pfad;
-};
 
 } // namespace
 
@@ -72,8 +57,8 @@ void RohSchreiben(const std::filesystem::path& pfad, std::string_view bytes) {
 }
 
 const std::filesystem::path& ArbeitsOrdner() {
-    static const Ordner ordner;
-    return ordner.pfad;
+    static const testing_support::TempDir ordner;
+    return ordner.path();
 }
 
 } // namespace bench
