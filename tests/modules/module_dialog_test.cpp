@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -122,6 +123,7 @@ TEST_F(ModulFenster, ThePreviewShowsTheDeclaration) {
     EXPECT_TRUE(text.contains(QStringLiteral("Mantelbogen (Exemplar 0)")));
     EXPECT_TRUE(text.contains(QStringLiteral("1010020101  Muster")));
     EXPECT_TRUE(text.contains(QStringLiteral("kein amtlicher Ausdruck")));
+    std::filesystem::remove(pfad);
 }
 
 } // namespace
