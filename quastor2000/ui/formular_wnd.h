@@ -230,6 +230,7 @@ private:
     void NichtsBetreten();
     void ScrolleSeite(QScrollBar* leiste, QAbstractSlider::SliderAction aktion);
     void ZeigeFehlerEintrag(int e);
+    void ZeigeErstenFehler();
     FehlerZeilenTexte ZeilenVon(int e) const;
     void FehlerSchritt(bool vorwaerts);
     void CaretNachFehler(int n);

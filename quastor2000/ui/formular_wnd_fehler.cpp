@@ -37,9 +37,8 @@ void FormularWnd::CaretNachFehler(int n) {
     }
 }
 
-void FormularWnd::ZeigeFehlerliste(int code, const std::string& text) {
-    angezeigteFehler_ = std::make_unique<FEHLERTOOL>(kAngezeigteListe);
-    ZerlegeFehlermeldung(*angezeigteFehler_, code, FEHLERTOOL::OhneEndBlanks(text));
+// Opens the error display on the first entry of the shown list: its bar, its mark and the caret.
+void FormularWnd::ZeigeErstenFehler() {
     fehlerZeilen_ = angezeigteFehler_->Zeilenzahl();
     ZeigeFehlerEintrag(1);
     FehleranzeigeOffen = true;
@@ -48,6 +47,12 @@ void FormularWnd::ZeigeFehlerliste(int code, const std::string& text) {
     CaretNachFehler(n);
     ScrolleZuPunkt(FehlerPunkt.x, FehlerPunkt.y);
     Invalidiere();
+}
+
+void FormularWnd::ZeigeFehlerliste(int code, const std::string& text) {
+    angezeigteFehler_ = std::make_unique<FEHLERTOOL>(kAngezeigteListe);
+    ZerlegeFehlermeldung(*angezeigteFehler_, code, FEHLERTOOL::OhneEndBlanks(text));
+    ZeigeErstenFehler();
 }
 
 bool FormularWnd::PlausiProjekt() {
@@ -67,14 +72,7 @@ bool FormularWnd::PlausiProjekt() {
         Invalidiere();
         return false;
     }
-    fehlerZeilen_ = angezeigteFehler_->Zeilenzahl();
-    ZeigeFehlerEintrag(1);
-    FehleranzeigeOffen = true;
-    const int n = angezeigteFehler_->MarkiereFehler(1);
-    NaechsterFehlerMoeglich = angezeigteFehler_->Anzahl() > 1;
-    CaretNachFehler(n);
-    ScrolleZuPunkt(FehlerPunkt.x, FehlerPunkt.y);
-    Invalidiere();
+    ZeigeErstenFehler();
     return true;
 }
 
