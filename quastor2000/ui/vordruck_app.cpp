@@ -49,7 +49,6 @@ RahmenFenster::RahmenFenster(platform::Services& dienste, const std::string& pro
     for (QToolBar* balken : fehlerBalken_) {
         addToolBarBreak(Qt::TopToolBarArea);
         addToolBar(Qt::TopToolBarArea, balken);
-        balken->hide();
     }
     fenster_->SetzeMenues(Popup(kBearbeitenMenueIndex), Popup(kFormularMenueIndex));
     fenster_->SetzeFehlerBalken(this);
@@ -174,14 +173,12 @@ QLabel* RahmenFenster::FehlerZeile(int k) const {
                : nullptr;
 }
 
+// Bar 1 and the bars of the first `zeilen` message lines show; the others hide.
 void RahmenFenster::ZeigeFehlerBalken(int zeilen, const FehlerZeilenTexte& texte) {
-    VersteckeFehlerBalken();
-    SetzeFehlerZeilen(texte);
-    fehlerBalken_[0]->show();
-    for (int k = 1; k <= zeilen && k <= static_cast<int>(fehlerZeilen_.size()); ++k) {
-        fehlerBalken_[static_cast<std::size_t>(k)]->show();
+    for (std::size_t i = 0; i < fehlerBalken_.size(); ++i) {
+        fehlerBalken_[i]->setVisible(static_cast<int>(i) <= zeilen);
     }
-    AktualisiereBefehle();
+    SetzeFehlerZeilen(texte);
 }
 
 void RahmenFenster::SetzeFehlerZeilen(const FehlerZeilenTexte& texte) {
