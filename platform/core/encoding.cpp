@@ -50,13 +50,9 @@ void appendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-struct Decoded {
-    char32_t codePoint;
-    std::size_t length; // bytes consumed, at least 1
-    bool valid;
-};
+} // namespace
 
-Decoded decodeAt(std::string_view s, std::size_t pos) {
+Utf8Char utf8CharAt(std::string_view s, std::size_t pos) {
     const auto lead = static_cast<unsigned char>(s[pos]);
     if (lead < 0x80) {
         return {lead, 1, true};
@@ -94,6 +90,8 @@ Decoded decodeAt(std::string_view s, std::size_t pos) {
     }
     return {cp, length, true};
 }
+
+namespace {
 
 // The length of the run of ASCII bytes at `pos`: they are the same in UTF-8 and Windows-1252, so
 // the converters copy such a run whole.
@@ -133,7 +131,7 @@ std::string utf8ToCp1252(std::string_view utf8, bool* allRepresentable, char rep
         if (pos == utf8.size()) {
             break;
         }
-        const Decoded d = decodeAt(utf8, pos);
+        const Utf8Char d = utf8CharAt(utf8, pos);
         pos += d.length;
         const int byte = d.valid ? byteOfCodePoint(d.codePoint) : -1;
         if (byte < 0) {
@@ -158,7 +156,7 @@ bool isCp1252Representable(std::string_view utf8) {
 std::size_t utf8Offset(std::string_view utf8, std::size_t index) {
     std::size_t pos = 0;
     for (std::size_t n = 0; n < index && pos < utf8.size(); ++n) {
-        pos += decodeAt(utf8, pos).length;
+        pos += utf8CharAt(utf8, pos).length;
     }
     return pos;
 }
@@ -166,7 +164,7 @@ std::size_t utf8Offset(std::string_view utf8, std::size_t index) {
 std::size_t utf8Length(std::string_view utf8) {
     std::size_t count = 0;
     for (std::size_t pos = 0; pos < utf8.size(); ++count) {
-        pos += decodeAt(utf8, pos).length;
+        pos += utf8CharAt(utf8, pos).length;
     }
     return count;
 }

@@ -24,6 +24,16 @@ std::size_t utf8Length(std::string_view utf8);
 // The first `count` characters of a UTF-8 text; never splits a character.
 std::string utf8Left(std::string_view utf8, std::size_t count);
 
+// One character of a UTF-8 text, read at byte `pos` (before the text's end): its code point, its
+// length in bytes (at least 1) and whether it is valid UTF-8. An invalid byte is a character of its
+// own, with code point U+FFFD.
+struct Utf8Char {
+    char32_t codePoint;
+    std::size_t length;
+    bool valid;
+};
+Utf8Char utf8CharAt(std::string_view utf8, std::size_t pos);
+
 // Byte offset of character number `index` (the text's size when it has fewer characters).
 std::size_t utf8Offset(std::string_view utf8, std::size_t index);
 

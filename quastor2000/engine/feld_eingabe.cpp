@@ -69,43 +69,6 @@ bool IstSpeicherbar(char32_t z) {
     return z <= 0x10FFFF && (z < 0xD800 || z > 0xDFFF) && platform::isCp1252Representable(Utf8(z));
 }
 
-constexpr char32_t kUngueltig = 0xFFFFFFFF;
-
-// The code point of one UTF-8 character; kUngueltig for a byte run that is not one valid character.
-char32_t Dekodiere(std::string_view zeichen) {
-    if (zeichen.empty()) {
-        return kUngueltig;
-    }
-    const auto b0 = static_cast<unsigned char>(zeichen[0]);
-    std::size_t laenge = 0;
-    char32_t z = 0;
-    if (b0 < 0x80) {
-        return zeichen.size() == 1 ? b0 : kUngueltig;
-    } else if ((b0 & 0xE0) == 0xC0) {
-        laenge = 2;
-        z = b0 & 0x1F;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        laenge = 3;
-        z = b0 & 0x0F;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        laenge = 4;
-        z = b0 & 0x07;
-    } else {
-        return kUngueltig;
-    }
-    if (zeichen.size() != laenge) {
-        return kUngueltig;
-    }
-    for (std::size_t i = 1; i < laenge; ++i) {
-        const auto b = static_cast<unsigned char>(zeichen[i]);
-        if ((b & 0xC0) != 0x80) {
-            return kUngueltig;
-        }
-        z = (z << 6) | (b & 0x3F);
-    }
-    return z;
-}
-
 // Length and caret brought back to the text, so that no operation ever indexes past it.
 void Ordne(STRUCT_TEXT& t) {
     t.Laenge = static_cast<int>(platform::utf8Length(t.Text));
@@ -211,16 +174,14 @@ bool PruefeZeichen(const STRUCT_FELD& feld, char32_t zeichen) {
 std::string Feldzeichen(std::string_view text, bool& abgelehnt) {
     abgelehnt = false;
     std::string ergebnis;
-    const std::size_t anzahl = platform::utf8Length(text);
-    for (std::size_t i = 0; i < anzahl; ++i) {
-        const std::size_t von = platform::utf8Offset(text, i);
-        const std::string_view zeichen = text.substr(von, platform::utf8Offset(text, i + 1) - von);
-        const char32_t z = Dekodiere(zeichen);
-        if (z == kUngueltig || IstSteuerzeichen(z) || !IstSpeicherbar(z)) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        const platform::Utf8Char z = platform::utf8CharAt(text, pos);
+        if (!z.valid || IstSteuerzeichen(z.codePoint) || !IstSpeicherbar(z.codePoint)) {
             abgelehnt = true;
         } else {
-            ergebnis += zeichen;
+            ergebnis += text.substr(pos, z.length);
         }
+        pos += z.length;
     }
     return ergebnis;
 }
