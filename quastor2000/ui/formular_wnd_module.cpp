@@ -1,4 +1,3 @@
-#include "platform/core/directories.h"
 #include "platform/core/transfer_file.h"
 #include "quastor2000/engine/drawproc_farben.h"
 #include "quastor2000/ui/formular_wnd.h"
@@ -39,13 +38,9 @@ constexpr int kModusPlausi = 1;
 constexpr int kModusDruckvorschau = 2;
 constexpr int kModusSenden = 3;
 
-fs::path Uebergabedatei() {
-    return platform::writableProgramDirectory() / "pit.vox";
-}
-
 void EntferneUebergabedatei() {
     std::error_code fehler;
-    fs::remove(Uebergabedatei(), fehler);
+    fs::remove(platform::transferFile(), fehler);
 }
 
 // The wait cursor over the main window while an outside module works; the module's own windows keep
@@ -222,7 +217,7 @@ void FormularWnd::ModulBefehl(int modus) {
     } aufraeumen{*this, warGeaendert};
 
     ModulPuffer ergebnis(kErgebnisPuffer);
-    const fs::path datei = Uebergabedatei();
+    const fs::path datei = platform::transferFile();
     bool geschrieben = false;
     bool eigeneFehler = false;
     std::optional<int> code;
