@@ -70,11 +70,14 @@ bool FeldPruefung::Plausi(int feldOderBox, int ziel, int ox, int oy) {
 
 bool FeldPruefung::PruefeFeld(int ziel, int ox, int oy) {
     STRUCT_TABLE* form = AktuellesFormular();
-    if (!form || !form->Feld(form->AktuellesFeld) || form->GetFeldKenn(form->AktuellesFeld).empty()) {
-        return true; // no field being left (a record without an id is none): nothing to check
+    if (!form || !form->Feld(form->AktuellesFeld)) {
+        return true; // no field being left: nothing to check
     }
     const int feld = form->AktuellesFeld;
     const std::string kenn = form->GetFeldKenn(feld);
+    if (kenn.empty()) {
+        return true; // a record without an id is no field either
+    }
     const std::string typ = form->GetFeldTyp(feld);
     const std::string text = form->GetFeldText(feld);
     if (ziel != kKeinZielfeld && BleibtImWert(*form, kenn, ziel)) {
