@@ -25,6 +25,10 @@ PasswortAbfrage* gAbfrage = nullptr;
 FormularFabrik gFabrik;
 } // namespace
 
+STRUCT_TABLE* AktuellesFormular() {
+    return AktuellesProjekt ? AktuellesProjekt->Aktuell : nullptr;
+}
+
 void ProjektZustandZuruecksetzen() {
     AktuellesProjekt = nullptr;
     AktuelleStammDaten = nullptr;

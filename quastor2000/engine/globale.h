@@ -28,6 +28,8 @@ extern bool PasswortAbbruch;
 // The open project's master data and line reader; set by the `Project` constructor.
 extern StammDaten* AktuelleStammDaten;
 extern FileReader* AktuellerFileReader;
+// The current form of the open project; nullptr without one.
+STRUCT_TABLE* AktuellesFormular();
 // 1 when the start dialog is not to be opened at program start (settings file "Startdialog").
 extern int StartdialogAus;
 // The action chosen in the start dialog: 0 before the first paint, 99 none, 1 program update,

@@ -38,10 +38,6 @@ const std::array<Religion, 17> kReligionen = {{
 
 namespace {
 
-STRUCT_TABLE* AktuellesFormular() {
-    return AktuellesProjekt ? AktuellesProjekt->Aktuell : nullptr;
-}
-
 QString Q(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }

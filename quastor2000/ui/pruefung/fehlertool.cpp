@@ -17,10 +17,6 @@ Project* Projekt() {
     return AktuellesProjekt;
 }
 
-STRUCT_TABLE* AktuellesFormular() {
-    return AktuellesProjekt ? AktuellesProjekt->Aktuell : nullptr;
-}
-
 // The number of forms in the ring: no walk along it needs more steps to reach every form.
 int Ringgroesse() {
     return Projekt() ? static_cast<int>(Projekt()->Formulare().size()) : 0;

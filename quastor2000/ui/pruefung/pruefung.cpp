@@ -11,10 +11,6 @@ namespace quastor {
 
 namespace {
 
-STRUCT_TABLE* AktuellesFormular() {
-    return AktuellesProjekt ? AktuellesProjekt->Aktuell : nullptr;
-}
-
 char TypBuchstabe(const std::string& typ) {
     return typ.empty() ? '\0' : typ.front();
 }

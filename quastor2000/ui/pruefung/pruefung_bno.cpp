@@ -95,10 +95,6 @@ std::string DatumsZiffern(char typ, const std::string& text) {
     return ziffern;
 }
 
-STRUCT_TABLE* AktuellesFormular() {
-    return AktuellesProjekt ? AktuellesProjekt->Aktuell : nullptr;
-}
-
 // The partner id of a from/to half, empty when the id ends in neither 11 nor 12.
 std::string PartnerKenn(const std::string& kenn, bool& vonHaelfte) {
     if (kenn.size() < 2) {
