@@ -84,6 +84,12 @@ Formular* Projekt::FormularSeiteVorhandenUndErzeugen(int formular, int exemplar,
     return NeuesFormular(formular, exemplar, seite);
 }
 
+void Projekt::ExemplareBisErzeugen(int formular, int exemplar) {
+    for (int e = 0; e <= exemplar; ++e) {
+        FormularSeiteVorhandenUndErzeugen(formular, e, 0);
+    }
+}
+
 bool Projekt::FormularSeiteHatInhalt(int formular, int exemplar, int seite) {
     Formular* f = Finde(formular, exemplar, seite);
     return f != nullptr && f->HatInhalt();

@@ -26,6 +26,8 @@ public:
     bool FormularSeiteVorhanden(int formular, int exemplar, int seite) const;
     // The page, created when absent; null only for coordinates outside the form-kind table.
     Formular* FormularSeiteVorhandenUndErzeugen(int formular, int exemplar, int seite);
+    // Page 0 of every exemplar up to `exemplar`: exemplars run without gaps and each has its page 0.
+    void ExemplareBisErzeugen(int formular, int exemplar);
     bool FormularSeiteHatInhalt(int formular, int exemplar, int seite);
     bool FormularHatInhalt(int formular, int exemplar);
     int LetzteSeite(int formular, int exemplar) const;

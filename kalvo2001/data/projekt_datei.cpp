@@ -174,11 +174,8 @@ bool Projekt::LadeAbschnitt(ZeilenLeser& leser) {
                 if (IstEhefrauFormular(formular)) {
                     id = ErmittleInterneFeldId(id);
                 }
-                // Exemplars run without gaps and each has its page 0.
                 if (lueckenlos != std::pair{formular, exemplar}) {
-                    for (int e = 0; e <= exemplar; ++e) {
-                        FormularSeiteVorhandenUndErzeugen(formular, e, 0);
-                    }
+                    ExemplareBisErzeugen(formular, exemplar);
                     lueckenlos = {formular, exemplar};
                 }
                 FormularSeiteVorhandenUndErzeugen(formular, exemplar, seite);

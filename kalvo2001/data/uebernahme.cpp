@@ -108,10 +108,7 @@ void UebernehmeKinderFeld(Projekt& projekt, int exemplar, const std::string& id,
         !IstKinderFeld(id)) {
         return;
     }
-    // Exemplars run without gaps and each has its page 0.
-    for (int e = 0; e <= exemplar; ++e) {
-        projekt.FormularSeiteVorhandenUndErzeugen(kAnlageKinder, e, 0);
-    }
+    projekt.ExemplareBisErzeugen(kAnlageKinder, exemplar);
     const bool datum = Enthaelt(uebernahme::kKinderDatumsFelderOhneKind, std::string_view(id).substr(1));
     projekt.SetFeldInhalt(kAnlageKinder, exemplar, 0, id, datum ? OhneErsteZweiPunkte(wert) : wert);
 }
