@@ -86,7 +86,12 @@ void AbbrechenUndPruefen(const std::filesystem::path& ziel, const std::function<
     };
     int mitZwischendatei = 0;
     const pid_t eltern = ::getpid();
-    for (int runde = 0; runde < kRunden; ++runde) {
+    // On a busy machine a save may finish before the kill lands: then more rounds are run until
+    // enough kills hit a save while it wrote, up to five times the usual number.
+    auto weiter = [&](int runde) {
+        return runde < kRunden || (mitZwischendatei <= kRunden / 10 && runde < 5 * kRunden);
+    };
+    for (int runde = 0; weiter(runde); ++runde) {
         const auto bekannt = Zwischendateien(ziel);
         const pid_t kind = ::fork();
         ASSERT_GE(kind, 0);
