@@ -1,28 +1,43 @@
 #include "platform/core/safe_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace platform {
 namespace {
 
 WriteStep injectedFailure = WriteStep::None;
+std::function<void(WriteMoment)> momentHook;
+bool unnamedTemporaryFiles = true;
 
 // Links followed at most before a chain counts as a loop (as the system's own limit).
 constexpr int kMaxLinks = 40;
-// The six characters `mkstemp` puts in place of "XXXXXX".
+// A temporary file is named ".<name>.kalventorianum-" and six letters or digits: a name no user
+// gives a file of their own by chance.
+constexpr std::string_view kTemporaryMark = "kalventorianum-";
 constexpr std::size_t kUniqueLength = 6;
+// Fresh names tried for an unnamed temporary file before the write gives up.
+constexpr int kNameAttempts = 100;
 
-WriteResult failure(WriteStep step, const std::string& what, int error) {
-    return {step, what + ": " + std::strerror(error)};
+WriteResult failure(WriteStep step, const std::string& named, const char* verb, int error) {
+    return {step, named + " kann nicht " + verb + " werden: " + std::strerror(error)};
+}
+
+void reach(WriteMoment moment) {
+    if (momentHook) {
+        momentHook(moment);
+    }
 }
 
 bool writeAll(int fd, std::string_view bytes) {
@@ -40,8 +55,12 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+std::filesystem::path folderOf(const std::filesystem::path& file) {
+    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
 void syncDirectory(const std::filesystem::path& dir) {
-    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
@@ -71,8 +90,22 @@ bool existsAsOtherThanRegularFile(const std::filesystem::path& file) {
     return ::lstat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
 }
 
+// 0 when the user may replace the file (or it does not exist yet), otherwise the reason why not.
+// The system's check for the effective user decides; since it lets root write anything, a file
+// whose mode grants writing to nobody is refused to everybody.
+int refusalToReplace(const std::filesystem::path& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) {
+        return 0;
+    }
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        return EACCES;
+    }
+    return ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
+}
+
 std::string temporaryPrefix(const std::filesystem::path& target) {
-    return "." + target.filename().string() + ".";
+    return "." + target.filename().string() + "." + std::string(kTemporaryMark);
 }
 
 bool isUniquePart(std::string_view text) {
@@ -88,6 +121,150 @@ bool isUniquePart(std::string_view text) {
     return true;
 }
 
+// Six random letters and digits.
+std::string uniquePart() {
+    static constexpr std::string_view kSigns =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::array<unsigned char, kUniqueLength> random{};
+    if (::getrandom(random.data(), random.size(), GRND_NONBLOCK) != static_cast<ssize_t>(random.size())) {
+        // Without the system's random numbers a counter and the process make the names differ;
+        // a name already taken is tried again anyway.
+        static unsigned counter = 0;
+        std::uint64_t mixed = (static_cast<std::uint64_t>(::getpid()) << 20) + ++counter;
+        for (unsigned char& byte : random) {
+            byte = static_cast<unsigned char>(mixed);
+            mixed = mixed * 6364136223846793005u + 1442695040888963407u;
+        }
+    }
+    std::string part;
+    for (const unsigned char byte : random) {
+        part += kSigns[byte % kSigns.size()];
+    }
+    return part;
+}
+
+// A lock on a folder for the lifetime of the instance. A write without unnamed files holds it
+// shared while it creates and locks its temporary file, the removal of leftovers holds it
+// exclusive: so the removal never finds a temporary file between its creation and its lock.
+class FolderLock {
+public:
+    FolderLock(const std::filesystem::path& dir, int operation)
+        : fd_(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (fd_ < 0) {
+            return;
+        }
+        int result = 0;
+        do {
+            result = ::flock(fd_, operation);
+        } while (result != 0 && errno == EINTR);
+        locked_ = result == 0;
+    }
+    ~FolderLock() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    bool locked() const { return locked_; }
+
+private:
+    int fd_;
+    bool locked_ = false;
+};
+
+// The temporary file of one write, open and locked: without a name while the file system allows
+// it, so that a killed write leaves nothing. A name it has is removed with the instance, unless the
+// file has replaced the target.
+class TemporaryFile {
+public:
+    TemporaryFile() = default;
+    ~TemporaryFile() {
+        if (!name_.empty() && !placed_) {
+            ::unlink(name_.c_str());
+        }
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    // Creates the file beside `file`, owner-only and locked; false, with errno set, when it cannot.
+    bool create(const std::filesystem::path& file) {
+        const std::filesystem::path dir = folderOf(file);
+        if (!(unnamedTemporaryFiles && createUnnamed(dir)) && !createNamed(dir, temporaryPrefix(file))) {
+            return false;
+        }
+        // Exactly owner-only, whatever the process's mask left of the mode.
+        ::fchmod(fd_, S_IRUSR | S_IWUSR);
+        return true;
+    }
+
+    // Gives an unnamed file its name beside `file`; false, with errno set, when it cannot.
+    bool giveName(const std::filesystem::path& file) {
+        if (!name_.empty()) {
+            return true;
+        }
+        const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+        const std::filesystem::path dir = folderOf(file);
+        for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+            const std::filesystem::path candidate = dir / (temporaryPrefix(file) + uniquePart());
+            if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+                name_ = candidate;
+                return true;
+            }
+            if (errno != EEXIST) {
+                return false;
+            }
+        }
+        return false;
+    }
+
+    // Renames the named file over `file`; false, with errno set, when it cannot.
+    bool replace(const std::filesystem::path& file) {
+        placed_ = ::rename(name_.c_str(), file.c_str()) == 0;
+        return placed_;
+    }
+
+    int fd() const { return fd_; }
+
+private:
+    bool createUnnamed(const std::filesystem::path& dir) {
+        fd_ = ::open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (fd_ >= 0 && !lock()) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+        return fd_ >= 0;
+    }
+
+    bool createNamed(const std::filesystem::path& dir, const std::string& prefix) {
+        // A removal of leftovers under way ends before the file appears.
+        const FolderLock creating(dir, LOCK_SH);
+        std::string pattern = (dir / (prefix + "XXXXXX")).string();
+        fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
+        if (fd_ < 0) {
+            return false;
+        }
+        name_ = pattern;
+        return lock();
+    }
+
+    // The lock tells a concurrent write of the same target that this file is no leftover; the
+    // system releases it when the process ends, however it ends. Where the file system has no
+    // locks, no write can lock, and so remove, another's file either.
+    bool lock() const {
+        const bool heldByAnother = ::flock(fd_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        return !heldByAnother;
+    }
+
+    int fd_ = -1;
+    std::filesystem::path name_;
+    bool placed_ = false;
+};
+
 // Removes one left-behind temporary file: only the user's own owner-only regular file that no
 // running write holds locked.
 void removeIfStale(const std::filesystem::path& candidate) {
@@ -102,6 +279,42 @@ void removeIfStale(const std::filesystem::path& candidate) {
         ::unlink(candidate.c_str());
     }
     ::close(fd);
+}
+
+// Writes the bytes into the temporary file, flushes them and puts the file in the place of `file`.
+WriteResult fillAndPlace(TemporaryFile& temporary, const std::filesystem::path& file,
+                         const std::string& named, std::string_view bytes) {
+    const std::size_t half = bytes.size() / 2;
+    if (injectedFailure == WriteStep::Write) {
+        return failure(WriteStep::Write, named, "geschrieben", ENOSPC);
+    }
+    if (!writeAll(temporary.fd(), bytes.substr(0, half))) {
+        return failure(WriteStep::Write, named, "geschrieben", errno);
+    }
+    reach(WriteMoment::HalfWritten);
+    if (!writeAll(temporary.fd(), bytes.substr(half))) {
+        return failure(WriteStep::Write, named, "geschrieben", errno);
+    }
+    if (injectedFailure == WriteStep::Flush) {
+        return failure(WriteStep::Flush, named, "gesichert", EIO);
+    }
+    if (::fsync(temporary.fd()) != 0) {
+        return failure(WriteStep::Flush, named, "gesichert", errno);
+    }
+    reach(WriteMoment::Flushed);
+    if (injectedFailure == WriteStep::Rename) {
+        return failure(WriteStep::Rename, named, "ersetzt", EXDEV);
+    }
+    if (!temporary.giveName(file)) {
+        return failure(WriteStep::Rename, named, "ersetzt", errno);
+    }
+    reach(WriteMoment::BeforeRename);
+    if (!temporary.replace(file)) {
+        return failure(WriteStep::Rename, named, "ersetzt", errno);
+    }
+    reach(WriteMoment::AfterRename);
+    syncDirectory(folderOf(file));
+    return {};
 }
 
 // Opens a regular file for reading and gives its size; -1 for anything else. A FIFO or a device
@@ -182,14 +395,36 @@ InjectedWriteFailure::~InjectedWriteFailure() {
     injectedFailure = previous_;
 }
 
+WriteMomentHook::WriteMomentHook(std::function<void(WriteMoment)> atMoment)
+    : previous_(std::move(momentHook)) {
+    momentHook = std::move(atMoment);
+}
+
+WriteMomentHook::~WriteMomentHook() {
+    momentHook = std::move(previous_);
+}
+
+WithoutUnnamedTemporaryFiles::WithoutUnnamedTemporaryFiles() : previous_(unnamedTemporaryFiles) {
+    unnamedTemporaryFiles = false;
+}
+
+WithoutUnnamedTemporaryFiles::~WithoutUnnamedTemporaryFiles() {
+    unnamedTemporaryFiles = previous_;
+}
+
 void removeStaleTemporaryFiles(const std::filesystem::path& target) {
     const std::optional<std::filesystem::path> file = finalTarget(target);
     if (!file || file->filename().empty()) {
         return;
     }
-    const std::filesystem::path dir = file->parent_path();
+    const std::filesystem::path dir = folderOf(*file);
+    // While another write creates its temporary file, its leftovers wait for the next write.
+    const FolderLock removing(dir, LOCK_EX | LOCK_NB);
+    if (!removing.locked()) {
+        return;
+    }
     const std::string prefix = temporaryPrefix(*file);
-    DIR* folder = ::opendir(dir.empty() ? "." : dir.c_str());
+    DIR* folder = ::opendir(dir.c_str());
     if (folder == nullptr) {
         return;
     }
@@ -208,54 +443,29 @@ void removeStaleTemporaryFiles(const std::filesystem::path& target) {
 }
 
 WriteResult writeFileSafely(const std::filesystem::path& target, std::string_view bytes) {
+    const std::string named = "Die Datei " + target.string();
     const std::optional<std::filesystem::path> file = finalTarget(target);
     if (!file) {
-        return failure(WriteStep::Open, "Die Datei " + target.string() + " kann nicht angelegt werden",
-                       ELOOP);
+        return failure(WriteStep::Open, named, "angelegt", ELOOP);
     }
     if (injectedFailure == WriteStep::Open) {
-        return failure(WriteStep::Open, "Die Datei " + target.string() + " kann nicht angelegt werden",
-                       EACCES);
+        return failure(WriteStep::Open, named, "angelegt", EACCES);
     }
     if (existsAsOtherThanRegularFile(*file)) {
         // A folder, a FIFO or a device (perhaps behind a link) is never replaced by a file.
-        return {WriteStep::Open, "Die Datei " + target.string() + " kann nicht ersetzt werden: " +
-                                     file->string() + " ist keine gewöhnliche Datei"};
+        return {WriteStep::Open,
+                named + " kann nicht ersetzt werden: " + file->string() + " ist keine gewöhnliche Datei"};
+    }
+    if (const int refusal = refusalToReplace(*file); refusal != 0) {
+        return failure(WriteStep::Open, named, "ersetzt", refusal);
     }
     removeStaleTemporaryFiles(*file);
-    const std::filesystem::path dir = file->parent_path();
-    std::string pattern = (dir / (temporaryPrefix(*file) + "XXXXXX")).string();
-    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd < 0) {
-        return failure(WriteStep::Open, "Die Datei " + target.string() + " kann nicht angelegt werden",
-                       errno);
+    TemporaryFile temporary;
+    if (!temporary.create(*file)) {
+        return failure(WriteStep::Open, named, "angelegt", errno);
     }
-    // The lock tells a concurrent write of the same target that this file is no leftover; the
-    // system releases it when the process ends, however it ends.
-    ::flock(fd, LOCK_EX | LOCK_NB);
-    ::fchmod(fd, S_IRUSR | S_IWUSR);
-    const std::filesystem::path temporary = pattern;
-    auto abandon = [&](WriteStep step, const std::string& what, int error) {
-        ::unlink(temporary.c_str());
-        ::close(fd);
-        return failure(step, what, error);
-    };
-    if (injectedFailure == WriteStep::Write || !writeAll(fd, bytes)) {
-        return abandon(WriteStep::Write, "Die Datei " + target.string() + " kann nicht geschrieben werden",
-                       injectedFailure == WriteStep::Write ? ENOSPC : errno);
-    }
-    if (injectedFailure == WriteStep::Flush || ::fsync(fd) != 0) {
-        return abandon(WriteStep::Flush, "Die Datei " + target.string() + " kann nicht gesichert werden",
-                       injectedFailure == WriteStep::Flush ? EIO : errno);
-    }
-    if (injectedFailure == WriteStep::Rename || ::rename(temporary.c_str(), file->c_str()) != 0) {
-        return abandon(WriteStep::Rename, "Die Datei " + target.string() + " kann nicht ersetzt werden",
-                       injectedFailure == WriteStep::Rename ? EXDEV : errno);
-    }
-    syncDirectory(dir);
-    // The content is on the disk (fsync above); closing releases the lock.
-    ::close(fd);
-    return {};
+    reach(WriteMoment::TemporaryCreated);
+    return fillAndPlace(temporary, *file, named, bytes);
 }
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& path) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,9 +22,12 @@ struct WriteResult {
 // Writes `bytes` to a new owner-only file in the target's folder, flushes it to disk and renames
 // it over `target`. On any failure the temporary file is removed and the previous target stays
 // exactly as it was. A target that is a symbolic link keeps the link: the file it leads to is
-// replaced. A folder, a FIFO or a device is never replaced (the write fails at Open). Before writing, the
-// temporary files that killed writes of the same target left behind are removed
-// (`removeStaleTemporaryFiles`).
+// replaced. A folder, a FIFO or a device is never replaced, nor a file the user may not write
+// (the write fails at Open). A file without any write permission counts as one the user may not
+// write, also for root, whom the system would let write it. The temporary file is locked before
+// any other process can see it, so that a concurrent write of the same target never takes it for
+// a leftover. Before writing, the temporary files that killed writes of the same target left
+// behind are removed (`removeStaleTemporaryFiles`).
 WriteResult writeFileSafely(const std::filesystem::path& target, std::string_view bytes);
 
 // The largest file the readers take: far beyond any project or settings file, and small enough
@@ -38,9 +42,10 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path);
 // The first `count` bytes of a file (all of a shorter one), under the rules of `readWholeFile`.
 std::optional<std::string> readFileStart(const std::filesystem::path& path, std::size_t count);
 
-// Removes what killed safe writes of `target` left behind: the hidden files ".<name>.XXXXXX"
-// beside the file a write of `target` replaces, and only those that are the user's own owner-only
-// regular files which no running write holds.
+// Removes what killed safe writes of `target` left behind: the hidden files
+// ".<name>.kalventorianum-XXXXXX" beside the file a write of `target` replaces, and only those that
+// are the user's own owner-only regular files which no running write holds. Another hidden file
+// of the user, however its name is made, stays.
 void removeStaleTemporaryFiles(const std::filesystem::path& target);
 
 // For tests: while an instance lives, every safe write fails at the given step.
@@ -53,6 +58,37 @@ public:
 
 private:
     WriteStep previous_;
+};
+
+// The moments of a safe write, in their order: its locked temporary file exists (on file systems
+// with unnamed files it has no name yet), half of the bytes are written, all are flushed to the
+// disk, the temporary file has its name beside the target, it has replaced the target.
+enum class WriteMoment { TemporaryCreated, HalfWritten, Flushed, BeforeRename, AfterRename };
+
+// For tests: while an instance lives, every safe write calls `atMoment` at each of its moments, so
+// that a test can end the process or let another write run at a chosen point of a write.
+class WriteMomentHook {
+public:
+    explicit WriteMomentHook(std::function<void(WriteMoment)> atMoment);
+    ~WriteMomentHook();
+    WriteMomentHook(const WriteMomentHook&) = delete;
+    WriteMomentHook& operator=(const WriteMomentHook&) = delete;
+
+private:
+    std::function<void(WriteMoment)> previous_;
+};
+
+// For tests: while an instance lives, safe writes create their temporary file under its name at
+// once, as they do on a file system without unnamed files.
+class WithoutUnnamedTemporaryFiles {
+public:
+    WithoutUnnamedTemporaryFiles();
+    ~WithoutUnnamedTemporaryFiles();
+    WithoutUnnamedTemporaryFiles(const WithoutUnnamedTemporaryFiles&) = delete;
+    WithoutUnnamedTemporaryFiles& operator=(const WithoutUnnamedTemporaryFiles&) = delete;
+
+private:
+    bool previous_;
 };
 
 } // namespace platform

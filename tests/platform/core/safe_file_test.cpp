@@ -2,9 +2,11 @@
 
 #include "tests/support/hostile_files.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/write_child.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <optional>
 #include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -127,22 +129,33 @@ TEST(SafeFile, ReadingTheStartGivesAtMostTheBytesAskedFor) {
 
 TEST(SafeFile, AWriteRemovesOnlyTheLeftoversOfKilledWritesOfTheSameTarget) {
     TempDir dir;
-    ownerOnly(dir.write(".a.01.Xy7Q2k", "left behind"));
-    ownerOnly(dir.write(".a.01.000000", "left behind"));
-    const std::set<std::string> others = {".a.01.Xy7Q2",  ".a.01.Xy7Q2kk", ".a.01.Xy-Q2k", ".b.01.Xy7Q2k",
-                                          "a.01.Xy7Q2k",  ".a.01.Xy7Q2k~", ".a.0.Xy7Q2k",  ".a.01.Lnk123",
-                                          ".a.01.Dir123", ".a.01.Mode44",  ".a.01.Inuse1"};
+    ownerOnly(dir.write(".a.01.kalventorianum-Xy7Q2k", "left behind"));
+    ownerOnly(dir.write(".a.01.kalventorianum-000000", "left behind"));
+    const std::set<std::string> others = {
+        ".a.01.backup",                 // the user's own hidden file, shaped like a leftover of old
+        ".a.01.Xy7Q2k",                 // the same
+        ".a.01.kalventorianum-Xy7Q2",   // too short
+        ".a.01.kalventorianum-Xy7Q2kk", // too long
+        ".a.01.kalventorianum-Xy-Q2k",  // no letter or digit
+        ".b.01.kalventorianum-Xy7Q2k",  // another target
+        "a.01.kalventorianum-Xy7Q2k",   // not hidden
+        ".a.0.kalventorianum-Xy7Q2k",   // another target
+        ".a.01.kalventorianum-Lnk123",  // a link
+        ".a.01.kalventorianum-Dir123",  // a folder
+        ".a.01.kalventorianum-Mode44",  // readable by the group
+        ".a.01.kalventorianum-Inuse1",  // held by a running write
+    };
     for (const auto& name : others) {
         ownerOnly(dir.write(name, "not ours to remove"));
     }
-    std::filesystem::remove(dir.file(".a.01.Lnk123"));
-    std::filesystem::create_symlink(dir.file(".b.01.Xy7Q2k"), dir.file(".a.01.Lnk123"));
-    std::filesystem::remove(dir.file(".a.01.Dir123"));
-    std::filesystem::create_directory(dir.file(".a.01.Dir123"));
-    std::filesystem::permissions(dir.file(".a.01.Mode44"), std::filesystem::perms::group_read,
+    std::filesystem::remove(dir.file(".a.01.kalventorianum-Lnk123"));
+    std::filesystem::create_symlink(dir.file(".b.01.kalventorianum-Xy7Q2k"),
+                                    dir.file(".a.01.kalventorianum-Lnk123"));
+    std::filesystem::remove(dir.file(".a.01.kalventorianum-Dir123"));
+    std::filesystem::create_directory(dir.file(".a.01.kalventorianum-Dir123"));
+    std::filesystem::permissions(dir.file(".a.01.kalventorianum-Mode44"), std::filesystem::perms::group_read,
                                  std::filesystem::perm_options::add);
-    // A write of the same target that is still running holds its file.
-    const int running = ::open(dir.file(".a.01.Inuse1").c_str(), O_RDONLY);
+    const int running = ::open(dir.file(".a.01.kalventorianum-Inuse1").c_str(), O_RDONLY);
     ASSERT_EQ(::flock(running, LOCK_EX), 0);
 
     ASSERT_TRUE(writeFileSafely(dir.file("a.01"), "new").ok());
@@ -152,6 +165,133 @@ TEST(SafeFile, AWriteRemovesOnlyTheLeftoversOfKilledWritesOfTheSameTarget) {
     EXPECT_EQ(namesIn(dir.path()), expected);
     EXPECT_EQ(readBytes(dir.file("a.01")), "new");
 }
+
+TEST(SafeFile, AFileTheUserMayNotWriteIsNeverReplaced) {
+    struct Case {
+        const char* what;
+        std::filesystem::perms mode;
+        bool throughLink;
+    };
+    using std::filesystem::perms;
+    // No mode here grants writing to anybody: refused to root as well.
+    const Case cases[] = {
+        {"read-only", perms::owner_read | perms::group_read | perms::others_read, false},
+        {"owner may only read", perms::owner_read, false},
+        {"read and execute", perms::owner_read | perms::owner_exec, false},
+        {"no permission at all", perms::none, false},
+        {"read-only behind a link", perms::owner_read | perms::group_read | perms::others_read, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const auto file = dir.write("a.01", "previous");
+        std::filesystem::permissions(file, c.mode);
+        const auto target = c.throughLink ? dir.file("link.01") : file;
+        if (c.throughLink) {
+            std::filesystem::create_symlink("a.01", target);
+        }
+        const WriteResult result = writeFileSafely(target, "new");
+        EXPECT_EQ(result.failedAt, WriteStep::Open);
+        EXPECT_EQ(result.message,
+                  "Die Datei " + target.string() + " kann nicht ersetzt werden: Permission denied");
+        EXPECT_EQ(readBytes(file), "previous");
+        EXPECT_EQ(std::filesystem::status(file).permissions(), c.mode);
+        EXPECT_EQ(filesIn(dir.path()), c.throughLink ? 2u : 1u);
+    }
+}
+
+TEST(SafeFile, AFileWritableOnlyByTheGroupIsRefusedToItsOwner) {
+    if (testing_support::runningAsRoot()) {
+        GTEST_SKIP() << "root may write a file that grants writing to anybody";
+    }
+    TempDir dir;
+    const auto file = dir.write("a.01", "previous");
+    std::filesystem::permissions(file,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::group_write);
+    EXPECT_EQ(writeFileSafely(file, "new").failedAt, WriteStep::Open);
+    EXPECT_EQ(readBytes(file), "previous");
+}
+
+namespace {
+
+// Both ways a temporary file comes into being: unnamed until it is complete, or, where the file
+// system has no unnamed files, under its name at once.
+class BothTemporaryFiles : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        if (!GetParam()) {
+            named_.emplace();
+        }
+    }
+
+private:
+    std::optional<WithoutUnnamedTemporaryFiles> named_;
+};
+
+std::string modeName(const ::testing::TestParamInfo<bool>& info) {
+    return info.param ? "Unnamed" : "Named";
+}
+
+struct Moment {
+    WriteMoment moment;
+    const char* name;
+};
+constexpr Moment kMoments[] = {{WriteMoment::TemporaryCreated, "temporary file created"},
+                               {WriteMoment::HalfWritten, "half written"},
+                               {WriteMoment::Flushed, "flushed"},
+                               {WriteMoment::BeforeRename, "just before the rename"},
+                               {WriteMoment::AfterRename, "just after the rename"}};
+
+} // namespace
+
+// A write paused at each of its moments while a second write of the same target runs from start to
+// end: the second neither fails nor takes the first one's temporary file for a leftover, and the
+// first then ends as usual.
+TEST_P(BothTemporaryFiles, TwoWritesOfOneTargetAtTheSameTimeBothSucceed) {
+    const testing_support::Watchdog watchdog(20);
+    for (const auto& [moment, name] : kMoments) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        const auto target = dir.write("projekt.00", "previous");
+        testing_support::WriteChild first(moment, testing_support::WriteChild::AtMoment::Wait,
+                                          [&] { return writeFileSafely(target, "first").ok(); });
+        ASSERT_TRUE(first.reachedMoment());
+        const WriteResult second = writeFileSafely(target, "second");
+        EXPECT_TRUE(second.ok()) << second.message;
+        first.goOn();
+        EXPECT_EQ(first.outcome(), testing_support::WriteChild::Outcome::Saved);
+        EXPECT_EQ(readBytes(target), moment == WriteMoment::AfterRename ? "second" : "first");
+        EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"projekt.00"});
+    }
+}
+
+// A write ended at each of its moments leaves the previous or the new file whole, at most its own
+// owner-only temporary file (none while it has no name), and the next write removes that.
+TEST_P(BothTemporaryFiles, AWriteEndedAtAnyMomentLeavesAWholeFileAndNoLastingLeftover) {
+    const testing_support::Watchdog watchdog(20);
+    for (const auto& [moment, name] : kMoments) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        const auto target = dir.write("projekt.00", "previous");
+        testing_support::WriteChild killed(moment, testing_support::WriteChild::AtMoment::End,
+                                           [&] { return writeFileSafely(target, "new content").ok(); });
+        ASSERT_EQ(killed.outcome(), testing_support::WriteChild::Outcome::EndedAtMoment);
+        EXPECT_EQ(readBytes(target), moment == WriteMoment::AfterRename ? "new content" : "previous");
+        const bool named = !GetParam() || moment == WriteMoment::BeforeRename;
+        const std::size_t leftovers = named && moment != WriteMoment::AfterRename ? 1 : 0;
+        EXPECT_EQ(filesIn(dir.path()), 1 + leftovers);
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+            if (entry.path() != target) {
+                EXPECT_EQ(entry.status().permissions(),
+                          std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+            }
+        }
+        ASSERT_TRUE(writeFileSafely(target, "after").ok());
+        EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"projekt.00"});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SafeFile, BothTemporaryFiles, ::testing::Bool(), modeName);
 
 TEST(SafeFile, WritingThroughALinkReplacesItsTargetAndKeepsTheLink) {
     TempDir dir;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/core/safe_file.h"
+
+#include <functional>
+#include <sys/types.h>
+
+namespace testing_support {
+
+// A child process that runs `save` and is stopped at one moment of its (first) safe write: there
+// it either ends as a kill or a crash would end it, or it waits until the test lets it go on.
+// Nothing depends on timing: the test learns through a pipe that the child has reached the moment.
+class WriteChild {
+public:
+    enum class AtMoment { End, Wait };
+    enum class Outcome { EndedAtMoment, Saved, SaveFailed };
+
+    WriteChild(platform::WriteMoment moment, AtMoment what, const std::function<bool()>& save);
+    ~WriteChild(); // ends and reaps a child that still runs
+    WriteChild(const WriteChild&) = delete;
+    WriteChild& operator=(const WriteChild&) = delete;
+
+    // Blocks until a waiting child has reached its moment; false when it ended without reaching it.
+    bool reachedMoment();
+    // Lets a waiting child go on.
+    void goOn();
+    // Blocks until the child has ended.
+    Outcome outcome();
+
+private:
+    pid_t pid_ = -1;
+    int reached_ = -1; // read end: one byte when the child waits at its moment
+    int goOn_ = -1;    // write end: one byte lets it go on
+};
+
+} // namespace testing_support
