@@ -4,6 +4,7 @@
 #include "platform/core/safe_file.h"
 
 #include <climits>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -42,19 +43,15 @@ std::string oneLine(std::string text) {
     return text;
 }
 
-std::vector<std::string> readLines(const std::filesystem::path& file) {
+std::vector<std::string> splitLines(const std::string& bytes) {
     std::vector<std::string> lines;
-    const auto bytes = readWholeFile(file);
-    if (!bytes) {
-        return lines;
-    }
     std::size_t start = 0;
-    while (start < bytes->size()) {
-        auto end = bytes->find('\n', start);
+    while (start < bytes.size()) {
+        auto end = bytes.find('\n', start);
         if (end == std::string::npos) {
-            end = bytes->size();
+            end = bytes.size();
         }
-        std::string line = bytes->substr(start, end - start);
+        std::string line = bytes.substr(start, end - start);
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
@@ -62,6 +59,26 @@ std::vector<std::string> readLines(const std::filesystem::path& file) {
         start = end + 1;
     }
     return lines;
+}
+
+// The lines of the file; none when it is missing or cannot be read.
+std::vector<std::string> readLines(const std::filesystem::path& file) {
+    const auto bytes = readWholeFile(file);
+    return bytes ? splitLines(*bytes) : std::vector<std::string>{};
+}
+
+// The lines of the file a key is written into: none for a file that does not exist yet, nothing
+// for one that exists but cannot be read (no permission, above the reading limit, no regular
+// file), which the write must not replace by the one key.
+std::optional<std::vector<std::string>> linesToUpdate(const std::filesystem::path& file) {
+    if (const auto bytes = readWholeFile(file)) {
+        return splitLines(*bytes);
+    }
+    std::error_code error;
+    if (std::filesystem::status(file, error).type() == std::filesystem::file_type::not_found) {
+        return std::vector<std::string>{};
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> sectionName(const std::string& line) {
@@ -141,7 +158,11 @@ bool writePrivateProfileString(const std::string& sectionText, const std::string
                                const std::string& value, const std::filesystem::path& file) {
     const std::string section = oneLine(sectionText);
     const std::string key = oneLine(keyText);
-    std::vector<std::string> lines = readLines(file);
+    std::optional<std::vector<std::string>> existing = linesToUpdate(file);
+    if (!existing) {
+        return false;
+    }
+    std::vector<std::string>& lines = *existing;
     const std::string wantedSection = folded(section);
     const std::string wantedKey = folded(key);
     const std::string newLine = key + "=" + oneLine(value);

@@ -21,7 +21,9 @@ int getPrivateProfileInt(const std::string& section, const std::string& key, int
 
 // Sets the key, adding the section and the key where missing; the file is written safely.
 // A line break in the section, the key or the value is written as "_", so that one call writes
-// exactly one line. Returns false when the file could not be written.
+// exactly one line. Returns false when the file could not be written; an existing file that
+// cannot be read (no permission, larger than the reading limit) or may not be written is left as
+// it was.
 bool writePrivateProfileString(const std::string& section, const std::string& key, const std::string& value,
                                const std::filesystem::path& file);
 

@@ -1,9 +1,12 @@
 #include "platform/core/profile.h"
+#include "platform/core/safe_file.h"
 
 #include "tests/support/hostile_files.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 using namespace platform;
 using testing_support::readBytes;
@@ -79,5 +82,42 @@ TEST(Profile, ASettingsFileThatIsNoRegularFileGivesTheDefaults) {
     for (const auto& hostile : testing_support::hostilePaths(dir)) {
         EXPECT_EQ(getPrivateProfileString("Optionen", "k", "def", 100, hostile.path), "def") << hostile.what;
         EXPECT_EQ(getPrivateProfileInt("Optionen", "k", 7, hostile.path), 7) << hostile.what;
+    }
+}
+
+TEST(Profile, WritingAKeyNeverReplacesAFileThatCannotBeReadOrWritten) {
+    using std::filesystem::perms;
+    struct Case {
+        const char* what;
+        std::uintmax_t size; // the file is extended to this size when it is larger than its text
+        perms mode;
+        bool alsoForRoot;
+    };
+    const std::string text = "[Optionen]\nStartdialog=1\n[Eigene]\nNotiz=bleibt\n";
+    const Case cases[] = {
+        {"above the reading limit", kMaxReadBytes + 1, perms::owner_read | perms::owner_write, true},
+        {"read-only", 0, perms::owner_read | perms::group_read | perms::others_read, true},
+        {"no read permission", 0, perms::owner_write, false}, // root may read it, so nothing is lost
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.alsoForRoot && testing_support::runningAsRoot()) {
+            continue;
+        }
+        TempDir dir;
+        const auto file = dir.write("Quastor2000.ini", text);
+        if (c.size > 0) {
+            std::filesystem::resize_file(file, c.size);
+        }
+        std::filesystem::permissions(file, c.mode);
+        const std::uintmax_t size = std::filesystem::file_size(file);
+        EXPECT_FALSE(writePrivateProfileString("Optionen", "Startdialog", "0", file));
+        EXPECT_EQ(std::filesystem::file_size(file), size);
+        EXPECT_EQ(std::filesystem::status(file).permissions(), c.mode);
+        std::filesystem::permissions(file, perms::owner_read);
+        std::ifstream in(file, std::ios::binary);
+        std::string start(text.size(), '\0');
+        in.read(start.data(), static_cast<std::streamsize>(start.size()));
+        EXPECT_EQ(start, text);
     }
 }
