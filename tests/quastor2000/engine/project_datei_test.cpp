@@ -474,6 +474,25 @@ TEST_F(ProjectDatei, AFailedSaveKeepsThePreviousFileAndTheModifiedFlag) {
     }
 }
 
+TEST_F(ProjectDatei, AReadOnlyFileIsNotReplacedAndTheErrorNamesIt) {
+    const auto pfad = ordner.file("Steuer.00");
+    ASSERT_TRUE(projekt->Speichere(pfad));
+    const std::string vorher = readBytes(pfad);
+    using std::filesystem::perms;
+    const auto nurLesen = perms::owner_read | perms::group_read | perms::others_read;
+    std::filesystem::permissions(pfad, nurLesen);
+    Fuelle();
+    for (const char* pw : {"", "geheim1"}) {
+        quastor::AktuellesPasswort = pw;
+        EXPECT_FALSE(projekt->Speichere(pfad));
+        EXPECT_TRUE(projekt->IsModified());
+        EXPECT_EQ(projekt->LetzterFehler(),
+                  "Die Datei " + pfad.string() + " kann nicht ersetzt werden: Permission denied");
+        EXPECT_EQ(readBytes(pfad), vorher);
+        EXPECT_EQ(std::filesystem::status(pfad).permissions(), nurLesen);
+    }
+}
+
 TEST_F(ProjectDatei, TemporaryNames) {
     EXPECT_EQ(Project::TemporaererName("/a/Steuer.00"), "/a/Steuer.tmp");
     EXPECT_EQ(Project::TemporaererName("/a/Steuer.dat"), "/a/Steuer.dat.tmp");

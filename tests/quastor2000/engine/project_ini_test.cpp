@@ -84,6 +84,22 @@ TEST_F(ProjectIni, InputCheckingSwitchedOffByHandStaysOff) {
     EXPECT_EQ(Lies("Optionen", "Eingabe-Überwachen"), "0");
 }
 
+TEST_F(ProjectIni, AReadOnlySettingsFileStaysAsItWasWhenTheProjectCloses) {
+    using std::filesystem::perms;
+    const std::string text = "[Optionen]\r\nPixelPerCM=118\r\n";
+    std::filesystem::copy_file(benutzer.write("vorlage", text), Project::IniPfad());
+    const auto nurLesen = perms::owner_read | perms::group_read | perms::others_read;
+    std::filesystem::permissions(Project::IniPfad(), nurLesen);
+    {
+        Project projekt(1);
+        EXPECT_EQ((*projekt.Optionen)[Option::PixelPerCM], 118);
+        projekt.SetVerzeichnis("/anderswo");
+        EXPECT_FALSE(projekt.SchreibeIni());
+    }
+    EXPECT_EQ(testing_support::readBytes(Project::IniPfad()), text);
+    EXPECT_EQ(std::filesystem::status(Project::IniPfad()).permissions(), nurLesen);
+}
+
 } // namespace
 
 TEST_F(ProjectIni, ASettingsFileThatIsNoRegularFileGivesTheDefaults) {

@@ -124,6 +124,25 @@ TEST_F(DateiTest, SaveUnderAnExistingNameWritesWithoutADialog) {
     EXPECT_EQ(wnd->Dateiname(), anders.string());
 }
 
+TEST_F(DateiTest, SavingOntoAReadOnlyFileIsRefusedWithAMessageNamingIt) {
+    Starte();
+    const fs::path pfad = dir.file("schreibgeschuetzt.00");
+    SpeichereNeu(pfad, "");
+    const std::string vorher = testing_support::readBytes(pfad);
+    const auto nurLesen = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(pfad, nurLesen);
+    Tippe(QStringLiteral("X"));
+    dienste.messages.clear();
+    wnd->EvCommand(befehl::Speichern);
+    ASSERT_EQ(dienste.messages.size(), 1u);
+    EXPECT_EQ(dienste.messages[0].text, "Das Projekt konnte nicht gespeichert werden:\n" + pfad.string() +
+                                            "\nDie Datei " + pfad.string() +
+                                            " kann nicht ersetzt werden: Permission denied");
+    EXPECT_TRUE(AktuellesProjekt->IsModified());
+    EXPECT_EQ(testing_support::readBytes(pfad), vorher);
+    EXPECT_EQ(fs::status(pfad).permissions(), nurLesen);
+}
+
 TEST_F(DateiTest, ProtectedRoundTripAndTheWrongPasswordLoop) {
     Starte();
     const fs::path pfad = dir.file("geschuetzt.00");

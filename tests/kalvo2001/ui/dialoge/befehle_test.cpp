@@ -117,6 +117,28 @@ TEST_F(BefehleTest, AFailedSaveIsReportedAndLeavesTheProjectUnsaved) {
     EXPECT_EQ(testing_support::readBytes(alt), vorher);
 }
 
+TEST_F(BefehleTest, AReadOnlyFileIsNotReplacedAndTheMessageNamesIt) {
+    for (const char* passwort : {"", "geheim1"}) {
+        SCOPED_TRACE(passwort);
+        fenster.passwort = passwort;
+        Eingeben();
+        const fs::path datei = Speichern(std::string("schreibgeschuetzt") + passwort + ".01");
+        const std::string vorher = testing_support::readBytes(datei);
+        fs::permissions(datei, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        Eingeben("Neu");
+        fenster.dienste.messages.clear();
+        EXPECT_FALSE(befehle.FileSaveExecute());
+        EXPECT_FALSE(fenster.projekt.GetGespeichert());
+        ASSERT_EQ(fenster.dienste.messages.size(), 1u);
+        EXPECT_EQ(fenster.dienste.messages[0].text,
+                  "Die Datei \"" + datei.string() + "\" konnte nicht gespeichert werden.\nDie Datei " +
+                      datei.string() + " kann nicht ersetzt werden: Permission denied");
+        EXPECT_EQ(testing_support::readBytes(datei), vorher);
+        EXPECT_EQ(fs::status(datei).permissions(),
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    }
+}
+
 TEST_F(BefehleTest, TheSaveQuestionCancelYesAndNo) {
     Eingeben();
     // Cancel ends New; the project stays.
