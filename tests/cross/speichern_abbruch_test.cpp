@@ -1,5 +1,6 @@
-// Saves ended at random moments, as a crash or a kill ends them: the target is always the complete
-// old or the complete new file, and no temporary file piles up beside it.
+// Saves of both programs ended at chosen moments of their safe write, as a crash or a kill ends
+// them there: the target is always the complete old or the complete new file, and what a killed
+// save leaves beside it goes with the next save. A short part ends saves at random moments.
 #include "kalvo2001/data/open_save.h"
 #include "platform/core/safe_file.h"
 #include "quastor2000/engine/globale.h"
@@ -8,6 +9,7 @@
 #include "tests/quastor2000/engine/engine_test.h"
 #include "tests/support/fake_hauptfenster.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/write_child.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +26,23 @@
 
 namespace {
 
-constexpr int kRunden = 100;
-
+using platform::WriteMoment;
 using testing_support::readBytes;
+using testing_support::WriteChild;
+
+// Rounds of the random part, and the longest wait before its kill.
+constexpr int kZufallsRunden = 8;
+constexpr auto kLaengstesWarten = std::chrono::milliseconds(500);
+
+struct Moment {
+    WriteMoment moment;
+    const char* name;
+};
+constexpr Moment kMomente[] = {{WriteMoment::TemporaryCreated, "temporary file created"},
+                               {WriteMoment::HalfWritten, "half written"},
+                               {WriteMoment::Flushed, "flushed"},
+                               {WriteMoment::BeforeRename, "just before the rename"},
+                               {WriteMoment::AfterRename, "just after the rename"}};
 
 // The temporary files that safe writes of the target leave when they are killed.
 std::vector<std::filesystem::path> Zwischendateien(const std::filesystem::path& ziel) {
@@ -45,86 +61,65 @@ bool NurEigentuemer(const std::filesystem::path& datei) {
     return ::stat(datei.c_str(), &st) == 0 && (st.st_mode & 077) == 0;
 }
 
-using Uhr = std::chrono::steady_clock;
-
-// Waits until a temporary file other than `bekannt` appears beside the target, at most `frist`.
-bool WarteAufNeueZwischendatei(const std::filesystem::path& ziel,
-                               const std::vector<std::filesystem::path>& bekannt, Uhr::duration frist) {
-    const auto ende = Uhr::now() + frist;
-    while (Uhr::now() < ende) {
-        for (const auto& datei : Zwischendateien(ziel)) {
-            if (std::find(bekannt.begin(), bekannt.end(), datei) == bekannt.end()) {
-                return true;
-            }
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+// What a killed save may leave: the complete old or new target and at most its own owner-only
+// temporary file.
+void PruefeReste(const std::filesystem::path& ziel, const std::string& alt, const std::string& neu) {
+    const std::string jetzt = readBytes(ziel);
+    EXPECT_TRUE(jetzt == alt || jetzt == neu) << "a damaged target";
+    const auto reste = Zwischendateien(ziel);
+    EXPECT_LE(reste.size(), 1u) << "temporary files pile up";
+    for (const auto& rest : reste) {
+        EXPECT_TRUE(NurEigentuemer(rest)) << rest;
     }
-    return false;
 }
 
-// Kills, round after round, a child process that saves two versions of a large project to the
-// target in turn; `speichern` writes version 0 or 1. Every other round the kill comes at a random
-// moment of the child's run, the others at a random moment after a save began to write its
-// temporary file (building the text takes most of a save).
+// `speichern` writes version 0 or 1 of a large project to the target. A child saving version 1
+// is ended at each moment of its write; then at random moments of saves in a row.
 void AbbrechenUndPruefen(const std::filesystem::path& ziel, const std::function<bool(int)>& speichern) {
-    ASSERT_TRUE(speichern(0));
-    const std::string alt = readBytes(ziel);
-    const auto beginn = Uhr::now();
     ASSERT_TRUE(speichern(1));
-    const auto dauer = Uhr::now() - beginn;
     const std::string neu = readBytes(ziel);
+    const auto beginn = std::chrono::steady_clock::now();
+    ASSERT_TRUE(speichern(0));
+    const auto dauer = std::chrono::steady_clock::now() - beginn;
+    const std::string alt = readBytes(ziel);
     ASSERT_GT(alt.size(), 500'000u); // a declaration holds a few kilobytes
     ASSERT_NE(alt, neu);
-    const auto schreibBeginn = Uhr::now();
-    ASSERT_TRUE(platform::writeFileSafely(ziel, neu).ok());
-    const auto schreibDauer = Uhr::now() - schreibBeginn;
+
+    for (const auto& [moment, name] : kMomente) {
+        SCOPED_TRACE(name);
+        WriteChild kind(moment, WriteChild::AtMoment::End, [&] { return speichern(1); });
+        ASSERT_EQ(kind.outcome(), WriteChild::Outcome::EndedAtMoment);
+        EXPECT_EQ(readBytes(ziel) == neu, moment == WriteMoment::AfterRename);
+        PruefeReste(ziel, alt, neu);
+        ASSERT_TRUE(speichern(0));
+        EXPECT_TRUE(Zwischendateien(ziel).empty());
+        EXPECT_EQ(readBytes(ziel), alt);
+    }
 
     std::mt19937 zufall(19);
-    auto irgendwann = [&](Uhr::duration bis) {
-        const auto mikro = std::chrono::duration_cast<std::chrono::microseconds>(bis).count();
-        return std::chrono::microseconds(std::uniform_int_distribution<long>(0, mikro)(zufall));
-    };
-    int mitZwischendatei = 0;
+    const auto bis = std::chrono::duration_cast<std::chrono::microseconds>(std::min<std::chrono::nanoseconds>(
+        dauer, std::chrono::duration_cast<std::chrono::nanoseconds>(kLaengstesWarten)));
     const pid_t eltern = ::getpid();
-    // On a busy machine a save may finish before the kill lands: then more rounds are run until
-    // enough kills hit a save while it wrote, up to five times the usual number.
-    auto weiter = [&](int runde) {
-        return runde < kRunden || (mitZwischendatei <= kRunden / 10 && runde < 5 * kRunden);
-    };
-    for (int runde = 0; weiter(runde); ++runde) {
-        const auto bekannt = Zwischendateien(ziel);
+    for (int runde = 0; runde < kZufallsRunden; ++runde) {
+        SCOPED_TRACE(runde);
         const pid_t kind = ::fork();
         ASSERT_GE(kind, 0);
         if (kind == 0) {
             ::prctl(PR_SET_PDEATHSIG, SIGKILL); // never outlives the test
-            for (int i = 0; i < 10'000 && ::getppid() == eltern; ++i) {
+            for (int i = 0; ::getppid() == eltern; ++i) {
                 speichern(i % 2);
             }
             ::_exit(0);
         }
-        if (runde % 2 == 0) {
-            std::this_thread::sleep_for(irgendwann(dauer));
-        } else if (WarteAufNeueZwischendatei(ziel, bekannt, 4 * dauer)) {
-            std::this_thread::sleep_for(irgendwann(schreibDauer / 2));
-        }
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<long>(0, 2 * bis.count())(zufall)));
         ::kill(kind, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(kind, &status, 0), kind);
-        const std::string jetzt = readBytes(ziel);
-        ASSERT_TRUE(jetzt == alt || jetzt == neu) << "round " << runde << ": a damaged target";
-        const auto reste = Zwischendateien(ziel);
-        ASSERT_LE(reste.size(), 1u) << "round " << runde << ": temporary files pile up";
-        for (const auto& rest : reste) {
-            EXPECT_TRUE(NurEigentuemer(rest)) << rest;
-        }
-        mitZwischendatei += static_cast<int>(reste.size() == 1 && reste != bekannt); // this child's
+        ASSERT_EQ(::waitpid(kind, nullptr, 0), kind);
+        PruefeReste(ziel, alt, neu);
     }
     ASSERT_TRUE(speichern(0));
     EXPECT_TRUE(Zwischendateien(ziel).empty());
     EXPECT_EQ(readBytes(ziel), alt);
-    // Many kills hit a save while it wrote (most of the rounds that wait for it), or the test would
-    // prove little.
-    EXPECT_GT(mitZwischendatei, kRunden / 10);
 }
 
 class SpeichernAbbruch : public testing_support::EngineTest {};
