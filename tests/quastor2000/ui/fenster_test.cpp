@@ -42,7 +42,7 @@ TEST(ProgrammStart, APitVoxLeftBehindByACrashIsRemoved) {
     testing_support::TempDir programm;
     platform::setProgramDirectoryOverride(programm.path());
     const auto pitVox = programm.write("pit.vox", "Kalventorianum 2000\r\n[Projekt]\r\n");
-    const auto halb = programm.write(".pit.vox.Qz81aB", "Kalventorianum 2000\r\n[Pro");
+    const auto halb = programm.write(".pit.vox.kalventorianum-Qz81aB", "Kalventorianum 2000\r\n[Pro");
     std::filesystem::permissions(halb,
                                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     const auto fremd = programm.write("pit.vox.bak", "bleibt");

@@ -338,7 +338,7 @@ TEST_F(SchnittstelleTest, ARunHandsOverAPlainOwnerOnlyPitVoxAndLeavesNothingBehi
 
 TEST_F(SchnittstelleTest, APitVoxLeftBehindByACrashIsRemovedWhenTheProgramStarts) {
     std::ofstream(PitVox()) << "Kalventorianum 2001\r\n[Projekt]\r\n";
-    const fs::path halb = programm.write(".pit.vox.k3Xq9Z", "Kalventorianum 2001\r\n[Pro");
+    const fs::path halb = programm.write(".pit.vox.kalventorianum-k3Xq9Z", "Kalventorianum 2001\r\n[Pro");
     fs::permissions(halb, fs::perms::owner_read | fs::perms::owner_write);
     const kalvo::Schnittstelle beimStart{fenster, fenster, punkte};
     EXPECT_FALSE(fs::exists(PitVox()));
