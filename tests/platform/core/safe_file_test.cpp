@@ -194,9 +194,10 @@ TEST(SafeFile, AFileTheUserMayNotWriteIsNeverReplaced) {
         EXPECT_EQ(result.failedAt, WriteStep::Open);
         EXPECT_EQ(result.message,
                   "Die Datei " + target.string() + " kann nicht ersetzt werden: Permission denied");
-        EXPECT_EQ(readBytes(file), "previous");
         EXPECT_EQ(std::filesystem::status(file).permissions(), c.mode);
         EXPECT_EQ(filesIn(dir.path()), c.throughLink ? 2u : 1u);
+        std::filesystem::permissions(file, perms::owner_read, std::filesystem::perm_options::add);
+        EXPECT_EQ(readBytes(file), "previous");
     }
 }
 
