@@ -34,16 +34,6 @@ using testing_support::WriteChild;
 constexpr int kZufallsRunden = 8;
 constexpr auto kLaengstesWarten = std::chrono::milliseconds(500);
 
-struct Moment {
-    WriteMoment moment;
-    const char* name;
-};
-constexpr Moment kMomente[] = {{WriteMoment::TemporaryCreated, "temporary file created"},
-                               {WriteMoment::HalfWritten, "half written"},
-                               {WriteMoment::Flushed, "flushed"},
-                               {WriteMoment::BeforeRename, "just before the rename"},
-                               {WriteMoment::AfterRename, "just after the rename"}};
-
 // The temporary files that safe writes of the target leave when they are killed.
 std::vector<std::filesystem::path> Zwischendateien(const std::filesystem::path& ziel) {
     const std::string anfang = "." + ziel.filename().string() + ".";
@@ -85,7 +75,7 @@ void AbbrechenUndPruefen(const std::filesystem::path& ziel, const std::function<
     ASSERT_GT(alt.size(), 500'000u); // a declaration holds a few kilobytes
     ASSERT_NE(alt, neu);
 
-    for (const auto& [moment, name] : kMomente) {
+    for (const auto& [moment, name] : testing_support::kWriteMoments) {
         SCOPED_TRACE(name);
         WriteChild kind(moment, WriteChild::AtMoment::End, [&] { return speichern(1); });
         ASSERT_EQ(kind.outcome(), WriteChild::Outcome::EndedAtMoment);
@@ -97,8 +87,8 @@ void AbbrechenUndPruefen(const std::filesystem::path& ziel, const std::function<
     }
 
     std::mt19937 zufall(19);
-    const auto bis = std::chrono::duration_cast<std::chrono::microseconds>(std::min<std::chrono::nanoseconds>(
-        dauer, std::chrono::duration_cast<std::chrono::nanoseconds>(kLaengstesWarten)));
+    const auto bis = std::min(std::chrono::duration_cast<std::chrono::microseconds>(dauer),
+                              std::chrono::microseconds(kLaengstesWarten));
     const pid_t eltern = ::getpid();
     for (int runde = 0; runde < kZufallsRunden; ++runde) {
         SCOPED_TRACE(runde);

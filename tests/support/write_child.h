@@ -7,6 +7,18 @@
 
 namespace testing_support {
 
+// Every moment of a safe write, with its name for a test's trace.
+struct NamedWriteMoment {
+    platform::WriteMoment moment;
+    const char* name;
+};
+inline constexpr NamedWriteMoment kWriteMoments[] = {
+    {platform::WriteMoment::TemporaryCreated, "temporary file created"},
+    {platform::WriteMoment::HalfWritten, "half written"},
+    {platform::WriteMoment::Flushed, "flushed"},
+    {platform::WriteMoment::BeforeRename, "just before the rename"},
+    {platform::WriteMoment::AfterRename, "just after the rename"}};
+
 // A child process that runs `save` and is stopped at one moment of its (first) safe write: there
 // it either ends as a kill or a crash would end it, or it waits until the test lets it go on.
 // Nothing depends on timing: the test learns through a pipe that the child has reached the moment.

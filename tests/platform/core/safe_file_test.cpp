@@ -233,16 +233,6 @@ std::string modeName(const ::testing::TestParamInfo<bool>& info) {
     return info.param ? "Unnamed" : "Named";
 }
 
-struct Moment {
-    WriteMoment moment;
-    const char* name;
-};
-constexpr Moment kMoments[] = {{WriteMoment::TemporaryCreated, "temporary file created"},
-                               {WriteMoment::HalfWritten, "half written"},
-                               {WriteMoment::Flushed, "flushed"},
-                               {WriteMoment::BeforeRename, "just before the rename"},
-                               {WriteMoment::AfterRename, "just after the rename"}};
-
 } // namespace
 
 // A write paused at each of its moments while a second write of the same target runs from start to
@@ -250,7 +240,7 @@ constexpr Moment kMoments[] = {{WriteMoment::TemporaryCreated, "temporary file c
 // first then ends as usual.
 TEST_P(BothTemporaryFiles, TwoWritesOfOneTargetAtTheSameTimeBothSucceed) {
     const testing_support::Watchdog watchdog(20);
-    for (const auto& [moment, name] : kMoments) {
+    for (const auto& [moment, name] : testing_support::kWriteMoments) {
         SCOPED_TRACE(name);
         TempDir dir;
         const auto target = dir.write("projekt.00", "previous");
@@ -270,7 +260,7 @@ TEST_P(BothTemporaryFiles, TwoWritesOfOneTargetAtTheSameTimeBothSucceed) {
 // owner-only temporary file (none while it has no name), and the next write removes that.
 TEST_P(BothTemporaryFiles, AWriteEndedAtAnyMomentLeavesAWholeFileAndNoLastingLeftover) {
     const testing_support::Watchdog watchdog(20);
-    for (const auto& [moment, name] : kMoments) {
+    for (const auto& [moment, name] : testing_support::kWriteMoments) {
         SCOPED_TRACE(name);
         TempDir dir;
         const auto target = dir.write("projekt.00", "previous");
