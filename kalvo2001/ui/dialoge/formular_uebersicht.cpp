@@ -337,16 +337,20 @@ void FormularUebersicht::MantelbogenZeigenWennBetroffen(int formular, int exempl
     }
 }
 
+// An exemplar without entries goes at once; one with entries only when the user says Yes.
+bool FormularUebersicht::EntfernenBestaetigt(const std::string& text, int formular, int exemplar) {
+    return !fenster_.GetProjekt().FormularHatInhalt(formular, exemplar) ||
+           fenster_.Dienste().messageBox("Möchten Sie " + text + " wirklich löschen?", kProgrammTitel,
+                                         platform::Buttons::YesNo,
+                                         platform::Icon::Question) == platform::Answer::Yes;
+}
+
 void FormularUebersicht::EntfernenNachFrage(const std::string& text, int formular, int exemplar) {
-    Projekt& projekt = fenster_.GetProjekt();
-    if (projekt.FormularHatInhalt(formular, exemplar) &&
-        fenster_.Dienste().messageBox("Möchten Sie " + text + " wirklich löschen?", kProgrammTitel,
-                                      platform::Buttons::YesNo,
-                                      platform::Icon::Question) != platform::Answer::Yes) {
+    if (!EntfernenBestaetigt(text, formular, exemplar)) {
         return;
     }
     fenster_.FormularWechsel(kMantelbogen, 0, 0);
-    projekt.FormularEntfernen(formular, exemplar);
+    fenster_.GetProjekt().FormularEntfernen(formular, exemplar);
 }
 
 void FormularUebersicht::FormularHinzufuegenEntfernen(QTreeWidget* quelle, QTreeWidget* ziel,
@@ -384,13 +388,14 @@ void FormularUebersicht::ImDialogHinzufuegen(const std::string& text) {
     }
 }
 
-// The dialog removes without a question. A removed or renumbered exemplar whose page is shown
-// makes way for Mantelbogen page 0 first, so that no field is stored into a wrong exemplar.
+// The dialog asks as the main window does before an exemplar with entries goes (its box stands
+// over the dialog, which is the modal window then). A removed or renumbered exemplar whose page is
+// shown makes way for Mantelbogen page 0 first, so that no field is stored into a wrong exemplar.
 void FormularUebersicht::ImDialogEntfernen(const std::string& text) {
     int art = -1;
     int ex = 0;
     FormularAusAnzeigeName(GetDefine(), text, art, ex);
-    if (art < 0) {
+    if (art < 0 || !EntfernenBestaetigt(text, art, ex)) {
         return;
     }
     if (art != kMantelbogen) {

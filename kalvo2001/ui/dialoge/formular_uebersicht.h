@@ -97,6 +97,7 @@ private:
     void VeralteteEntfernen();
     void ImDialogHinzufuegen(const std::string& text);
     void ImDialogEntfernen(const std::string& text);
+    bool EntfernenBestaetigt(const std::string& text, int formular, int exemplar);
     void EntfernenNachFrage(const std::string& text, int formular, int exemplar);
     void MantelbogenZeigenWennBetroffen(int formular, int exemplar);
     static void AuswahlAufheben(QTreeWidget* baum);
