@@ -216,18 +216,23 @@ const QIcon& FormularUebersicht::Bild(int bild) const {
     return bild == kBildMitInhalt ? bildMitInhalt_ : bildLeer_;
 }
 
-void FormularUebersicht::Einfuegen(QTreeWidget* baum, int formular, int exemplar) {
+void FormularUebersicht::BildSetzen(QTreeWidgetItem* knoten, int bild) const {
+    knoten->setData(0, Qt::UserRole, bild);
+    knoten->setIcon(0, Bild(bild));
+}
+
+QTreeWidgetItem* FormularUebersicht::Einfuegen(QTreeWidget* baum, int formular, int exemplar) {
     const Define& define = GetDefine();
     const int position = UebersichtPosition(define, baum, formular, exemplar);
     auto* knoten = new QTreeWidgetItem(
         QStringList{QString::fromStdString(FormularAnzeigeName(define, formular, exemplar))});
-    knoten->setData(0, Qt::UserRole, kBildLeer);
-    knoten->setIcon(0, Bild(kBildLeer));
+    BildSetzen(knoten, kBildLeer);
     if (position < baum->topLevelItemCount()) {
         baum->insertTopLevelItem(position, knoten);
     } else {
         baum->addTopLevelItem(knoten);
     }
+    return knoten;
 }
 
 void FormularUebersicht::BaumAufbauen() {
@@ -244,19 +249,15 @@ void FormularUebersicht::BaumAufbauen() {
             Einfuegen(weitere_, art, 0);
         }
         for (int ex = 0; ex <= letztes; ++ex) {
-            const std::vector<QTreeWidgetItem*> knoten =
-                Knoten(verwendet_, FormularAnzeigeName(define, art, ex));
+            std::vector<QTreeWidgetItem*> knoten = Knoten(verwendet_, FormularAnzeigeName(define, art, ex));
             if (knoten.empty()) {
-                Einfuegen(verwendet_, art, ex);
-                continue;
+                knoten.push_back(Einfuegen(verwendet_, art, ex));
             }
-            bool inhalt = false;
-            for (int seite = 0; seite <= define.GetLetzteSeite(art); ++seite) {
-                inhalt = inhalt || projekt.FormularSeiteHatInhalt(art, ex, seite);
-            }
+            // A node made here (after Open or the take-over every node is new) shows at once
+            // whether its exemplar holds entries.
+            const int bild = projekt.FormularHatInhalt(art, ex) ? kBildMitInhalt : kBildLeer;
             for (QTreeWidgetItem* k : knoten) {
-                k->setData(0, Qt::UserRole, inhalt ? kBildMitInhalt : kBildLeer);
-                k->setIcon(0, Bild(inhalt ? kBildMitInhalt : kBildLeer));
+                BildSetzen(k, bild);
             }
         }
     }

@@ -92,7 +92,8 @@ private:
     bool Tor();
     const Define& GetDefine() const;
     std::vector<QTreeWidgetItem*> Knoten(QTreeWidget* baum, const std::string& text) const;
-    void Einfuegen(QTreeWidget* baum, int formular, int exemplar);
+    QTreeWidgetItem* Einfuegen(QTreeWidget* baum, int formular, int exemplar);
+    void BildSetzen(QTreeWidgetItem* knoten, int bild) const;
     void BaumAufbauen();
     void VeralteteEntfernen();
     void ImDialogHinzufuegen(const std::string& text);

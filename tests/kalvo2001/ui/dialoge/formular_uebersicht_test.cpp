@@ -192,6 +192,42 @@ TEST_F(UebersichtTest, RemovingTheSecondOfThreeRenumbersTheThirdAfterTheQuestion
     EXPECT_EQ(fenster.projekt.GetFeldInhalt(kalvo::kAnlageV, 1, 0, "1100010101"), "dritte");
 }
 
+TEST_F(UebersichtTest, ANodeMadeByTheRebuildShowsAtOnceWhetherItsExemplarHoldsEntries) {
+    // What Open and the take-over leave: exemplars the trees have no node for yet, some with
+    // entries on a later page only.
+    fenster.projekt.ExemplareBisErzeugen(kalvo::kAnlageN, 0);
+    fenster.projekt.SetFeldInhalt(kalvo::kAnlageN, 0, 1, "1020440201", "310");
+    fenster.projekt.ExemplareBisErzeugen(kalvo::kAnlageKAP, 0);
+    fenster.projekt.ExemplareBisErzeugen(kalvo::kAnlageKinder, 1);
+    fenster.projekt.SetFeldInhalt(kalvo::kAnlageKinder, 1, 5, "1051100111", "0101");
+    uebersicht.Aktualisieren();
+    struct Fall {
+        const char* knoten;
+        int bild;
+    };
+    const Fall faelle[] = {{"Anlage N (Stpfl./Ehemann)", kalvo::kBildMitInhalt},
+                           {"Anlage KAP", kalvo::kBildLeer},
+                           {"Anlage Kinder", kalvo::kBildLeer},
+                           {"Anlage Kinder (2)", kalvo::kBildMitInhalt}};
+    for (const Fall& fall : faelle) {
+        QTreeWidgetItem* knoten = Knoten(verwendet, fall.knoten);
+        ASSERT_NE(knoten, nullptr) << fall.knoten;
+        EXPECT_EQ(knoten->data(0, Qt::UserRole).toInt(), fall.bild) << fall.knoten;
+    }
+    // The two images differ.
+    EXPECT_NE(Knoten(verwendet, "Anlage N (Stpfl./Ehemann)")->icon(0).cacheKey(),
+              Knoten(verwendet, "Anlage KAP")->icon(0).cacheKey());
+
+    // The dialog's trees, made afresh, show the same.
+    kalvo::TdlgFormularAuswahl dialog(fenster, fenster);
+    dialog.show();
+    for (const Fall& fall : faelle) {
+        QTreeWidgetItem* knoten = Knoten(*dialog.trvFormularAuswahl(), fall.knoten);
+        ASSERT_NE(knoten, nullptr) << fall.knoten;
+        EXPECT_EQ(knoten->data(0, Qt::UserRole).toInt(), fall.bild) << "dialog: " << fall.knoten;
+    }
+}
+
 TEST_F(UebersichtTest, TheMantelbogenCannotBeDraggedAndItsDeleteIsRefused) {
     Waehlen(verwendet, "Mantelbogen");
     uebersicht.Ablegen(&verwendet, &weitere, nullptr);
