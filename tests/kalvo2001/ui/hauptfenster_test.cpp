@@ -486,6 +486,31 @@ TEST_F(Hauptfenster, ARefillNeverChangesContentAFieldCannotShow) {
     EXPECT_EQ(projekt.GetFeldInhalt(kMantelbogen, 0, 0, "1010140101"), "12");
 }
 
+TEST_F(Hauptfenster, TabOnAnlageNPageTwoGoesFromFieldToFieldAsThePageReads) {
+    fenster->FormularWechsel(kAnlageN, 0, 1);
+    auto* start = Feld<TKalvoEingabe>(kAnlageN, 1, "_1020440101");
+    ASSERT_NE(start, nullptr);
+    start->setFocus(Qt::MouseFocusReason);
+    // Line 44, work equipment: two descriptions beside each other, their amounts below.
+    for (const char* eingabe : {"Fachliteratur", "PC anteilig", "310", "950"}) {
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(eingabe));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    Projekt& projekt = fenster->GetProjekt();
+    EXPECT_EQ(projekt.GetFeldInhalt(kAnlageN, 0, 1, "1020440101"), "Fachliteratur");
+    EXPECT_EQ(projekt.GetFeldInhalt(kAnlageN, 0, 1, "1020440102"), "PC anteilig");
+    EXPECT_EQ(projekt.GetFeldInhalt(kAnlageN, 0, 1, "1020440201"), "310");
+    EXPECT_EQ(projekt.GetFeldInhalt(kAnlageN, 0, 1, "1020440202"), "950");
+    for (const char* id : {"1020480101", "1020480102", "1020480103", "1020480201", "1020480203"}) {
+        EXPECT_EQ(projekt.GetFeldInhalt(kAnlageN, 0, 1, id), "") << id;
+    }
+    // Past the read-only total on to line 48; Shift+Tab goes back.
+    EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), "_1020480101");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), "_1020440202");
+    EXPECT_TRUE(dienste.messages.empty());
+}
+
 TEST_F(Hauptfenster, LeavingACheckBoxStoresIt) {
     auto* box = Feld<TKalvoCheckbox>(kMantelbogen, 0, "_1010120101");
     auto* name = Feld<TKalvoEingabe>(kMantelbogen, 0, "_1010020101");
