@@ -4,6 +4,7 @@
 #include "kalvo2001/data/define.h"
 #include "kalvo2001/data/projekt.h"
 #include "kalvo2001/ui/dialoge/befehle_tabelle.h"
+#include "kalvo2001/ui/dialoge/formular_uebersicht.h"
 #include "kalvo2001/ui/ini_datei.h"
 #include "kalvo2001/ui/kalvo_app_form.h"
 #include "kalvo2001/ui/komponenten/kalvo_checkbox.h"
@@ -19,6 +20,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -509,6 +513,46 @@ TEST_F(Hauptfenster, TabOnAnlageNPageTwoGoesFromFieldToFieldAsThePageReads) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), "_1020440202");
     EXPECT_TRUE(dienste.messages.empty());
+}
+
+TEST_F(Hauptfenster, CutCopyAndPasteAreOfferedOnlyWhereTheyCanAct) {
+    auto* feld = Feld<TKalvoEingabe>(kMantelbogen, 0, "_1010020101");
+    ASSERT_NE(feld, nullptr);
+    feld->SetText("Muster");
+    QWidget* baum = fenster->Uebersicht().Verwendet();
+    struct Fall {
+        const char* name;
+        QWidget* fokus;
+        int markiert; // characters selected in the field
+        bool textInAblage;
+        bool ausschneiden, kopieren, einfuegen;
+    };
+    const Fall faelle[] = {
+        {"field, selection, text to paste", feld, 3, true, true, true, true},
+        {"field, no selection", feld, 0, true, false, false, true},
+        {"field, one character selected, nothing to paste", feld, 1, false, true, true, false},
+        {"field, no selection, nothing to paste", feld, 0, false, false, false, false},
+        {"field, whole text selected", feld, 6, true, true, true, true},
+        {"another control, text to paste", baum, 0, true, false, false, false},
+    };
+    for (const Fall& fall : faelle) {
+        fall.fokus->setFocus(Qt::MouseFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), fall.fokus) << fall.name;
+        feld->setSelection(0, fall.markiert);
+        if (fall.textInAblage) {
+            QApplication::clipboard()->setText(QStringLiteral("Bonn"));
+        } else {
+            // Something that is no text: nothing a field can take.
+            auto* daten = new QMimeData;
+            daten->setData(QStringLiteral("application/octet-stream"), QByteArray("\x01\x02"));
+            QApplication::clipboard()->setMimeData(daten);
+        }
+        // Opening the menu "&Bearbeiten" updates its commands.
+        emit fenster->Leisten().bearbeitenMenue->aboutToShow();
+        EXPECT_EQ(fenster->Leisten()[aktion::EditCut1]->isEnabled(), fall.ausschneiden) << fall.name;
+        EXPECT_EQ(fenster->Leisten()[aktion::EditCopy1]->isEnabled(), fall.kopieren) << fall.name;
+        EXPECT_EQ(fenster->Leisten()[aktion::EditPaste1]->isEnabled(), fall.einfuegen) << fall.name;
+    }
 }
 
 TEST_F(Hauptfenster, LeavingACheckBoxStoresIt) {
