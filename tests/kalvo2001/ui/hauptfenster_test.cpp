@@ -555,6 +555,39 @@ TEST_F(Hauptfenster, CutCopyAndPasteAreOfferedOnlyWhereTheyCanAct) {
     }
 }
 
+TEST_F(Hauptfenster, TheToolBarsEditCommandsFollowFocusSelectionAndClipboard) {
+    auto* feld = Feld<TKalvoEingabe>(kMantelbogen, 0, "_1010020101");
+    ASSERT_NE(feld, nullptr);
+    feld->SetText("Muster");
+    QAction* ausschneiden = fenster->Leisten()[aktion::EditCut1];
+    QAction* einfuegen = fenster->Leisten()[aktion::EditPaste1];
+    QApplication::clipboard()->setText(QStringLiteral("Bonn"));
+    fenster->Uebersicht().Verwendet()->setFocus(Qt::MouseFocusReason);
+    EXPECT_FALSE(ausschneiden->isEnabled());
+    EXPECT_FALSE(einfuegen->isEnabled());
+
+    // Without the menu being opened.
+    feld->setFocus(Qt::MouseFocusReason);
+    feld->deselect();
+    EXPECT_FALSE(ausschneiden->isEnabled());
+    EXPECT_TRUE(einfuegen->isEnabled());
+    feld->setSelection(0, 2);
+    EXPECT_TRUE(ausschneiden->isEnabled());
+    feld->deselect();
+    EXPECT_FALSE(ausschneiden->isEnabled());
+    auto* keinText = new QMimeData;
+    keinText->setData(QStringLiteral("application/octet-stream"), QByteArray("\x01"));
+    QApplication::clipboard()->setMimeData(keinText);
+    EXPECT_FALSE(einfuegen->isEnabled());
+    QApplication::clipboard()->setText(QStringLiteral("Bonn"));
+    EXPECT_TRUE(einfuegen->isEnabled());
+    // The tool bar's paste acts on the field.
+    feld->setCursorPosition(6);
+    ASSERT_TRUE(einfuegen->isEnabled());
+    einfuegen->trigger();
+    EXPECT_EQ(feld->Text(), "MusterBonn");
+}
+
 TEST_F(Hauptfenster, LeavingACheckBoxStoresIt) {
     auto* box = Feld<TKalvoCheckbox>(kMantelbogen, 0, "_1010120101");
     auto* name = Feld<TKalvoEingabe>(kMantelbogen, 0, "_1010020101");
