@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLayout>
+#include <QMenu>
 #include <QMimeData>
 #include <QTabWidget>
 
@@ -445,6 +446,35 @@ void TKalvoAppForm::EditPaste1Update() {
     auto* zeile = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     const QMimeData* daten = QApplication::clipboard()->mimeData();
     leisten_[aktion::EditPaste1]->setEnabled(zeile != nullptr && daten != nullptr && daten->hasText());
+}
+
+void TKalvoAppForm::BearbeitenBefehleAktualisieren() {
+    EditCut1Update();
+    EditCopy1Update();
+    EditPaste1Update();
+}
+
+// The edit commands stand in the menu and on the tool bar: they are brought up to date whenever
+// what they depend on changes (the focused control, its selection, the clipboard), and when the
+// menu opens.
+void TKalvoAppForm::BearbeitenBefehleVerfolgen() {
+    connect(leisten_.bearbeitenMenue, &QMenu::aboutToShow, this,
+            &TKalvoAppForm::BearbeitenBefehleAktualisieren);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* jetzt) {
+        AuswahlVerfolgen(jetzt);
+        BearbeitenBefehleAktualisieren();
+    });
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this,
+            &TKalvoAppForm::BearbeitenBefehleAktualisieren);
+    BearbeitenBefehleAktualisieren();
+}
+
+void TKalvoAppForm::AuswahlVerfolgen(QWidget* fokus) {
+    QObject::disconnect(auswahlVerbindung_);
+    if (auto* zeile = qobject_cast<QLineEdit*>(fokus)) {
+        auswahlVerbindung_ = connect(zeile, &QLineEdit::selectionChanged, this,
+                                     &TKalvoAppForm::BearbeitenBefehleAktualisieren);
+    }
 }
 
 // --- Designer function keys -------------------------------------------------------------------

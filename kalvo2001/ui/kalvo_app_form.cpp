@@ -25,6 +25,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -219,6 +220,10 @@ void TKalvoAppForm::FormDestroy() {
         baum->disconnect(this);
     }
     qApp->removeEventFilter(this);
+    // The edit commands follow the focus and the clipboard of the whole application.
+    qApp->disconnect(this);
+    QApplication::clipboard()->disconnect(this);
+    QObject::disconnect(auswahlVerbindung_);
 }
 
 bool TKalvoAppForm::HilfeZeigen(const std::string& thema) {
@@ -386,11 +391,7 @@ void TKalvoAppForm::MenuesAufbauen() {
             &TKalvoAppForm::mitStartDialogAnzeigenClick);
     connect(leisten_.ansichtMenue, &QMenu::aboutToShow, this, &TKalvoAppForm::Ansicht1Click);
     connect(leisten_.extrasMenue, &QMenu::aboutToShow, this, &TKalvoAppForm::ExtrasClick);
-    connect(leisten_.bearbeitenMenue, &QMenu::aboutToShow, this, [this] {
-        EditCut1Update();
-        EditCopy1Update();
-        EditPaste1Update();
-    });
+    BearbeitenBefehleVerfolgen();
 }
 
 void TKalvoAppForm::UebersichtVerbinden() {

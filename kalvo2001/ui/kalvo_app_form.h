@@ -168,6 +168,8 @@ public:
     void EditCut1Update();
     void EditCopy1Update();
     void EditPaste1Update();
+    // Runs the three updates above.
+    void BearbeitenBefehleAktualisieren();
     // The designer function keys F2 to F11; true when the key was taken.
     bool FormShortCut(int taste);
 
@@ -203,6 +205,8 @@ private:
     void FormDestroy();
     void OberflaecheAufbauen();
     void MenuesAufbauen();
+    void BearbeitenBefehleVerfolgen();
+    void AuswahlVerfolgen(QWidget* fokus);
     void UebersichtVerbinden();
     QWidget* FehlerPanelAufbauen();
     QWidget* FormularUebersichtAufbauen();
@@ -272,6 +276,8 @@ private:
     int aktiverReiter_ = 0;
     bool reiterSetzen_ = false;
     bool geschlossen_ = false;
+    // The selection of the focused edit control, which the edit commands follow.
+    QMetaObject::Connection auswahlVerbindung_;
 };
 
 // The one main window; null while none exists.

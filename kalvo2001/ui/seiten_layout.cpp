@@ -5,7 +5,10 @@
 #include "platform/core/encoding.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
+#include <numeric>
+#include <utility>
 
 namespace kalvo {
 
@@ -289,6 +292,28 @@ std::string SeitenTitel(const SeitenformularBeschreibung& seite) {
         return name + " - Kind in Zeile " + std::to_string(y) + ": " + KinderZusatzWort(x);
     }
     return name + " - Seite " + std::to_string(seite.seite + 1);
+}
+
+std::vector<std::size_t> Lesereihenfolge(const std::vector<Rechteck>& plaetze) {
+    std::vector<std::size_t> folge(plaetze.size());
+    std::iota(folge.begin(), folge.end(), std::size_t{0});
+    std::stable_sort(folge.begin(), folge.end(), [&](std::size_t a, std::size_t b) {
+        return std::pair(plaetze[a].y, plaetze[a].x) < std::pair(plaetze[b].y, plaetze[b].x);
+    });
+    // Rows are taken from the top: the topmost component left starts a row, and every component
+    // left whose middle lies above its lower edge joins it.
+    auto reiheAnfang = folge.begin();
+    while (reiheAnfang != folge.end()) {
+        const Rechteck& erster = plaetze[*reiheAnfang];
+        const int unten = erster.y + std::max(erster.hoehe, 1);
+        const auto reiheEnde = std::stable_partition(std::next(reiheAnfang), folge.end(), [&](std::size_t i) {
+            return plaetze[i].y + plaetze[i].hoehe / 2 < unten;
+        });
+        std::stable_sort(reiheAnfang, reiheEnde,
+                         [&](std::size_t a, std::size_t b) { return plaetze[a].x < plaetze[b].x; });
+        reiheAnfang = reiheEnde;
+    }
+    return folge;
 }
 
 SeitenLayout LayoutBerechnen(const SeitenformularBeschreibung& seite) {

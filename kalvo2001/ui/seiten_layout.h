@@ -47,4 +47,11 @@ std::string SeitenTitel(const SeitenformularBeschreibung& seite);
 
 SeitenLayout LayoutBerechnen(const SeitenformularBeschreibung& seite);
 
+// The order in which a reader meets the placed components: row by row from the top, left to right
+// within a row. A row is the set of components that stand on one line of the page: a component
+// belongs to the row of the one above it when its vertical middle lies within that one's height,
+// so that fields a pixel or two lower (a check box beside an entry field) still count as one row.
+// Returns the indices into `plaetze`.
+std::vector<std::size_t> Lesereihenfolge(const std::vector<Rechteck>& plaetze);
+
 } // namespace kalvo

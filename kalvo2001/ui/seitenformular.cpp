@@ -52,6 +52,9 @@ TKalvoSeitenformular::TKalvoSeitenformular(const SeitenformularBeschreibung& bes
     for (std::size_t i = 0; i < beschreibung.komponenten.size(); ++i) {
         container_->KomponenteHinzufuegen(KomponenteBauen(beschreibung.komponenten[i]), plaetze[i]);
     }
+    // The components are made in listing order (the order of the project file); Tab follows the
+    // page as drawn.
+    container_->TabFolgeNachSeite();
     if (beschreibung.statusBar) {
         statusBar_ = new QStatusBar(this);
         statusBar_->setObjectName(QStringLiteral("StatusBar1"));

@@ -57,10 +57,19 @@ QString Beschriftung(Answer answer) {
 
 } // namespace
 
+QWidget* QtServices::boxOwner() const {
+    // A box asked for while a modal dialog is open belongs to that dialog, so that it stands over
+    // the window the user is working in and not behind it.
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+        return dialog;
+    }
+    return owner_.data();
+}
+
 Answer QtServices::messageBox(const std::string& text, const std::string& caption, Buttons buttons,
                               Icon icon) {
     QMessageBox box(QtIcon(icon), QString::fromStdString(caption), QString::fromStdString(text),
-                    QMessageBox::NoButton, owner_.data());
+                    QMessageBox::NoButton, boxOwner());
     box.setTextFormat(Qt::PlainText);
     const auto knoepfe = Knoepfe(buttons);
     std::vector<std::pair<QAbstractButton*, Answer>> zuordnung;

@@ -13,8 +13,10 @@ class QtServices : public Services {
 public:
     explicit QtServices(QWidget* owner = nullptr) : owner_(owner) {}
 
-    // The window that owns the message boxes (none: the boxes stand alone).
+    // The window that owns the message boxes (none: the boxes stand alone). While a modal dialog
+    // is open, the boxes belong to it instead.
     void setOwner(QWidget* owner) { owner_ = owner; }
+    QWidget* boxOwner() const;
 
     Answer messageBox(const std::string& text, const std::string& caption, Buttons buttons = Buttons::Ok,
                       Icon icon = Icon::None) override;

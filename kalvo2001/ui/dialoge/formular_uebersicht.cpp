@@ -216,18 +216,23 @@ const QIcon& FormularUebersicht::Bild(int bild) const {
     return bild == kBildMitInhalt ? bildMitInhalt_ : bildLeer_;
 }
 
-void FormularUebersicht::Einfuegen(QTreeWidget* baum, int formular, int exemplar) {
+void FormularUebersicht::BildSetzen(QTreeWidgetItem* knoten, int bild) const {
+    knoten->setData(0, Qt::UserRole, bild);
+    knoten->setIcon(0, Bild(bild));
+}
+
+QTreeWidgetItem* FormularUebersicht::Einfuegen(QTreeWidget* baum, int formular, int exemplar) {
     const Define& define = GetDefine();
     const int position = UebersichtPosition(define, baum, formular, exemplar);
     auto* knoten = new QTreeWidgetItem(
         QStringList{QString::fromStdString(FormularAnzeigeName(define, formular, exemplar))});
-    knoten->setData(0, Qt::UserRole, kBildLeer);
-    knoten->setIcon(0, Bild(kBildLeer));
+    BildSetzen(knoten, kBildLeer);
     if (position < baum->topLevelItemCount()) {
         baum->insertTopLevelItem(position, knoten);
     } else {
         baum->addTopLevelItem(knoten);
     }
+    return knoten;
 }
 
 void FormularUebersicht::BaumAufbauen() {
@@ -244,19 +249,15 @@ void FormularUebersicht::BaumAufbauen() {
             Einfuegen(weitere_, art, 0);
         }
         for (int ex = 0; ex <= letztes; ++ex) {
-            const std::vector<QTreeWidgetItem*> knoten =
-                Knoten(verwendet_, FormularAnzeigeName(define, art, ex));
+            std::vector<QTreeWidgetItem*> knoten = Knoten(verwendet_, FormularAnzeigeName(define, art, ex));
             if (knoten.empty()) {
-                Einfuegen(verwendet_, art, ex);
-                continue;
+                knoten.push_back(Einfuegen(verwendet_, art, ex));
             }
-            bool inhalt = false;
-            for (int seite = 0; seite <= define.GetLetzteSeite(art); ++seite) {
-                inhalt = inhalt || projekt.FormularSeiteHatInhalt(art, ex, seite);
-            }
+            // A node made here (after Open or the take-over every node is new) shows at once
+            // whether its exemplar holds entries.
+            const int bild = projekt.FormularHatInhalt(art, ex) ? kBildMitInhalt : kBildLeer;
             for (QTreeWidgetItem* k : knoten) {
-                k->setData(0, Qt::UserRole, inhalt ? kBildMitInhalt : kBildLeer);
-                k->setIcon(0, Bild(inhalt ? kBildMitInhalt : kBildLeer));
+                BildSetzen(k, bild);
             }
         }
     }
@@ -337,16 +338,20 @@ void FormularUebersicht::MantelbogenZeigenWennBetroffen(int formular, int exempl
     }
 }
 
+// An exemplar without entries goes at once; one with entries only when the user says Yes.
+bool FormularUebersicht::EntfernenBestaetigt(const std::string& text, int formular, int exemplar) {
+    return !fenster_.GetProjekt().FormularHatInhalt(formular, exemplar) ||
+           fenster_.Dienste().messageBox("Möchten Sie " + text + " wirklich löschen?", kProgrammTitel,
+                                         platform::Buttons::YesNo,
+                                         platform::Icon::Question) == platform::Answer::Yes;
+}
+
 void FormularUebersicht::EntfernenNachFrage(const std::string& text, int formular, int exemplar) {
-    Projekt& projekt = fenster_.GetProjekt();
-    if (projekt.FormularHatInhalt(formular, exemplar) &&
-        fenster_.Dienste().messageBox("Möchten Sie " + text + " wirklich löschen?", kProgrammTitel,
-                                      platform::Buttons::YesNo,
-                                      platform::Icon::Question) != platform::Answer::Yes) {
+    if (!EntfernenBestaetigt(text, formular, exemplar)) {
         return;
     }
     fenster_.FormularWechsel(kMantelbogen, 0, 0);
-    projekt.FormularEntfernen(formular, exemplar);
+    fenster_.GetProjekt().FormularEntfernen(formular, exemplar);
 }
 
 void FormularUebersicht::FormularHinzufuegenEntfernen(QTreeWidget* quelle, QTreeWidget* ziel,
@@ -384,13 +389,14 @@ void FormularUebersicht::ImDialogHinzufuegen(const std::string& text) {
     }
 }
 
-// The dialog removes without a question. A removed or renumbered exemplar whose page is shown
-// makes way for Mantelbogen page 0 first, so that no field is stored into a wrong exemplar.
+// The dialog asks as the main window does before an exemplar with entries goes (its box stands
+// over the dialog, which is the modal window then). A removed or renumbered exemplar whose page is
+// shown makes way for Mantelbogen page 0 first, so that no field is stored into a wrong exemplar.
 void FormularUebersicht::ImDialogEntfernen(const std::string& text) {
     int art = -1;
     int ex = 0;
     FormularAusAnzeigeName(GetDefine(), text, art, ex);
-    if (art < 0) {
+    if (art < 0 || !EntfernenBestaetigt(text, art, ex)) {
         return;
     }
     if (art != kMantelbogen) {

@@ -92,11 +92,13 @@ private:
     bool Tor();
     const Define& GetDefine() const;
     std::vector<QTreeWidgetItem*> Knoten(QTreeWidget* baum, const std::string& text) const;
-    void Einfuegen(QTreeWidget* baum, int formular, int exemplar);
+    QTreeWidgetItem* Einfuegen(QTreeWidget* baum, int formular, int exemplar);
+    void BildSetzen(QTreeWidgetItem* knoten, int bild) const;
     void BaumAufbauen();
     void VeralteteEntfernen();
     void ImDialogHinzufuegen(const std::string& text);
     void ImDialogEntfernen(const std::string& text);
+    bool EntfernenBestaetigt(const std::string& text, int formular, int exemplar);
     void EntfernenNachFrage(const std::string& text, int formular, int exemplar);
     void MantelbogenZeigenWennBetroffen(int formular, int exemplar);
     static void AuswahlAufheben(QTreeWidget* baum);

@@ -86,6 +86,13 @@ void TKalvoFormular::KomponenteHinzufuegen(QWidget* komponente, const Rechteck& 
     Platzieren(komponenten_.size() - 1, Schrift());
 }
 
+void TKalvoFormular::TabFolgeNachSeite() {
+    const std::vector<std::size_t> folge = Lesereihenfolge(plaetze_);
+    for (std::size_t i = 1; i < folge.size(); ++i) {
+        QWidget::setTabOrder(komponenten_[folge[i - 1]], komponenten_[folge[i]]);
+    }
+}
+
 QWidget* TKalvoFormular::Seite() const {
     return flaeche_;
 }

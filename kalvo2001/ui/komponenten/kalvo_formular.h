@@ -68,6 +68,9 @@ public:
     // Adds a field component at its place on the page (page units at zoom 100).
     void KomponenteHinzufuegen(QWidget* komponente, const Rechteck& platz);
     const std::vector<QWidget*>& Komponenten() const { return komponenten_; }
+    // Orders the Tab chain of the field components as the page reads (row by row from the top,
+    // left to right); the list of components keeps its order.
+    void TabFolgeNachSeite();
 
     // The widget that carries the drawn page and the field components.
     QWidget* Seite() const;

@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 
 namespace kalvo {
@@ -363,6 +364,55 @@ TEST_F(Befehlsfenster, TheWholeRoadFromANewProjectToTheOutsideModules) {
     const std::vector<std::string> komponenten =
         fenster->GetFehlerAnzeige().GetProjektFehler()[0].GetKomponenten();
     EXPECT_EQ(komponenten, (std::vector<std::string>{"_5060300101", "ENDE"}));
+}
+
+// The image each node of a used-forms tree shows, by its text.
+std::map<std::string, int> Bilder(const QTreeWidget* baum) {
+    std::map<std::string, int> bilder;
+    for (int i = 0; i < baum->topLevelItemCount(); ++i) {
+        bilder[baum->topLevelItem(i)->text(0).toStdString()] =
+            baum->topLevelItem(i)->data(0, Qt::UserRole).toInt();
+    }
+    return bilder;
+}
+
+TEST_F(Befehlsfenster, AfterOpenAndTakeOverEveryExemplarWithEntriesShowsTheFilledImageAtOnce) {
+    // A file with a filled Anlage N and a second Anlage V that holds entries on its page 2 only.
+    Projekt& projekt = fenster->GetProjekt();
+    projekt.SetFeldInhalt(kMantelbogen, 0, 0, "1010020101", "Muster");
+    projekt.SetFeldInhalt(kAnlageN, 0, 0, "1020000201", "3");
+    projekt.ExemplareBisErzeugen(kAnlageV, 1);
+    projekt.SetFeldInhalt(kAnlageV, 0, 0, "1070020101", "Haus");
+    projekt.SetFeldInhalt(kAnlageV, 1, 1, "1070350101", "1");
+    const fs::path datei = daten.file("gefuellt.01");
+    ASSERT_TRUE(fenster->GetOpenSave().Speichern(datei));
+    dienste.queueAnswer(Answer::No);
+    Ausloesen(aktion::FileNew1);
+
+    folge.Dann(QStringLiteral("Dateidialog"), Datei(datei));
+    Ausloesen(aktion::FileOpen1);
+    const std::map<std::string, int> nachOeffnen = {{"Mantelbogen", kBildMitInhalt},
+                                                    {"Anlage N (Stpfl./Ehemann)", kBildMitInhalt},
+                                                    {"Anlage V", kBildMitInhalt},
+                                                    {"Anlage V (2)", kBildMitInhalt}};
+    EXPECT_EQ(Bilder(fenster->Uebersicht().Verwendet()), nachOeffnen);
+    std::map<std::string, int> imDialog;
+    folge.Dann(QStringLiteral("dlgFormularAuswahl"), [&imDialog](QWidget* dialog) {
+        imDialog = Bilder(dialog->findChild<QTreeWidget*>(QStringLiteral("trvFormularAuswahl")));
+        dialog->findChild<QPushButton*>(QStringLiteral("btnSchliessen"))->click();
+    });
+    fenster->Leisten().formularMenue->actions().front()->trigger();
+    EXPECT_EQ(imDialog, nachOeffnen);
+
+    // The take-over fills the two Anlagen Kinder and creates the other Anlagen of the file empty.
+    folge.Dann(QStringLiteral("Dateidialog"), Datei(fs::path(FIXTURES_DIR) / "vorjahr_klartext.00"));
+    Ausloesen(aktion::actDatenuebernahme);
+    const std::map<std::string, int> bilder = Bilder(fenster->Uebersicht().Verwendet());
+    EXPECT_EQ(bilder.at("Anlage Kinder"), kBildMitInhalt);
+    EXPECT_EQ(bilder.at("Anlage Kinder (2)"), kBildMitInhalt);
+    EXPECT_EQ(bilder.at("Anlage N (Stpfl./Ehemann)"), kBildLeer);
+    EXPECT_EQ(bilder.at("Anlage N (Ehefrau)"), kBildLeer);
+    EXPECT_EQ(dienste.texts(), std::vector<std::string>{"Wollen Sie das aktuelle Projekt speichern?"});
 }
 
 TEST_F(Befehlsfenster, AFailedSaveKeepsTheProjectUnsavedAndTheWindowOpen) {

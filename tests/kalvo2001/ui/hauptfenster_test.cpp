@@ -4,6 +4,7 @@
 #include "kalvo2001/data/define.h"
 #include "kalvo2001/data/projekt.h"
 #include "kalvo2001/ui/dialoge/befehle_tabelle.h"
+#include "kalvo2001/ui/dialoge/formular_uebersicht.h"
 #include "kalvo2001/ui/ini_datei.h"
 #include "kalvo2001/ui/kalvo_app_form.h"
 #include "kalvo2001/ui/komponenten/kalvo_checkbox.h"
@@ -19,6 +20,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -484,6 +488,104 @@ TEST_F(Hauptfenster, ARefillNeverChangesContentAFieldCannotShow) {
     // Typed into, the field stores what it shows.
     Eingeben(zahl, "12", name);
     EXPECT_EQ(projekt.GetFeldInhalt(kMantelbogen, 0, 0, "1010140101"), "12");
+}
+
+TEST_F(Hauptfenster, TabOnAnlageNPageTwoGoesFromFieldToFieldAsThePageReads) {
+    fenster->FormularWechsel(kAnlageN, 0, 1);
+    auto* start = Feld<TKalvoEingabe>(kAnlageN, 1, "_1020440101");
+    ASSERT_NE(start, nullptr);
+    start->setFocus(Qt::MouseFocusReason);
+    // Line 44, work equipment: two descriptions beside each other, their amounts below.
+    for (const char* eingabe : {"Fachliteratur", "PC anteilig", "310", "950"}) {
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(eingabe));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    Projekt& projekt = fenster->GetProjekt();
+    EXPECT_EQ(projekt.GetFeldInhalt(kAnlageN, 0, 1, "1020440101"), "Fachliteratur");
+    EXPECT_EQ(projekt.GetFeldInhalt(kAnlageN, 0, 1, "1020440102"), "PC anteilig");
+    EXPECT_EQ(projekt.GetFeldInhalt(kAnlageN, 0, 1, "1020440201"), "310");
+    EXPECT_EQ(projekt.GetFeldInhalt(kAnlageN, 0, 1, "1020440202"), "950");
+    for (const char* id : {"1020480101", "1020480102", "1020480103", "1020480201", "1020480203"}) {
+        EXPECT_EQ(projekt.GetFeldInhalt(kAnlageN, 0, 1, id), "") << id;
+    }
+    // Past the read-only total on to line 48; Shift+Tab goes back.
+    EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), "_1020480101");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), "_1020440202");
+    EXPECT_TRUE(dienste.messages.empty());
+}
+
+TEST_F(Hauptfenster, CutCopyAndPasteAreOfferedOnlyWhereTheyCanAct) {
+    auto* feld = Feld<TKalvoEingabe>(kMantelbogen, 0, "_1010020101");
+    ASSERT_NE(feld, nullptr);
+    feld->SetText("Muster");
+    QWidget* baum = fenster->Uebersicht().Verwendet();
+    struct Fall {
+        const char* name;
+        QWidget* fokus;
+        int markiert; // characters selected in the field
+        bool textInAblage;
+        bool ausschneiden, kopieren, einfuegen;
+    };
+    const Fall faelle[] = {
+        {"field, selection, text to paste", feld, 3, true, true, true, true},
+        {"field, no selection", feld, 0, true, false, false, true},
+        {"field, one character selected, nothing to paste", feld, 1, false, true, true, false},
+        {"field, no selection, nothing to paste", feld, 0, false, false, false, false},
+        {"field, whole text selected", feld, 6, true, true, true, true},
+        {"another control, text to paste", baum, 0, true, false, false, false},
+    };
+    for (const Fall& fall : faelle) {
+        fall.fokus->setFocus(Qt::MouseFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), fall.fokus) << fall.name;
+        feld->setSelection(0, fall.markiert);
+        if (fall.textInAblage) {
+            QApplication::clipboard()->setText(QStringLiteral("Bonn"));
+        } else {
+            // Something that is no text: nothing a field can take.
+            auto* daten = new QMimeData;
+            daten->setData(QStringLiteral("application/octet-stream"), QByteArray("\x01\x02"));
+            QApplication::clipboard()->setMimeData(daten);
+        }
+        // Opening the menu "&Bearbeiten" updates its commands.
+        emit fenster->Leisten().bearbeitenMenue->aboutToShow();
+        EXPECT_EQ(fenster->Leisten()[aktion::EditCut1]->isEnabled(), fall.ausschneiden) << fall.name;
+        EXPECT_EQ(fenster->Leisten()[aktion::EditCopy1]->isEnabled(), fall.kopieren) << fall.name;
+        EXPECT_EQ(fenster->Leisten()[aktion::EditPaste1]->isEnabled(), fall.einfuegen) << fall.name;
+    }
+}
+
+TEST_F(Hauptfenster, TheToolBarsEditCommandsFollowFocusSelectionAndClipboard) {
+    auto* feld = Feld<TKalvoEingabe>(kMantelbogen, 0, "_1010020101");
+    ASSERT_NE(feld, nullptr);
+    feld->SetText("Muster");
+    QAction* ausschneiden = fenster->Leisten()[aktion::EditCut1];
+    QAction* einfuegen = fenster->Leisten()[aktion::EditPaste1];
+    QApplication::clipboard()->setText(QStringLiteral("Bonn"));
+    fenster->Uebersicht().Verwendet()->setFocus(Qt::MouseFocusReason);
+    EXPECT_FALSE(ausschneiden->isEnabled());
+    EXPECT_FALSE(einfuegen->isEnabled());
+
+    // Without the menu being opened.
+    feld->setFocus(Qt::MouseFocusReason);
+    feld->deselect();
+    EXPECT_FALSE(ausschneiden->isEnabled());
+    EXPECT_TRUE(einfuegen->isEnabled());
+    feld->setSelection(0, 2);
+    EXPECT_TRUE(ausschneiden->isEnabled());
+    feld->deselect();
+    EXPECT_FALSE(ausschneiden->isEnabled());
+    auto* keinText = new QMimeData;
+    keinText->setData(QStringLiteral("application/octet-stream"), QByteArray("\x01"));
+    QApplication::clipboard()->setMimeData(keinText);
+    EXPECT_FALSE(einfuegen->isEnabled());
+    QApplication::clipboard()->setText(QStringLiteral("Bonn"));
+    EXPECT_TRUE(einfuegen->isEnabled());
+    // The tool bar's paste acts on the field.
+    feld->setCursorPosition(6);
+    ASSERT_TRUE(einfuegen->isEnabled());
+    einfuegen->trigger();
+    EXPECT_EQ(feld->Text(), "MusterBonn");
 }
 
 TEST_F(Hauptfenster, LeavingACheckBoxStoresIt) {

@@ -207,6 +207,31 @@ TEST(SeitenLayout, SampledPlaces) {
     }
 }
 
+TEST(Lesereihenfolge, RowByRowFromTheTopLeftToRightWithinARow) {
+    struct Fall {
+        const char* name;
+        std::vector<Rechteck> plaetze;
+        std::vector<std::size_t> folge;
+    };
+    const Fall faelle[] = {
+        {"listed right to left", {{300, 50, 80, 20}, {100, 50, 80, 20}, {200, 50, 80, 20}}, {1, 2, 0}},
+        {"a later row listed first", {{100, 86, 80, 20}, {100, 50, 80, 20}, {400, 50, 80, 20}}, {1, 2, 0}},
+        // A check box a pixel lower and two pixels shorter than the entry fields beside it.
+        {"a check box a pixel lower", {{300, 50, 80, 20}, {88, 51, 20, 18}, {200, 50, 80, 20}}, {1, 2, 0}},
+        {"a field a pixel higher", {{300, 49, 80, 20}, {88, 50, 80, 20}}, {1, 0}},
+        // Rows only a little more than a field apart stay apart.
+        {"rows packed close", {{400, 50, 80, 20}, {88, 82, 80, 20}, {88, 50, 80, 20}}, {2, 0, 1}},
+        // A row wrapped onto a second one: the wrapped part comes after the whole first row.
+        {"a wrapped row",
+         {{88, 50, 320, 20}, {416, 50, 320, 20}, {88, 86, 76, 20}, {172, 86, 76, 20}, {256, 86, 28, 20}},
+         {0, 1, 2, 3, 4}},
+        {"nothing", {}, {}},
+    };
+    for (const Fall& fall : faelle) {
+        EXPECT_EQ(Lesereihenfolge(fall.plaetze), fall.folge) << fall.name;
+    }
+}
+
 TEST(SeitenLayout, Titles) {
     EXPECT_EQ(SeitenTitel(*FindeSeitenformular(0, 0)), "Mantelbogen - Seite 1");
     EXPECT_EQ(SeitenTitel(*FindeSeitenformular(4, 1)), "Anlage N (Ehefrau) - Seite 2");

@@ -4,11 +4,15 @@
 #include "kalvo2001/ui/komponenten/kalvo_eingabe.h"
 #include "tests/kalvo2001/ui/erwartete_felder.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace kalvo {
 namespace {
@@ -96,6 +100,71 @@ TEST(Seitenformular, FormSelectionClicksAreAnnounced) {
     EXPECT_EQ(auswahl.count(), 2);
     QTest::mouseClick(form->Komponente("_1010310201"), Qt::LeftButton);
     EXPECT_EQ(auswahl.count(), 2);
+}
+
+bool InEinerReihe(const QRect& a, const QRect& b) {
+    return a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+// Whether a reader goes on from `a` to `b`: to the right within the row, or down to a later row.
+bool LiestWeiter(const QRect& a, const QRect& b) {
+    return InEinerReihe(a, b) ? b.left() > a.right() : b.top() > a.bottom();
+}
+
+// The component a reader starts with: in the topmost row, the leftmost.
+QWidget* ErsteKomponente(const std::vector<QWidget*>& komponenten) {
+    QWidget* erste = nullptr;
+    for (QWidget* k : komponenten) {
+        if (erste == nullptr || (InEinerReihe(k->geometry(), erste->geometry())
+                                     ? k->geometry().left() < erste->geometry().left()
+                                     : k->geometry().top() < erste->geometry().top())) {
+            erste = k;
+        }
+    }
+    return erste;
+}
+
+std::vector<QWidget*> Tabfolge(int schritte, Qt::Key taste) {
+    std::vector<QWidget*> folge{QApplication::focusWidget()};
+    for (int i = 0; i < schritte; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), taste);
+        folge.push_back(QApplication::focusWidget());
+    }
+    return folge;
+}
+
+TEST(Seitenformular, TabFollowsEveryPageAsDrawnAndShiftTabGoesBack) {
+    for (const auto& s : Seitenformulare()) {
+        SCOPED_TRACE(s.klasse);
+        auto form = SeitenformularErzeugen(s.formular, s.seite);
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        std::vector<QWidget*> tabStopps;
+        for (QWidget* k : form->Container()->Komponenten()) {
+            if (k->focusPolicy() & Qt::TabFocus) {
+                tabStopps.push_back(k);
+            }
+        }
+        ASSERT_GT(tabStopps.size(), 1u);
+        ErsteKomponente(tabStopps)->setFocus(Qt::MouseFocusReason);
+        const int schritte = static_cast<int>(tabStopps.size()) - 1;
+
+        const std::vector<QWidget*> vor = Tabfolge(schritte, Qt::Key_Tab);
+        // Every component with a tab stop once, each after the one before it on the page.
+        std::vector<QWidget*> besucht = vor;
+        std::sort(besucht.begin(), besucht.end());
+        std::sort(tabStopps.begin(), tabStopps.end());
+        EXPECT_EQ(besucht, tabStopps);
+        for (std::size_t i = 1; i < vor.size(); ++i) {
+            EXPECT_TRUE(LiestWeiter(vor[i - 1]->geometry(), vor[i]->geometry()))
+                << vor[i - 1]->objectName().toStdString() << " -> " << vor[i]->objectName().toStdString();
+        }
+
+        std::vector<QWidget*> zurueck = Tabfolge(schritte, Qt::Key_Backtab);
+        std::reverse(zurueck.begin(), zurueck.end());
+        EXPECT_EQ(zurueck, vor);
+    }
 }
 
 TEST(Seitenformular, ZoomMovesFieldsWithThePage) {

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_services.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -88,6 +89,35 @@ TEST(QtServices, IconsAndButtonCaptions) {
     dienste.messageBox("Text", "Titel", Buttons::YesNoCancel, Icon::Question);
     EXPECT_EQ(gesehen.knoepfe.size(), 3);
     EXPECT_TRUE(gesehen.knoepfe.contains("Abbrechen"));
+}
+
+TEST(QtServices, ABoxBelongsToTheOpenModalDialogElseToTheOwner) {
+    QWidget owner;
+    owner.show();
+    QtServices dienste(&owner);
+    QWidget* besitzer = nullptr;
+    const auto besitzerMerken = [&besitzer] {
+        QTimer::singleShot(0, [&besitzer] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            besitzer = box->parentWidget();
+            box->reject();
+        });
+    };
+    besitzerMerken();
+    dienste.messageBox("Text", "Titel");
+    EXPECT_EQ(besitzer, &owner);
+
+    QDialog dialog(&owner);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    besitzerMerken();
+    dienste.messageBox("Text", "Titel", Buttons::YesNo, Icon::Question);
+    EXPECT_EQ(besitzer, &dialog);
+    dialog.hide();
+    besitzerMerken();
+    dienste.messageBox("Text", "Titel");
+    EXPECT_EQ(besitzer, &owner);
 }
 
 TEST(QtServices, WaitCursorsStackAndRestore) {

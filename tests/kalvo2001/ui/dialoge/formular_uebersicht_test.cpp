@@ -1,14 +1,19 @@
 #include "kalvo2001/ui/dialoge/formular_auswahl_dialog.h"
 #include "kalvo2001/ui/dialoge/formular_uebersicht.h"
+#include "platform/qt/qt_services.h"
 #include "tests/kalvo2001/ui/dialoge/fake_befehls_fenster.h"
 
+#include <QApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 // The form overview and the form-selection dialog over a real project.
@@ -187,6 +192,42 @@ TEST_F(UebersichtTest, RemovingTheSecondOfThreeRenumbersTheThirdAfterTheQuestion
     EXPECT_EQ(fenster.projekt.GetFeldInhalt(kalvo::kAnlageV, 1, 0, "1100010101"), "dritte");
 }
 
+TEST_F(UebersichtTest, ANodeMadeByTheRebuildShowsAtOnceWhetherItsExemplarHoldsEntries) {
+    // What Open and the take-over leave: exemplars the trees have no node for yet, some with
+    // entries on a later page only.
+    fenster.projekt.ExemplareBisErzeugen(kalvo::kAnlageN, 0);
+    fenster.projekt.SetFeldInhalt(kalvo::kAnlageN, 0, 1, "1020440201", "310");
+    fenster.projekt.ExemplareBisErzeugen(kalvo::kAnlageKAP, 0);
+    fenster.projekt.ExemplareBisErzeugen(kalvo::kAnlageKinder, 1);
+    fenster.projekt.SetFeldInhalt(kalvo::kAnlageKinder, 1, 5, "1051100111", "0101");
+    uebersicht.Aktualisieren();
+    struct Fall {
+        const char* knoten;
+        int bild;
+    };
+    const Fall faelle[] = {{"Anlage N (Stpfl./Ehemann)", kalvo::kBildMitInhalt},
+                           {"Anlage KAP", kalvo::kBildLeer},
+                           {"Anlage Kinder", kalvo::kBildLeer},
+                           {"Anlage Kinder (2)", kalvo::kBildMitInhalt}};
+    for (const Fall& fall : faelle) {
+        QTreeWidgetItem* knoten = Knoten(verwendet, fall.knoten);
+        ASSERT_NE(knoten, nullptr) << fall.knoten;
+        EXPECT_EQ(knoten->data(0, Qt::UserRole).toInt(), fall.bild) << fall.knoten;
+    }
+    // The two images differ.
+    EXPECT_NE(Knoten(verwendet, "Anlage N (Stpfl./Ehemann)")->icon(0).cacheKey(),
+              Knoten(verwendet, "Anlage KAP")->icon(0).cacheKey());
+
+    // The dialog's trees, made afresh, show the same.
+    kalvo::TdlgFormularAuswahl dialog(fenster, fenster);
+    dialog.show();
+    for (const Fall& fall : faelle) {
+        QTreeWidgetItem* knoten = Knoten(*dialog.trvFormularAuswahl(), fall.knoten);
+        ASSERT_NE(knoten, nullptr) << fall.knoten;
+        EXPECT_EQ(knoten->data(0, Qt::UserRole).toInt(), fall.bild) << "dialog: " << fall.knoten;
+    }
+}
+
 TEST_F(UebersichtTest, TheMantelbogenCannotBeDraggedAndItsDeleteIsRefused) {
     Waehlen(verwendet, "Mantelbogen");
     uebersicht.Ablegen(&verwendet, &weitere, nullptr);
@@ -276,7 +317,7 @@ TEST(FormularUebersicht, TreesAndMenuThatOutliveTheOverviewNoLongerCallIt) {
     EXPECT_EQ(fenster.gezeigt.formular, 0);
 }
 
-TEST(TdlgFormularAuswahl, AddsAndRemovesWithoutQuestionAndShowsMantelbogenForARemovedShownForm) {
+TEST(TdlgFormularAuswahl, AddsAndRemovesEmptyExemplarsAtOnceAndShowsMantelbogenForARemovedShownForm) {
     FakeBefehlsFenster fenster;
     fenster.projekt.Neu();
     kalvo::TdlgFormularAuswahl dialog(fenster, fenster);
@@ -299,7 +340,8 @@ TEST(TdlgFormularAuswahl, AddsAndRemovesWithoutQuestionAndShowsMantelbogenForARe
     EXPECT_NE(std::find(fenster.protokoll.begin(), fenster.protokoll.end(), "Uebersicht"),
               fenster.protokoll.end());
 
-    // Removing the shown second exemplar (content and all) shows Mantelbogen page 0 first.
+    // Removing the empty first exemplar while the second (with content) is shown renumbers the
+    // shown one: Mantelbogen page 0 is shown first, and nothing is asked.
     fenster.projekt.SetFeldInhalt(kalvo::kAnlageFW, 1, 0, "1130010101", "x");
     fenster.FormularWechsel(kalvo::kAnlageFW, 1, 1);
     verwendet.setCurrentItem(Knoten(verwendet, "Anlage FW"));
@@ -320,6 +362,108 @@ TEST(TdlgFormularAuswahl, AddsAndRemovesWithoutQuestionAndShowsMantelbogenForARe
 
     dialog.findChild<QPushButton*>("btnSchliessen")->click();
     EXPECT_FALSE(dialog.isVisible());
+}
+
+// Every road of the dialog that removes an exemplar: the button, the Delete key and a drop onto
+// the further tree.
+struct EntfernenWeg {
+    const char* name;
+    std::function<void(kalvo::TdlgFormularAuswahl&)> entfernen;
+};
+
+const EntfernenWeg kEntfernenWege[] = {
+    {"button", [](kalvo::TdlgFormularAuswahl& d) { d.findChild<QPushButton*>("btnEntfernen")->click(); }},
+    {"Delete key",
+     [](kalvo::TdlgFormularAuswahl& d) { QTest::keyClick(d.trvFormularAuswahl(), Qt::Key_Delete); }},
+    {"drop",
+     [](kalvo::TdlgFormularAuswahl& d) {
+         d.Uebersicht().Ablegen(d.trvFormularAuswahl(), d.trvFormularWeitere(), nullptr);
+     }},
+};
+
+TEST(TdlgFormularAuswahl, AnExemplarWithEntriesGoesOnlyAfterTheQuestion) {
+    const std::string n = "Anlage N (Stpfl./Ehemann)";
+    for (const EntfernenWeg& weg : kEntfernenWege) {
+        SCOPED_TRACE(weg.name);
+        FakeBefehlsFenster fenster;
+        fenster.projekt.Neu();
+        fenster.projekt.SetFeldInhalt(kalvo::kAnlageN, 0, 0, "1020000201", "3");
+        fenster.projekt.SetFeldInhalt(kalvo::kAnlageN, 0, 0, "1020030111", "30000");
+        fenster.projekt.FormularSeiteVorhandenUndErzeugen(kalvo::kAnlageKAP, 0, 0);
+        fenster.projekt.SetGespeichert(true);
+        kalvo::TdlgFormularAuswahl dialog(fenster, fenster);
+        dialog.show();
+        QTreeWidget& verwendet = *dialog.trvFormularAuswahl();
+
+        // No keeps the exemplar whole.
+        fenster.dienste.queueAnswer(Answer::No);
+        verwendet.setCurrentItem(Knoten(verwendet, n));
+        weg.entfernen(dialog);
+        ASSERT_EQ(fenster.dienste.messages.size(), 1u);
+        const auto& frage = fenster.dienste.messages[0];
+        EXPECT_EQ(frage.text, "Möchten Sie Anlage N (Stpfl./Ehemann) wirklich löschen?");
+        EXPECT_EQ(frage.caption, "Kalventorianum 2001");
+        EXPECT_EQ(frage.buttons, platform::Buttons::YesNo);
+        EXPECT_EQ(frage.icon, platform::Icon::Question);
+        EXPECT_EQ(Texte(verwendet), (std::vector<std::string>{"Mantelbogen", n, "Anlage KAP"}));
+        EXPECT_EQ(fenster.projekt.GetFeldInhaltOhneErzeugen(kalvo::kAnlageN, 0, 0, "1020030111"), "30000");
+        EXPECT_TRUE(fenster.projekt.GetGespeichert());
+
+        // Yes removes it; added again, it is empty.
+        fenster.dienste.queueAnswer(Answer::Yes);
+        verwendet.setCurrentItem(Knoten(verwendet, n));
+        weg.entfernen(dialog);
+        EXPECT_EQ(fenster.dienste.messages.size(), 2u);
+        EXPECT_EQ(Texte(verwendet), (std::vector<std::string>{"Mantelbogen", "Anlage KAP"}));
+        EXPECT_EQ(fenster.projekt.LetztesExemplar(kalvo::kAnlageN), -1);
+        fenster.projekt.FormularSeiteVorhandenUndErzeugen(kalvo::kAnlageN, 0, 0);
+        EXPECT_FALSE(fenster.projekt.FormularHatInhalt(kalvo::kAnlageN, 0));
+
+        // An exemplar without entries goes at once.
+        verwendet.setCurrentItem(Knoten(verwendet, "Anlage KAP"));
+        weg.entfernen(dialog);
+        EXPECT_EQ(fenster.dienste.messages.size(), 2u);
+        EXPECT_EQ(fenster.projekt.LetztesExemplar(kalvo::kAnlageKAP), -1);
+    }
+}
+
+// The main window as the dialog sees it, with the program's own message boxes.
+class FensterMitQtBoxen : public FakeBefehlsFenster {
+public:
+    platform::Services& Dienste() override { return qtDienste; }
+    platform::QtServices qtDienste;
+};
+
+TEST(TdlgFormularAuswahl, TheQuestionStandsOverTheDialog) {
+    QWidget hauptfenster;
+    hauptfenster.show();
+    FensterMitQtBoxen fenster;
+    fenster.qtDienste.setOwner(&hauptfenster);
+    fenster.projekt.Neu();
+    fenster.projekt.SetFeldInhalt(kalvo::kAnlageN, 0, 0, "1020030111", "30000");
+    kalvo::TdlgFormularAuswahl dialog(fenster, fenster, &hauptfenster);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    QTreeWidget& verwendet = *dialog.trvFormularAuswahl();
+    verwendet.setCurrentItem(Knoten(verwendet, "Anlage N (Stpfl./Ehemann)"));
+
+    QWidget* besitzer = nullptr;
+    QString text;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        besitzer = box->parentWidget();
+        text = box->text();
+        for (QAbstractButton* knopf : box->buttons()) {
+            if (knopf->text() == "&Nein") {
+                knopf->click();
+            }
+        }
+    });
+    dialog.findChild<QPushButton*>("btnEntfernen")->click();
+    EXPECT_EQ(text, "Möchten Sie Anlage N (Stpfl./Ehemann) wirklich löschen?");
+    EXPECT_EQ(besitzer, &dialog);
+    EXPECT_EQ(fenster.projekt.LetztesExemplar(kalvo::kAnlageN), 0);
 }
 
 TEST(TdlgFormularAuswahl, EachRemovalIsAChoiceOfItsOwn) {
