@@ -57,10 +57,19 @@ QString Beschriftung(Answer answer) {
 
 } // namespace
 
+QWidget* QtServices::boxParent() const {
+    if (dialogsOwnBoxes_) {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            return dialog;
+        }
+    }
+    return owner_.data();
+}
+
 Answer QtServices::messageBox(const std::string& text, const std::string& caption, Buttons buttons,
                               Icon icon) {
     QMessageBox box(QtIcon(icon), QString::fromStdString(caption), QString::fromStdString(text),
-                    QMessageBox::NoButton, owner_.data());
+                    QMessageBox::NoButton, boxParent());
     box.setTextFormat(Qt::PlainText);
     const auto knoepfe = Knoepfe(buttons);
     std::vector<std::pair<QAbstractButton*, Answer>> zuordnung;

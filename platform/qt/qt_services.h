@@ -15,6 +15,9 @@ public:
 
     // The window that owns the message boxes (none: the boxes stand alone).
     void setOwner(QWidget* owner) { owner_ = owner; }
+    // Whether a box raised while a modal dialog is open belongs to that dialog, so that it shows
+    // above it, in place of the owner. Off until set.
+    void setDialogsOwnBoxes(bool on) { dialogsOwnBoxes_ = on; }
 
     Answer messageBox(const std::string& text, const std::string& caption, Buttons buttons = Buttons::Ok,
                       Icon icon = Icon::None) override;
@@ -26,7 +29,11 @@ public:
     int cursorDepth() const { return cursorDepth_; }
 
 private:
+    // The parent of the next box.
+    QWidget* boxParent() const;
+
     QPointer<QWidget> owner_;
+    bool dialogsOwnBoxes_ = false;
     int cursorDepth_ = 0;
 };
 

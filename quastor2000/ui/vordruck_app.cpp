@@ -237,4 +237,9 @@ RahmenFenster& Vordruck_App::InitMainWindow(platform::Services& dienste, Fenster
     return *rahmen_;
 }
 
+void RichteMeldungenEin(platform::QtServices& dienste, RahmenFenster& rahmen) {
+    dienste.setOwner(&rahmen);
+    dienste.setDialogsOwnBoxes(true);
+}
+
 } // namespace quastor

@@ -1,7 +1,9 @@
 #include "platform/qt/qt_services.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -88,6 +90,35 @@ TEST(QtServices, IconsAndButtonCaptions) {
     dienste.messageBox("Text", "Titel", Buttons::YesNoCancel, Icon::Question);
     EXPECT_EQ(gesehen.knoepfe.size(), 3);
     EXPECT_TRUE(gesehen.knoepfe.contains("Abbrechen"));
+}
+
+// A box belongs to the owner; only where it is asked for does a modal dialog open at the time own
+// it instead, so that it shows above that dialog.
+TEST(QtServices, TheOwnerOrTheOpenDialogOwnsTheBox) {
+    QWidget fenster;
+    QDialog dialog(&fenster);
+    dialog.setModal(true);
+    const struct {
+        bool dialogOffen;
+        bool dialogeBesitzen;
+        QWidget* eltern;
+    } faelle[] = {
+        {false, false, &fenster}, {true, false, &fenster}, {false, true, &fenster}, {true, true, &dialog}};
+    for (const auto& f : faelle) {
+        QtServices dienste(&fenster);
+        dienste.setDialogsOwnBoxes(f.dialogeBesitzen);
+        dialog.setVisible(f.dialogOffen);
+        QPointer<QWidget> eltern;
+        QTimer::singleShot(0, [&eltern] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            eltern = box->parentWidget();
+            box->accept();
+        });
+        dienste.messageBox("Text", "Titel");
+        EXPECT_EQ(eltern.data(), f.eltern) << f.dialogOffen << f.dialogeBesitzen;
+    }
+    dialog.hide();
 }
 
 TEST(QtServices, WaitCursorsStackAndRestore) {
