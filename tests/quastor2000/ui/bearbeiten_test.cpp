@@ -299,6 +299,21 @@ TEST_F(BearbeitenTest, FieldHelpOpensTheInstructionsAtTheFieldsTopic) {
     EXPECT_TRUE(dienste.messages.empty());
 }
 
+// The help window closes with Esc, as the program's dialogs do; F1 brings it back.
+TEST_F(BearbeitenTest, EscClosesTheHelpWindow) {
+    Starte();
+    Klick(FeldPunkt(kFinanzamt));
+    Taste(Qt::Key_F1);
+    QWidget* hilfe = wnd->Hilfe().window();
+    ASSERT_NE(hilfe, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(hilfe));
+    QTest::keyClick(wnd->Hilfe().browser(), Qt::Key_Escape);
+    EXPECT_FALSE(hilfe->isVisible());
+    EXPECT_TRUE(rahmen->isVisible());
+    Taste(Qt::Key_F1);
+    EXPECT_TRUE(hilfe->isVisible());
+}
+
 TEST_F(BearbeitenTest, FieldHelpOnAnAnlageVLDoesNothing) {
     Starte();
     STRUCT_TABLE* vl = AktuellesProjekt->NewFormular(13);
