@@ -106,9 +106,13 @@ bool IstLeer(const platform::Rect& r) {
     return r.right <= r.left || r.bottom <= r.top;
 }
 
-// The number of comb cells that fit into a field.
+// The number of comb cells whose middle lies inside the field: a character is centred on each.
 int Zellen(const STRUCT_FELD& f) {
-    return f.Raster > 0 ? (f.Rechts - f.Links) / f.Raster : 0;
+    int zellen = 0;
+    while (f.Raster > 0 && f.Links + (zellen + 0.5) * f.Raster < f.Rechts) {
+        ++zellen;
+    }
+    return zellen;
 }
 
 // Draws a text character by character into the cells of a comb field (page canvas), at most

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -48,6 +49,7 @@ TEST(FeldInhalte, EveryContentStaysInsideItsFieldAndAFieldWithoutAreaShowsNothin
             if (f.Kenn.empty()) {
                 continue;
             }
+            const int kapazitaet = f.Kapazitaet; // a longer text makes the record grow
             RecordingCanvas leer;
             quastor::ZeichneLeermarke(leer, f, n);
             form->SetFeldTextLang(n, f.GetHinweis() == "Religion" ? "03" : kLangerText);
@@ -64,6 +66,11 @@ TEST(FeldInhalte, EveryContentStaysInsideItsFieldAndAFieldWithoutAreaShowsNothin
                 continue;
             }
             ASSERT_FALSE(inhalt.calls.empty()) << f.Kenn;
+            if (f.Raster != 0) {
+                // A comb shows one character per cell, and it has a cell for every character the
+                // field can hold; a longer text shows what its cells hold.
+                EXPECT_EQ(static_cast<int>(inhalt.calls.size()), std::min(kapazitaet, 60)) << f.Kenn;
+            }
             for (const Call& c : inhalt.calls) {
                 EXPECT_TRUE(ImFeld(c, f)) << "form " << art << " field " << f.Kenn << " draws at (" << c.x1
                                           << ", " << c.y1 << ")-(" << c.x2 << ", " << c.y2 << ")";
