@@ -2,6 +2,8 @@
 
 #include "platform/core/directories.h"
 
+#include <QKeySequence>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -47,6 +49,10 @@ bool HelpViewer::show(const std::string& name, const std::string& topic) {
         browser_->setAttribute(Qt::WA_DeleteOnClose, false);
         browser_->setOpenExternalLinks(false);
         browser_->resize(640, 520);
+        if (closesOnEscape_) {
+            auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), browser_);
+            QObject::connect(escape, &QShortcut::activated, browser_.data(), &QWidget::close);
+        }
     }
     browser_->setWindowTitle(QString::fromStdString(caption_) + QStringLiteral(" - Hilfe"));
     QUrl ziel = QUrl::fromLocalFile(QString::fromStdString(datei.string()));

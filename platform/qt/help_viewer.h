@@ -25,6 +25,10 @@ public:
     // A missing file or a name that is not a plain file name gets a message; the answer is false.
     bool show(const std::string& name, const std::string& topic);
 
+    // Whether Esc closes the help window, as it closes a program's other secondary windows. Off
+    // until set; set it before the window is first shown.
+    void setClosesOnEscape(bool on) { closesOnEscape_ = on; }
+
     // The help window and its browser once shown; null before.
     QWidget* window() const;
     QTextBrowser* browser() const { return browser_.data(); }
@@ -33,6 +37,7 @@ private:
     Services& services_;
     std::string caption_;
     QPointer<QTextBrowser> browser_;
+    bool closesOnEscape_ = false;
 };
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include "quastor2000/engine/drawproc_farben.h"
 #include "quastor2000/engine/struct_table.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -87,16 +88,39 @@ double KammX(const STRUCT_FELD& f, double zellen) {
     return PixelX(f.Links + zellen * f.Raster);
 }
 
-// The rectangle a content is drawn into, in page units (y downwards).
-platform::Rect InhaltsRechteck(const STRUCT_FELD& f, int punkte) {
-    const int unten = SeiteUnten(f);
-    return platform::Rect{f.Links + 200, unten - 100 - SeitenSchrifthoehe(punkte), f.Rechts - 200, unten};
+// Whether a record covers an area of the page. A record of zero size (one that only keeps a value
+// beside another field) shows nothing at all.
+bool HatFlaeche(const STRUCT_FELD& f) {
+    return f.Rechts > f.Links && SeiteUnten(f) > SeiteOben(f);
 }
 
-// Draws a text character by character into the cells of a comb field (page canvas).
-void ZeichneKamm(platform::Canvas& dc, const STRUCT_FELD& f, const std::string& text, int punkte) {
+// The rectangle a content is drawn into, in page units (y downwards): the field shrunk by its
+// margins, and never beyond the field itself. A field narrower than its margins leaves it empty.
+platform::Rect InhaltsRechteck(const STRUCT_FELD& f, int punkte) {
+    const int unten = SeiteUnten(f);
+    return platform::Rect{f.Links + 200, std::max(SeiteOben(f), unten - 100 - SeitenSchrifthoehe(punkte)),
+                          f.Rechts - 200, unten};
+}
+
+bool IstLeer(const platform::Rect& r) {
+    return r.right <= r.left || r.bottom <= r.top;
+}
+
+// The number of comb cells whose middle lies inside the field: a character is centred on each.
+int Zellen(const STRUCT_FELD& f) {
+    int zellen = 0;
+    while (f.Raster > 0 && f.Links + (zellen + 0.5) * f.Raster < f.Rechts) {
+        ++zellen;
+    }
+    return zellen;
+}
+
+// Draws a text character by character into the cells of a comb field (page canvas), at most
+// `zellen` characters.
+void ZeichneKamm(platform::Canvas& dc, const STRUCT_FELD& f, const std::string& text, int punkte,
+                 int zellen) {
     const int oben = SeiteUnten(f) - 100 - SeitenSchrifthoehe(punkte);
-    const int anzahl = static_cast<int>(platform::utf8Length(text));
+    const int anzahl = std::min(zellen, static_cast<int>(platform::utf8Length(text)));
     for (int i = 0; i < anzahl; ++i) {
         const int x = static_cast<int>(f.Links + (i + 0.5) * f.Raster);
         Draw_ZeichenZentriert(dc, x, oben, 'N', punkte, ZeichenAn(text, i));
@@ -200,6 +224,9 @@ int CaretX(platform::Canvas& dc, const STRUCT_FELD& feld, const TextLage& lage) 
 }
 
 void ZeichneEingabe(platform::Canvas& dc, const STRUCT_FELD& feld, int ox, int oy) {
+    if (!HatFlaeche(feld)) {
+        return;
+    }
     const TextLage lage = BerechneTextLage(dc, feld, ox, oy);
     if (feld.Raster != 0) {
         for (int i = 0; i < feld.Laenge; ++i) {
@@ -216,20 +243,23 @@ void ZeichneEingabe(platform::Canvas& dc, const STRUCT_FELD& feld, int ox, int o
 void ZeichneInhalt(platform::Canvas& dc, const STRUCT_FELD& feld) {
     const int punkte = GetSchriftgroesse(feld);
     if (feld.Raster != 0) {
-        ZeichneKamm(dc, feld, feld.Text, punkte);
+        // A text longer than the comb (read from a file) shows only what its cells hold.
+        ZeichneKamm(dc, feld, feld.Text, punkte, Zellen(feld));
+        return;
+    }
+    const platform::Rect rechteck = InhaltsRechteck(feld, punkte);
+    if (IstLeer(rechteck)) {
         return;
     }
     if (feld.GetHinweis() == "Religion") {
-        Draw_TextImRechteck(dc, InhaltsRechteck(feld, punkte), 'N', punkte, ReligionsText(feld.Text),
-                            platform::TextCenter);
+        Draw_TextImRechteck(dc, rechteck, 'N', punkte, ReligionsText(feld.Text), platform::TextCenter);
         return;
     }
-    Draw_TextImRechteck(dc, InhaltsRechteck(feld, punkte), 'N', punkte, ErsteZeile(feld.Text),
-                        Format(feld.Ausrichtung));
+    Draw_TextImRechteck(dc, rechteck, 'N', punkte, ErsteZeile(feld.Text), Format(feld.Ausrichtung));
 }
 
 void ZeichneLeermarke(platform::Canvas& dc, const STRUCT_FELD& feld, int index) {
-    if (feld.Laenge != 0 || !feld.Text.empty()) {
+    if (feld.Laenge != 0 || !feld.Text.empty() || !HatFlaeche(feld)) {
         return;
     }
     Draw_Rechteck(dc, kGelb, kSchwarz, 1, feld.Links, SeiteOben(feld), feld.Rechts, SeiteUnten(feld));
@@ -237,7 +267,7 @@ void ZeichneLeermarke(platform::Canvas& dc, const STRUCT_FELD& feld, int index) 
     std::snprintf(puffer, sizeof puffer, "%d:%d", index, feld.Kapazitaet);
     const int punkte = GetSchriftgroesse(feld);
     if (feld.Raster != 0) {
-        ZeichneKamm(dc, feld, puffer, punkte);
+        ZeichneKamm(dc, feld, puffer, punkte, static_cast<int>(sizeof puffer));
         return;
     }
     dc.setTextAlign(Ausrichtung(feld.Ausrichtung));
@@ -246,7 +276,7 @@ void ZeichneLeermarke(platform::Canvas& dc, const STRUCT_FELD& feld, int index) 
 }
 
 void ZeichneFehlerRahmen(platform::Canvas& dc, const STRUCT_FELD& feld) {
-    if (feld.Fehlermarke) {
+    if (feld.Fehlermarke && HatFlaeche(feld)) {
         Linie(dc, kRot, 5, platform::Rect{feld.Links, SeiteOben(feld), feld.Rechts, SeiteUnten(feld)});
     }
 }

@@ -171,19 +171,26 @@ bool PruefeZeichen(const STRUCT_FELD& feld, char32_t zeichen) {
     return false;
 }
 
-std::string Feldzeichen(std::string_view text, bool& abgelehnt) {
-    abgelehnt = false;
-    std::string ergebnis;
+bool NimmtTextAn(const STRUCT_FELD& feld, std::string_view text, bool ersetzt) {
+    STRUCT_FELD probe = feld;
+    if (ersetzt) {
+        probe.Text.clear();
+    }
+    const bool ueberwachen = EingabeUeberwachen();
     for (std::size_t pos = 0; pos < text.size();) {
         const platform::Utf8Char z = platform::utf8CharAt(text, pos);
         if (!z.valid || IstSteuerzeichen(z.codePoint) || !IstSpeicherbar(z.codePoint)) {
-            abgelehnt = true;
-        } else {
-            ergebnis += text.substr(pos, z.length);
+            Piep();
+            return false;
         }
+        if (ueberwachen && !PruefeZeichen(probe, z.codePoint)) {
+            return false;
+        }
+        // The check looks only at the length, so the character may stand at the end.
+        probe.Text += text.substr(pos, z.length);
         pos += z.length;
     }
-    return ergebnis;
+    return true;
 }
 
 bool Einfuegen(STRUCT_FELD& feld, char32_t zeichen) {

@@ -56,10 +56,13 @@ bool PruefeZeichen(const STRUCT_FELD& feld, char32_t zeichen);
 // inserted (beep). A full field beeps. Returns whether the field still has room.
 bool Einfuegen(STRUCT_FELD& feld, char32_t zeichen);
 
-// The characters of a UTF-8 text that a field can hold, in their order: no control characters and
-// only characters the project file (Windows-1252) can hold. `abgelehnt` tells whether any was left
-// out (invalid UTF-8 is left out too).
-std::string Feldzeichen(std::string_view text, bool& abgelehnt);
+// Whether a text would be taken whole if it were typed into the field character by character,
+// starting from the field's text (from an empty field when `ersetzt`, as over a selection): every
+// character is checked as typing checks it at the place it would take, and only characters a field
+// can hold pass (no control characters, nothing the project file cannot hold, no invalid UTF-8).
+// The first refused character gets what typing it gets, the type's message or a beep, and ends the
+// check. The capacity is not looked at.
+bool NimmtTextAn(const STRUCT_FELD& feld, std::string_view text, bool ersetzt);
 
 // The editing keys; each returns true when it changed something and beeps otherwise (`CaretEnde`
 // at the end returns false without a beep).

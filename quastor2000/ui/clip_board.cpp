@@ -9,8 +9,34 @@
 #include <QMimeData>
 
 #include <algorithm>
+#include <string_view>
 
 namespace quastor {
+
+namespace {
+
+// White space at the ends of a copied text (a line end, a tab, the no-break space of a number):
+// what a paste drops before it looks at the characters.
+constexpr std::string_view kLeerraum[] = {" ", "\t", "\r", "\n", "\v", "\f", "\u00A0"};
+
+std::string OhneRandLeerraum(std::string_view text) {
+    for (bool weiter = true; weiter;) {
+        weiter = false;
+        for (std::string_view zeichen : kLeerraum) {
+            if (text.starts_with(zeichen)) {
+                text.remove_prefix(zeichen.size());
+                weiter = true;
+            }
+            if (text.ends_with(zeichen)) {
+                text.remove_suffix(zeichen.size());
+                weiter = true;
+            }
+        }
+    }
+    return std::string(text);
+}
+
+} // namespace
 
 bool QtZwischenablage::SchreibeText(const std::string& text) {
     QClipboard* ablage = QGuiApplication::clipboard();
@@ -59,17 +85,22 @@ void ClipBoard::Loeschen(STRUCT_TABLE& form, int n) {
     Merke(form, kAktionLoeschen, n);
 }
 
-void ClipBoard::Einfuegen(STRUCT_TABLE& form, int n) {
-    vorEinfuegen_ = form.GetFeldText(n);
+std::optional<std::string> ClipBoard::Einfuegetext(const STRUCT_TABLE& form, int n) {
+    const STRUCT_FELD* feld = form.Feld(n);
     const std::optional<std::string> text = ablage_.LeseText();
-    if (!text) {
-        return;
+    if (feld == nullptr || !text) {
+        return std::nullopt;
     }
-    bool abgelehnt = false;
-    clipText_ = platform::utf8Left(Feldzeichen(*text, abgelehnt), kEinfuegenMaximum);
-    if (abgelehnt) {
-        Piep();
+    std::string einfuegen = platform::utf8Left(OhneRandLeerraum(*text), kEinfuegenMaximum);
+    if (!NimmtTextAn(*feld, einfuegen, markiert_ != 0)) {
+        return std::nullopt;
     }
+    return einfuegen;
+}
+
+void ClipBoard::Einfuegen(STRUCT_TABLE& form, int n, const std::string& text) {
+    vorEinfuegen_ = form.GetFeldText(n);
+    clipText_ = text;
     std::string neu = clipText_;
     if (markiert_ == 0) {
         const std::size_t caret =

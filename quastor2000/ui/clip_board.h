@@ -52,10 +52,14 @@ public:
     void Ausschneiden(STRUCT_TABLE& form, int n);
     // Field n is emptied and its text kept for undo; the clipboard is not touched.
     void Loeschen(STRUCT_TABLE& form, int n);
-    // The clipboard's text (its first 100 characters that a field can hold) into field n: at the
-    // caret, or in place of the whole text when it was selected. Characters a field cannot hold are
-    // left out with a beep, as typing refuses them; the field keeps at most its capacity.
-    void Einfuegen(STRUCT_TABLE& form, int n);
+    // The clipboard's text as a paste into field n takes it: without leading and trailing white
+    // space, its first 100 characters. Nothing when the clipboard holds no text, or when a character
+    // of it would be refused if it were typed into the field at the place it takes (then that
+    // refusal is shown as typing shows it); the field is not touched.
+    std::optional<std::string> Einfuegetext(const STRUCT_TABLE& form, int n);
+    // A text from `Einfuegetext` into field n: at the caret, or in place of the whole text when it
+    // was selected; the field keeps at most its capacity.
+    void Einfuegen(STRUCT_TABLE& form, int n, const std::string& text);
     // Undoes the last cut, delete or paste on `form`, the current form, when it is still the form of
     // that action; in any case the selection mark is cleared and there is no last action any more.
     void Rueckgaengig(STRUCT_TABLE& form);

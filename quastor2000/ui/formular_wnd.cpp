@@ -51,6 +51,7 @@ FormularWnd::FormularWnd(platform::Services& dienste, std::string programmverzei
     ablage_ = std::make_unique<QtZwischenablage>();
     clipBoard_ = std::make_unique<ClipBoard>(*ablage_);
     hilfe_ = std::make_unique<platform::HelpViewer>(dienste_, kKaption);
+    hilfe_->setClosesOnEscape(true);
     // Every command and every mouse or key action ends by announcing a possible change of state:
     // the time to see whether the current form is still the form of the last edit action.
     connect(this, &FormularWnd::ZustandGeaendert, this, &FormularWnd::FormularBeobachten);

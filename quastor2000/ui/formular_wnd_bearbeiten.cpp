@@ -80,8 +80,13 @@ void FormularWnd::CmEditPaste() {
         dienste_.beep();
         return;
     }
+    // A paste the field refuses (or an empty clipboard) leaves the field and its selection as they were.
+    const std::optional<std::string> text = clipBoard_->Einfuegetext(*form, form->AktuellesFeld);
+    if (!text) {
+        return;
+    }
     const int n = LoescheFeldAnzeige();
-    clipBoard_->Einfuegen(*form, n);
+    clipBoard_->Einfuegen(*form, n, *text);
     ZeichneFeldNeu();
 }
 

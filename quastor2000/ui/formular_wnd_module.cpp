@@ -117,8 +117,8 @@ void FormularWnd::DialogeQZ(int aktion, int ziel) {
 // --- the program update
 
 // The transmission module's update dialog. The module is loaded by its absolute path in the program
-// directory, which also becomes the project's working directory; the process's current directory
-// stays as it is. Nothing is downloaded or run here: the module reports what it has.
+// directory; the process's current directory and the user's working directory, where the file
+// dialogs start, stay as they are. Nothing is downloaded or run here: the module reports what it has.
 void FormularWnd::CmUpdate() {
     if (!projekt_) {
         return;
@@ -128,7 +128,6 @@ void FormularWnd::CmUpdate() {
         dienste_.messageBox(kUpdateAbbruch, kKaption, platform::Buttons::Ok, platform::Icon::Warning);
         return;
     }
-    projekt_->SetVerzeichnis(programmverzeichnis_);
     DialogeQZ(kAktionUpdate, 1);
 }
 
@@ -227,8 +226,8 @@ void FormularWnd::ModulBefehl(int modus) {
         ZerstoereCaret();
         Invalidiere();
         projekt_->SchreibeIni();
-        // The modules are found by their absolute path; the process's current directory stays.
-        projekt_->SetVerzeichnis(programmverzeichnis_);
+        // The modules are found by their absolute path; the process's current directory and the
+        // user's working directory stay.
         EntferneUebergabedatei();
         geschrieben = projekt_->SchreibeProjektdatei(datei);
         eigeneFehler = geschrieben && PlausiProjekt();

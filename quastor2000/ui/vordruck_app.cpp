@@ -237,4 +237,8 @@ RahmenFenster& Vordruck_App::InitMainWindow(platform::Services& dienste, Fenster
     return *rahmen_;
 }
 
+void RichteMeldungenEin(platform::QtServices& dienste, RahmenFenster& rahmen) {
+    dienste.setOwner(&rahmen);
+}
+
 } // namespace quastor

@@ -26,8 +26,13 @@ bool IstFormular(const STRUCT_TABLE* form, int art, int fach) {
     return form && form->Art == art && form->Exemplar == fach;
 }
 
+// The closing sentence of the error boxes; it names the support number only when one is set.
 std::string Telefon() {
-    return "\n\nWenden Sie sich gegebenenfalls an die Hotline,\nTelefon: " + platform::supportHotline() + ".";
+    const std::string nummer = platform::supportHotline();
+    if (nummer.find_first_not_of(" \t") == std::string::npos) {
+        return "\n\nWenden Sie sich gegebenenfalls an die Hotline.";
+    }
+    return "\n\nWenden Sie sich gegebenenfalls an die Hotline,\nTelefon: " + nummer + ".";
 }
 
 // Steps pages until `index` lies on the current page, by the page ends of fields or boxes.

@@ -4,6 +4,7 @@
 #include "tests/support/recording_services.h"
 #include "tests/support/temp_dir.h"
 
+#include <QTest>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -60,6 +61,23 @@ TEST_F(HelpViewerTest, OnlyPlainFileNamesAreOpened) {
     }
     EXPECT_EQ(dienste.messages.size(), 4u);
     EXPECT_EQ(hilfe.window(), nullptr);
+}
+
+// Esc closes the help window only where the program asks for it; the window opens again at the
+// next topic.
+TEST_F(HelpViewerTest, EscClosesTheWindowWhereAskedFor) {
+    ordner.write("x.html", "<p>x</p>");
+    for (bool schliesst : {false, true}) {
+        HelpViewer hilfe(dienste, "Kalventorianum 2000");
+        hilfe.setClosesOnEscape(schliesst);
+        ASSERT_TRUE(hilfe.show("x", ""));
+        QWidget* fenster = hilfe.window();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
+        QTest::keyClick(hilfe.browser(), Qt::Key_Escape);
+        EXPECT_EQ(fenster->isVisible(), !schliesst) << schliesst;
+        ASSERT_TRUE(hilfe.show("x", ""));
+        EXPECT_TRUE(fenster->isVisible());
+    }
 }
 
 } // namespace

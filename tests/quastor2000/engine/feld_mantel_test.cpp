@@ -77,11 +77,15 @@ TEST_F(FeldMantelTest, EveryFieldAndBoxIsHitAtItsMiddle) {
     }
 }
 
+// Every field of page 1 but the second form of the tax number, which has no area.
 TEST_F(FeldMantelTest, EmptyFieldViewMarksEveryFieldOfThePage) {
     testing_support::RecordingCanvas seite;
     form->ZeichneLeereFelder(seite);
     const int anzahl = form->GetLetztesFeldDerSeite() - form->GetErstesFeldDerSeite() + 1;
-    EXPECT_EQ(static_cast<int>(seite.of(Kind::Rect).size()), anzahl);
+    EXPECT_EQ(static_cast<int>(seite.of(Kind::Rect).size()), anzahl - 1);
+    for (const auto& c : seite.of(Kind::Rect)) {
+        EXPECT_LT(c.x1, c.x2);
+    }
 }
 
 // A date typed key by key into the first date field shows on the page in its comb or its line.

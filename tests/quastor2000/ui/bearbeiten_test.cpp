@@ -180,14 +180,55 @@ TEST_F(BearbeitenTest, UndoAndPasteWithoutACurrentFieldBeep) {
 
 TEST_F(BearbeitenTest, PasteTakesOnlyWhatTheFieldCanHold) {
     Starte();
+    Tippe("Bonn");
     QGuiApplication::clipboard()->setText(QStringLiteral("Köln\r\nDeutz\t€"));
     Strg(Qt::Key_V);
-    EXPECT_EQ(Text(kName), "KölnDeutz€");
+    EXPECT_EQ(Text(kName), "Bonn"); // a line break inside is refused as typing refuses it
     EXPECT_EQ(dienste.beeps, 1);
     QGuiApplication::clipboard()->setText(QString(150, QChar('z')));
     DoppelKlick(kName);
     Strg(Qt::Key_V);
     EXPECT_EQ(Text(kName), std::string(25, 'z'));
+}
+
+// Line 68 of page 3 (two amounts without sign and their difference): an amount copied with its
+// separators is refused with the message typing its first separator gives, and the line's result
+// stays empty; the same amount in plain digits, copied with a line end, is taken and reckoned.
+TEST_F(BearbeitenTest, APastedAmountIsHeldToTheTypingRules) {
+    Starte();
+    while (Form().AktuelleSeite != 2) {
+        wnd->EvCommand(befehl::NaechsteSeite);
+    }
+    const int betrag = Form().FindFeldNummerByKenn("1010680101", Form().AnzahlFelder);
+    const int ergebnis = Form().FindFeldNummerByKenn("1010680301", Form().AnzahlFelder);
+    Klick(FeldPunkt(betrag));
+    Tippe("77");
+    DoppelKlick(betrag);
+    ASSERT_EQ(wnd->Zwischenspeicher().IsMarkiert(), 1);
+    AktuellesProjekt->SetModified(false);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("1.250,80"));
+    Strg(Qt::Key_V);
+    ASSERT_EQ(dienste.messages.size(), 1u);
+    EXPECT_EQ(dienste.messages[0].text,
+              "Das von Ihnen eingegebene Zeichen '.' ist nicht zulässig.\n\nBitte geben Sie nur ganzzahlige "
+              "Werte ohne Vorzeichen ein!\n(Beispiel: 17, 400 oder 6397)");
+    EXPECT_EQ(dienste.messages[0].caption, "Kalventorianum 2000 - Hinweis");
+    EXPECT_EQ(Text(betrag), "77");
+    EXPECT_EQ(Form().SelektiertesFeld, betrag); // the selection stays for the next try
+    EXPECT_FALSE(AktuellesProjekt->IsModified());
+    Taste(Qt::Key_Tab);
+    EXPECT_EQ(Text(ergebnis), "77");
+
+    dienste.messages.clear();
+    Klick(FeldPunkt(betrag));
+    DoppelKlick(betrag);
+    QGuiApplication::clipboard()->setText(QStringLiteral("125080\r\n"));
+    Strg(Qt::Key_V);
+    EXPECT_TRUE(dienste.messages.empty());
+    EXPECT_EQ(Text(betrag), "125080");
+    Taste(Qt::Key_Tab);
+    EXPECT_EQ(Text(ergebnis), "125080");
 }
 
 // A field that a module's answer made longer than its capacity keeps its whole text through cut and undo.
@@ -256,6 +297,21 @@ TEST_F(BearbeitenTest, FieldHelpOpensTheInstructionsAtTheFieldsTopic) {
     wnd->EvCommand(befehl::FeldHilfe);
     EXPECT_EQ(browser->source().fragment(), QStringLiteral("thema256"));
     EXPECT_TRUE(dienste.messages.empty());
+}
+
+// The help window closes with Esc, as the program's dialogs do; F1 brings it back.
+TEST_F(BearbeitenTest, EscClosesTheHelpWindow) {
+    Starte();
+    Klick(FeldPunkt(kFinanzamt));
+    Taste(Qt::Key_F1);
+    QWidget* hilfe = wnd->Hilfe().window();
+    ASSERT_NE(hilfe, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(hilfe));
+    QTest::keyClick(wnd->Hilfe().browser(), Qt::Key_Escape);
+    EXPECT_FALSE(hilfe->isVisible());
+    EXPECT_TRUE(rahmen->isVisible());
+    Taste(Qt::Key_F1);
+    EXPECT_TRUE(hilfe->isVisible());
 }
 
 TEST_F(BearbeitenTest, FieldHelpOnAnAnlageVLDoesNothing) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/encoding.h"
 #include "quastor2000/engine/dienste.h"
+#include "quastor2000/engine/feld_eingabe.h"
 #include "tests/support/recording_services.h"
 
 #include <gtest/gtest.h>
@@ -40,12 +41,22 @@ protected:
     }
     void TearDown() override { SetzeDienste(nullptr); }
 
-    // A form with a name field (25 characters) and a long-text field (999).
+    // A form with a name field (25 characters), a long-text field (999), an amount without sign
+    // (8), a date (10) and an amount with sign (9).
     static std::unique_ptr<STRUCT_TABLE> NeuesFormular() {
         auto f = std::make_unique<STRUCT_TABLE>(3);
         f->Felder[1].Definiere("1040010101", "C", 0, 25, 0, 1000, 2000, 5000, 2600);
         f->Felder[2].DefiniereMitHinweis("1040020101", "C", 0, 0, 0, 1000, 2600, 5000, 3200, "Erläuterung");
+        f->Felder[3].Definiere("1040030101", "U", 0, 8, 2, 1000, 3200, 5000, 3800);
+        f->Felder[4].Definiere("1040040101", "D", 0, 10, 6, 1000, 3800, 5000, 4400);
+        f->Felder[5].Definiere("1040050101", "N", 0, 9, 2, 1000, 4400, 5000, 5000);
         return f;
+    }
+    // Ctrl+V as the window runs it: the text the field takes, then the paste.
+    void Einfuegen(int n) {
+        if (const std::optional<std::string> text = clip.Einfuegetext(*form, n)) {
+            clip.Einfuegen(*form, n, *text);
+        }
     }
     // Field n holds the text, the caret at `caret` (-1: at its end).
     void Text(int n, const std::string& text, int caret = -1) {
@@ -100,7 +111,7 @@ TEST_P(ClipBoardFall, ChangesFieldClipboardAndState) {
         clip.Kopieren(*form, f.feld);
         break;
     case kAktionEinfuegen:
-        clip.Einfuegen(*form, f.feld);
+        Einfuegen(f.feld);
         break;
     case kAktionLoeschen:
         clip.Loeschen(*form, f.feld);
@@ -136,19 +147,91 @@ INSTANTIATE_TEST_SUITE_P(
                            "xxxxxxxxxxxxxxxxxxxxxxxxx", k150, kAktionEinfuegen, 0, 0},
                       Fall{"PasteTakesAtMostAHundredCharacters", 2, "", 0, 0, k150, kAktionEinfuegen,
                            k100.c_str(), k150, kAktionEinfuegen, 0, 0},
-                      Fall{"PasteLeavesOutWhatAFieldCannotHold", 1, "", 0, 0, "a\tb\r\n€😀c", kAktionEinfuegen,
-                           "ab€c", "a\tb\r\n€😀c", kAktionEinfuegen, 0, 1},
-                      Fall{"PasteLeavesOutInvalidBytesAndOtherControls", 1, "", 0, 0, "x\xFFy\xC2\x85z\x7F",
-                           kAktionEinfuegen, "xyz", "x\xFFy\xC2\x85z\x7F", kAktionEinfuegen, 0, 1},
+                      Fall{"PasteWithACharacterNoFieldCanHoldIsRefusedWhole", 1, "Ort", -1, 1, "a\tb€😀c",
+                           kAktionEinfuegen, "Ort", "a\tb€😀c", kAktionKeine, 1, 1},
+                      Fall{"PasteWithALineBreakInsideIsRefusedWhole", 1, "", 0, 0, "Köln\r\nDeutz",
+                           kAktionEinfuegen, "", "Köln\r\nDeutz", kAktionKeine, 0, 1},
+                      Fall{"PasteWithInvalidBytesIsRefusedWhole", 1, "", 0, 0, "x\xFFy", kAktionEinfuegen, "",
+                           "x\xFFy", kAktionKeine, 0, 1},
+                      Fall{"PasteWithAControlCharacterIsRefusedWhole", 1, "", 0, 0, "y\xC2\x85z",
+                           kAktionEinfuegen, "", "y\xC2\x85z", kAktionKeine, 0, 1},
+                      Fall{"PasteDropsWhiteSpaceAtBothEnds", 1, "Bonn", 0, 0, " \t Bad\u00A0\r\n",
+                           kAktionEinfuegen, "BadBonn", " \t Bad\u00A0\r\n", kAktionEinfuegen, 0, 0},
+                      Fall{"PasteKeepsWhiteSpaceInside", 1, "", 0, 0, "\nBad Ems ", kAktionEinfuegen,
+                           "Bad Ems", "\nBad Ems ", kAktionEinfuegen, 0, 0},
                       Fall{"PasteWithoutTextOnTheClipboardChangesNothing", 1, "Haus", -1, 1, std::nullopt,
                            kAktionEinfuegen, "Haus", std::nullopt, kAktionKeine, 1, 0}),
     [](const ::testing::TestParamInfo<Fall>& info) { return std::string(info.param.name); });
 
 TEST_F(ClipBoardTest, PasteOfAHundredAndFiftyCharactersTakesTheFirstHundred) {
     ablage.text = std::string(100, 'a') + std::string(50, 'b');
-    clip.Einfuegen(*form, 2);
+    Einfuegen(2);
     EXPECT_EQ(form->GetFeldText(2), std::string(100, 'a'));
     EXPECT_EQ(clip.ClipText(), std::string(100, 'a'));
+}
+
+// A paste is held to the rules of typing: each character is checked at the place it takes, as if
+// typed one after another (over a selection from the empty field). One refused character refuses
+// the whole paste with the message typing it gives; the field, the mark and the last action stay.
+TEST_F(ClipBoardTest, PasteIsHeldToTheTypingRulesOfTheField) {
+    struct TypFall {
+        const char* name;
+        int feld;
+        const char* text;
+        int caret; // -1: end
+        int markiert;
+        const char* ablage;
+        const char* nachher;
+        char32_t abgelehnt; // the character named in the message; 0 when taken
+    };
+    const TypFall faelle[] = {
+        {"amount with separators", 3, "", 0, 0, "1.250,80", "", U'.'},
+        {"amount between words", 3, "12", -1, 0, "abc 1.234,56 DM", "12", U'a'},
+        {"amount with blanks and a line end", 3, "", 0, 0, " 125080\r\n", "125080", 0},
+        {"amount with a blank inside", 3, "", 0, 0, "1 250", "", U' '},
+        {"amount past the capacity is cut", 3, "", 0, 0, "1234567890", "12345678", 0},
+        {"sign first", 5, "", 0, 0, "-400", "-400", 0},
+        {"sign after a digit", 5, "5", -1, 0, "-4", "5", U'-'},
+        {"whole date", 4, "", 0, 0, "01.02.1962", "01.02.1962", 0},
+        {"rest of a date", 4, "01", -1, 0, ".02.1962", "01.02.1962", 0},
+        {"point where a digit belongs", 4, "0102", 2, 0, ".", "0102", U'.'},
+        {"date over a selected date", 4, "01.02.1962", -1, 1, "x", "01.02.1962", U'x'},
+        {"digits over a selected amount", 3, "12345678", -1, 1, "99", "99", 0},
+    };
+    for (const TypFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        dienste.messages.clear();
+        dienste.beeps = 0;
+        clip.Rueckgaengig(*form);
+        Text(f.feld, f.text, f.caret);
+        clip.SetMarkiert(f.markiert);
+        ablage.text = f.ablage;
+        const quastor::STRUCT_FELD vorher = form->Felder[f.feld];
+        Einfuegen(f.feld);
+        EXPECT_EQ(form->GetFeldText(f.feld), f.nachher);
+        EXPECT_EQ(dienste.beeps, 0);
+        if (f.abgelehnt == 0) {
+            EXPECT_TRUE(dienste.messages.empty());
+            EXPECT_EQ(clip.GetLetzteAktion(), kAktionEinfuegen);
+            EXPECT_EQ(clip.IsMarkiert(), 0);
+            continue;
+        }
+        ASSERT_EQ(dienste.messages.size(), 1u);
+        EXPECT_EQ(dienste.messages[0].text, quastor::ZeichenMeldung(vorher, f.abgelehnt));
+        EXPECT_EQ(dienste.messages[0].caption, "Kalventorianum 2000 - Hinweis");
+        EXPECT_EQ(dienste.messages[0].icon, platform::Icon::Information);
+        EXPECT_EQ(clip.GetLetzteAktion(), kAktionKeine);
+        EXPECT_EQ(clip.IsMarkiert(), f.markiert);
+    }
+    // The message names the refused character and asks for what the type takes.
+    ablage.text = "1.250,80";
+    Text(3, "");
+    dienste.messages.clear();
+    Einfuegen(3);
+    ASSERT_EQ(dienste.messages.size(), 1u);
+    EXPECT_EQ(dienste.messages[0].text,
+              "Das von Ihnen eingegebene Zeichen '.' ist nicht zulässig.\n\nBitte geben Sie nur ganzzahlige "
+              "Werte ohne Vorzeichen ein!\n(Beispiel: 17, 400 oder 6397)");
 }
 
 TEST_F(ClipBoardTest, CutThenUndoRestoresAndASecondUndoDoesNothing) {
@@ -167,9 +250,9 @@ TEST_F(ClipBoardTest, CutThenUndoRestoresAndASecondUndoDoesNothing) {
 
 TEST_F(ClipBoardTest, UndoOfPasteAndDeleteBringsTheOldTextBack) {
     Text(1, "Bonn", 0);
-    ablage.text = "Stadt ";
-    clip.Einfuegen(*form, 1);
-    ASSERT_EQ(form->GetFeldText(1), "Stadt Bonn");
+    ablage.text = "Stadt-";
+    Einfuegen(1);
+    ASSERT_EQ(form->GetFeldText(1), "Stadt-Bonn");
     clip.Rueckgaengig(*form);
     EXPECT_EQ(form->GetFeldText(1), "Bonn");
 
@@ -178,7 +261,7 @@ TEST_F(ClipBoardTest, UndoOfPasteAndDeleteBringsTheOldTextBack) {
     ASSERT_EQ(form->GetFeldText(1), "");
     clip.Rueckgaengig(*form);
     EXPECT_EQ(form->GetFeldText(1), "Bonn");
-    EXPECT_EQ(ablage.text, "Stadt ");
+    EXPECT_EQ(ablage.text, "Stadt-");
 }
 
 TEST_F(ClipBoardTest, UndoAfterCopyChangesNoFieldButEndsTheAction) {

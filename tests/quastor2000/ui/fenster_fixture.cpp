@@ -16,8 +16,9 @@ namespace quastor_test {
 
 using namespace quastor;
 
-std::optional<std::filesystem::path> SkriptDialoge::Oeffnen(const std::string&) {
+std::optional<std::filesystem::path> SkriptDialoge::Oeffnen(const std::string& start) {
     ++oeffnenAufrufe;
+    oeffnenStart.push_back(start);
     if (oeffnen.empty()) {
         return std::nullopt;
     }
@@ -26,9 +27,10 @@ std::optional<std::filesystem::path> SkriptDialoge::Oeffnen(const std::string&) 
     return pfad;
 }
 
-std::optional<std::filesystem::path> SkriptDialoge::Speichern(const std::string&, const std::string&,
+std::optional<std::filesystem::path> SkriptDialoge::Speichern(const std::string& start, const std::string&,
                                                               const std::string& titel) {
     speicherTitel.push_back(titel);
+    speichernStart.push_back(start);
     if (speichern.empty()) {
         return std::nullopt;
     }

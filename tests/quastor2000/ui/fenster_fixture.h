@@ -35,6 +35,9 @@ public:
 
     std::deque<std::optional<std::filesystem::path>> oeffnen;
     std::deque<std::optional<std::filesystem::path>> speichern;
+    // The directories the open and save dialogs started in, in order.
+    std::vector<std::string> oeffnenStart;
+    std::vector<std::string> speichernStart;
     std::vector<std::string> speicherTitel;
     int oeffnenAufrufe = 0;
     int starts = 0;

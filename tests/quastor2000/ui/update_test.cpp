@@ -73,7 +73,7 @@ TEST_F(Update, AMissingModuleGetsItsMessageAndKeepsTheModifiedFlag) {
     ASSERT_EQ(dienste.messages.size(), 2u);
     EXPECT_TRUE(Enthaelt(dienste.messages[1].text, kZubraFehlt));
     EXPECT_FALSE(AktuellesProjekt->IsModified());
-    EXPECT_EQ(AktuellesProjekt->GetVerzeichnis(), Programmverzeichnis());
+    EXPECT_NE(AktuellesProjekt->GetVerzeichnis(), Programmverzeichnis());
 }
 
 // Every answer of the module; the module is always loaded from the program directory and the
@@ -102,6 +102,7 @@ TEST_F(Update, EveryCodeOfTheModuleIsAnswered) {
         dialoge.updateHinweise = 0;
         dienste.messages.clear();
         Starte();
+        const std::string vorher = AktuellesProjekt->GetVerzeichnis();
         Form().SetFeldText(6, "Muster");
         wnd->EvCommand(befehl::Update);
         QApplication::processEvents();
@@ -116,7 +117,7 @@ TEST_F(Update, EveryCodeOfTheModuleIsAnswered) {
         EXPECT_EQ(Form().GetFeldText(6), "Muster");
         EXPECT_EQ(dialoge.updateHinweise, fall.hinweise);
         EXPECT_EQ(rahmen->isVisible(), fall.offen);
-        EXPECT_EQ(AktuellesProjekt->GetVerzeichnis(), Programmverzeichnis());
+        EXPECT_EQ(AktuellesProjekt->GetVerzeichnis(), vorher);
         EXPECT_EQ(std::filesystem::current_path(), arbeitsverzeichnis);
         const std::string protokoll = Protokoll();
         EXPECT_TRUE(Enthaelt(protokoll, "VarnekDialog aktion=9 kapazitaet=999,999,999 verzeichnis=" +
@@ -128,16 +129,39 @@ TEST_F(Update, EveryCodeOfTheModuleIsAnswered) {
     }
 }
 
-// The settings file keeps the program directory as the working directory after an update run.
-TEST_F(Update, TheSettingsFileRecordsTheProgramDirectoryAfterARun) {
+// Saved to a folder, updated, quit and started again: the open and save dialogs start in that
+// folder, whatever the module answered; the program's own folder never becomes the working one.
+TEST_F(Update, TheUsersWorkingDirectoryOutlivesAnUpdateRun) {
     ModuleBereitstellen();
-    Skript("VarnekDialog=900");
-    Starte();
-    wnd->EvCommand(befehl::Update);
-    app.reset();
-    EXPECT_EQ(
-        platform::getPrivateProfileString("Arbeit Verzeichnis", "Verzeichnis", "", 300, Project::IniPfad()),
-        Programmverzeichnis());
+    const std::filesystem::path ordner = dir.path() / "Steuer";
+    std::filesystem::create_directory(ordner);
+    for (const char* skript :
+         {"VarnekDialog=0", "VarnekDialog=900", "VarnekDialog=5\nVarnekDialog.1=Fehler"}) {
+        SCOPED_TRACE(skript);
+        Skript(skript);
+        Starte();
+        Form().SetFeldText(6, "Muster");
+        dialoge.speichern.push_back(ordner / "erklaerung.00");
+        wnd->EvCommand(befehl::Speichern);
+        ASSERT_TRUE(std::filesystem::exists(ordner / "erklaerung.00"));
+        wnd->EvCommand(befehl::Update);
+        EXPECT_EQ(AktuellesProjekt->GetVerzeichnis(), ordner.string());
+        AktuellesProjekt->SetModified(false);
+        app.reset();
+        EXPECT_EQ(platform::getPrivateProfileString("Arbeit Verzeichnis", "Verzeichnis", "", 300,
+                                                    Project::IniPfad()),
+                  ordner.string());
+
+        Starte();
+        dialoge.oeffnenStart.clear();
+        dialoge.speichernStart.clear();
+        wnd->EvCommand(befehl::Oeffnen);
+        wnd->EvCommand(befehl::SpeichernUnter);
+        EXPECT_EQ(dialoge.oeffnenStart, std::vector<std::string>{ordner.string()});
+        EXPECT_EQ(dialoge.speichernStart, std::vector<std::string>{ordner.string()});
+        app.reset();
+        std::filesystem::remove(ordner / "erklaerung.00");
+    }
 }
 
 // Without a script the stand-in shows its own notice and reports that the program is current.

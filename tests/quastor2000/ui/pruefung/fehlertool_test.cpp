@@ -1,4 +1,5 @@
 #include "platform/core/directories.h"
+#include "platform/core/profile.h"
 #include "quastor2000/engine/dienste.h"
 #include "quastor2000/engine/globale.h"
 #include "quastor2000/engine/katalog.h"
@@ -437,46 +438,62 @@ TEST(FehlerZeilen, LinesAreCutAtTheFirstBlankAfterTheirThreshold) {
     }
 }
 
+// The boxes end with the hotline sentence; the telephone part only when a number is set.
 TEST_F(Fehlerliste, TheCodesOfTheOutsideModulesGetTheirBoxes) {
-    const std::string telefon = "\n\nWenden Sie sich gegebenenfalls an die Hotline,\nTelefon: .";
-    struct Fall {
-        int code;
-        bool ergebnis;
-        std::string box; // empty: none
+    const struct {
+        const char* nummer; // nullptr: no setting at all
+        std::string telefon;
+    } hotlines[] = {
+        {nullptr, "\n\nWenden Sie sich gegebenenfalls an die Hotline."},
+        {"", "\n\nWenden Sie sich gegebenenfalls an die Hotline."},
+        {"0800 1234567", "\n\nWenden Sie sich gegebenenfalls an die Hotline,\nTelefon: 0800 1234567."},
     };
-    const std::vector<Fall> faelle = {
-        {quastor::kCodeUpdateDaten, false, ""},
-        {quastor::kCodeAbbruch, true, ""},
-        {quastor::kCodeInternet, true,
-         "Es ist ein Fehler aufgetreten!\n\nFehlerbeschreibung:\nText\nBitte prüfen Sie, ob eine "
-         "Internet-Verbindung besteht!\nVarnek Errorcode: 850" +
-             telefon},
-        {-1, true,
-         "Es ist ein Fehler aufgetreten!\n\nFehlerbeschreibung:\nText\nVarnek Errorcode: -1" + telefon},
-        {quastor::kCodeSteuernummer, true,
-         "Es ist ein Fehler aufgetreten!\n\nFehlerbeschreibung:\nText\nVarnek Errorcode: 404" + telefon},
-        {9010, true,
-         "Es ist ein Fehler aufgetreten!\n\nFehlerbeschreibung:\nText\nVarnek Errorcode: 9010" + telefon},
-    };
-    for (const Fall& fall : faelle) {
-        dienste.messages.clear();
-        EXPECT_EQ(FEHLERTOOL::ZeigeFehlercode(fall.code, "Text"), fall.ergebnis) << fall.code;
-        if (fall.box.empty()) {
-            EXPECT_TRUE(dienste.messages.empty()) << fall.code;
-            continue;
+    for (const auto& hotline : hotlines) {
+        SCOPED_TRACE(hotline.nummer ? hotline.nummer : "(none)");
+        if (hotline.nummer) {
+            platform::writePrivateProfileString("Support", "Hotline", hotline.nummer,
+                                                platform::userDirectory() / "kalventorianum.ini");
         }
-        ASSERT_EQ(dienste.messages.size(), 1u) << fall.code;
-        EXPECT_EQ(dienste.messages[0].text, fall.box) << fall.code;
-        EXPECT_EQ(dienste.messages[0].caption, "Kalventorianum 2000");
-        EXPECT_EQ(dienste.messages[0].icon, platform::Icon::Error);
+        const std::string& telefon = hotline.telefon;
+        struct Fall {
+            int code;
+            bool ergebnis;
+            std::string box; // empty: none
+        };
+        const std::vector<Fall> faelle = {
+            {quastor::kCodeUpdateDaten, false, ""},
+            {quastor::kCodeAbbruch, true, ""},
+            {quastor::kCodeInternet, true,
+             "Es ist ein Fehler aufgetreten!\n\nFehlerbeschreibung:\nText\nBitte prüfen Sie, ob eine "
+             "Internet-Verbindung besteht!\nVarnek Errorcode: 850" +
+                 telefon},
+            {-1, true,
+             "Es ist ein Fehler aufgetreten!\n\nFehlerbeschreibung:\nText\nVarnek Errorcode: -1" + telefon},
+            {quastor::kCodeSteuernummer, true,
+             "Es ist ein Fehler aufgetreten!\n\nFehlerbeschreibung:\nText\nVarnek Errorcode: 404" + telefon},
+            {9010, true,
+             "Es ist ein Fehler aufgetreten!\n\nFehlerbeschreibung:\nText\nVarnek Errorcode: 9010" + telefon},
+        };
+        for (const Fall& fall : faelle) {
+            dienste.messages.clear();
+            EXPECT_EQ(FEHLERTOOL::ZeigeFehlercode(fall.code, "Text"), fall.ergebnis) << fall.code;
+            if (fall.box.empty()) {
+                EXPECT_TRUE(dienste.messages.empty()) << fall.code;
+                continue;
+            }
+            ASSERT_EQ(dienste.messages.size(), 1u) << fall.code;
+            EXPECT_EQ(dienste.messages[0].text, fall.box) << fall.code;
+            EXPECT_EQ(dienste.messages[0].caption, "Kalventorianum 2000");
+            EXPECT_EQ(dienste.messages[0].icon, platform::Icon::Error);
+        }
+        dienste.messages.clear();
+        FEHLERTOOL::ZeigeFehler("Beschreibung");
+        ASSERT_EQ(dienste.messages.size(), 1u);
+        EXPECT_EQ(dienste.messages[0].text,
+                  "Es ist ein Fehler aufgetreten!\n\nFehlerbeschreibung:\nBeschreibung\n\n"
+                  "Kalventorianum Errorcode: keine Angabe" +
+                      telefon);
     }
-    dienste.messages.clear();
-    FEHLERTOOL::ZeigeFehler("Beschreibung");
-    ASSERT_EQ(dienste.messages.size(), 1u);
-    EXPECT_EQ(dienste.messages[0].text,
-              "Es ist ein Fehler aufgetreten!\n\nFehlerbeschreibung:\nBeschreibung\n\n"
-              "Kalventorianum Errorcode: keine Angabe" +
-                  telefon);
     EXPECT_EQ(FEHLERTOOL::OhneEndBlanks("a b  "), "a b");
     EXPECT_EQ(FEHLERTOOL::OhneEndBlanks("   "), "");
 }
