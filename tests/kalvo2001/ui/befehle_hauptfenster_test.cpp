@@ -1,6 +1,7 @@
 // The commands in the real main window, headless: a whole working session from a new project to
 // the outside modules, with the real dialogs answered by `Dialogfolge`.
 #include "kalvo2001/checks/fehler_anzeige.h"
+#include "kalvo2001/data/berechnung.h"
 #include "kalvo2001/data/open_save.h"
 #include "kalvo2001/data/projekt.h"
 #include "kalvo2001/ui/dialoge/befehle.h"
@@ -168,8 +169,9 @@ protected:
         for (const auto& feld : felder) {
             projekt.SetFeldInhalt(kMantelbogen, 0, 0, feld[0], feld[1]);
         }
-        projekt.SetFeldInhalt(kMantelbogen, 0, 1, "1010310101", "1");
-        projekt.SetFeldInhalt(kMantelbogen, 0, 1, "1010320101", "1");
+        // No Anlage KAP or SO: the boxes of the Anlagen follow the exemplars, the user ticks "none".
+        projekt.SetFeldInhalt(kMantelbogen, 0, 1, "1010310201", "1");
+        projekt.SetFeldInhalt(kMantelbogen, 0, 1, "1010320201", "1");
         fenster->AlleFormulareFuellen();
     }
 
@@ -307,6 +309,8 @@ TEST_F(Befehlsfenster, TheWholeRoadFromANewProjectToTheOutsideModules) {
     fenster->GetProjekt().SetFeldInhalt(kAnlageAUS, 0, 0, "1060030101", "1");
     fenster->GetProjekt().SetFeldInhalt(kAnlageAUSEhefrau, 0, 1, "5060300101", "1");
     fenster->FormularUebersichtAktualisieren();
+    // Calculated, as the program holds a declaration once its pages were shown.
+    fenster->GetBerechnung().ErklaerungBerechnen();
     fenster->GetProjekt().SetGespeichert(true);
     struct Fall {
         const char* name;

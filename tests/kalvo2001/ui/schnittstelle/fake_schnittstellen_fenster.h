@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kalvo2001/checks/plausi.h"
+#include "kalvo2001/data/berechnung.h"
 #include "kalvo2001/ui/schnittstelle/schnittstellen_hauptfenster.h"
 #include "tests/kalvo2001/checks/fakes.h"
 
@@ -8,11 +9,13 @@
 
 namespace testing_support {
 
-// The main window as the outside-module interface sees it: the checks' fake with a real checker,
-// a page gate that passes unless told otherwise, and counters for the window operations.
+// The main window as the outside-module interface sees it: the checks' fake with a real checker
+// and calculation, a page gate that passes unless told otherwise, and counters for the window
+// operations.
 class FakeSchnittstellenFenster : public FakePlausiHauptfenster, public kalvo::SchnittstellenHauptfenster {
 public:
     kalvo::TKalvoPlausi& GetPlausi() override { return plausi; }
+    kalvo::Berechnung& GetBerechnung() override { return berechnung; }
     bool SeitePruefen() override {
         ++seitenPruefungen;
         return seiteGut;
@@ -36,11 +39,13 @@ public:
         for (const auto& feld : felder) {
             projekt.SetFeldInhalt(kalvo::kMantelbogen, 0, 0, feld[0], feld[1]);
         }
-        projekt.SetFeldInhalt(kalvo::kMantelbogen, 0, 1, "1010310101", "1");
-        projekt.SetFeldInhalt(kalvo::kMantelbogen, 0, 1, "1010320101", "1");
+        // No Anlage KAP or SO: the boxes of the Anlagen follow the exemplars, the user ticks "none".
+        projekt.SetFeldInhalt(kalvo::kMantelbogen, 0, 1, "1010310201", "1");
+        projekt.SetFeldInhalt(kalvo::kMantelbogen, 0, 1, "1010320201", "1");
     }
 
     kalvo::TKalvoPlausi plausi{*this};
+    kalvo::Berechnung berechnung{projekt, *this};
     bool seiteGut = true;
     int seitenPruefungen = 0;
     int feldGespeichert = 0;
