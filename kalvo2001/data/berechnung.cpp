@@ -29,11 +29,11 @@ std::int64_t Abgeschnitten(Breit zaehler, std::int64_t nenner) {
     return static_cast<std::int64_t>(zaehler / nenner);
 }
 
-// Mantelbogen page 1 counts the exemplars of the project, which also change while it is not shown
-// (the take-over adds exemplars): it is calculated also before it exists, and comes into being
-// only when a box gets ticked.
-bool ZaehltExemplare(int formular, int seite) {
-    return formular == kMantelbogen && seite == 1;
+// Mantelbogen page 1 counts the exemplars of the project and Anlage Kinder page 1 marks the child
+// pages with content; both change while the page is not shown (the take-over adds exemplars). They
+// are calculated also before they exist, and come into being only for a ticked box or a mark.
+bool SammeltAndereSeiten(int formular, int seite) {
+    return (formular == kMantelbogen || formular == kAnlageKinder) && seite == 1;
 }
 
 std::string Text(std::int64_t wert) {
@@ -122,7 +122,8 @@ void Berechnung::ErklaerungBerechnen() {
 // exemplar (page 1 of Anlage V writes line 15 of page 0), never of a higher one.
 void Berechnung::ExemplarRechnen(int formular, int exemplar) {
     for (int seite = projekt_.GetDefine().GetLetzteSeite(formular); seite >= 0; --seite) {
-        if (projekt_.FormularSeiteVorhanden(formular, exemplar, seite) || ZaehltExemplare(formular, seite)) {
+        if (projekt_.FormularSeiteVorhanden(formular, exemplar, seite) ||
+            SammeltAndereSeiten(formular, seite)) {
             SeiteRechnen(formular, exemplar, seite);
         }
     }

@@ -6,6 +6,7 @@
 #include "tests/kalvo2001/checks/fakes.h"
 
 #include <filesystem>
+#include <string>
 
 namespace testing_support {
 
@@ -27,6 +28,14 @@ public:
 
     // Fills what the whole-declaration check asks for, so that a run reaches the library.
     void VollstaendigeErklaerung() {
+        Personendaten();
+        // No Anlage KAP or SO: the boxes of the Anlagen follow the exemplars, the user ticks "none".
+        projekt.SetFeldInhalt(kalvo::kMantelbogen, 0, 1, "1010310201", "1");
+        projekt.SetFeldInhalt(kalvo::kMantelbogen, 0, 1, "1010320201", "1");
+    }
+
+    // The entries of Mantelbogen page 0 that the whole-declaration check asks for.
+    void Personendaten() {
         const char* felder[][2] = {
             {"1010000101", "1"},           {"1010000401", "Finanzamt Musterstadt"},
             {"1010000501", "2181508150"},  {"_1010000501", "181/815/08150"},
@@ -39,9 +48,12 @@ public:
         for (const auto& feld : felder) {
             projekt.SetFeldInhalt(kalvo::kMantelbogen, 0, 0, feld[0], feld[1]);
         }
-        // No Anlage KAP or SO: the boxes of the Anlagen follow the exemplars, the user ticks "none".
-        projekt.SetFeldInhalt(kalvo::kMantelbogen, 0, 1, "1010310201", "1");
-        projekt.SetFeldInhalt(kalvo::kMantelbogen, 0, 1, "1010320201", "1");
+    }
+
+    // An entry as the window stores it when the user leaves the field: the page is calculated.
+    void Arbeiten(int formular, int exemplar, int seite, const std::string& id, const std::string& wert) {
+        projekt.SetFeldInhalt(formular, exemplar, seite, id, wert);
+        berechnung.Berechne(formular, exemplar, seite);
     }
 
     kalvo::TKalvoPlausi plausi{*this};
