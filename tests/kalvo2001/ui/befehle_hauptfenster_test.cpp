@@ -138,8 +138,11 @@ protected:
         QApplication::processEvents();
     }
 
-    void Eingeben(const char* name, const char* text) {
-        TKalvoSeitenformular* seite = fenster->Seitenformular(kMantelbogen, 0);
+    void Eingeben(const char* name, const char* text) { Eingeben(kMantelbogen, 0, name, text); }
+
+    // Types into a field of the shown page and leaves it, as a user does.
+    void Eingeben(int formular, int seitenNummer, const char* name, const char* text) {
+        TKalvoSeitenformular* seite = fenster->Seitenformular(formular, seitenNummer);
         ASSERT_NE(seite, nullptr);
         auto* feld = qobject_cast<TKalvoEingabe*>(seite->Komponente(QString::fromLatin1(name)));
         ASSERT_NE(feld, nullptr) << name;
@@ -147,6 +150,12 @@ protected:
         feld->selectAll();
         QTest::keyClicks(feld, QString::fromUtf8(text));
         fenster->Uebersicht().Verwendet()->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+    }
+
+    void ReiterKlicken(int index) {
+        QTabBar* leiste = fenster->Reiter().Leiste();
+        QTest::mouseClick(leiste, Qt::LeftButton, Qt::NoModifier, leiste->tabRect(index).center());
         QApplication::processEvents();
     }
 
@@ -367,6 +376,46 @@ TEST_F(Befehlsfenster, TheWholeRoadFromANewProjectToTheOutsideModules) {
     const std::vector<std::string> komponenten =
         fenster->GetFehlerAnzeige().GetProjektFehler()[0].GetKomponenten();
     EXPECT_EQ(komponenten, (std::vector<std::string>{"_5060300101", "ENDE"}));
+}
+
+TEST_F(Befehlsfenster, TheVTotalOfPage2ReachesTheSavedFileWithoutPage1ShownAgain) {
+    Ausloesen(aktion::FileNew1);
+    QTreeWidget* weitere = fenster->Uebersicht().Weitere();
+    weitere->setCurrentItem(Knoten(weitere, "Anlage V"));
+    Ausloesen(aktion::FormHinzufuegen);
+    ASSERT_EQ(Gezeigt().formular, kAnlageV);
+    // Line 2, third amount; line 3 asks for the two entries that belong to it.
+    Eingeben(kAnlageV, 0, "_1070020301", "8700");
+    Eingeben(kAnlageV, 0, "_1070030501", "120");
+    Eingeben(kAnlageV, 0, "_1070030601", "80");
+    Projekt& projekt = fenster->GetProjekt();
+    EXPECT_EQ(projekt.GetFeldInhalt(kAnlageV, 0, 0, "1070160101"), "8700");
+    ReiterKlicken(1);
+    ASSERT_EQ(Gezeigt().seite, 1);
+    Eingeben(kAnlageV, 1, "_1070340201", "3900");
+    EXPECT_EQ(projekt.GetFeldInhalt(kAnlageV, 0, 1, "1070570101"), "3900");
+
+    // Saved at once, page 1 still shown.
+    const fs::path datei = daten.file("vermietung.01");
+    folge.Dann(QStringLiteral("Dateidialog"), Datei(datei)).Abbrechen(QStringLiteral("dlgPassworteingabe"));
+    Ausloesen(aktion::FileSave);
+    ASSERT_TRUE(fs::exists(datei));
+    const std::string text = testing_support::readBytes(datei);
+    EXPECT_NE(text.find("\r\n1070160101 4800\r\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("1070160101 8700"), std::string::npos);
+    EXPECT_NE(text.find("\r\n1070150101 3900\r\n"), std::string::npos);
+    EXPECT_TRUE(projekt.GetGespeichert());
+    EXPECT_EQ(Gezeigt().formular, kAnlageV);
+    EXPECT_EQ(Gezeigt().exemplar, 0);
+    EXPECT_EQ(Gezeigt().seite, 1);
+
+    // Page 0 shows what the file holds.
+    ReiterKlicken(0);
+    auto* zeile16 = qobject_cast<TKalvoEingabe*>(
+        fenster->Seitenformular(kAnlageV, 0)->Komponente(QStringLiteral("_1070160101")));
+    ASSERT_NE(zeile16, nullptr);
+    EXPECT_EQ(zeile16->Text(), "4800");
+    EXPECT_TRUE(projekt.GetGespeichert());
 }
 
 TEST_F(Befehlsfenster, AFailedSaveKeepsTheProjectUnsavedAndTheWindowOpen) {
