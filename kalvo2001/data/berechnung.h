@@ -17,9 +17,6 @@ namespace kalvo {
 // by asking the main window to refill the page.
 class Berechnung {
 public:
-    // Field ids with the contents to write into them.
-    using FeldInhalte = std::vector<std::pair<std::string, std::string>>;
-
     Berechnung(Projekt& projekt, Hauptfenster& hauptfenster);
     Berechnung(const Berechnung&) = delete;
     Berechnung& operator=(const Berechnung&) = delete;
@@ -29,8 +26,8 @@ public:
 
     // Brings every derived field that can reach a file, a check or an outside module up to date
     // with its operands, wherever they were entered: a run on every page of every exemplar that has
-    // content, and on Mantelbogen page 1, whose boxes count the exemplars. The shown pages are
-    // refilled afterwards, each with its own exemplar.
+    // content, and on page 1 of the Mantelbogen and of Anlage Kinder, which gather from other pages,
+    // also before they exist. The shown pages are refilled afterwards, each with its own exemplar.
     void ErklaerungBerechnen();
 
     // Primitives; they work on the page of the current run.
@@ -102,6 +99,8 @@ private:
 
     std::string Lesen(const std::string& id);
     void Schreiben(const std::string& id, const std::string& inhalt);
+    // Field ids with the contents to write into them.
+    using FeldInhalte = std::vector<std::pair<std::string, std::string>>;
     // Writes fields of any page in the order given. A page that does not exist is not created for
     // contents that are all empty: the fields of a missing page read as empty already.
     void SchreibenNach(int formular, int exemplar, int seite, const FeldInhalte& felder);
