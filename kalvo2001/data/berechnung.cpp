@@ -29,6 +29,13 @@ std::int64_t Abgeschnitten(Breit zaehler, std::int64_t nenner) {
     return static_cast<std::int64_t>(zaehler / nenner);
 }
 
+// Mantelbogen page 1 counts the exemplars of the project and Anlage Kinder page 1 marks the child
+// pages with content; both change while the page is not shown (the take-over adds exemplars). They
+// are calculated also before they exist, and come into being only for a ticked box or a mark.
+bool SammeltAndereSeiten(int formular, int seite) {
+    return (formular == kMantelbogen || formular == kAnlageKinder) && seite == 1;
+}
+
 std::string Text(std::int64_t wert) {
     return std::to_string(wert);
 }
@@ -77,6 +84,11 @@ const std::vector<Berechnung::Routine>& Berechnung::Routinen() {
 }
 
 void Berechnung::Berechne(int formular, int exemplar, int seite) {
+    SeiteRechnen(formular, exemplar, seite);
+    hauptfenster_.FormularFelderFuellen(formular, exemplar, seite);
+}
+
+void Berechnung::SeiteRechnen(int formular, int exemplar, int seite) {
     formular_ = formular;
     exemplar_ = exemplar;
     seite_ = seite;
@@ -84,7 +96,37 @@ void Berechnung::Berechne(int formular, int exemplar, int seite) {
     if (formular >= 0 && static_cast<std::size_t>(formular) < routinen.size()) {
         (this->*routinen[static_cast<std::size_t>(formular)])();
     }
-    hauptfenster_.FormularFelderFuellen(formular, exemplar, seite);
+}
+
+// A run on one page writes its own derived fields when the user works on that page; a few of them
+// take their operands from other pages (the headers and Anlage VL line 23 from the Mantelbogen,
+// Anlage V line 15 from page 1, the Anlage Kinder marks from the child pages, the Mantelbogen boxes
+// from the exemplars), which may have changed since. Exemplars without content reach no file and no
+// module: they are left as they are, so that no run gives them content the user never entered.
+void Berechnung::ErklaerungBerechnen() {
+    for (int formular = 0; formular < kAnzahlFormulare; ++formular) {
+        const int letztesExemplar = projekt_.LetztesExemplar(formular);
+        for (int exemplar = 0; exemplar <= letztesExemplar; ++exemplar) {
+            if (formular == kMantelbogen || projekt_.FormularHatInhalt(formular, exemplar)) {
+                ExemplarRechnen(formular, exemplar);
+            }
+        }
+    }
+    // Each shown page with its own exemplar: a run's refill would show its exemplar instead.
+    for (const SeitenContainer& container : hauptfenster_.GezeigteSeiten()) {
+        hauptfenster_.FormularFelderFuellen(container.formular, container.exemplar, container.seite);
+    }
+}
+
+// The pages that exist, the higher ones first: a page may write an operand of a lower page of its
+// exemplar (page 1 of Anlage V writes line 15 of page 0), never of a higher one.
+void Berechnung::ExemplarRechnen(int formular, int exemplar) {
+    for (int seite = projekt_.GetDefine().GetLetzteSeite(formular); seite >= 0; --seite) {
+        if (projekt_.FormularSeiteVorhanden(formular, exemplar, seite) ||
+            SammeltAndereSeiten(formular, seite)) {
+            SeiteRechnen(formular, exemplar, seite);
+        }
+    }
 }
 
 // ---- values ----
@@ -113,6 +155,17 @@ std::string Berechnung::Lesen(const std::string& id) {
 
 void Berechnung::Schreiben(const std::string& id, const std::string& inhalt) {
     projekt_.SetFeldInhalt(formular_, exemplar_, seite_, id, inhalt);
+}
+
+void Berechnung::SchreibenNach(int formular, int exemplar, int seite, const FeldInhalte& felder) {
+    const bool alleLeer =
+        std::all_of(felder.begin(), felder.end(), [](const auto& feld) { return feld.second.empty(); });
+    if (alleLeer && !projekt_.FormularSeiteVorhanden(formular, exemplar, seite)) {
+        return;
+    }
+    for (const auto& [id, inhalt] : felder) {
+        projekt_.SetFeldInhalt(formular, exemplar, seite, id, inhalt);
+    }
 }
 
 std::string Berechnung::LeseMantelbogen(const std::string& id) {
@@ -254,7 +307,7 @@ void Berechnung::KopiereFeld(const std::string& ziel, const std::string& quelle)
 
 void Berechnung::KopiereFeldNach(const std::string& ziel, int formular, int exemplar, int seite,
                                  const std::string& quelle) {
-    projekt_.SetFeldInhalt(formular, exemplar, seite, ziel, Lesen(quelle));
+    SchreibenNach(formular, exemplar, seite, {{ziel, Lesen(quelle)}});
 }
 
 // ---- header fillers ----

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kalvo {
@@ -22,6 +23,12 @@ public:
 
     // One run on (form kind, exemplar, page).
     void Berechne(int formular, int exemplar, int seite);
+
+    // Brings every derived field that can reach a file, a check or an outside module up to date
+    // with its operands, wherever they were entered: a run on every page of every exemplar that has
+    // content, and on page 1 of the Mantelbogen and of Anlage Kinder, which gather from other pages,
+    // also before they exist. The shown pages are refilled afterwards, each with its own exemplar.
+    void ErklaerungBerechnen();
 
     // Primitives; they work on the page of the current run.
     void Summe(const FeldListe& liste, bool leeren);
@@ -79,6 +86,10 @@ private:
     void BerechneVA();
     void BerechneSt();
 
+    // A run without the refill of its page.
+    void SeiteRechnen(int formular, int exemplar, int seite);
+    void ExemplarRechnen(int formular, int exemplar);
+
     void KopfFelderSchreiben(const std::vector<KopfFeld>& felder);
     void KopfFelderDerSeite0();
     void Ausfuehren(const std::vector<Formel>& formeln, char platzhalter = 0, char ziffer = 0);
@@ -88,6 +99,11 @@ private:
 
     std::string Lesen(const std::string& id);
     void Schreiben(const std::string& id, const std::string& inhalt);
+    // Field ids with the contents to write into them.
+    using FeldInhalte = std::vector<std::pair<std::string, std::string>>;
+    // Writes fields of any page in the order given. A page that does not exist is not created for
+    // contents that are all empty: the fields of a missing page read as empty already.
+    void SchreibenNach(int formular, int exemplar, int seite, const FeldInhalte& felder);
     std::string LeseMantelbogen(const std::string& id);
 
     Projekt& projekt_;

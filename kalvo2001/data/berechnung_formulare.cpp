@@ -26,17 +26,18 @@ void Berechnung::BerechneMantelbogen() {
 }
 
 void Berechnung::AnlagenAnkreuzen() {
+    FeldInhalte felder;
     for (const AnlagenKreuz& kreuz : tabellen::MantelbogenKreuze()) {
         int anzahl = 0;
         for (int formular : kreuz.formulare) {
             anzahl += projekt_.LetztesExemplar(formular) + 1;
         }
-        projekt_.SetFeldInhalt(kMantelbogen, 0, 1, kreuz.kreuz, anzahl > 0 ? "1" : "");
+        felder.emplace_back(kreuz.kreuz, anzahl > 0 ? "1" : "");
         if (!kreuz.anzahl.empty()) {
-            projekt_.SetFeldInhalt(kMantelbogen, 0, 1, kreuz.anzahl,
-                                   anzahl > 0 ? std::to_string(anzahl) : "");
+            felder.emplace_back(kreuz.anzahl, anzahl > 0 ? std::to_string(anzahl) : "");
         }
     }
+    SchreibenNach(kMantelbogen, 0, 1, felder);
 }
 
 void Berechnung::BerechneKinder() {
@@ -56,10 +57,12 @@ void Berechnung::KinderSeitenMarkieren() {
     const int letzteSeite = projekt_.GetDefine().GetLetzteSeite(kAnlageKinder);
     const int letztesExemplar = projekt_.LetztesExemplar(kAnlageKinder);
     for (int exemplar = 0; exemplar <= letztesExemplar; ++exemplar) {
+        FeldInhalte marken;
         for (int seite = 2; seite <= letzteSeite; ++seite) {
             const bool inhalt = projekt_.FormularSeiteHatInhalt(kAnlageKinder, exemplar, seite);
-            projekt_.SetFeldInhalt(kAnlageKinder, exemplar, 1, SprungFeld(seite), inhalt ? "<Inhalt>" : "");
+            marken.emplace_back(SprungFeld(seite), inhalt ? "<Inhalt>" : "");
         }
+        SchreibenNach(kAnlageKinder, exemplar, 1, marken);
     }
 }
 

@@ -15,11 +15,13 @@ struct FeldKomponente {
     int editFormat = 0;
 };
 
-// A page container on a tab sheet of the main window, with the controls directly on it.
+// A page container on a tab sheet of the main window, with the controls directly on it and the
+// exemplar it shows.
 struct SeitenContainer {
     int formular = -1;
     int seite = -1;
     std::vector<FeldKomponente> komponenten;
+    int exemplar = 0;
 };
 
 // What the declaration and file code needs of the main window. The main window implements it;

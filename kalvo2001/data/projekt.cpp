@@ -150,18 +150,31 @@ int Projekt::GetFeldFormat(int formular, int exemplar, int seite, const std::str
 }
 
 int Projekt::GetFormularSeite(int formular, const std::string& id) const {
+    if (const std::optional<int> seite = FindeFormularSeite(formular, id)) {
+        return *seite;
+    }
+    SeiteNichtErmitteltMelden(formular, id);
+    return 0;
+}
+
+std::optional<int> Projekt::FindeFormularSeite(int formular, const std::string& id) const {
     for (const auto& f : seiten_) {
         if (f->GetFormularId() == formular && f->HatFeld(id)) {
             return f->GetSeite();
         }
     }
-    if (id.rfind('?', 0) != 0 && formular != kAnlageAUS && formular != kAnlageSO) {
-        Meldung(hauptfenster_.Dienste(),
-                "interner Fehler: in Projekt::GetFormularSeite konnte Seite nicht ermittelt werden\n"
-                "                  FormularId: " +
-                    std::to_string(formular) + "\n                  FeldId:     " + id);
+    return std::nullopt;
+}
+
+bool Projekt::SeiteNichtErmitteltMelden(int formular, const std::string& id) const {
+    if (id.rfind('?', 0) == 0 || formular == kAnlageAUS || formular == kAnlageSO) {
+        return false;
     }
-    return 0;
+    Meldung(hauptfenster_.Dienste(),
+            "interner Fehler: in Projekt::GetFormularSeite konnte Seite nicht ermittelt werden\n"
+            "                  FormularId: " +
+                std::to_string(formular) + "\n                  FeldId:     " + id);
+    return true;
 }
 
 void Projekt::FeldFormateAnmelden(int formular, int exemplar, int seite) {

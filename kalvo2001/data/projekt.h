@@ -6,6 +6,7 @@
 #include "kalvo2001/data/zeilen.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,14 @@ public:
                        const std::string& inhalt);
     void par_FeldFormat(int formular, int exemplar, int seite, const std::string& id, int format);
     int GetFeldFormat(int formular, int exemplar, int seite, const std::string& id);
+    // The page number of the first page of the kind, in list order, that holds a field with the id;
+    // page 0, after `SeiteNichtErmitteltMelden`, when no page does.
     int GetFormularSeite(int formular, const std::string& id) const;
+    // The same without a message: nothing when no page holds the field.
+    std::optional<int> FindeFormularSeite(int formular, const std::string& id) const;
+    // The internal-error message that no page of the kind holds the id; not for ids beginning with
+    // "?" nor for the kinds 8 and 11. Whether it was shown.
+    bool SeiteNichtErmitteltMelden(int formular, const std::string& id) const;
 
     // Registers the field components of the shown page containers of this kind and page.
     void FeldFormateAnmelden(int formular, int exemplar, int seite);

@@ -2,6 +2,7 @@
 
 #include "kalvo2001/checks/fehler_anzeige.h"
 #include "kalvo2001/checks/plausi_hauptfenster.h"
+#include "kalvo2001/data/berechnung.h"
 #include "kalvo2001/data/meldung.h"
 #include "kalvo2001/data/open_save.h"
 #include "kalvo2001/data/projekt.h"
@@ -166,8 +167,10 @@ void Befehle::actDatenuebernahmeExecute() {
     dateiname_.clear();
 }
 
-// Writes the project; a failure is reported and leaves the project marked unsaved.
+// Writes the project, every derived field brought up to date first; a failure is reported and
+// leaves the project marked unsaved.
 bool Befehle::Schreiben(const std::filesystem::path& datei) {
+    befehlsFenster_.GetBerechnung().ErklaerungBerechnen();
     OpenSave& openSave = befehlsFenster_.GetOpenSave();
     if (!openSave.Speichern(datei)) {
         fenster_.Dienste().messageBox("Die Datei \"" + datei.string() +

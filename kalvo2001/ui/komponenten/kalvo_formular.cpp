@@ -126,6 +126,7 @@ SeitenContainer TKalvoFormular::AlsSeitenContainer() const {
     SeitenContainer container;
     container.formular = GetFormularPage();
     container.seite = seite_;
+    container.exemplar = GetExemplarNum();
     for (QWidget* komponente : komponenten_) {
         if (auto* feld = qobject_cast<TKalvoEingabe*>(komponente)) {
             container.komponenten.push_back({feld->objectName().toStdString(), false, feld->EditFormat()});

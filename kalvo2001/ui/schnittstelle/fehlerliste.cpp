@@ -127,9 +127,11 @@ void Schnittstelle::Fehlerliste(int code, const std::string& text) {
         Meldung(Dienste(), kMeldungKeinToken);
         return;
     }
-    // A group that the end of the text cuts off gives no entry.
+    // A group that the end of the text cuts off gives no entry. A long answer may name thousands of
+    // fields the project holds nowhere: the message that a page cannot be found comes once.
+    bool seiteMelden = true;
     for (std::size_t gruppe = 0; gruppe + kTokensJeFehler <= tokens.size(); gruppe += kTokensJeFehler) {
-        const FehlerZiel ziel = FehlerZuordnen(tokens[gruppe + 2], tokens[gruppe + 3]);
+        const FehlerZiel ziel = FehlerZuordnen(tokens[gruppe + 2], tokens[gruppe + 3], seiteMelden);
         anzeige.ProjektFehler(ziel.formular, ziel.exemplar, ziel.seite, {ziel.feldId, kEnde},
                               tokens[gruppe + 4]);
     }
@@ -137,6 +139,12 @@ void Schnittstelle::Fehlerliste(int code, const std::string& text) {
 }
 
 FehlerZiel Schnittstelle::FehlerZuordnen(const std::string& nummer, const std::string& feldId) {
+    bool seiteMelden = true;
+    return FehlerZuordnen(nummer, feldId, seiteMelden);
+}
+
+FehlerZiel Schnittstelle::FehlerZuordnen(const std::string& nummer, const std::string& feldId,
+                                         bool& seiteMelden) {
     const int n = TokenZahl(nummer);
     FehlerZiel ziel;
     ziel.formular = ErmittleFormularId(n, feldId);
@@ -148,7 +156,7 @@ FehlerZiel Schnittstelle::FehlerZuordnen(const std::string& nummer, const std::s
         ziel.exemplar = 0;
     }
     ziel.feldId = ErmittleFeldId(ziel.formular, feldId);
-    ziel.seite = ErmittleKalvoFormularSeite(ziel.formular, ziel.feldId);
+    ziel.seite = ErmittleKalvoFormularSeite(ziel.formular, ziel.feldId, seiteMelden);
     return ziel;
 }
 
@@ -223,6 +231,17 @@ std::string Schnittstelle::ErmittleFeldId(int formular, const std::string& id) {
 
 int Schnittstelle::ErmittleKalvoFormularSeite(int formular, const std::string& id) {
     return fenster_.GetProjekt().GetFormularSeite(formular, id);
+}
+
+int Schnittstelle::ErmittleKalvoFormularSeite(int formular, const std::string& id, bool& seiteMelden) {
+    const Projekt& projekt = fenster_.GetProjekt();
+    if (const std::optional<int> seite = projekt.FindeFormularSeite(formular, id)) {
+        return *seite;
+    }
+    if (seiteMelden && projekt.SeiteNichtErmitteltMelden(formular, id)) {
+        seiteMelden = false;
+    }
+    return 0;
 }
 
 std::string Schnittstelle::ErmittleExterneFeldId(const std::string& id) {

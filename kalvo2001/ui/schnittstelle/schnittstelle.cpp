@@ -2,6 +2,7 @@
 
 #include "kalvo2001/checks/fehler_anzeige.h"
 #include "kalvo2001/checks/plausi.h"
+#include "kalvo2001/data/berechnung.h"
 #include "kalvo2001/data/meldung.h"
 #include "kalvo2001/data/open_save.h"
 #include "kalvo2001/data/projekt.h"
@@ -213,6 +214,8 @@ bool Schnittstelle::Verarbeiten(int modus) {
     if (!schnittstellenFenster_.SeitePruefen()) {
         return false;
     }
+    // The check and the library see every derived field as its operands give it.
+    schnittstellenFenster_.GetBerechnung().ErklaerungBerechnen();
     if (!schnittstellenFenster_.GetPlausi().PlausiGesamt()) {
         return false;
     }

@@ -103,6 +103,10 @@ public:
     const std::filesystem::path& GespeichertesVerzeichnis() const { return verzeichnis_; }
 
 private:
+    // The mapping of one entry; a page that cannot be found is reported only while `seiteMelden`
+    // is set, which the message clears.
+    FehlerZiel FehlerZuordnen(const std::string& nummer, const std::string& feldId, bool& seiteMelden);
+    int ErmittleKalvoFormularSeite(int formular, const std::string& feldId, bool& seiteMelden);
     bool LandAuswahl(Projekt& projekt, int aktion, int formular, int exemplar, int seite,
                      const std::string& feldId);
     void ZeigeFehlerbox(const std::string& beschreibung, int code);

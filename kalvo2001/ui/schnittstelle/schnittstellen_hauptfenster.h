@@ -4,6 +4,7 @@
 
 namespace kalvo {
 
+class Berechnung;
 class TKalvoPlausi;
 
 // What the outside-module interface needs of the main window beyond what the checks need
@@ -13,8 +14,9 @@ class SchnittstellenHauptfenster {
 public:
     virtual ~SchnittstellenHauptfenster() = default;
 
-    // The checker of the main window.
+    // The checker and the calculation of the main window.
     virtual TKalvoPlausi& GetPlausi() = 0;
+    virtual Berechnung& GetBerechnung() = 0;
     // The page gate: stores the focused field (with its field check) and checks the shown page.
     virtual bool SeitePruefen() = 0;
     // Stores the content of the focused field in the project.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <set>
 
 using namespace kalvo;
@@ -723,4 +724,172 @@ TEST_F(BerechnungProjekt, ASecondRunChangesNothingAndKeepsTheSavedFlag) {
     berechnung.Berechne(kAnlageN, 0, 1);
     EXPECT_FALSE(projekt.GetGespeichert());
     EXPECT_EQ(Inhalt(kAnlageN, 0, 1, "1020560501"), "3"); // 4 times 0.58 = 2.32
+}
+
+// ---- the whole declaration, before a save, a check or a hand-over ----
+
+// A derived field whose operands lie on another page, as the user leaves it: each page calculated
+// when it was worked on, then an entry elsewhere that the page did not see.
+struct VeralteterFall {
+    const char* name;
+    std::function<void(Projekt&, Berechnung&)> arbeiten;
+    std::vector<Wert> erwartet;
+};
+
+void Eintragen(Projekt& projekt, Berechnung& berechnung, const Wert& wert) {
+    projekt.SetFeldInhalt(wert.formular, wert.exemplar, wert.seite, wert.id, wert.inhalt);
+    berechnung.Berechne(wert.formular, wert.exemplar, wert.seite);
+}
+
+const std::vector<VeralteterFall>& VeralteteFaelle() {
+    static const std::vector<VeralteterFall> faelle = {
+        {"V line 16 takes the page-1 total that line 15 holds",
+         [](Projekt& p, Berechnung& b) {
+             Eintragen(p, b, {kAnlageV, 0, 0, "1070020301", "8700"});
+             Eintragen(p, b, {kAnlageV, 0, 1, "1070340201", "3900"});
+         },
+         {{kAnlageV, 0, 0, "1070150101", "3900"},
+          {kAnlageV, 0, 0, "1070160101", "4800"},
+          {kAnlageV, 0, 0, "1070140101", "8700"},
+          {kAnlageV, 0, 1, "1070570101", "3900"}}},
+        {"V header follows a name changed on the Mantelbogen",
+         [](Projekt& p, Berechnung& b) {
+             Eintragen(p, b, M("1010030101", "Max"));
+             Eintragen(p, b, M("1010020101", "Muster"));
+             Eintragen(p, b, {kAnlageV, 0, 0, "1070020101", "100"});
+             Eintragen(p, b, M("1010020101", "Schmidt"));
+         },
+         {{kAnlageV, 0, 0, "_xV_M______N", "Schmidt, Max"}}},
+        {"VL line 23 follows the Mantelbogen",
+         [](Projekt& p, Berechnung& b) {
+             Eintragen(p, b, M("1010030101", "Max"));
+             Eintragen(p, b, M("1010020101", "Muster"));
+             Eintragen(p, b, {kAnlageVL, 0, 0, "1020230101", "x"});
+             Eintragen(p, b, M("1010020101", "Schmidt"));
+             Eintragen(p, b, M("1010040101", "02031961"));
+         },
+         {{kAnlageVL, 0, 0, "1020230501", "Schmidt, Max"}, {kAnlageVL, 0, 0, "1020230601", "02031961"}}},
+        {"V exemplar number follows the removal of an earlier exemplar",
+         [](Projekt& p, Berechnung& b) {
+             Eintragen(p, b, {kAnlageV, 0, 0, "1070020101", "100"});
+             Eintragen(p, b, {kAnlageV, 1, 0, "1070020101", "200"});
+             p.FormularEntfernen(kAnlageV, 0);
+         },
+         {{kAnlageV, 0, 0, "_xV_______NR", "1"}, {kAnlageV, 0, 0, "1070020101", "200"}}},
+        {"Kinder marks follow an entry on a child page",
+         [](Projekt& p, Berechnung& b) {
+             Eintragen(p, b, {kAnlageKinder, 0, 0, "1050100101", "Anna"});
+             b.Berechne(kAnlageKinder, 0, 1);
+             Eintragen(p, b, {kAnlageKinder, 0, 9, "2030000101", "500"});
+         },
+         {{kAnlageKinder, 0, 1, "_x00jump_tbsKINDER_S32", "<Inhalt>"}}},
+        {"Mantelbogen boxes count exemplars before page 1 was shown",
+         [](Projekt& p, Berechnung& b) {
+             Eintragen(p, b, M("1010020101", "Muster"));
+             Eintragen(p, b, {kAnlageV, 0, 0, "1070020101", "100"});
+         },
+         {{kMantelbogen, 0, 1, "1010360101", "1"}, {kMantelbogen, 0, 1, "1010360201", "1"}}},
+        {"A total read from a file out of date with its own page",
+         [](Projekt& p, Berechnung&) {
+             p.SetFeldInhalt(kAnlageKAP, 0, 0, "1030040101", "100");
+             p.SetFeldInhalt(kAnlageKAP, 0, 0, "1030050101", "50");
+             p.SetFeldInhalt(kAnlageKAP, 0, 0, "1030170101", "999");
+         },
+         {{kAnlageKAP, 0, 0, "1030170101", "150"}}},
+    };
+    return faelle;
+}
+
+TEST_F(BerechnungProjekt, TheWholeDeclarationBringsEveryDerivedFieldUpToDate) {
+    for (const VeralteterFall& fall : VeralteteFaelle()) {
+        SCOPED_TRACE(fall.name);
+        projekt.Neu();
+        fall.arbeiten(projekt, berechnung);
+        fenster.dienste.messages.clear();
+        berechnung.ErklaerungBerechnen();
+        for (const Wert& wert : fall.erwartet) {
+            EXPECT_EQ(Inhalt(wert.formular, wert.exemplar, wert.seite, wert.id), wert.inhalt)
+                << wert.id << " on (" << wert.formular << ", " << wert.exemplar << ", " << wert.seite << ")";
+        }
+        EXPECT_TRUE(fenster.dienste.messages.empty());
+    }
+}
+
+TEST_F(BerechnungProjekt, TheWholeDeclarationGivesNoContentToExemplarsWithoutIt) {
+    Setzen(kMantelbogen, 0, 0, "1010020101", "Muster");
+    Setzen(kMantelbogen, 0, 0, "1010030101", "Max");
+    // Empty exemplars, as the take-over or the overview leaves them: they reach no file.
+    for (int formular : {kAnlageVL, kAnlageN, kAnlageV}) {
+        projekt.FormularSeiteVorhandenUndErzeugen(formular, 0, 0);
+    }
+    berechnung.ErklaerungBerechnen();
+    for (int formular : {kAnlageVL, kAnlageN, kAnlageV}) {
+        EXPECT_FALSE(projekt.FormularHatInhalt(formular, 0)) << formular;
+    }
+    EXPECT_EQ(Inhalt(kAnlageVL, 0, 0, "1020230501"), "");
+    EXPECT_EQ(Inhalt(kAnlageV, 0, 0, "_xV_M______N"), "");
+    // The boxes count them all the same, as the page shows them.
+    EXPECT_EQ(Inhalt(kMantelbogen, 0, 1, "1010360201"), "1");
+}
+
+TEST_F(BerechnungProjekt, TheWholeDeclarationCreatesNoPageForEmptyResults) {
+    Setzen(kMantelbogen, 0, 0, "1010020101", "Muster");
+    Setzen(kAnlageKinder, 0, 0, "1050100101", "Anna");
+    berechnung.Berechne(kAnlageKinder, 0, 1);
+    Setzen(kAnlageKinder, 1, 0, "1050100101", "Ben");
+    Setzen(kAnlageVL, 0, 0, "1020230101", "x");
+    const auto vorher = AlleSeiten(projekt);
+    ASSERT_FALSE(projekt.FormularSeiteVorhanden(kMantelbogen, 0, 1));
+
+    // Mantelbogen page 1 only for the Kinder box, no page 1 for the second Kinder exemplar.
+    berechnung.ErklaerungBerechnen();
+    std::vector<std::array<int, 3>> erwartet = vorher;
+    erwartet.insert(erwartet.begin() + 1, {kMantelbogen, 0, 1});
+    EXPECT_EQ(AlleSeiten(projekt), erwartet);
+    EXPECT_EQ(Inhalt(kMantelbogen, 0, 1, "1010400201"), "2");
+
+    // Without an Anlage that has a box, Mantelbogen page 1 does not come into being.
+    projekt.Neu();
+    Setzen(kMantelbogen, 0, 0, "1010020101", "Muster");
+    berechnung.ErklaerungBerechnen();
+    EXPECT_EQ(AlleSeiten(projekt), (std::vector<std::array<int, 3>>{{kMantelbogen, 0, 0}}));
+}
+
+TEST_F(BerechnungProjekt, AnUpToDateDeclarationStaysAsItIsAndKeepsItsSavedFlag) {
+    Ausfuellen(projekt);
+    // As the program leaves it: the boxes after the Anlagen were added, a child page reached from
+    // Kinder page 1, every page calculated when shown (page 0 of V after its page 1).
+    berechnung.Berechne(kMantelbogen, 0, 1);
+    projekt.FormularSeiteVorhandenUndErzeugen(kAnlageKinder, 0, 1);
+    projekt.FormularSeiteVorhandenUndErzeugen(kAnlageKinder, 1, 1);
+    for (int durchgang = 0; durchgang < 2; ++durchgang) {
+        for (const auto& [formular, exemplar, seite] : AlleSeiten(projekt)) {
+            berechnung.Berechne(formular, exemplar, seite);
+        }
+    }
+    const auto seitenVorher = AlleSeiten(projekt);
+    const auto inhalteVorher = Inhalte(projekt);
+    projekt.SetGespeichert(true);
+
+    berechnung.ErklaerungBerechnen();
+    EXPECT_TRUE(projekt.GetGespeichert());
+    EXPECT_EQ(AlleSeiten(projekt), seitenVorher);
+    EXPECT_EQ(Inhalte(projekt), inhalteVorher);
+    EXPECT_TRUE(fenster.dienste.messages.empty());
+}
+
+TEST_F(BerechnungProjekt, TheWholeDeclarationRefillsTheShownPagesEachWithItsOwnExemplar) {
+    Setzen(kAnlageV, 0, 0, "1070020101", "100");
+    Setzen(kAnlageV, 1, 0, "1070020101", "200");
+    Setzen(kAnlageV, 1, 1, "1070340201", "50");
+    SeitenContainer gezeigt;
+    gezeigt.formular = kAnlageV;
+    gezeigt.seite = 0;
+    gezeigt.exemplar = 1;
+    fenster.seiten = {gezeigt};
+    berechnung.ErklaerungBerechnen();
+    // One refill, of the shown exemplar: a run's own refill would have shown the last exemplar run.
+    EXPECT_EQ(fenster.felderFuellen, 1);
+    EXPECT_EQ(fenster.gefuellteSeite, (std::array<int, 3>{kAnlageV, 1, 0}));
+    EXPECT_EQ(Inhalt(kAnlageV, 1, 0, "1070160101"), "150");
 }

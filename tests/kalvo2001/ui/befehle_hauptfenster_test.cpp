@@ -1,6 +1,7 @@
 // The commands in the real main window, headless: a whole working session from a new project to
 // the outside modules, with the real dialogs answered by `Dialogfolge`.
 #include "kalvo2001/checks/fehler_anzeige.h"
+#include "kalvo2001/data/berechnung.h"
 #include "kalvo2001/data/open_save.h"
 #include "kalvo2001/data/projekt.h"
 #include "kalvo2001/ui/dialoge/befehle.h"
@@ -138,8 +139,11 @@ protected:
         QApplication::processEvents();
     }
 
-    void Eingeben(const char* name, const char* text) {
-        TKalvoSeitenformular* seite = fenster->Seitenformular(kMantelbogen, 0);
+    void Eingeben(const char* name, const char* text) { Eingeben(kMantelbogen, 0, name, text); }
+
+    // Types into a field of the shown page and leaves it, as a user does.
+    void Eingeben(int formular, int seitenNummer, const char* name, const char* text) {
+        TKalvoSeitenformular* seite = fenster->Seitenformular(formular, seitenNummer);
         ASSERT_NE(seite, nullptr);
         auto* feld = qobject_cast<TKalvoEingabe*>(seite->Komponente(QString::fromLatin1(name)));
         ASSERT_NE(feld, nullptr) << name;
@@ -147,6 +151,12 @@ protected:
         feld->selectAll();
         QTest::keyClicks(feld, QString::fromUtf8(text));
         fenster->Uebersicht().Verwendet()->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+    }
+
+    void ReiterKlicken(int index) {
+        QTabBar* leiste = fenster->Reiter().Leiste();
+        QTest::mouseClick(leiste, Qt::LeftButton, Qt::NoModifier, leiste->tabRect(index).center());
         QApplication::processEvents();
     }
 
@@ -169,8 +179,9 @@ protected:
         for (const auto& feld : felder) {
             projekt.SetFeldInhalt(kMantelbogen, 0, 0, feld[0], feld[1]);
         }
-        projekt.SetFeldInhalt(kMantelbogen, 0, 1, "1010310101", "1");
-        projekt.SetFeldInhalt(kMantelbogen, 0, 1, "1010320101", "1");
+        // No Anlage KAP or SO: the boxes of the Anlagen follow the exemplars, the user ticks "none".
+        projekt.SetFeldInhalt(kMantelbogen, 0, 1, "1010310201", "1");
+        projekt.SetFeldInhalt(kMantelbogen, 0, 1, "1010320201", "1");
         fenster->AlleFormulareFuellen();
     }
 
@@ -308,6 +319,8 @@ TEST_F(Befehlsfenster, TheWholeRoadFromANewProjectToTheOutsideModules) {
     fenster->GetProjekt().SetFeldInhalt(kAnlageAUS, 0, 0, "1060030101", "1");
     fenster->GetProjekt().SetFeldInhalt(kAnlageAUSEhefrau, 0, 1, "5060300101", "1");
     fenster->FormularUebersichtAktualisieren();
+    // Calculated, as the program holds a declaration once its pages were shown.
+    fenster->GetBerechnung().ErklaerungBerechnen();
     fenster->GetProjekt().SetGespeichert(true);
     struct Fall {
         const char* name;
@@ -413,6 +426,46 @@ TEST_F(Befehlsfenster, AfterOpenAndTakeOverEveryExemplarWithEntriesShowsTheFille
     EXPECT_EQ(bilder.at("Anlage N (Stpfl./Ehemann)"), kBildLeer);
     EXPECT_EQ(bilder.at("Anlage N (Ehefrau)"), kBildLeer);
     EXPECT_EQ(dienste.texts(), std::vector<std::string>{"Wollen Sie das aktuelle Projekt speichern?"});
+}
+
+TEST_F(Befehlsfenster, TheVTotalOfPage2ReachesTheSavedFileWithoutPage1ShownAgain) {
+    Ausloesen(aktion::FileNew1);
+    QTreeWidget* weitere = fenster->Uebersicht().Weitere();
+    weitere->setCurrentItem(Knoten(weitere, "Anlage V"));
+    Ausloesen(aktion::FormHinzufuegen);
+    ASSERT_EQ(Gezeigt().formular, kAnlageV);
+    // Line 2, third amount; line 3 asks for the two entries that belong to it.
+    Eingeben(kAnlageV, 0, "_1070020301", "8700");
+    Eingeben(kAnlageV, 0, "_1070030501", "120");
+    Eingeben(kAnlageV, 0, "_1070030601", "80");
+    Projekt& projekt = fenster->GetProjekt();
+    EXPECT_EQ(projekt.GetFeldInhalt(kAnlageV, 0, 0, "1070160101"), "8700");
+    ReiterKlicken(1);
+    ASSERT_EQ(Gezeigt().seite, 1);
+    Eingeben(kAnlageV, 1, "_1070340201", "3900");
+    EXPECT_EQ(projekt.GetFeldInhalt(kAnlageV, 0, 1, "1070570101"), "3900");
+
+    // Saved at once, page 1 still shown.
+    const fs::path datei = daten.file("vermietung.01");
+    folge.Dann(QStringLiteral("Dateidialog"), Datei(datei)).Abbrechen(QStringLiteral("dlgPassworteingabe"));
+    Ausloesen(aktion::FileSave);
+    ASSERT_TRUE(fs::exists(datei));
+    const std::string text = testing_support::readBytes(datei);
+    EXPECT_NE(text.find("\r\n1070160101 4800\r\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("1070160101 8700"), std::string::npos);
+    EXPECT_NE(text.find("\r\n1070150101 3900\r\n"), std::string::npos);
+    EXPECT_TRUE(projekt.GetGespeichert());
+    EXPECT_EQ(Gezeigt().formular, kAnlageV);
+    EXPECT_EQ(Gezeigt().exemplar, 0);
+    EXPECT_EQ(Gezeigt().seite, 1);
+
+    // Page 0 shows what the file holds.
+    ReiterKlicken(0);
+    auto* zeile16 = qobject_cast<TKalvoEingabe*>(
+        fenster->Seitenformular(kAnlageV, 0)->Komponente(QStringLiteral("_1070160101")));
+    ASSERT_NE(zeile16, nullptr);
+    EXPECT_EQ(zeile16->Text(), "4800");
+    EXPECT_TRUE(projekt.GetGespeichert());
 }
 
 TEST_F(Befehlsfenster, AFailedSaveKeepsTheProjectUnsavedAndTheWindowOpen) {

@@ -285,6 +285,32 @@ TEST_F(BefehleTest, TakeOverOfAPlainAndAProtectedPreviousYearFile) {
     EXPECT_EQ(dialoge.dateiDialoge.back(), DateiDialogArt::Speichern);
 }
 
+TEST_F(BefehleTest, TheSavedFileHoldsLine16AsLine15FromPage1GivesIt) {
+    // Entered on page 0 of the Anlage V, then on page 1; page 0 is not shown again.
+    fenster.Arbeiten(kalvo::kAnlageV, 0, 0, "1070020301", "8700");
+    fenster.Arbeiten(kalvo::kAnlageV, 0, 1, "1070340201", "3900");
+    const std::string text = testing_support::readBytes(Speichern("v.01"));
+    EXPECT_NE(text.find("\r\n1070160101 4800\r\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("1070160101 8700"), std::string::npos);
+    EXPECT_NE(text.find("\r\n1070150101 3900\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\n1070140101 8700\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\n1070570101 3900\r\n"), std::string::npos);
+    // The project holds what its file holds.
+    EXPECT_TRUE(fenster.projekt.GetGespeichert());
+    EXPECT_EQ(fenster.projekt.GetFeldInhalt(kalvo::kAnlageV, 0, 0, "1070160101"), "4800");
+}
+
+TEST_F(BefehleTest, AfterTheTakeOverTheSavedFileTicksTheBoxesOfTheAnlagenItBrought) {
+    dialoge.dateien.push_back(Fixture("vorjahr_klartext.00"));
+    befehle.actDatenuebernahmeExecute();
+    ASSERT_TRUE(fenster.projekt.FormularVorhanden(kalvo::kAnlageV, 0));
+    // The Anlage V it brought is filled; Mantelbogen page 1 is never shown.
+    fenster.Arbeiten(kalvo::kAnlageV, 0, 0, "1070020101", "1200");
+    const std::string text = testing_support::readBytes(Speichern("uebernommen.01"));
+    EXPECT_NE(text.find("\r\n1010360101 1\r\n1010360201 1\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\r\n1070020601 1200\r\n"), std::string::npos);
+}
+
 TEST_F(BefehleTest, SaveAsCancelledChangesNothing) {
     Eingeben();
     EXPECT_FALSE(befehle.FileSaveAsExecute());

@@ -20,7 +20,7 @@ class FakeBefehlsFenster : public FakeSchnittstellenFenster, public kalvo::Befeh
 public:
     kalvo::OpenSave& GetOpenSave() override { return openSave; }
     kalvo::Schnittstelle& GetSchnittstelle() override { return *schnittstelle; }
-    kalvo::Berechnung& GetBerechnung() override { return berechnung; }
+    kalvo::Berechnung& GetBerechnung() override { return FakeSchnittstellenFenster::GetBerechnung(); }
     void SetPasswort(const std::string& neu) override { passwort = neu; }
     void FeldFehlerLoeschen() override { feldFehler = false; }
     void FokusEntfernen() override { protokoll.push_back("Fokus"); }
@@ -34,7 +34,6 @@ public:
     }
 
     kalvo::OpenSave openSave{projekt};
-    kalvo::Berechnung berechnung{projekt, *this};
     std::unique_ptr<kalvo::Schnittstelle> schnittstelle;
     kalvo::GezeigteSeitePosition gezeigt;
 };

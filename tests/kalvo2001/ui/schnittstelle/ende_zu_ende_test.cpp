@@ -109,6 +109,7 @@ protected:
 TEST_F(EndeZuEnde, EachResultCodeOfEachCommand) {
     fenster.projekt.SetFeldInhalt(kalvo::kAnlageAUS, 0, 0, "1060030101", "1");
     fenster.projekt.SetFeldInhalt(kalvo::kAnlageAUSEhefrau, 0, 0, "5060030101", "1");
+    fenster.berechnung.ErklaerungBerechnen(); // as the program holds it once shown
     fenster.projekt.SetGespeichert(true);
     using Befehl = bool (kalvo::Schnittstelle::*)();
     struct Fall {
@@ -195,6 +196,7 @@ TEST_F(EndeZuEnde, EachResultCodeOfEachCommand) {
 TEST_F(EndeZuEnde, AReturnedErrorListLeadsToTheRightFormExemplarPageAndField) {
     fenster.projekt.SetFeldInhalt(kalvo::kAnlageAUS, 0, 0, "1060030101", "1");
     fenster.projekt.SetFeldInhalt(kalvo::kAnlageAUSEhefrau, 0, 1, "5060300101", "1");
+    fenster.berechnung.ErklaerungBerechnen(); // as the program holds it once shown
     fenster.projekt.SetGespeichert(true);
     Skript("REKON2001=-1\nREKON2001.text=E|1|2|1060300101|Land fehlt\\x01!|");
     EXPECT_TRUE(schnittstelle->Plausi());

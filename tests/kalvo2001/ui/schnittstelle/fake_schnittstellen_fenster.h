@@ -1,18 +1,22 @@
 #pragma once
 
 #include "kalvo2001/checks/plausi.h"
+#include "kalvo2001/data/berechnung.h"
 #include "kalvo2001/ui/schnittstelle/schnittstellen_hauptfenster.h"
 #include "tests/kalvo2001/checks/fakes.h"
 
 #include <filesystem>
+#include <string>
 
 namespace testing_support {
 
-// The main window as the outside-module interface sees it: the checks' fake with a real checker,
-// a page gate that passes unless told otherwise, and counters for the window operations.
+// The main window as the outside-module interface sees it: the checks' fake with a real checker
+// and calculation, a page gate that passes unless told otherwise, and counters for the window
+// operations.
 class FakeSchnittstellenFenster : public FakePlausiHauptfenster, public kalvo::SchnittstellenHauptfenster {
 public:
     kalvo::TKalvoPlausi& GetPlausi() override { return plausi; }
+    kalvo::Berechnung& GetBerechnung() override { return berechnung; }
     bool SeitePruefen() override {
         ++seitenPruefungen;
         return seiteGut;
@@ -24,6 +28,14 @@ public:
 
     // Fills what the whole-declaration check asks for, so that a run reaches the library.
     void VollstaendigeErklaerung() {
+        Personendaten();
+        // No Anlage KAP or SO: the boxes of the Anlagen follow the exemplars, the user ticks "none".
+        projekt.SetFeldInhalt(kalvo::kMantelbogen, 0, 1, "1010310201", "1");
+        projekt.SetFeldInhalt(kalvo::kMantelbogen, 0, 1, "1010320201", "1");
+    }
+
+    // The entries of Mantelbogen page 0 that the whole-declaration check asks for.
+    void Personendaten() {
         const char* felder[][2] = {
             {"1010000101", "1"},           {"1010000401", "Finanzamt Musterstadt"},
             {"1010000501", "2181508150"},  {"_1010000501", "181/815/08150"},
@@ -36,11 +48,16 @@ public:
         for (const auto& feld : felder) {
             projekt.SetFeldInhalt(kalvo::kMantelbogen, 0, 0, feld[0], feld[1]);
         }
-        projekt.SetFeldInhalt(kalvo::kMantelbogen, 0, 1, "1010310101", "1");
-        projekt.SetFeldInhalt(kalvo::kMantelbogen, 0, 1, "1010320101", "1");
+    }
+
+    // An entry as the window stores it when the user leaves the field: the page is calculated.
+    void Arbeiten(int formular, int exemplar, int seite, const std::string& id, const std::string& wert) {
+        projekt.SetFeldInhalt(formular, exemplar, seite, id, wert);
+        berechnung.Berechne(formular, exemplar, seite);
     }
 
     kalvo::TKalvoPlausi plausi{*this};
+    kalvo::Berechnung berechnung{projekt, *this};
     bool seiteGut = true;
     int seitenPruefungen = 0;
     int feldGespeichert = 0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
 #include <random>
 #include <set>
 #include <string_view>
@@ -218,6 +219,36 @@ TEST_F(Fehlerliste, ThePageIsTheFirstThatHoldsTheField) {
     EXPECT_EQ(schnittstelle.FehlerZuordnen("1", "1010310101").seite, 1);
     EXPECT_EQ(schnittstelle.FehlerZuordnen("1", "1019999999").seite, 0);
     EXPECT_NE(fenster.dienste.texts().back().find("interner Fehler"), std::string::npos);
+}
+
+TEST_F(Fehlerliste, OneEvaluationReportsAPageThatCannotBeFoundOnlyOnce) {
+    Seite(kalvo::kMantelbogen, 0, 0, "1010020101");
+    Seite(kalvo::kAnlageSO, 0, 0, "1030510101");
+    // First an entry whose missing page is never reported (Anlage SO of the taxpayer), then a
+    // thousand entries that name Mantelbogen fields the project holds nowhere, and a known one.
+    std::string text = "a|b|1|1039999901|SO|";
+    for (int i = 0; i < 1000; ++i) {
+        char id[11];
+        std::snprintf(id, sizeof id, "10199%05d", i);
+        text += "a|b|1|" + std::string(id) + "|Meldung " + std::to_string(i) + "|";
+    }
+    text += "a|b|1|1010020101|Name|";
+    for (int auswertung = 1; auswertung <= 2; ++auswertung) {
+        schnittstelle.Fehlerliste(kalvo::kCodeFehlerliste, text);
+        ASSERT_EQ(Eintraege().size(), 1002u);
+        for (const auto& eintrag : Eintraege()) {
+            EXPECT_EQ(eintrag.GetSeite(), 0);
+        }
+        EXPECT_EQ(Eintraege()[1].GetKomponenten(), (std::vector<std::string>{"_1019900000", "ENDE"}));
+        EXPECT_EQ(Eintraege()[1000].GetMeldung(), "Meldung 999");
+        // One message per evaluation, naming the first field whose page was not found.
+        ASSERT_EQ(fenster.dienste.messages.size(), static_cast<std::size_t>(auswertung));
+        EXPECT_EQ(fenster.dienste.messages.back().text,
+                  "interner Fehler: in Projekt::GetFormularSeite konnte Seite nicht ermittelt werden\n"
+                  "                  FormularId: 0\n"
+                  "                  FeldId:     1019900000");
+        fenster.anzeige.ProjektFehlerLoeschen();
+    }
 }
 
 TEST_F(Fehlerliste, Code404GivesOneEntryOnTheMantelbogenWithoutReadingTheText) {

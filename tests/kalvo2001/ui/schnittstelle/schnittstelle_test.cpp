@@ -42,6 +42,7 @@ struct FakeModul {
     bool pitVoxVorhanden = false;
     bool pitVoxNurEigentuemer = false;
     std::string pitVoxKopf;
+    std::string pitVoxInhalt;
     bool pitVoxUeberstehtProgrammstart = false;
 };
 
@@ -89,6 +90,7 @@ std::int32_t FakeRekon(std::int32_t modus, const char* pfad, char* ergebnis) {
     modul.pitVoxNurEigentuemer = modul.pitVoxVorhanden && (info.st_mode & 077) == 0;
     std::ifstream datei(pfad, std::ios::binary);
     std::getline(datei, modul.pitVoxKopf);
+    modul.pitVoxInhalt = testing_support::readBytes(pfad);
     // A program that starts during the call takes the file for no leftover.
     platform::removeStaleTransferFile();
     modul.pitVoxUeberstehtProgrammstart = ::stat(pfad, &info) == 0;
@@ -334,6 +336,35 @@ TEST_F(SchnittstelleTest, ARunHandsOverAPlainOwnerOnlyPitVoxAndLeavesNothingBehi
     EXPECT_GE(fenster.feldGespeichert, 1);
     EXPECT_EQ(fenster.dienste.maxCursorDepth, 1);
     EXPECT_EQ(fenster.dienste.cursorDepth, 0);
+}
+
+TEST_F(SchnittstelleTest, TheHandedOverDeclarationHoldsLine16AsLine15FromPage1GivesIt) {
+    fenster.VollstaendigeErklaerung();
+    // Entered on page 0, then on page 1; page 0 is not shown again.
+    fenster.Arbeiten(kalvo::kAnlageV, 0, 0, "1070020301", "8700");
+    fenster.Arbeiten(kalvo::kAnlageV, 0, 1, "1070340201", "3900");
+    ASSERT_EQ(Feld(kalvo::kAnlageV, 0, 0, "1070160101"), "8700");
+    EXPECT_TRUE(schnittstelle.Druckvorschau());
+    EXPECT_EQ(modul.modi, std::vector<int>{kalvo::kModusDruckvorschau});
+    EXPECT_NE(modul.pitVoxInhalt.find("\r\n1070160101 4800\r\n"), std::string::npos) << modul.pitVoxInhalt;
+    EXPECT_NE(modul.pitVoxInhalt.find("\r\n1070150101 3900\r\n"), std::string::npos);
+    EXPECT_NE(modul.pitVoxInhalt.find("\r\n1070140101 8700\r\n"), std::string::npos);
+    EXPECT_EQ(modul.pitVoxInhalt.find("1070160101 8700"), std::string::npos);
+    EXPECT_EQ(Feld(kalvo::kAnlageV, 0, 0, "1070160101"), "4800");
+}
+
+TEST_F(SchnittstelleTest, TheWholeDeclarationCheckCountsTheAnlagenBeforeMantelbogenPage1WasShown) {
+    // As the take-over leaves it: Mantelbogen page 0 filled, the Anlagen KAP and SO it brought
+    // filled by the user, Mantelbogen page 1 never shown.
+    fenster.Personendaten();
+    fenster.Arbeiten(kalvo::kAnlageKAP, 0, 0, "1030040101", "120");
+    fenster.Arbeiten(kalvo::kAnlageSO, 0, 0, "1030510101", "300");
+    ASSERT_FALSE(fenster.projekt.FormularSeiteVorhanden(kalvo::kMantelbogen, 0, 1));
+    EXPECT_TRUE(schnittstelle.Plausi());
+    EXPECT_FALSE(fenster.anzeige.HatProjektFehler());
+    EXPECT_EQ(modul.modi, std::vector<int>{kalvo::kModusPlausi});
+    EXPECT_NE(modul.pitVoxInhalt.find("\r\n1010310101 1\r\n"), std::string::npos) << modul.pitVoxInhalt;
+    EXPECT_NE(modul.pitVoxInhalt.find("\r\n1010320101 1\r\n"), std::string::npos);
 }
 
 TEST_F(SchnittstelleTest, APitVoxLeftBehindByACrashIsRemovedWhenTheProgramStarts) {
