@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // What the benchmark programs share: one way to register a benchmark, and a main that runs them
 // inside a QApplication on the headless platform. Work that waits for the disk or another process
@@ -15,6 +16,11 @@ enum class Uhr { Prozessor, Wand };
 
 benchmark::internal::Benchmark*
 Registrieren(const std::string& name, std::function<void(benchmark::State&)> f, Uhr uhr = Uhr::Prozessor);
+
+// Runs `pruefen` before any benchmark, inside the QApplication: what it gives back is what keeps the
+// benchmarks from measuring what they claim to (one line each). When it gives anything, the
+// program prints `was` and those lines and ends with exit code 1 without measuring.
+void VorDemStart(const std::string& was, std::function<std::vector<std::string>()> pruefen);
 
 // Runs `aufraeumen` after the benchmarks, while the QApplication still exists (windows and
 // projects the benchmarks keep are destroyed there, latest registered first).

@@ -8,7 +8,6 @@
 #include "kalvo2001/data/berechnung.h"
 #include "kalvo2001/data/open_save.h"
 #include "kalvo2001/ui/kalvo_app_form.h"
-#include "kalvo2001/ui/seitenformulare_daten.h"
 #include "platform/core/directories.h"
 #include "tests/kalvo2001/checks/fakes.h"
 
@@ -222,40 +221,16 @@ KalvoFenster& Fenster() {
     return *fenster;
 }
 
-// A field the user leaves: the id it is stored under, its edit format and the value typed.
-struct VerlassenesFeld {
-    std::string id;
-    int format;
-    std::string wert;
-};
-
-std::vector<VerlassenesFeld> EingabeFelder(int formular, int seite) {
-    std::vector<VerlassenesFeld> felder;
-    const kalvo::SeitenformularBeschreibung* form = kalvo::FindeSeitenformular(formular, seite);
-    for (const kalvo::KomponentenBeschreibung& k : form->komponenten) {
-        if (k.readOnly || k.name.rfind("_x", 0) == 0 || k.name.rfind("__", 0) == 0) {
-            continue;
-        }
-        if (k.istCheckbox) {
-            felder.push_back({k.name.substr(1), kalvo::kFormatCheckbox, "1"});
-        } else {
-            const std::string id = kalvo::FeldIdDerKomponente(k.name);
-            felder.push_back({id, k.editFormat, KalvoWert(k.editFormat, k.maxLength, id)});
-        }
-    }
-    return felder;
-}
-
 // Leaving the fields of one page one after the other: store, field check, calculation and the
 // refill of the shown page, as the window does when the focus moves on.
 void FeldVerlassen(benchmark::State& state, int formular, int exemplar, int seite) {
     KalvoFenster& fenster = Fenster();
     fenster->FormularWechsel(formular, exemplar, seite);
     fenster->SetPlausiAktiv(true);
-    const std::vector<VerlassenesFeld> felder = EingabeFelder(formular, seite);
+    const std::vector<KalvoEingabe> felder = KalvoEingaben(formular, seite);
     std::size_t i = 0;
     for (auto _ : state) {
-        const VerlassenesFeld& f = felder[i];
+        const KalvoEingabe& f = felder[i];
         benchmark::DoNotOptimize(fenster->FeldSpeichern(formular, exemplar, seite, f.id, f.format, f.wert));
         i = (i + 1) % felder.size();
     }
@@ -310,6 +285,8 @@ void Seitenwechsel(benchmark::State& state) {
 }
 
 const bool registriert = [] {
+    VorDemStart("The benchmark declaration of Kalvo2001 does not pass the program's checks",
+                [] { return KalvoPruefungsBefunde(Stand(0).fenster); });
     for (const bool geschuetzt : {false, true}) {
         const std::string art = geschuetzt ? "geschuetzt" : "klar";
         Registrieren(

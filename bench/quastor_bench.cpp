@@ -226,6 +226,8 @@ void RohSchreibenBench(benchmark::State& state, bool geschuetzt) {
 }
 
 const bool registriert = [] {
+    VorDemStart("The benchmark declaration of Quastor2000 does not pass the program's checks",
+                [] { return QuastorPruefungsBefunde(Oeffnen(0)); });
     Registrieren("quastor/zeichnen/leeres_bild", BildFuellen);
     for (int art = 0; art < quastor::kAnzahlFormularArten; ++art) {
         if (!QuastorHatFormular(art)) {

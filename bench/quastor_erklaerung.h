@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 // The largest 2000 declaration, built through the engine's API: every form kind that has a form
 // class, at the catalog's most exemplars, every field and box of every page filled with a
@@ -36,8 +37,15 @@ std::string QuastorWert(const std::string& typ, int kapazitaet, const std::strin
 // open project (`AktuellesProjekt`).
 std::unique_ptr<quastor::Project> QuastorMaximal(int exemplare = 0);
 
-// Fills every field and box of one form and runs its header and its recalculation.
+// Fills every field and box of one form and runs its header and its recalculation. The
+// Mantelbogen's entries are collected into the master data first, so that its header, filled from
+// them, keeps them.
 void QuastorFormularFuellen(quastor::STRUCT_TABLE& form);
+
+// What keeps the open project from passing the program's checks, one line per finding: the
+// one-field check of every filled field of every form, as the window runs it when the field is
+// left, and the whole-declaration check. Empty when the declaration passes both.
+std::vector<std::string> QuastorPruefungsBefunde(quastor::Project& projekt);
 
 int QuastorSeitenZahl(const quastor::Project& projekt);
 

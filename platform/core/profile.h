@@ -8,8 +8,9 @@
 // Sections and keys are found case-insensitively; values are taken without surrounding blanks.
 namespace platform {
 
-// The value of the key, or `fallback` when the file, the section or the key is missing. Like the
-// buffer of the original functions, the result holds at most `bufferSize` - 1 characters.
+// The value of the key, or `fallback` when the file, the section or the key is missing, cut to at
+// most `bufferSize` - 1 characters: callers give the width of the field the value goes into,
+// counted with a place for its terminator.
 std::string getPrivateProfileString(const std::string& section, const std::string& key,
                                     const std::string& fallback, std::size_t bufferSize,
                                     const std::filesystem::path& file);

@@ -85,7 +85,8 @@ public:
     static int GetGruppeByKopfzeile(const std::string& zeile);
     // The plain project text (UTF-8, LF line ends) with `projektname` in its "Projektname=" line.
     std::string ProjektText(const std::string& projektname) const;
-    // The name the original wrote a protected file under first: ".00" replaced by ".tmp".
+    // The name a protected file's "Projektname=" line holds: ".00" replaced by ".tmp", or ".tmp"
+    // added to any other name.
     static std::filesystem::path TemporaererName(const std::filesystem::path& pfad);
     // Why the last save failed.
     const std::string& LetzterFehler() const { return letzterFehler_; }

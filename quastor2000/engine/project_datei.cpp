@@ -113,7 +113,8 @@ std::string Project::DateiInhalt(const std::filesystem::path& pfad) {
         return MitCrLf(platform::utf8ToCp1252(ProjektText(pfad.string())));
     }
     // The scrambling works on the Windows-1252 text with every line end one LF, in memory; the
-    // "Projektname=" line keeps the temporary name under which the original wrote the plain copy.
+    // "Projektname=" line of a protected file holds its temporary name (`TemporaererName`), as the
+    // file format has it.
     const std::string klartext = platform::utf8ToCp1252(ProjektText(TemporaererName(pfad).string()));
     return platform::scramble(klartext, PasswortBytes());
 }

@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kArbeit = "Arbeit Verzeichnis";
 constexpr const char* kOptionen = "Optionen";
 
-// The user's home directory takes the place of the original default "C:\KALVO2000".
+// The default working folder: the user's home directory.
 std::string StandardVerzeichnis() {
     const char* home = std::getenv("HOME");
     return (home && *home) ? std::string(home) : std::string("/");

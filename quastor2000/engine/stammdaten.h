@@ -13,9 +13,9 @@ class FileReader;
 class STRUCT_TABLE;
 class TextDatei;
 
-// Every member in its order, with its width (characters including the terminator of the
-// original buffers). Finanzamt, Steuernummer and KontoinhaberName are as wide as the Mantelbogen
-// fields they hold, so that collecting never cuts the user's text.
+// Every member in its order, with its width (one more than the characters it holds). Finanzamt,
+// Steuernummer and KontoinhaberName are as wide as the Mantelbogen fields they hold, so that
+// collecting never cuts the user's text.
 #define QUASTOR_STAMMDATEN(X)                                                                                \
     X(Finanzamt, 1000)                                                                                       \
     X(Steuernummer, 1000)                                                                                    \

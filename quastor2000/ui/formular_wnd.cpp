@@ -18,7 +18,7 @@ namespace quastor {
 
 namespace {
 
-// Windows key codes of the keys the window hands on.
+// The codes of the keys the window hands on, numbered like the field editor's keys (`kTasteEnde`).
 constexpr int kBildAuf = 33;
 constexpr int kBildAb = 34;
 constexpr int kEnde = 35;

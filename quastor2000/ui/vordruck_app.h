@@ -21,7 +21,7 @@ class QToolBar;
 
 namespace quastor {
 
-// The decorated frame: menu "VordruckMenu", tool bar, status bar with the command hints, the five
+// The frame window: menu "VordruckMenu", tool bar, status bar with the command hints, the five
 // hidden bars of the error display, and the form window as client.
 class RahmenFenster : public QMainWindow, public FehlerBalkenAnzeige {
     Q_OBJECT

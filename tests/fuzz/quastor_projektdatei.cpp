@@ -15,32 +15,37 @@ namespace {
 constexpr const char* kPasswort = "geheim1";
 constexpr const char* kPfad = "/fuzz/projekt.00";
 
-// Two projects for the whole run: a project writes the settings file when it goes, which would
-// cost more than the reading tested here. Messages go nowhere, the password prompt cancels.
-struct Projekte {
-    Projekte() {
+// One project for the whole run, the program's open project, into which every file is opened as
+// the main window opens one: the program-wide master data and line reader are then always its
+// own, so saving collects the Mantelbogen into the master data it writes. (A project writes the
+// settings file when it goes, which would cost more than the reading tested here.) Messages go
+// nowhere, the password prompt cancels.
+quastor::Project& OffenesProjekt() {
+    static quastor::Project* const projekt = [] {
         platform::setUserDirectoryOverride(fuzz::Arbeitsordner());
         quastor::ProgrammZustandZuruecksetzen();
         quastor::RegistriereFormulare();
-        erster = new quastor::Project(1);
-        zweiter = new quastor::Project(1);
-    }
-    quastor::Project* erster;
-    quastor::Project* zweiter;
-};
+        auto* neu = new quastor::Project(1);
+        quastor::AktuellesProjekt = neu;
+        return neu;
+    }();
+    return *projekt;
+}
 
 void OeffnenSpeichernOeffnen(std::string_view bytes, bool verschluesselt) {
-    static const Projekte projekte;
+    quastor::Project& projekt = OffenesProjekt();
     quastor::AktuellesPasswort = verschluesselt ? kPasswort : "";
     const std::string datei = verschluesselt ? platform::scramble(bytes, kPasswort) : std::string(bytes);
-    if (!projekte.erster->OeffneText(datei)) {
+    if (!projekt.OeffneText(datei)) {
         return;
     }
-    PRUEFE(projekte.erster->Kopf != nullptr && projekte.erster->Kopf->Art == 0);
+    PRUEFE(projekt.Kopf != nullptr && projekt.Kopf->Art == 0);
+    PRUEFE(quastor::AktuelleStammDaten == projekt.Stammdaten.get());
     // Saving collects the master data from the Mantelbogen first.
-    const std::string gespeichert = projekte.erster->DateiInhalt(kPfad);
-    PRUEFE(projekte.zweiter->OeffneText(gespeichert));
-    PRUEFE(projekte.zweiter->ProjektText("x") == projekte.erster->ProjektText("x"));
+    const std::string gespeichert = projekt.DateiInhalt(kPfad);
+    const std::string gelesen = projekt.ProjektText("x");
+    PRUEFE(projekt.OeffneText(gespeichert));
+    PRUEFE(projekt.ProjektText("x") == gelesen);
 }
 
 } // namespace
