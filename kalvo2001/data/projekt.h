@@ -57,10 +57,12 @@ public:
 
     // Appends the "[Vordruck]" sections of every exemplar that has content (LF line ends).
     void Speichern(std::string& ausgabe);
-    // Reads the "[Vordruck]" sections of a project file into the project.
+    // Reads the "[Vordruck]" sections of a project file into the project. Each call is one file:
+    // its first bad line gets the bad-line message, the later ones are recovered from silently.
     void Laden(ZeilenLeser& leser);
     // Takes the personal and children's data of a previous-year file over (Windows-1252 already
-    // converted); the other Anlagen it holds arrive as empty first pages.
+    // converted); the other Anlagen it holds arrive as empty first pages. Bad lines are reported
+    // as by `Laden`.
     void Datenuebernahme(ZeilenLeser& leser);
 
     const std::vector<std::unique_ptr<Formular>>& Seiten() const { return seiten_; }
@@ -73,12 +75,17 @@ private:
     std::size_t EinfuegePosition(int formular, int exemplar, int seite) const;
     bool LadeAbschnitt(ZeilenLeser& leser);
     bool UebernehmeBlock(ZeilenLeser& leser);
+    // The bad-line message, for the first bad line of a reading only (see `schlechteZeileGemeldet_`).
     void SchlechteZeile(const std::string& zeile);
 
     const Define& define_;
     Hauptfenster& hauptfenster_;
     std::vector<std::unique_ptr<Formular>> seiten_;
     bool gespeichert_ = true;
+    // Whether the file being read (`Laden`, `Datenuebernahme`) has shown its bad-line message. A
+    // damaged file may hold thousands of bad lines; one box each would keep the user clicking, so
+    // every later bad line is recovered from silently.
+    bool schlechteZeileGemeldet_ = false;
 };
 
 } // namespace kalvo

@@ -115,6 +115,10 @@ void Projekt::Speichern(std::string& ausgabe) {
 }
 
 void Projekt::SchlechteZeile(const std::string& zeile) {
+    if (schlechteZeileGemeldet_) {
+        return;
+    }
+    schlechteZeileGemeldet_ = true;
     std::string gezeigt = platform::utf8Left(zeile, kGezeigteZeichen);
     if (gezeigt.size() < zeile.size()) {
         gezeigt += "...";
@@ -123,6 +127,7 @@ void Projekt::SchlechteZeile(const std::string& zeile) {
 }
 
 void Projekt::Laden(ZeilenLeser& leser) {
+    schlechteZeileGemeldet_ = false;
     bool abschnitt = leser.SucheZeile("[Vordruck]");
     while (abschnitt) {
         abschnitt = LadeAbschnitt(leser) || leser.SucheZeile("[Vordruck]");

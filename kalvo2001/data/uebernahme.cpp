@@ -146,15 +146,16 @@ std::optional<std::string> DateiAnfang(const std::filesystem::path& pfad) {
 } // namespace
 
 void Projekt::Datenuebernahme(ZeilenLeser& leser) {
+    schlechteZeileGemeldet_ = false;
     bool block = leser.SucheZeile("[Vordruck]");
     while (block) {
         block = UebernehmeBlock(leser) || leser.SucheZeile("[Vordruck]");
     }
 }
 
-// Reads one block after its "[Vordruck]" line. A bad line gets the bad-line message and the rest
-// of its block is skipped. Returns true when the next block's "[Vordruck]" line has already been
-// read (a block cut off before its end line).
+// Reads one block after its "[Vordruck]" line. A bad line is reported (`SchlechteZeile`) and the
+// rest of its block is skipped. Returns true when the next block's "[Vordruck]" line has already
+// been read (a block cut off before its end line).
 bool Projekt::UebernehmeBlock(ZeilenLeser& leser) {
     const Blockart* art = nullptr;
     int exemplar = -1;

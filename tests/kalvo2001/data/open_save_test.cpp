@@ -235,6 +235,61 @@ TEST_F(OpenSaveTest, LargeFileLoadsWithoutTrouble) {
     EXPECT_GT(projekt.Seiten().back()->Felder().size(), 300'000u);
 }
 
+// A damaged file of a thousand bad sections: every good section before, between and after them
+// arrives, and so does the field after a line with a malformed id. One open shows the bad-line
+// message once, for the first bad line; the next open of the file shows it again.
+TEST_F(OpenSaveTest, AFileOfManyBadSectionsShowsTheBadLineMessageOncePerOpen) {
+    const std::string schlechteAbschnitte[] = {
+        "Name=Anlage XY\nFach=0\n_Seite=0\n1030100101 weg\n",     // no such form
+        "Name=Anlage Kinder\nFach=3\n_Seite=0\n1050100101 weg\n", // exemplar too high
+        "Name=Anlage KAP\nFach=0\n_Seite=7\n1030100101 weg\n",    // page too high
+        "Name=Anlage KAP\nFach=0\n_Seite=1\n12345 kurz\n",        // an id of no shape: its line only
+    };
+    std::string text = "Kalventorianum 2001\n[Projekt]\n[Optionen]\n[Ende Optionen]\n";
+    Inhalte erwartet;
+    // A field of Anlage KAP page `seite` whose id holds the number of its section.
+    auto feld = [&](int seite, int nummer, const std::string& inhalt) {
+        const std::string id = std::to_string(1030000001 + 100 * nummer);
+        erwartet[{kAnlageKAP, 0, seite, id}] = inhalt;
+        return id + " " + inhalt + "\n";
+    };
+    for (int i = 0; i <= 1000; ++i) {
+        if (i % 100 == 0) {
+            text +=
+                "[Vordruck]\nName=Anlage KAP\nFach=0\n_Seite=0\n" + feld(0, i, "gut") + "[Ende Vordruck]\n";
+        }
+        if (i < 1000) {
+            text += "[Vordruck]\n" + schlechteAbschnitte[i % 4];
+            text += i % 4 == 3 ? feld(1, i, "danach") : "";
+            text += "[Ende Vordruck]\n";
+        }
+    }
+    text += "[Ende Projekt]\n";
+    ASSERT_EQ(erwartet.size(), 261u);
+
+    for (const std::string passwort : {"", "geheim"}) {
+        SCOPED_TRACE(passwort);
+        fenster.passwort = passwort;
+        const auto pfad = ordner.write("beschaedigt.01",
+                                       passwort.empty() ? MitCrLf(text) : platform::scramble(text, passwort));
+        for (int oeffnen = 1; oeffnen <= 2; ++oeffnen) {
+            SCOPED_TRACE(oeffnen);
+            projekt.Neu();
+            fenster.dienste.messages.clear();
+            ASSERT_TRUE(passwort.empty() ? openSave.Laden(pfad) : openSave.LadenVerschluesselt(pfad));
+            EXPECT_EQ(fenster.dienste.texts(),
+                      std::vector<std::string>{
+                          "Zeile: \nName=Anlage XY\nkonnte nicht korrekt ausgewertet werden!"});
+            EXPECT_EQ(NichtLeereInhalte(projekt), erwartet);
+            for (const auto& seite : projekt.Seiten()) {
+                EXPECT_TRUE(
+                    define.IstGueltig(seite->GetFormularId(), seite->GetExemplar(), seite->GetSeite()));
+                EXPECT_NE(seite->GetFormularId(), kAnlageKinder);
+            }
+        }
+    }
+}
+
 TEST_F(OpenSaveTest, FileScramblingNeedsAReadableSource) {
     fenster.passwort = "geheim";
     const auto klar = ordner.write("klar.01", "Kalventorianum 2001\r\n[Projekt]\r\nmehr\r\n");

@@ -212,18 +212,35 @@ TEST_F(ProjektDateiTest, AFieldIdOfNoShapeTheWriterGivesGetsTheMessageAndOnlyIts
         "           ohne Id",          // no id at all
         "ÄÖÜ1000401 Umlaute",          // letters in the id's place
     };
-    std::string abschnitt = "[Vordruck]\nName=Anlage V\nFach=0\n_Seite=0\n1070010101 vorher\n";
-    std::vector<std::string> meldungen;
     for (const std::string& zeile : schlechte) {
-        abschnitt += zeile + "\n";
-        meldungen.push_back(SchlechteZeile(zeile));
+        SCOPED_TRACE(zeile);
+        projekt.Neu();
+        fenster.dienste.messages.clear();
+        Lade("[Vordruck]\nName=Anlage V\nFach=0\n_Seite=0\n1070010101 vorher\n" + zeile +
+             "\n\n_xV_Name___N Kopf\n1070020101 nachher\n_Seite=1\n1070400111 1\n[Ende Vordruck]\n");
+        EXPECT_EQ(fenster.dienste.texts(), std::vector<std::string>{SchlechteZeile(zeile)});
+        EXPECT_EQ(Felder(), (std::map<std::string, std::string>{{"10/0/0 1070010101", "vorher"},
+                                                                {"10/0/0 _xV_Name___N", "Kopf"},
+                                                                {"10/0/0 1070020101", "nachher"},
+                                                                {"10/0/1 1070400111", "1"}}));
     }
-    Lade(abschnitt + "\n_xV_Name___N Kopf\n1070020101 nachher\n_Seite=1\n1070400111 1\n[Ende Vordruck]\n");
-    EXPECT_EQ(fenster.dienste.texts(), meldungen);
-    EXPECT_EQ(Felder(), (std::map<std::string, std::string>{{"10/0/0 1070010101", "vorher"},
-                                                            {"10/0/0 _xV_Name___N", "Kopf"},
-                                                            {"10/0/0 1070020101", "nachher"},
-                                                            {"10/0/1 1070400111", "1"}}));
+}
+
+TEST_F(ProjektDateiTest, OneReadingShowsTheBadLineMessageForItsFirstBadLineOnly) {
+    const std::string text = "[Vordruck]\nName=Anlage V\nFach=0\n_Seite=0\n12345 kurz\n1070010101 a\n"
+                             "_1010000401X zu lang\n1070020101 b\n[Ende Vordruck]\n[Vordruck]\nName=ESt 1 A\n"
+                             "[Ende Vordruck]\n[Vordruck]\nName=Anlage V\nFach=1\n_Seite=0\n1070010101 c\n"
+                             "[Ende Vordruck]\n";
+    for (int lesen = 1; lesen <= 2; ++lesen) {
+        SCOPED_TRACE(lesen);
+        projekt.Neu();
+        fenster.dienste.messages.clear();
+        Lade(text);
+        EXPECT_EQ(fenster.dienste.texts(), std::vector<std::string>{SchlechteZeile("12345 kurz")});
+        EXPECT_EQ(Felder(),
+                  (std::map<std::string, std::string>{
+                      {"10/0/0 1070010101", "a"}, {"10/0/0 1070020101", "b"}, {"10/1/0 1070010101", "c"}}));
+    }
 }
 
 TEST_F(ProjektDateiTest, OnTheWifesFormsAnIdWithTheInsidePersonDigitIsNoFileId) {

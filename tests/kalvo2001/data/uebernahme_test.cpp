@@ -408,12 +408,40 @@ TEST_F(UebernahmeTest, NonNumericFachOrReligionCodeSkipsTheRestOfItsBlockOnly) {
               Block("Anlage Kinder", "1x", "1050010101 Anna\n") +
               Block("Anlage Kinder", "0", "1050010101 Ben\n") + Block("Anlage KAP", "", "") +
               Block("Anlage SO (Ehefrau)", "0", ""));
-    EXPECT_EQ(fenster.dienste.texts(),
-              (std::vector<std::string>{SchlechteZeile("1010040201 rk"), SchlechteZeile("Fach=1x"),
-                                        SchlechteZeile("Fach=")}));
+    // The message is shown for the first bad line of the take-over only.
+    EXPECT_EQ(fenster.dienste.texts(), std::vector<std::string>{SchlechteZeile("1010040201 rk")});
     EXPECT_EQ(Inhalt(), (Abbild{{{kMantelbogen, 0, 0}, {{"1010020101", "Meier"}}},
                                 {{kAnlageKinder, 0, 0}, {{"1050010101", "Ben"}}},
                                 {{kAnlageSOEhefrau, 0, 0}, {}}}));
+}
+
+// A damaged file of a thousand bad blocks: the good blocks before, between and after them are
+// taken over as always. One take-over shows the bad-line message once, for the first bad line;
+// the next take-over of the file shows it again.
+TEST_F(UebernahmeTest, AFileOfManyBadBlocksShowsTheBadLineMessageOncePerTakeOver) {
+    std::string bloecke = Block("Anlage Kinder", "0", "1050010101 Anna\n");
+    for (int i = 0; i < 1000; ++i) {
+        bloecke += i % 2 == 0 ? Block("Anlage Kinder", "eins", "2050010101 weg\n")
+                              : Block("ESt 1 A", "0", "1010040201 rk\n1010030101 weg\n");
+        if (i == 500) {
+            bloecke += Block("ESt 1 A", "0", "1010020101 Meier\n");
+        }
+    }
+    bloecke += Block("Anlage Kinder", "2", "2050010101 Emil\n") + Block("Anlage V", "0", "");
+    const auto pfad = ordner.write("beschaedigt.00", MitCrLf(kKopf + bloecke + "[Ende Projekt]\n"));
+    const Abbild erwartet = {{{kMantelbogen, 0, 0}, {{"1010020101", "Meier"}}},
+                             {{kAnlageKinder, 0, 0}, {{"1050010101", "Anna"}}},
+                             {{kAnlageKinder, 1, 0}, {}},
+                             {{kAnlageKinder, 2, 0}, {{"2050010101", "Emil"}}},
+                             {{kAnlageV, 0, 0}, {}}};
+    for (int uebernahme = 1; uebernahme <= 2; ++uebernahme) {
+        SCOPED_TRACE(uebernahme);
+        projekt.Neu();
+        fenster.dienste.messages.clear();
+        EXPECT_TRUE(openSave.Uebernehmen(pfad));
+        EXPECT_EQ(fenster.dienste.texts(), std::vector<std::string>{SchlechteZeile("Fach=eins")});
+        EXPECT_EQ(Inhalt(), erwartet);
+    }
 }
 
 TEST_F(UebernahmeTest, BlocksCutOffEndWhereTheNextBeginsOrTheTextEnds) {
@@ -516,8 +544,7 @@ TEST_F(UebernahmeTest, HeaderTestTakesTheFirst19CharactersOfTheFirstLine) {
 
 TEST_F(UebernahmeTest, MalformedLinesGetTheMessageAndTheRestIsTakenOver) {
     EXPECT_TRUE(openSave.Uebernehmen(Fixture("vorjahr_fehler.00")));
-    EXPECT_EQ(fenster.dienste.texts(),
-              (std::vector<std::string>{SchlechteZeile("1010040201 rk"), SchlechteZeile("Fach=eins")}));
+    EXPECT_EQ(fenster.dienste.texts(), std::vector<std::string>{SchlechteZeile("1010040201 rk")});
     // The Kinder block with "Fach=" 3 is ignored; the one with 2 also creates exemplars 0 and 1.
     EXPECT_EQ(Inhalt(), (Abbild{{{kMantelbogen, 0, 0}, {{"1010020101", "Müller"}}},
                                 {{kAnlageKinder, 0, 0}, {}},
