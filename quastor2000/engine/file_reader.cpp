@@ -27,11 +27,20 @@ int LeseInt(const std::string& text) {
     return static_cast<int>(std::clamp<std::int64_t>(LeseGanzzahl(text), INT_MIN, INT_MAX));
 }
 
-void FileReader::Melde(const char* art, const std::string& key) {
+bool FileReader::ErstesMal(Lesemeldung art) {
+    const auto bit = static_cast<std::size_t>(art);
+    const bool erstesMal = !gemeldet_.test(bit);
+    gemeldet_.set(bit);
+    return erstesMal;
+}
+
+void FileReader::Melde(Lesemeldung art, const std::string& key) {
     ++Fehler;
-    if (!Still) {
-        InternerFehler(Format("Fehler beim Lesen der Projektdatei!\nArt: %s\nErwartet: %s\nGelesen : %s", art,
-                              key.c_str(), zeile_.c_str()));
+    if (!Still && ErstesMal(art)) {
+        const char* funktion =
+            art == Lesemeldung::SchluesselZahl ? "FileReader::LeseEineInteger" : "FileReader::LeseEineString";
+        InternerFehler(Format("Fehler beim Lesen der Projektdatei!\nArt: %s\nErwartet: %s\nGelesen : %s",
+                              funktion, key.c_str(), zeile_.c_str()));
     }
 }
 
@@ -45,7 +54,7 @@ bool FileReader::LeseEineString(const std::string& key, std::string& ziel, std::
         return true;
     }
     if (gelesen && melden) {
-        Melde("FileReader::LeseEineString", key);
+        Melde(Lesemeldung::SchluesselText, key);
     }
     ziel.clear();
     return false;
@@ -60,7 +69,7 @@ bool FileReader::LeseEineInteger(const std::string& key, int& ziel, TextDatei& d
         ziel = LeseInt(zeile_.substr(keyLaenge_));
         return true;
     }
-    Melde("FileReader::LeseEineInteger", key);
+    Melde(Lesemeldung::SchluesselZahl, key);
     return false;
 }
 

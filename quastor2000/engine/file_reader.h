@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <cstddef>
 #include <limits>
 #include <string>
@@ -24,6 +25,18 @@ private:
 
 inline constexpr std::size_t kUnbegrenzt = std::numeric_limits<std::size_t>::max();
 
+// The kinds of message reading a project file shows. A damaged file may repeat a fault in thousands
+// of blocks; one box each would keep the user clicking, so each kind is shown once per file read.
+enum class Lesemeldung {
+    SchluesselText,  // a line without the key `LeseEineString` expected
+    SchluesselZahl,  // a line without the key `LeseEineInteger` expected
+    FeldAnzahl,      // a form block whose field or box count is not its form's
+    NameUnbekannt,   // "Formular nicht gefunden." for a block's form name
+    NichtVerfuegbar, // "Dieses Formular ist noch nicht verfügbar." for a block read over
+};
+inline constexpr std::size_t kAnzahlLesemeldungen =
+    static_cast<std::size_t>(Lesemeldung::NichtVerfuegbar) + 1;
+
 class FileReader {
 public:
     // Reads the next line; when it begins with `key`, its rest, cut to `breite` - 1 characters,
@@ -39,15 +52,22 @@ public:
 
     const std::string& LetzteZeile() const { return zeile_; }
 
+    // Starts a file: each kind of message may be shown once again.
+    void NeueDatei() { gemeldet_.reset(); }
+    // Whether a message of this kind is to be shown: true the first time since `NeueDatei` (or
+    // since the reader was made), false after that.
+    bool ErstesMal(Lesemeldung art);
+
     // Mismatched keys since construction; with `Still` set they are counted but not reported.
     int Fehler = 0;
     bool Still = false;
 
 private:
-    void Melde(const char* art, const std::string& key);
+    void Melde(Lesemeldung art, const std::string& key);
 
     std::string zeile_;
     std::size_t keyLaenge_ = 0;
+    std::bitset<kAnzahlLesemeldungen> gemeldet_; // shown since `NeueDatei`, by `Lesemeldung`
 };
 
 // A number as the reader takes it: leading blanks, an optional sign and digits, clamped to int.

@@ -65,7 +65,7 @@ STRUCT_TABLE* Project::ErzeugeFormular(int art) {
 STRUCT_TABLE* Project::NewFormular(int art) {
     STRUCT_TABLE* form = ErzeugeFormular(art);
     if (!form) {
-        ZeigeHinweis(KatalogZeile(art).Name, "Dieses Formular ist noch nicht verfügbar.");
+        ZeigeHinweis(KatalogZeile(art).Name, kFormularNichtVerfuegbar);
         return Aktuell;
     }
     return form;
@@ -117,6 +117,14 @@ void Project::DeleteAlleFormulare() {
 }
 
 int Project::FindFormularArtByName(const std::string& name) {
+    const int art = ErzeugbareFormularArt(name);
+    if (art == kMaxForm) {
+        ZeigeHinweis(name, kFormularNichtGefunden);
+    }
+    return art;
+}
+
+int Project::ErzeugbareFormularArt(const std::string& name) const {
     for (int art = 0; art < kAnzahlFormularArten; ++art) {
         const FormularKatalogZeile& zeile = FormularKatalog[static_cast<std::size_t>(art)];
         if ((zeile.GruppenMaske & ProjektGruppe) != 0 && zeile.OffeneExemplare < zeile.MaxExemplare &&
@@ -124,7 +132,6 @@ int Project::FindFormularArtByName(const std::string& name) {
             return art;
         }
     }
-    ZeigeHinweis(name, "Formular nicht gefunden.");
     return kMaxForm;
 }
 

@@ -23,6 +23,9 @@ inline constexpr int kKommandosJeArt = 50;
 // One past the last form command id (2750).
 inline constexpr int kKommandoEnde = kErstesKommando + kKommandosJeArt * kAnzahlFormularArten;
 inline constexpr int kMaxPasswortVersuche = 18;
+// Captions of the messages about a form kind that cannot be created.
+inline constexpr const char* kFormularNichtGefunden = "Formular nicht gefunden.";
+inline constexpr const char* kFormularNichtVerfuegbar = "Dieses Formular ist noch nicht verfügbar.";
 
 class Project {
 public:
@@ -44,6 +47,8 @@ public:
     void DeleteAlleFormulare();
     // The first creatable kind of that name, or 15 after the message "Formular nicht gefunden.".
     int FindFormularArtByName(const std::string& name);
+    // The same without the message.
+    int ErzeugbareFormularArt(const std::string& name) const;
     static void ResetExemplarZaehler();
 
     void PrevFormular();

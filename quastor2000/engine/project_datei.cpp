@@ -171,6 +171,7 @@ bool Project::LeseText(const std::string& text) {
     }
     DeleteAlleFormulare();
     ResetExemplarZaehler();
+    Leser->NeueDatei();
     std::string wert;
     Leser->SucheZeile("[Projekt]", datei);
     Leser->LeseEineString("Projektname=", wert, kUnbegrenzt, datei, true);
@@ -197,10 +198,15 @@ void Project::LeseFormulare(TextDatei& datei) {
     while (Leser->SucheZeile("[Vordruck]", datei)) {
         Leser->LeseEineString("Name=", name, 50, datei, true);
         Leser->LeseEineInteger("Fach=", fach, datei);
-        const int art = FindFormularArtByName(name);
+        const int art = ErzeugbareFormularArt(name);
+        if (art == kMaxForm && Leser->ErstesMal(Lesemeldung::NameUnbekannt)) {
+            ZeigeHinweis(name, kFormularNichtGefunden);
+        }
         STRUCT_TABLE* form = ErzeugeFormular(art);
         if (!form) {
-            ZeigeHinweis(KatalogZeile(art).Name, "Dieses Formular ist noch nicht verfügbar.");
+            if (Leser->ErstesMal(Lesemeldung::NichtVerfuegbar)) {
+                ZeigeHinweis(KatalogZeile(art).Name, kFormularNichtVerfuegbar);
+            }
             continue; // the block is read over
         }
         form->LeseVordruck(datei);
@@ -329,9 +335,11 @@ bool STRUCT_TABLE::LeseVordruck(TextDatei& datei) {
     if (nf == AnzahlFelder && nb == AnzahlBoxen) {
         return true;
     }
-    InternerFehler(Format("Fehler beim Lesen der Projektdatei!\nDie Anzahl der Felder stimmt nicht!\n"
-                          "Eingabe-Felder\tSoll: %d,\tIst: %d\nEingabe-Boxen \tSoll: %d,\tIst: %d",
-                          AnzahlFelder, nf, AnzahlBoxen, nb));
+    if (leser.ErstesMal(Lesemeldung::FeldAnzahl)) {
+        InternerFehler(Format("Fehler beim Lesen der Projektdatei!\nDie Anzahl der Felder stimmt nicht!\n"
+                              "Eingabe-Felder\tSoll: %d,\tIst: %d\nEingabe-Boxen \tSoll: %d,\tIst: %d",
+                              AnzahlFelder, nf, AnzahlBoxen, nb));
+    }
     return false;
 }
 

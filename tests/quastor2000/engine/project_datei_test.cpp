@@ -382,7 +382,9 @@ TEST_F(Fehlerhaft, AnUnknownFormNameSkipsItsBlock) {
 
 TEST_F(Fehlerhaft, GroupTwoLoadsTheMantelbogenOnly) {
     ASSERT_TRUE(Oeffne(Ersetze(text, "ProjektGruppe=1\r\n", "ProjektGruppe=2\r\n")));
-    EXPECT_EQ(dienste.messages.size(), 8u) << "two messages for each of the four further blocks";
+    ASSERT_EQ(dienste.messages.size(), 2u) << "the two messages of an unknown name, once for the four blocks";
+    EXPECT_EQ(dienste.messages[0].caption, "Formular nicht gefunden.");
+    EXPECT_EQ(dienste.messages[1].caption, "Dieses Formular ist noch nicht verfügbar.");
     EXPECT_EQ(projekt->AnzahlFormulare, 1);
     EXPECT_EQ(projekt->Kopf->GetFeldText(6), "Müller");
 }
@@ -457,6 +459,84 @@ TEST_F(Fehlerhaft, TruncatedFilesNeverCrash) {
         EXPECT_GE(projekt->AnzahlFormulare, 1);
         EXPECT_NE(projekt->Kopf, nullptr);
     }
+}
+
+// The saved file with every block's field count one too high (its fields are read all the same)
+// and `bloecke` between the form blocks: after the head's block, between the others and at the end.
+std::string MitSchlechtenBloecken(const std::string& text, const std::string& bloecke) {
+    std::string ergebnis;
+    std::size_t pos = 0;
+    for (std::size_t block = text.find("[Vordruck]\r\n"); block != std::string::npos;
+         block = text.find("[Vordruck]\r\n", block + 1)) {
+        ergebnis += text.substr(pos, block - pos);
+        if (pos != 0) {
+            ergebnis += bloecke;
+        }
+        pos = block;
+    }
+    const std::size_t ende = text.find("[Ende Projekt]\r\n");
+    ergebnis += text.substr(pos, ende - pos) + bloecke + text.substr(ende);
+    for (std::size_t zahl = ergebnis.find("\r\nNumFeld="); zahl != std::string::npos;
+         zahl = ergebnis.find("\r\nNumFeld=", zahl + 1)) {
+        const std::size_t von = zahl + 10;
+        const std::size_t bis = ergebnis.find("\r\n", von);
+        ergebnis.replace(von, bis - von, std::to_string(std::stoi(ergebnis.substr(von, bis - von)) + 1));
+    }
+    return ergebnis;
+}
+
+// A damaged file of a thousand bad blocks: every good block before, between and after them arrives
+// as it always did. One open shows each kind of reading message once, the first of its kind; the
+// next open of the file shows them again. A protected file shows them once for the one reading
+// that follows the password prompts.
+TEST_F(Fehlerhaft, AFileOfManyBadBlocksShowsEachReadingMessageOncePerOpen) {
+    ASSERT_TRUE(Oeffne(text));
+    const std::string gut = Inhalt();
+    const auto ring = Ring();
+    ASSERT_EQ(ring.size(), 5u);
+    const std::string schlechteBloecke[] = {
+        "[Vordruck]\r\nName=Anlage XY\r\nFach=0\r\n",      // no such form
+        "[Vordruck]\r\nTitel=Anlage V\r\nFach=0\r\n",      // the name's key is wrong
+        "[Vordruck]\r\nName=Anlage YZ\r\nAbteilung=0\r\n", // the exemplar's key is wrong
+    };
+    std::string bloecke;
+    for (int i = 0; i < 200; ++i) {
+        bloecke += schlechteBloecke[i % 3] + "NumFeld=3\r\n1110010001 fremd\r\n-1 Ende Feld\r\nNumBox=1\r\n"
+                                             "-1 Ende Box\r\n[Ende Vordruck]\r\n";
+    }
+    const std::string beschaedigt = MitSchlechtenBloecken(text, bloecke);
+    const std::pair<std::string, std::string> erwartet[] = {
+        {quastor::kInternerFehler,
+         "Fehler beim Lesen der Projektdatei!\nDie Anzahl der Felder stimmt nicht!\n"
+         "Eingabe-Felder\tSoll: 158,\tIst: 159\nEingabe-Boxen \tSoll: 60,\tIst: 60"},
+        {"Formular nicht gefunden.", "Anlage XY"},
+        {"Dieses Formular ist noch nicht verfügbar.", "MAXFORM"},
+        {quastor::kInternerFehler,
+         std::string(kLesefehler) + "FileReader::LeseEineString\nErwartet: Name=\nGelesen : Titel=Anlage V"},
+        {quastor::kInternerFehler,
+         std::string(kLesefehler) + "FileReader::LeseEineInteger\nErwartet: Fach=\nGelesen : Abteilung=0"},
+    };
+    for (const char* kennwort : {"", "geheim1"}) {
+        SCOPED_TRACE(kennwort);
+        const std::string datei = *kennwort == '\0' ? beschaedigt : platform::scramble(beschaedigt, kennwort);
+        for (int oeffnen = 1; oeffnen <= 2; ++oeffnen) {
+            SCOPED_TRACE(oeffnen);
+            quastor::AktuellesPasswort.clear();
+            passwort.antworten = {std::string("falsch1"), std::string(kennwort)};
+            passwort.versuche.clear();
+            ASSERT_TRUE(Oeffne(datei));
+            EXPECT_EQ(passwort.versuche.size(), *kennwort == '\0' ? 0u : 2u);
+            std::vector<std::pair<std::string, std::string>> gezeigt;
+            for (const auto& meldung : dienste.messages) {
+                gezeigt.emplace_back(meldung.caption, meldung.text);
+            }
+            EXPECT_EQ(gezeigt, (std::vector<std::pair<std::string, std::string>>(std::begin(erwartet),
+                                                                                 std::end(erwartet))));
+            EXPECT_EQ(Inhalt(), gut);
+            EXPECT_EQ(Ring(), ring);
+        }
+    }
+    quastor::AktuellesPasswort.clear();
 }
 
 TEST_F(ProjectDatei, AFailedSaveKeepsThePreviousFileAndTheModifiedFlag) {

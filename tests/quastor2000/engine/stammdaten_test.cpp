@@ -280,7 +280,7 @@ TEST_F(StammDatenTest, AMissingKeyShiftsTheReadingOfEveryLaterKey) {
     EXPECT_EQ(gelesen.SitzOrt(), "");
     EXPECT_EQ(gelesen.VorsitzenderMitAnschrift(), "");
     EXPECT_EQ(gelesen.VorsitzenderTelfon(), "");
-    ASSERT_EQ(dienste.messages.size(), 3u);
+    ASSERT_EQ(dienste.messages.size(), 1u) << "one reader is one file: its first mismatch is shown";
     EXPECT_EQ(dienste.messages[0].text,
               "Fehler beim Lesen der Projektdatei!\nArt: FileReader::LeseEineString\n"
               "Erwartet: SitzOrt=\nGelesen : VorsitzenderMitAnschrift=W65");
