@@ -7,7 +7,10 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
-jobs="$(nproc)"
+# Compiling keeps two more jobs than processors going (as ninja does by default), so that a job
+# waiting for the disk leaves no processor idle; the tests run one per processor.
+build_jobs=$(($(nproc) + 2))
+test_jobs="$(nproc)"
 cd "$root"
 
 run_build() { # preset
@@ -15,9 +18,9 @@ run_build() { # preset
     local start
     start=$(date +%s)
     cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset" -j "$jobs"
+    cmake --build --preset "$preset" -j "$build_jobs"
     echo "== build of $preset took $(($(date +%s) - start)) s"
-    ctest --preset "$preset" -j "$jobs"
+    ctest --preset "$preset" -j "$test_jobs"
 }
 
 echo "== normal build and tests"
