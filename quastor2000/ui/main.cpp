@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     {
         quastor::Vordruck_App app(argc, argv);
         quastor::RahmenFenster& rahmen = app.InitMainWindow(dienste);
-        quastor::RichteMeldungenEin(dienste, rahmen);
+        dienste.setOwner(&rahmen);
         rahmen.show();
         ergebnis = QApplication::exec();
     }

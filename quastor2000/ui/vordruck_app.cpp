@@ -237,8 +237,4 @@ RahmenFenster& Vordruck_App::InitMainWindow(platform::Services& dienste, Fenster
     return *rahmen_;
 }
 
-void RichteMeldungenEin(platform::QtServices& dienste, RahmenFenster& rahmen) {
-    dienste.setOwner(&rahmen);
-}
-
 } // namespace quastor

@@ -2,7 +2,6 @@
 
 #include "platform/core/services.h"
 #include "platform/qt/library_texts.h"
-#include "platform/qt/qt_services.h"
 #include "quastor2000/ui/dialoge.h"
 #include "quastor2000/ui/formular_wnd.h"
 
@@ -79,9 +78,5 @@ private:
     std::unique_ptr<RahmenFenster> rahmen_;
     std::unique_ptr<FensterDialoge> eigeneDialoge_;
 };
-
-// The program's message boxes belong to the frame and, while a dialog is open, to that dialog, so
-// that a question raised in a dialog shows above it.
-void RichteMeldungenEin(platform::QtServices& dienste, RahmenFenster& rahmen);
 
 } // namespace quastor

@@ -53,7 +53,7 @@ protected:
     void SetUp() override {
         FensterTest::SetUp();
         Starte();
-        RichteMeldungenEin(qt, *rahmen);
+        qt.setOwner(rahmen);
     }
 
     platform::QtServices qt;
