@@ -267,14 +267,17 @@ bool TKalvoAppForm::FormularUebersichtSichtbar() const {
     return !panFormularUebersicht->isHidden();
 }
 
+// However the dialog was opened, the Anlage boxes of Mantelbogen page 1 then follow the forms it
+// left, and the overview shows what that made of the Mantelbogen's entries.
 void TKalvoAppForm::miFormularauswahlClick() {
     TdlgFormularAuswahl dialog(*this, *this, this);
     dialog.exec();
+    pBerechnung->Berechne(kMantelbogen, 0, 1);
+    FormularUebersichtAktualisieren();
 }
 
 void TKalvoAppForm::actFormularAuswahlDialogExecute() {
     miFormularauswahlClick();
-    pBerechnung->Berechne(kMantelbogen, 0, 1);
 }
 
 void TKalvoAppForm::mitStartDialogAnzeigenClick() {

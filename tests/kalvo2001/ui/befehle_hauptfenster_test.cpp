@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -389,6 +390,37 @@ std::map<std::string, int> Bilder(const QTreeWidget* baum) {
     return bilder;
 }
 
+// The form selection, opened from the menu or as the command, leaves the Anlage boxes of
+// Mantelbogen page 1 following the forms it left, and the overview showing what that made of the
+// Mantelbogen's entries.
+TEST_F(Befehlsfenster, AfterTheFormSelectionTheAnlageBoxesAndTheImagesFollowTheForms) {
+    const auto imDialog = [this](const char* knopf, const char* baumName, const char* text) {
+        folge.Dann(QStringLiteral("dlgFormularAuswahl"), [=](QWidget* dialog) {
+            auto* baum = dialog->findChild<QTreeWidget*>(QString::fromUtf8(baumName));
+            baum->setCurrentItem(Knoten(baum, text));
+            dialog->findChild<QPushButton*>(QString::fromUtf8(knopf))->click();
+            dialog->findChild<QPushButton*>(QStringLiteral("btnSchliessen"))->click();
+        });
+    };
+    const auto mantelbogen = [this] { return Bilder(fenster->Uebersicht().Verwendet()).at("Mantelbogen"); };
+    Projekt& projekt = fenster->GetProjekt();
+    const std::function<void()> oeffnen[] = {
+        [this] { fenster->Leisten().formularMenue->actions().front()->trigger(); },
+        [this] { Ausloesen(aktion::actFormularAuswahlDialog); }};
+    for (const auto& oeffne : oeffnen) {
+        ASSERT_EQ(mantelbogen(), kBildLeer);
+        imDialog("btnHinzufuegen", "trvFormularWeitere", "Anlage V");
+        oeffne();
+        EXPECT_EQ(projekt.GetFeldInhalt(kMantelbogen, 0, 1, "1010360101"), "1");
+        EXPECT_EQ(mantelbogen(), kBildMitInhalt);
+
+        imDialog("btnEntfernen", "trvFormularAuswahl", "Anlage V");
+        oeffne();
+        EXPECT_EQ(projekt.GetFeldInhalt(kMantelbogen, 0, 1, "1010360101"), "");
+        EXPECT_EQ(mantelbogen(), kBildLeer);
+    }
+}
+
 TEST_F(Befehlsfenster, AfterOpenAndTakeOverEveryExemplarWithEntriesShowsTheFilledImageAtOnce) {
     // A file with a filled Anlage N and a second Anlage V that holds entries on its page 2 only.
     Projekt& projekt = fenster->GetProjekt();
@@ -398,6 +430,8 @@ TEST_F(Befehlsfenster, AfterOpenAndTakeOverEveryExemplarWithEntriesShowsTheFille
     projekt.SetFeldInhalt(kAnlageV, 0, 0, "1070020101", "Haus");
     projekt.SetFeldInhalt(kAnlageV, 1, 1, "1070350101", "1");
     const fs::path datei = daten.file("gefuellt.01");
+    // Written as the program writes it: with the derived fields (the Anlage boxes) up to date.
+    fenster->GetBerechnung().ErklaerungBerechnen();
     ASSERT_TRUE(fenster->GetOpenSave().Speichern(datei));
     dienste.queueAnswer(Answer::No);
     Ausloesen(aktion::FileNew1);
