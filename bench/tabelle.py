@@ -2,7 +2,8 @@
 """Prints the benchmark table from the JSON files of the benchmark programs.
 
 Every figure is the median of the repeated runs; every row stands beside its yardstick measured in
-the same run, and the ratio is what the targets are stated in.
+the same run, and the ratio is what the targets are stated in. A benchmark that reported an error
+is named on standard error and makes the exit status 1, after the table of the others.
 """
 import json
 import math
@@ -13,13 +14,13 @@ FRAME_US = 1e6 / 60
 
 
 def load(paths):
-    medians, counters, labels = {}, {}, {}
+    medians, counters, labels, errors = {}, {}, {}, []
     for path in paths:
         with open(path, encoding="utf-8") as f:
             data = json.load(f)
         for b in data["benchmarks"]:
             if b.get("error_occurred"):
-                print(f"error in {b['run_name']}: {b.get('error_message')}", file=sys.stderr)
+                errors.append(f"error in {b['run_name']}: {b.get('error_message')}")
                 continue
             if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
                 continue
@@ -36,7 +37,7 @@ def load(paths):
                 "family_index", "per_family_instance_index")}
             if b.get("label"):
                 labels[name] = b["label"]
-    return medians, counters, labels
+    return medians, counters, labels, errors
 
 
 def fmt_time(us):
@@ -58,7 +59,7 @@ def table(header, rows):
 
 
 def main():
-    medians, counters, labels = load(sys.argv[1:])
+    medians, counters, labels, errors = load(sys.argv[1:])
     rows = []
 
     def row(what, name, base, target=None, limit=None, note=""):
@@ -145,7 +146,10 @@ def main():
         print("Wachstum (Seiten: Zeit im Verhältnis zur kleinsten Erklärung; Exponent aus den Punkten ab 200 Seiten)")
         print()
         table(["Reihe", "Seiten max.", "Median max.", "Exponent", "≤ 1,2", "Verlauf"], grows)
+    for error in errors:
+        print(error, file=sys.stderr)
+    return 1 if errors else 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -33,4 +33,9 @@ function(kalventorianum_precompile target)
         list(APPEND headers ${KALVENTORIANUM_PCH_QT_TEST})
     endif()
     set_property(TARGET ${target} PROPERTY PRECOMPILE_HEADERS ${headers})
+    # GCC 12 false positive: optimising with precompiled headers, it takes std::string's copies for overruns.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+        target_compile_options(${target} PRIVATE
+                               $<$<NOT:$<CONFIG:Debug>>:-Wno-array-bounds;-Wno-stringop-overflow>)
+    endif()
 endfunction()

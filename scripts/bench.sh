@@ -2,6 +2,7 @@
 # Builds the programs and the benchmarks with optimisation (build/bench), runs every benchmark with
 # repetitions and prints one table of medians, each beside its yardstick from the same run.
 #   KALVENTORIANUM_BENCH_REPETITIONS  repetitions per benchmark (default 5)
+#   KALVENTORIANUM_BENCH_MIN_TIME     least seconds of one repetition (default 0.1; 0 runs each once)
 #   KALVENTORIANUM_BENCH_FILTER       only the benchmarks whose name matches this regular expression
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -25,7 +26,7 @@ for program in kalvo_bench quastor_bench start_bench; do
     "$build/bin/$program" \
         --benchmark_repetitions="${KALVENTORIANUM_BENCH_REPETITIONS:-5}" \
         --benchmark_report_aggregates_only=true \
-        --benchmark_min_time=0.1 \
+        --benchmark_min_time="${KALVENTORIANUM_BENCH_MIN_TIME:-0.1}" \
         --benchmark_filter="${KALVENTORIANUM_BENCH_FILTER:-.}" \
         --benchmark_out="$results/$program.json" --benchmark_out_format=json >"$results/$program.log" 2>&1 ||
         {
