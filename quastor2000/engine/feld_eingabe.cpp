@@ -9,6 +9,7 @@
 #include "quastor2000/engine/struct_table.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace quastor {
 
@@ -127,7 +128,10 @@ bool EingabeUeberwachen() {
 }
 
 bool IstZeichenZulaessig(const STRUCT_FELD& feld, char32_t zeichen) {
-    const int p = static_cast<int>(platform::utf8Length(feld.Text)) + 1;
+    return IstZeichenZulaessigAn(feld, zeichen, static_cast<int>(platform::utf8Length(feld.Text)) + 1);
+}
+
+bool IstZeichenZulaessigAn(const STRUCT_FELD& feld, char32_t zeichen, int p) {
     switch (TypBuchstabe(feld)) {
     case 'D':
         if (p == 3 || p == 6) {
@@ -171,26 +175,63 @@ bool PruefeZeichen(const STRUCT_FELD& feld, char32_t zeichen) {
     return false;
 }
 
-bool NimmtTextAn(const STRUCT_FELD& feld, std::string_view text, bool ersetzt) {
-    STRUCT_FELD probe = feld;
-    if (ersetzt) {
-        probe.Text.clear();
-    }
-    const bool ueberwachen = EingabeUeberwachen();
+std::optional<std::string> AngenommenerText(const STRUCT_FELD& feld, std::string_view text, bool ersetzt) {
+    // The characters of the text, each checked first for what no field can hold.
+    std::vector<platform::Utf8Char> zeichen;
     for (std::size_t pos = 0; pos < text.size();) {
         const platform::Utf8Char z = platform::utf8CharAt(text, pos);
         if (!z.valid || IstSteuerzeichen(z.codePoint) || !IstSpeicherbar(z.codePoint)) {
             Piep();
-            return false;
+            return std::nullopt;
         }
-        if (ueberwachen && !PruefeZeichen(probe, z.codePoint)) {
-            return false;
-        }
-        // The check looks only at the length, so the character may stand at the end.
-        probe.Text += text.substr(pos, z.length);
+        zeichen.push_back(z);
         pos += z.length;
     }
-    return true;
+    // The field's own characters the paste goes between: before and after the caret.
+    std::vector<char32_t> eigene;
+    if (!ersetzt) {
+        for (std::size_t pos = 0; pos < feld.Text.size();) {
+            const platform::Utf8Char z = platform::utf8CharAt(feld.Text, pos);
+            eigene.push_back(z.codePoint);
+            pos += std::max<std::size_t>(1, z.length);
+        }
+    }
+    const int laenge = static_cast<int>(eigene.size());
+    const int caret = ersetzt ? 0 : std::clamp(feld.Caret, 0, laenge);
+    const int platz = std::max(0, feld.Kapazitaet - laenge);
+    const bool ueberwachen = EingabeUeberwachen();
+
+    // Each pasted character at the place it takes: room first, then its type.
+    int genommen = 0;
+    std::size_t bytes = 0;
+    for (const platform::Utf8Char& z : zeichen) {
+        if (genommen >= platz) {
+            if (genommen == 0 || caret < laenge) {
+                Piep(); // a full field, or the field's own characters would be pushed out
+                return std::nullopt;
+            }
+            break; // at the end of the text: the rest of the paste is dropped
+        }
+        if (ueberwachen && !IstZeichenZulaessigAn(feld, z.codePoint, caret + genommen + 1)) {
+            ZeigeInformation(ZeichenMeldung(feld, z.codePoint), kHinweisTitel);
+            return std::nullopt;
+        }
+        ++genommen;
+        bytes += z.length;
+    }
+    // The field's characters after the caret move on by what was taken; none may be pushed from
+    // a place its type allows to one it does not.
+    if (ueberwachen && genommen > 0) {
+        for (int i = caret; i < laenge; ++i) {
+            if (IstZeichenZulaessigAn(feld, eigene[static_cast<std::size_t>(i)], i + 1) &&
+                !IstZeichenZulaessigAn(feld, eigene[static_cast<std::size_t>(i)], i + 1 + genommen)) {
+                const char32_t davor = zeichen[static_cast<std::size_t>(genommen - 1)].codePoint;
+                ZeigeInformation(ZeichenMeldung(feld, davor), kHinweisTitel);
+                return std::nullopt;
+            }
+        }
+    }
+    return std::string(text.substr(0, bytes));
 }
 
 bool Einfuegen(STRUCT_FELD& feld, char32_t zeichen) {

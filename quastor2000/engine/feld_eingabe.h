@@ -3,6 +3,7 @@
 #include "quastor2000/engine/dienste.h"
 #include "quastor2000/engine/records.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,8 @@ struct Tastendruck {
 // Whether the field's type accepts the character at the place it would take when appended
 // (text length + 1), wherever the caret stands. Shows no message.
 bool IstZeichenZulaessig(const STRUCT_FELD& feld, char32_t zeichen);
+// Whether the field's type accepts the character at the place p (1 is the first character).
+bool IstZeichenZulaessigAn(const STRUCT_FELD& feld, char32_t zeichen, int p);
 // The message for a refused character of this field's type; empty for the free types.
 std::string ZeichenMeldung(const STRUCT_FELD& feld, char32_t zeichen);
 // The check with its message (information icon, "Kalventorianum 2000 - Hinweis") when refused.
@@ -56,13 +59,22 @@ bool PruefeZeichen(const STRUCT_FELD& feld, char32_t zeichen);
 // inserted (beep). A full field beeps. Returns whether the field still has room.
 bool Einfuegen(STRUCT_FELD& feld, char32_t zeichen);
 
-// Whether a text would be taken whole if it were typed into the field character by character,
-// starting from the field's text (from an empty field when `ersetzt`, as over a selection): every
-// character is checked as typing checks it at the place it would take, and only characters a field
-// can hold pass (no control characters, nothing the project file cannot hold, no invalid UTF-8).
-// The first refused character gets what typing it gets, the type's message or a beep, and ends the
-// check. The capacity is not looked at.
-bool NimmtTextAn(const STRUCT_FELD& feld, std::string_view text, bool ersetzt);
+// What a field takes of a pasted text, inserted at its caret (into the emptied field when
+// `ersetzt`, as over a selection); nothing when it refuses the paste, after giving what typing
+// gives at that point:
+// - a character no field can hold (a control character, one the project file cannot hold, invalid
+//   UTF-8) anywhere in the text: a beep;
+// - a pasted character that would not fit: the beep of a full field, when the field has no room
+//   at all or when the field's own characters after the caret would be pushed past its capacity;
+//   when nothing of the field stands after the caret, the text is cut there instead and the rest
+//   of it is dropped, as typing on at the end of a full field would drop it;
+// - with input checking on, a pasted character that its field's type refuses at the place it
+//   takes after the insertion (its message), or a character of the field after the caret that
+//   stood where its type allows it and would be pushed to a place where it does not (the message
+//   of the pasted character in front of it).
+// The pasted characters are looked at in their order, each for room and then for its type; the
+// first one refused ends the check.
+std::optional<std::string> AngenommenerText(const STRUCT_FELD& feld, std::string_view text, bool ersetzt);
 
 // The editing keys; each returns true when it changed something and beeps otherwise (`CaretEnde`
 // at the end returns false without a beep).

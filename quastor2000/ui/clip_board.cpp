@@ -91,11 +91,8 @@ std::optional<std::string> ClipBoard::Einfuegetext(const STRUCT_TABLE& form, int
     if (feld == nullptr || !text) {
         return std::nullopt;
     }
-    std::string einfuegen = platform::utf8Left(OhneRandLeerraum(*text), kEinfuegenMaximum);
-    if (!NimmtTextAn(*feld, einfuegen, markiert_ != 0)) {
-        return std::nullopt;
-    }
-    return einfuegen;
+    return AngenommenerText(*feld, platform::utf8Left(OhneRandLeerraum(*text), kEinfuegenMaximum),
+                            markiert_ != 0);
 }
 
 void ClipBoard::Einfuegen(STRUCT_TABLE& form, int n, const std::string& text) {

@@ -53,12 +53,14 @@ public:
     // Field n is emptied and its text kept for undo; the clipboard is not touched.
     void Loeschen(STRUCT_TABLE& form, int n);
     // The clipboard's text as a paste into field n takes it: without leading and trailing white
-    // space, its first 100 characters. Nothing when the clipboard holds no text, or when a character
-    // of it would be refused if it were typed into the field at the place it takes (then that
-    // refusal is shown as typing shows it); the field is not touched.
+    // space, its first 100 characters, of them what the field takes at its caret (or in place of
+    // its selected text), each character checked where it will stand, as typing checks it there
+    // (`AngenommenerText`). Nothing when the clipboard holds no text or the field refuses the paste
+    // (then the refusal is shown as typing shows it: a message, or the beep of a full field); the
+    // field is not touched.
     std::optional<std::string> Einfuegetext(const STRUCT_TABLE& form, int n);
     // A text from `Einfuegetext` into field n: at the caret, or in place of the whole text when it
-    // was selected; the field keeps at most its capacity.
+    // was selected. The text fits, so none of the field's own characters is lost.
     void Einfuegen(STRUCT_TABLE& form, int n, const std::string& text);
     // Undoes the last cut, delete or paste on `form`, the current form, when it is still the form of
     // that action; in any case the selection mark is cleared and there is no last action any more.

@@ -1,8 +1,12 @@
 #include "tests/quastor2000/engine/feld_test_form.h"
 
+#include "platform/core/encoding.h"
 #include "quastor2000/engine/feld_eingabe.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -311,6 +315,127 @@ TEST_F(FeldTest, SelectionOfAnotherFieldIsReleasedNotReplaced) {
     EXPECT_EQ(form->GetFeldText(a), "alt");
     EXPECT_EQ(form->GetFeldText(b), "bbx");
     EXPECT_EQ(form->SelektiertesFeld, 0);
+}
+
+// A paste: each pasted character is checked at the place it will take after the insertion, the
+// field's own characters are never pushed past its capacity (a full field takes nothing, with
+// typing's beep), and none of them is pushed from a place its type allows to one it does not.
+TEST_F(FeldTest, APasteIsCheckedWhereItsCharactersWillStand) {
+    constexpr int kEnde = -1;
+    constexpr char32_t kPiep = 1; // refused with the beep of a full field
+    struct Fall {
+        const char* name;
+        const char* typ;
+        int kapazitaet;
+        const char* text;
+        int caret; // kEnde: at the end
+        bool ersetzt;
+        const char* einfuegen;
+        const char* nachher; // the field's text with what it takes
+        char32_t abgelehnt;  // 0 taken; kPiep a beep; otherwise the character the message names
+    };
+    const Fall faelle[] = {
+        // dates TT.MM.JJJJ (capacity 10)
+        {"letters before a full date", "D", 10, "01.02.1962", 0, false, "ab", "01.02.1962", kPiep},
+        {"a digit at the end of a full date", "D", 10, "01.02.1962", kEnde, false, "1", "01.02.1962", kPiep},
+        {"digit and letter before a nearly full date", "D", 10, "01.02.196", 0, false, "1x", "01.02.196",
+         kPiep},
+        {"letter first before a nearly full date", "D", 10, "01.02.196", 0, false, "x1", "01.02.196", U'x'},
+        {"a digit that would shift the points", "D", 10, "01.02.196", 0, false, "1", "01.02.196", U'1'},
+        {"the last digit and more at the end", "D", 10, "01.02.196", kEnde, false, "23", "01.02.1962", 0},
+        {"a letter as the last digit", "D", 10, "01.02.196", kEnde, false, "x", "01.02.196", U'x'},
+        {"a whole date into the empty field", "D", 10, "", 0, false, "01.02.1962", "01.02.1962", 0},
+        {"a date with words after it", "D", 10, "", 0, false, "01.02.1962 geboren", "01.02.1962", 0},
+        {"a short date", "D", 10, "", 0, false, "1.2.1962", "", U'.'},
+        {"a date over the selected date", "D", 10, "01.02.1962", kEnde, true, "10.03.1972", "10.03.1972", 0},
+        {"letters over the selected date", "D", 10, "01.02.1962", kEnde, true, "ab", "01.02.1962", U'a'},
+        {"an ISO date over the selected date", "D", 10, "01.02.1962", kEnde, true, "1962-02-01", "01.02.1962",
+         U'6'},
+        {"the point of the day where it belongs", "D", 10, "0102", 2, false, ".", "01.02", 0},
+        {"the month where it is missing", "D", 10, "01.1962", 3, false, "02.", "01.02.1962", 0},
+        {"a point that would shift the year", "D", 10, "01.02.1962", 6, false, ".", "01.02.1962", kPiep},
+        {"a digit that pushes the point", "D", 10, "01.02", 0, false, "1", "01.02", U'1'},
+        {"the rest of a date", "D", 10, "01", kEnde, false, ".02.1962", "01.02.1962", 0},
+        // dates TTMMJJJJ (capacity 8)
+        {"letters before a full birth date", "E", 8, "01021962", 0, false, "ab", "01021962", kPiep},
+        {"digit and letter before a nearly full birth date", "E", 8, "0102196", 0, false, "1x", "0102196",
+         kPiep},
+        {"a birth date with points", "E", 8, "", 0, false, "01.02.1962", "", U'.'},
+        {"a birth date in digits", "E", 8, "", 0, false, "01021962", "01021962", 0},
+        {"a digit in the middle of a birth date", "E", 8, "0102962", 4, false, "1", "01021962", 0},
+        // day-month combs TTMM (capacity 4)
+        {"a digit before a full day-month", "G", 4, "0102", 0, false, "3", "0102", kPiep},
+        {"a letter after a day", "G", 4, "01", kEnde, false, "0x", "01", U'x'},
+        {"more digits than fit after a day", "G", 4, "01", kEnde, false, "123", "0112", 0},
+        {"a day-month over the selection", "G", 4, "0102", kEnde, true, "3112", "3112", 0},
+        // amounts with sign (capacity 9)
+        {"a sign before a number", "N", 9, "5", 0, false, "-", "-5", 0},
+        {"a sign before a sign", "N", 9, "-5", 0, false, "-", "-5", U'-'},
+        {"a digit before a sign", "N", 9, "-5", 0, false, "3", "-5", U'3'},
+        {"a sign after a digit", "N", 9, "5", kEnde, false, "-4", "5", U'-'},
+        {"a negative amount into the empty field", "N", 9, "", 0, false, "-400", "-400", 0},
+        {"a digit inside a full amount", "N", 9, "123456789", 3, false, "0", "123456789", kPiep},
+        {"digits inside an amount", "N", 9, "-12", 1, false, "99", "-9912", 0},
+        // amounts without sign (capacity 8)
+        {"an amount with separators", "U", 8, "12", kEnde, false, "1.250", "12", U'.'},
+        {"digits over a selected amount", "U", 8, "12345678", kEnde, true, "99", "99", 0},
+        {"more digits than fit at the end", "U", 8, "", 0, false, "1234567890", "12345678", 0},
+        // free text (capacity 5)
+        {"a word that would push the text out", "C", 5, "Bonn", 0, false, "Bad", "Bonn", kPiep},
+        {"a word at the end of the text", "C", 5, "Bonn", kEnde, false, "abc", "Bonna", 0},
+        {"a letter inside the text", "C", 5, "Ort", 1, false, "x", "Oxrt", 0},
+        {"anything into a full text", "C", 5, "Essen", kEnde, false, "x", "Essen", kPiep},
+        {"anything over the selected full text", "C", 5, "Essen", kEnde, true, "Ulm", "Ulm", 0},
+        // characters no field can hold come first, wherever they stand
+        {"a tab inside a date", "D", 10, "", 0, false, "01\t02", "", kPiep},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        dienste.messages.clear();
+        dienste.beeps = 0;
+        const int n = Feld(f.typ, f.kapazitaet);
+        Text(n, f.text);
+        if (f.caret != kEnde) {
+            form->Felder[n].Caret = f.caret;
+        }
+        const std::optional<std::string> genommen =
+            quastor::AngenommenerText(form->Felder[n], f.einfuegen, f.ersetzt);
+        if (genommen) {
+            const std::string alt = f.ersetzt ? "" : form->GetFeldText(n);
+            const std::size_t caret =
+                f.ersetzt ? 0 : platform::utf8Offset(alt, static_cast<std::size_t>(form->Felder[n].Caret));
+            form->SetFeldText(n, alt.substr(0, caret) + *genommen + alt.substr(caret));
+        }
+        EXPECT_EQ(form->GetFeldText(n), f.nachher);
+        EXPECT_EQ(genommen.has_value(), f.abgelehnt == 0);
+        EXPECT_EQ(dienste.beeps, f.abgelehnt == kPiep ? 1 : 0);
+        if (f.abgelehnt == 0 || f.abgelehnt == kPiep) {
+            EXPECT_TRUE(dienste.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(dienste.messages.size(), 1u);
+        EXPECT_EQ(dienste.messages[0].text, quastor::ZeichenMeldung(form->Felder[n], f.abgelehnt));
+        EXPECT_EQ(dienste.messages[0].caption, "Kalventorianum 2000 - Hinweis");
+        EXPECT_EQ(dienste.messages[0].icon, platform::Icon::Information);
+    }
+}
+
+// Without input checking the type looks at nothing, but the capacity still holds: a full field
+// takes no paste, with typing's beep.
+TEST_F(FeldTest, WithoutInputCheckingAPasteIsHeldOnlyToTheCapacity) {
+    Optionen()[quastor::Option::EingabeUeberwachen] = 0;
+    const int n = Feld("D", 10);
+    Text(n, "01.02.1962");
+    form->Felder[n].Caret = 0;
+    EXPECT_EQ(quastor::AngenommenerText(form->Felder[n], "ab", false), std::nullopt);
+    EXPECT_EQ(dienste.beeps, 1);
+    Text(n, "01.02");
+    form->Felder[n].Caret = 0;
+    EXPECT_EQ(quastor::AngenommenerText(form->Felder[n], "ab", false), "ab");
+    Text(n, "01.02.196");
+    EXPECT_EQ(quastor::AngenommenerText(form->Felder[n], "xyz", false), "x");
+    EXPECT_TRUE(dienste.messages.empty());
+    EXPECT_EQ(dienste.beeps, 1);
 }
 
 TEST_F(FeldTest, InvalidIndexesChangeNothing) {

@@ -231,6 +231,107 @@ TEST_F(BearbeitenTest, APastedAmountIsHeldToTheTypingRules) {
     EXPECT_EQ(Text(ergebnis), "125080");
 }
 
+// Page 4 of the Mantelbogen, line 13: the birth date of a supported person (a date TT.MM.JJJJ). A
+// paste never pushes its characters out: before a full date and before a nearly full one it is
+// refused as typing there is refused, with the beep of a full field and no message, and the field,
+// its caret, the last action and the modified flag stay. Over the selected date a valid date
+// replaces it; into the empty date field and into an amount a paste goes as before.
+TEST_F(BearbeitenTest, APasteNeverWritesIntoAFullDate) {
+    Starte();
+    while (Form().AktuelleSeite != 3) {
+        wnd->EvCommand(befehl::NaechsteSeite);
+    }
+    const int datum = Form().FindFeldNummerByKenn("1011080401", Form().AnzahlFelder);
+    const int betrag = Form().FindFeldNummerByKenn("1011090301", Form().AnzahlFelder);
+    ASSERT_EQ(Form().Felder[datum].Typ, "D");
+    ASSERT_EQ(Form().Felder[betrag].Typ, "N");
+    Klick(FeldPunkt(datum));
+    ASSERT_EQ(Feld(), datum);
+    Tippe("01.02.1962");
+    ASSERT_EQ(Text(datum), "01.02.1962");
+
+    // The caret before the full date, as a click and Home put it.
+    Klick(FeldPunkt(datum));
+    Taste(Qt::Key_Home);
+    ASSERT_EQ(Form().GetCaretIndex(datum), 0);
+    const auto einfuegen = [&](const char* ablage) {
+        dienste.beeps = 0;
+        dienste.messages.clear();
+        AktuellesProjekt->SetModified(false);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(ablage));
+        Strg(Qt::Key_V);
+    };
+    einfuegen("ab");
+    EXPECT_EQ(Text(datum), "01.02.1962");
+    EXPECT_EQ(dienste.beeps, 1);
+    EXPECT_TRUE(dienste.messages.empty());
+    EXPECT_EQ(Form().GetCaretIndex(datum), 0);
+    EXPECT_FALSE(AktuellesProjekt->IsModified());
+    EXPECT_EQ(wnd->Zwischenspeicher().GetLetzteAktion(), kAktionKeine);
+    // Typing there is refused the same way.
+    dienste.beeps = 0;
+    Tippe("a");
+    EXPECT_EQ(Text(datum), "01.02.1962");
+    EXPECT_EQ(dienste.beeps, 1);
+    EXPECT_TRUE(dienste.messages.empty());
+
+    // Nearly full: one digit has room, the letter after it has none.
+    Klick(FeldPunkt(datum));
+    Taste(Qt::Key_End);
+    Taste(Qt::Key_Backspace);
+    Taste(Qt::Key_Home);
+    ASSERT_EQ(Text(datum), "01.02.196");
+    einfuegen("1x");
+    EXPECT_EQ(Text(datum), "01.02.196");
+    EXPECT_EQ(dienste.beeps, 1);
+    EXPECT_TRUE(dienste.messages.empty());
+    EXPECT_FALSE(AktuellesProjekt->IsModified());
+    EXPECT_EQ(wnd->Zwischenspeicher().GetLetzteAktion(), kAktionKeine);
+
+    // The missing digit at the end is taken.
+    Taste(Qt::Key_End);
+    einfuegen("2");
+    EXPECT_EQ(Text(datum), "01.02.1962");
+    EXPECT_EQ(dienste.beeps, 0);
+    EXPECT_TRUE(AktuellesProjekt->IsModified());
+
+    // Over the selected date, a valid date replaces it; letters are refused with the date message.
+    DoppelKlick(datum);
+    ASSERT_EQ(wnd->Zwischenspeicher().IsMarkiert(), 1);
+    einfuegen("ab");
+    EXPECT_EQ(Text(datum), "01.02.1962");
+    ASSERT_EQ(dienste.messages.size(), 1u);
+    EXPECT_EQ(
+        dienste.messages[0].text,
+        "Das von Ihnen eingegebene Zeichen 'a' ist nicht zulässig. \n\nBitte geben Sie das Datum in der "
+        "Form TT.MM.JJJJ ein!\n(Beispiel: 01.02.1962 oder 10.03.1972)");
+    EXPECT_EQ(Form().SelektiertesFeld, datum);
+    einfuegen("10.03.1972");
+    EXPECT_EQ(Text(datum), "10.03.1972");
+    EXPECT_EQ(dienste.beeps, 0);
+    EXPECT_TRUE(dienste.messages.empty());
+
+    // The empty date field of line 1 takes a copied date.
+    const int leer = Form().FindFeldNummerByKenn("1010970201", Form().AnzahlFelder);
+    Klick(FeldPunkt(leer));
+    ASSERT_EQ(Feld(), leer);
+    einfuegen(" 01.02.1962\r\n");
+    EXPECT_EQ(Text(leer), "01.02.1962");
+    EXPECT_EQ(dienste.beeps, 0);
+    EXPECT_TRUE(dienste.messages.empty());
+
+    // An amount takes its digits and sign, and refuses a separator with the number message.
+    Klick(FeldPunkt(betrag));
+    ASSERT_EQ(Feld(), betrag);
+    einfuegen("-1250");
+    EXPECT_EQ(Text(betrag), "-1250");
+    EXPECT_TRUE(dienste.messages.empty());
+    einfuegen("1.000");
+    EXPECT_EQ(Text(betrag), "-1250");
+    ASSERT_EQ(dienste.messages.size(), 1u);
+    EXPECT_NE(dienste.messages[0].text.find("Zeichen '.'"), std::string::npos);
+}
+
 // A field that a module's answer made longer than its capacity keeps its whole text through cut and undo.
 TEST_F(BearbeitenTest, ASixHundredCharacterFieldCutAndUndoneComesBackWhole) {
     Starte();

@@ -170,9 +170,9 @@ TEST_F(ClipBoardTest, PasteOfAHundredAndFiftyCharactersTakesTheFirstHundred) {
     EXPECT_EQ(clip.ClipText(), std::string(100, 'a'));
 }
 
-// A paste is held to the rules of typing: each character is checked at the place it takes, as if
-// typed one after another (over a selection from the empty field). One refused character refuses
-// the whole paste with the message typing it gives; the field, the mark and the last action stay.
+// A paste is held to the rules of typing: each character is checked at the place it takes after
+// the insertion (over a selection in the emptied field). One refused character refuses the whole
+// paste with the message typing it gives; the field, the mark and the last action stay.
 TEST_F(ClipBoardTest, PasteIsHeldToTheTypingRulesOfTheField) {
     struct TypFall {
         const char* name;
@@ -194,7 +194,8 @@ TEST_F(ClipBoardTest, PasteIsHeldToTheTypingRulesOfTheField) {
         {"sign after a digit", 5, "5", -1, 0, "-4", "5", U'-'},
         {"whole date", 4, "", 0, 0, "01.02.1962", "01.02.1962", 0},
         {"rest of a date", 4, "01", -1, 0, ".02.1962", "01.02.1962", 0},
-        {"point where a digit belongs", 4, "0102", 2, 0, ".", "0102", U'.'},
+        {"point where it belongs after the insertion", 4, "0102", 2, 0, ".", "01.02", 0},
+        {"point where a digit belongs", 4, "01", 0, 0, ".", "01", U'.'},
         {"date over a selected date", 4, "01.02.1962", -1, 1, "x", "01.02.1962", U'x'},
         {"digits over a selected amount", 3, "12345678", -1, 1, "99", "99", 0},
     };
@@ -232,6 +233,73 @@ TEST_F(ClipBoardTest, PasteIsHeldToTheTypingRulesOfTheField) {
     EXPECT_EQ(dienste.messages[0].text,
               "Das von Ihnen eingegebene Zeichen '.' ist nicht zulässig.\n\nBitte geben Sie nur ganzzahlige "
               "Werte ohne Vorzeichen ein!\n(Beispiel: 17, 400 oder 6397)");
+}
+
+// A paste never pushes the field's own characters out: a full date takes nothing, a nearly full one
+// only what has room, each refused as typing refuses a character there, with the beep of a full
+// field or the message of the type; the field, its caret, the mark and the last action stay. Over a
+// selection the whole field is free, and a valid date replaces the valid date.
+TEST_F(ClipBoardTest, APasteIntoAFullOrNearlyFullDateIsRefusedAsTypingRefusesIt) {
+    struct DatumFall {
+        const char* name;
+        const char* text;
+        int caret; // -1: end
+        int markiert;
+        const char* ablage;
+        const char* nachher;
+        int piepser;
+        const char* meldungZeichen; // the character the message names; nullptr without a message
+    };
+    const DatumFall faelle[] = {
+        {"letters before a full date", "01.02.1962", 0, 0, "ab", "01.02.1962", 1, nullptr},
+        {"digits before a full date", "01.02.1962", 0, 0, "11", "01.02.1962", 1, nullptr},
+        {"a digit after a full date", "01.02.1962", -1, 0, "1", "01.02.1962", 1, nullptr},
+        {"a digit and a letter before a nearly full date", "01.02.196", 0, 0, "1x", "01.02.196", 1, nullptr},
+        {"a digit that shifts a nearly full date", "01.02.196", 0, 0, "1", "01.02.196", 0, "1"},
+        {"the last digit of the year", "01.02.196", -1, 0, "2", "01.02.1962", 0, nullptr},
+        {"a letter as the last digit of the year", "01.02.196", -1, 0, "x", "01.02.196", 0, "x"},
+        {"a valid date over the selected date", "01.02.1962", -1, 1, "10.03.1972", "10.03.1972", 0, nullptr},
+        {"letters over the selected date", "01.02.1962", -1, 1, "ab", "01.02.1962", 0, "a"},
+        {"a date into the empty field", "", 0, 0, " 01.02.1962\r\n", "01.02.1962", 0, nullptr},
+    };
+    for (const DatumFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        dienste.messages.clear();
+        dienste.beeps = 0;
+        clip.Rueckgaengig(*form);
+        ablage.text = "vorher";
+        clip.SetMarkiert(0);
+        Text(1, "");
+        Einfuegen(1); // a last action: the paste of "vorher" into field 1
+        ASSERT_EQ(clip.GetLetzteAktion(), kAktionEinfuegen);
+        Text(4, f.text, f.caret);
+        clip.SetMarkiert(f.markiert);
+        const int caretVorher = form->GetCaretIndex(4);
+        ablage.text = f.ablage;
+        Einfuegen(4);
+        EXPECT_EQ(form->GetFeldText(4), f.nachher);
+        EXPECT_EQ(dienste.beeps, f.piepser);
+        const bool genommen = f.piepser == 0 && f.meldungZeichen == nullptr;
+        if (f.meldungZeichen == nullptr) {
+            EXPECT_TRUE(dienste.messages.empty());
+        } else {
+            ASSERT_EQ(dienste.messages.size(), 1u);
+            EXPECT_EQ(dienste.messages[0].text,
+                      "Das von Ihnen eingegebene Zeichen '" + std::string(f.meldungZeichen) +
+                          "' ist nicht zulässig. \n\nBitte geben Sie das Datum in der Form TT.MM.JJJJ ein!\n"
+                          "(Beispiel: 01.02.1962 oder 10.03.1972)");
+            EXPECT_EQ(dienste.messages[0].caption, "Kalventorianum 2000 - Hinweis");
+        }
+        EXPECT_EQ(clip.IsMarkiert(), genommen ? 0 : f.markiert);
+        EXPECT_EQ(clip.GetLetzteAktion(), kAktionEinfuegen);
+        if (!genommen) {
+            EXPECT_EQ(form->GetCaretIndex(4), caretVorher);
+            // The last paste is still the one into field 1: undo empties that field.
+            clip.Rueckgaengig(*form);
+            EXPECT_EQ(form->GetFeldText(1), "");
+            EXPECT_EQ(form->GetFeldText(4), f.text);
+        }
+    }
 }
 
 TEST_F(ClipBoardTest, CutThenUndoRestoresAndASecondUndoDoesNothing) {
