@@ -302,13 +302,13 @@ WriteResult fillAndPlace(TemporaryFile& temporary, const std::filesystem::path& 
         return failure(WriteStep::Flush, named, "gesichert", errno);
     }
     reach(WriteMoment::Flushed);
-    if (injectedFailure == WriteStep::Rename) {
-        return failure(WriteStep::Rename, named, "ersetzt", EXDEV);
-    }
     if (!temporary.giveName(file)) {
         return failure(WriteStep::Rename, named, "ersetzt", errno);
     }
     reach(WriteMoment::BeforeRename);
+    if (injectedFailure == WriteStep::Rename) {
+        return failure(WriteStep::Rename, named, "ersetzt", EXDEV);
+    }
     if (!temporary.replace(file)) {
         return failure(WriteStep::Rename, named, "ersetzt", errno);
     }

@@ -63,20 +63,6 @@ TEST(SafeFile, WritesTheWholeFileOwnerOnly) {
     EXPECT_EQ(filesIn(dir.path()), 1u);
 }
 
-TEST(SafeFile, EveryFailingStepIsReportedAndKeepsThePreviousFile) {
-    for (const auto step : {WriteStep::Open, WriteStep::Write, WriteStep::Flush, WriteStep::Rename}) {
-        TempDir dir;
-        const auto target = dir.write("a.01", "previous");
-        InjectedWriteFailure failure(step);
-        const WriteResult result = writeFileSafely(target, "new content");
-        EXPECT_FALSE(result.ok());
-        EXPECT_EQ(result.failedAt, step);
-        EXPECT_FALSE(result.message.empty());
-        EXPECT_EQ(readBytes(target), "previous");
-        EXPECT_EQ(filesIn(dir.path()), 1u) << "temporary file left behind";
-    }
-}
-
 TEST(SafeFile, AMissingFolderFailsAtOpen) {
     TempDir dir;
     EXPECT_EQ(writeFileSafely(dir.file("none/a.01"), "x").failedAt, WriteStep::Open);
@@ -233,7 +219,38 @@ std::string modeName(const ::testing::TestParamInfo<bool>& info) {
     return info.param ? "Unnamed" : "Named";
 }
 
+// The names in the folder besides the target's.
+std::set<std::string> temporaryNamesIn(const std::filesystem::path& dir,
+                                       const std::filesystem::path& target) {
+    std::set<std::string> names = namesIn(dir);
+    names.erase(target.filename().string());
+    return names;
+}
+
 } // namespace
+
+// Each step fails after the step before it has done its work: a failing rename after the temporary
+// file has got its name beside the target. The name goes with the failed write.
+TEST_P(BothTemporaryFiles, EveryFailingStepIsReportedAndKeepsThePreviousFile) {
+    for (const auto step : {WriteStep::Open, WriteStep::Write, WriteStep::Flush, WriteStep::Rename}) {
+        TempDir dir;
+        const auto target = dir.write("a.01", "previous");
+        std::set<std::string> namedBeforeRename;
+        const WriteMomentHook hook([&](WriteMoment moment) {
+            if (moment == WriteMoment::BeforeRename) {
+                namedBeforeRename = temporaryNamesIn(dir.path(), target);
+            }
+        });
+        InjectedWriteFailure failure(step);
+        const WriteResult result = writeFileSafely(target, "new content");
+        EXPECT_FALSE(result.ok());
+        EXPECT_EQ(result.failedAt, step);
+        EXPECT_FALSE(result.message.empty());
+        EXPECT_EQ(readBytes(target), "previous");
+        EXPECT_EQ(namedBeforeRename.size(), step == WriteStep::Rename ? 1u : 0u);
+        EXPECT_EQ(filesIn(dir.path()), 1u) << "temporary file left behind";
+    }
+}
 
 // A write paused at each of its moments while a second write of the same target runs from start to
 // end: the second neither fails nor takes the first one's temporary file for a leftover, and the
