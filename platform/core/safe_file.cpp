@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <dirent.h>
@@ -27,6 +28,10 @@ constexpr int kMaxLinks = 40;
 // gives a file of their own by chance.
 constexpr std::string_view kTemporaryMark = "kalventorianum-";
 constexpr std::size_t kUniqueLength = 6;
+// What the temporary name adds to the target's: two dots, the mark and the six signs (23 bytes).
+constexpr std::size_t kTemporaryAddition = 2 + kTemporaryMark.size() + kUniqueLength;
+// The longest name of a file that Linux file systems take, in bytes.
+constexpr std::size_t kLongestName = NAME_MAX;
 // Fresh names tried for an unnamed temporary file before the write gives up.
 constexpr int kNameAttempts = 100;
 
@@ -104,8 +109,28 @@ int refusalToReplace(const std::filesystem::path& file) {
     return ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
 }
 
+// The longest name of a file in the folder: the file system's own limit where it is lower.
+std::size_t longestNameIn(const std::filesystem::path& dir) {
+    const long limit = ::pathconf(dir.c_str(), _PC_NAME_MAX);
+    return limit > static_cast<long>(kTemporaryAddition) && static_cast<std::size_t>(limit) < kLongestName
+               ? static_cast<std::size_t>(limit)
+               : kLongestName;
+}
+
+// ".<name>.kalventorianum-", <name> being the target's name shortened so that the whole temporary
+// name fits the folder's file system; a shortened name ends before a character, never within one.
+// The writes and the removal of leftovers both name the files so.
 std::string temporaryPrefix(const std::filesystem::path& target) {
-    return "." + target.filename().string() + "." + std::string(kTemporaryMark);
+    std::string name = target.filename().string();
+    const std::size_t room = longestNameIn(folderOf(target)) - kTemporaryAddition;
+    if (name.size() > room) {
+        std::size_t cut = room;
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) {
+            --cut; // a continuation byte of UTF-8
+        }
+        name.resize(cut);
+    }
+    return "." + name + "." + std::string(kTemporaryMark);
 }
 
 bool isUniquePart(std::string_view text) {

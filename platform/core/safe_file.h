@@ -28,6 +28,11 @@ struct WriteResult {
 // any other process can see it, so that a concurrent write of the same target never takes it for
 // a leftover. Before writing, the temporary files that killed writes of the same target left
 // behind are removed (`removeStaleTemporaryFiles`).
+//
+// The temporary file needs no name until it is complete where the file system has unnamed files
+// and /proc is mounted; otherwise it gets its name at once. Its name is the target's, shortened
+// where needed, with 23 bytes added, never longer than the file system allows: every name the
+// file system takes can be written.
 WriteResult writeFileSafely(const std::filesystem::path& target, std::string_view bytes);
 
 // The largest file the readers take: far beyond any project or settings file, and small enough
@@ -43,9 +48,10 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path);
 std::optional<std::string> readFileStart(const std::filesystem::path& path, std::size_t count);
 
 // Removes what killed safe writes of `target` left behind: the hidden files
-// ".<name>.kalventorianum-XXXXXX" beside the file a write of `target` replaces, and only those that
-// are the user's own owner-only regular files which no running write holds. Another hidden file
-// of the user, however its name is made, stays.
+// ".<name>.kalventorianum-XXXXXX" beside the file a write of `target` replaces (<name> shortened as
+// the write shortens it, so that the name fits the file system), and only those that are the
+// user's own owner-only regular files which no running write holds. Another hidden file of the
+// user, however its name is made, stays.
 void removeStaleTemporaryFiles(const std::filesystem::path& target);
 
 // For tests: while an instance lives, every safe write fails at the given step.

@@ -252,6 +252,65 @@ TEST_P(BothTemporaryFiles, EveryFailingStepIsReportedAndKeepsThePreviousFile) {
     }
 }
 
+// Every name up to the file system's longest (255 bytes) is written: the temporary name, 23 bytes
+// longer than the target's, shortens the target's part, at a character's end, and the next write
+// removes what a killed write left under such a name.
+TEST_P(BothTemporaryFiles, EveryNameTheFileSystemTakesCanBeWritten) {
+    const testing_support::Watchdog watchdog(20);
+    std::vector<std::string> names;
+    for (const std::size_t length : {4, 100, 231, 232, 233, 240, 247, 248, 254, 255}) {
+        names.push_back(std::string(length - 3, 'a') + ".01");
+    }
+    std::string umlauts = "x";
+    for (int i = 0; i < 125; ++i) {
+        umlauts += "\xc3\xa4"; // "ä", two bytes
+    }
+    names.push_back(umlauts + ".01"); // 254 bytes; 232 would end within a character
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name.size());
+        TempDir dir;
+        const auto target = dir.write(name, "previous");
+        std::string temporaryName;
+        {
+            const WriteMomentHook hook([&](WriteMoment moment) {
+                if (moment == WriteMoment::BeforeRename) {
+                    const auto found = temporaryNamesIn(dir.path(), target);
+                    temporaryName = found.empty() ? std::string() : *found.begin();
+                }
+            });
+            const WriteResult result = writeFileSafely(target, "new");
+            EXPECT_TRUE(result.ok()) << result.message;
+        }
+        EXPECT_EQ(readBytes(target), "new");
+        EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{name});
+        ASSERT_GT(temporaryName.size(), 23u);
+        EXPECT_EQ(temporaryName.size(),
+                  std::min<std::size_t>(name.size() + 23, name == names.back() ? 254 : 255));
+        const std::string kept = temporaryName.substr(1, temporaryName.size() - 23);
+        EXPECT_EQ(name.substr(0, kept.size()), kept);
+
+        testing_support::WriteChild killed(WriteMoment::BeforeRename,
+                                           testing_support::WriteChild::AtMoment::End,
+                                           [&] { return writeFileSafely(target, "killed").ok(); });
+        ASSERT_EQ(killed.outcome(), testing_support::WriteChild::Outcome::EndedAtMoment);
+        EXPECT_EQ(filesIn(dir.path()), 2u);
+        ASSERT_TRUE(writeFileSafely(target, "after").ok());
+        EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{name});
+        EXPECT_EQ(readBytes(target), "after");
+    }
+}
+
+// A name longer than the file system takes fails, and the message names it, not a temporary file.
+TEST_P(BothTemporaryFiles, ANameLongerThanTheFileSystemTakesFailsForItself) {
+    TempDir dir;
+    const auto target = dir.file(std::string(253, 'a') + ".01");
+    const WriteResult result = writeFileSafely(target, "new");
+    EXPECT_EQ(result.failedAt, WriteStep::Rename);
+    EXPECT_EQ(result.message,
+              "Die Datei " + target.string() + " kann nicht ersetzt werden: File name too long");
+    EXPECT_EQ(filesIn(dir.path()), 0u);
+}
+
 // A write paused at each of its moments while a second write of the same target runs from start to
 // end: the second neither fails nor takes the first one's temporary file for a leftover, and the
 // first then ends as usual.
