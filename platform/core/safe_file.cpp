@@ -21,6 +21,8 @@ namespace {
 WriteStep injectedFailure = WriteStep::None;
 std::function<void(WriteMoment)> momentHook;
 bool unnamedTemporaryFiles = true;
+// Where the links to the process's open files are; a test points it at nothing.
+const char* openFileLinks = "/proc/self/fd/";
 
 // Links followed at most before a chain counts as a loop (as the system's own limit).
 constexpr int kMaxLinks = 40;
@@ -232,7 +234,7 @@ public:
         if (!name_.empty()) {
             return true;
         }
-        const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+        const std::string self = selfLink();
         const std::filesystem::path dir = folderOf(file);
         for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
             const std::filesystem::path candidate = dir / (temporaryPrefix(file) + uniquePart());
@@ -256,13 +258,25 @@ public:
     int fd() const { return fd_; }
 
 private:
+    std::string selfLink() const { return openFileLinks + std::to_string(fd_); }
+
+    // An unnamed file, locked, that can be given a name: without /proc (some containers and
+    // chroots) it could not, and the write takes a named file instead.
     bool createUnnamed(const std::filesystem::path& dir) {
         fd_ = ::open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR);
-        if (fd_ >= 0 && !lock()) {
+        if (fd_ >= 0 && !(lock() && canBeNamed())) {
             ::close(fd_);
             fd_ = -1;
         }
         return fd_ >= 0;
+    }
+
+    // Whether the link to the open file leads to it, so that `giveName` can link it into the folder.
+    bool canBeNamed() const {
+        struct stat viaLink {};
+        struct stat open {};
+        return ::stat(selfLink().c_str(), &viaLink) == 0 && ::fstat(fd_, &open) == 0 &&
+               viaLink.st_dev == open.st_dev && viaLink.st_ino == open.st_ino;
     }
 
     bool createNamed(const std::filesystem::path& dir, const std::string& prefix) {
@@ -435,6 +449,14 @@ WithoutUnnamedTemporaryFiles::WithoutUnnamedTemporaryFiles() : previous_(unnamed
 
 WithoutUnnamedTemporaryFiles::~WithoutUnnamedTemporaryFiles() {
     unnamedTemporaryFiles = previous_;
+}
+
+WithoutProcFileSystem::WithoutProcFileSystem() : previous_(openFileLinks) {
+    openFileLinks = "/kalventorianum-no-proc/self/fd/";
+}
+
+WithoutProcFileSystem::~WithoutProcFileSystem() {
+    openFileLinks = previous_;
 }
 
 void removeStaleTemporaryFiles(const std::filesystem::path& target) {

@@ -97,4 +97,17 @@ private:
     bool previous_;
 };
 
+// For tests: while an instance lives, safe writes find no /proc, as in a container or a chroot
+// that does not mount it: an unnamed file cannot be given a name through /proc/self/fd.
+class WithoutProcFileSystem {
+public:
+    WithoutProcFileSystem();
+    ~WithoutProcFileSystem();
+    WithoutProcFileSystem(const WithoutProcFileSystem&) = delete;
+    WithoutProcFileSystem& operator=(const WithoutProcFileSystem&) = delete;
+
+private:
+    const char* previous_;
+};
+
 } // namespace platform

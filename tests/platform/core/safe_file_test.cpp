@@ -4,12 +4,17 @@
 #include "tests/support/temp_dir.h"
 #include "tests/support/write_child.h"
 
+#include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sched.h>
 #include <set>
 #include <sys/file.h>
+#include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -397,4 +402,67 @@ TEST(SafeFile, WhatIsNoRegularFileIsNeverReplaced) {
     EXPECT_TRUE(std::filesystem::is_fifo(dir.file("fifo")));
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("ordner")));
     EXPECT_EQ(filesIn(dir.path()), 4u);
+}
+
+// --- Without /proc ------------------------------------------------------------------------------
+
+// Where /proc is missing an unnamed file cannot get its name: the write takes a named file from the
+// start, and what a killed write leaves goes with the next write as usual.
+TEST(SafeFile, WithoutProcAWriteTakesANamedTemporaryFile) {
+    const testing_support::Watchdog watchdog(20);
+    const WithoutProcFileSystem noProc;
+    TempDir dir;
+    const auto target = dir.write("a.01", "previous");
+    std::set<std::string> namedAtCreation;
+    {
+        const WriteMomentHook hook([&](WriteMoment moment) {
+            if (moment == WriteMoment::TemporaryCreated) {
+                namedAtCreation = temporaryNamesIn(dir.path(), target);
+            }
+        });
+        const WriteResult result = writeFileSafely(target, "new");
+        EXPECT_TRUE(result.ok()) << result.message;
+    }
+    EXPECT_EQ(namedAtCreation.size(), 1u);
+    EXPECT_EQ(readBytes(target), "new");
+    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"a.01"});
+
+    testing_support::WriteChild killed(WriteMoment::HalfWritten, testing_support::WriteChild::AtMoment::End,
+                                       [&] { return writeFileSafely(target, "killed").ok(); });
+    ASSERT_EQ(killed.outcome(), testing_support::WriteChild::Outcome::EndedAtMoment);
+    EXPECT_EQ(filesIn(dir.path()), 2u);
+    ASSERT_TRUE(writeFileSafely(target, "after").ok());
+    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"a.01"});
+    EXPECT_EQ(readBytes(target), "after");
+}
+
+// The same for real: a child process in a mount namespace of its own, with /proc unmounted, saves.
+TEST(SafeFile, AWriteSucceedsWhereProcIsNotMounted) {
+    const testing_support::Watchdog watchdog(20);
+    TempDir dir;
+    const auto target = dir.write("a.01", "previous");
+    constexpr int kSaved = 0;
+    constexpr int kFailed = 1;
+    constexpr int kNoNamespace = 77;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        struct stat st {};
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::umount2("/proc", MNT_DETACH) != 0 || ::stat("/proc/self/fd", &st) == 0) {
+            ::_exit(kNoNamespace);
+        }
+        ::_exit(writeFileSafely(target, "new").ok() ? kSaved : kFailed);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == kNoNamespace) {
+        GTEST_SKIP() << "no mount namespace without /proc can be made here (needs root)";
+    }
+    EXPECT_EQ(WEXITSTATUS(status), kSaved);
+    EXPECT_EQ(readBytes(target), "new");
+    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"a.01"});
 }
