@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -23,6 +24,7 @@ std::function<void(WriteMoment)> momentHook;
 bool unnamedTemporaryFiles = true;
 // Where the links to the process's open files are; a test points it at nothing.
 const char* openFileLinks = "/proc/self/fd/";
+std::chrono::milliseconds folderLockWait = kFolderLockWait;
 
 // Links followed at most before a chain counts as a loop (as the system's own limit).
 constexpr int kMaxLinks = 40;
@@ -34,6 +36,9 @@ constexpr std::size_t kUniqueLength = 6;
 constexpr std::size_t kTemporaryAddition = 2 + kTemporaryMark.size() + kUniqueLength;
 // The longest name of a file that Linux file systems take, in bytes.
 constexpr std::size_t kLongestName = NAME_MAX;
+// The folder's lock is tried again after this pause at first, doubled up to the longest pause.
+constexpr std::chrono::milliseconds kFirstLockPause{1};
+constexpr std::chrono::milliseconds kLongestLockPause{50};
 // Fresh names tried for an unnamed temporary file before the write gives up.
 constexpr int kNameAttempts = 100;
 
@@ -170,21 +175,42 @@ std::string uniquePart() {
     return part;
 }
 
-// A lock on a folder for the lifetime of the instance. A write without unnamed files holds it
-// shared while it creates and locks its temporary file, the removal of leftovers holds it
-// exclusive: so the removal never finds a temporary file between its creation and its lock.
+void sleepFor(std::chrono::nanoseconds length) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(length);
+    timespec rest{static_cast<time_t>(seconds.count()), static_cast<long>((length - seconds).count())};
+    while (::nanosleep(&rest, &rest) != 0 && errno == EINTR) {
+    }
+}
+
+// A lock on a folder for the lifetime of the instance, waited for at most `longest`. A write
+// without unnamed files holds it shared while it creates and locks its temporary file, the removal
+// of leftovers holds it exclusive and does not wait: so the removal never finds a temporary file
+// between its creation and its lock. Anyone who may read the folder can hold its lock as long as
+// they like, so no write waits for it without end.
 class FolderLock {
 public:
-    FolderLock(const std::filesystem::path& dir, int operation)
+    FolderLock(const std::filesystem::path& dir, int operation, std::chrono::milliseconds longest)
         : fd_(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
         if (fd_ < 0) {
             return;
         }
-        int result = 0;
-        do {
-            result = ::flock(fd_, operation);
-        } while (result != 0 && errno == EINTR);
-        locked_ = result == 0;
+        const auto end = std::chrono::steady_clock::now() + longest;
+        std::chrono::nanoseconds nextPause = kFirstLockPause;
+        for (;;) {
+            if (::flock(fd_, operation | LOCK_NB) == 0) {
+                locked_ = true;
+                return;
+            }
+            if (errno == EINTR) {
+                continue;
+            }
+            const auto now = std::chrono::steady_clock::now();
+            if (errno != EWOULDBLOCK || now >= end) {
+                return; // a file system without locks, or held too long by another
+            }
+            sleepFor(std::min(nextPause, std::chrono::nanoseconds(end - now)));
+            nextPause = std::min<std::chrono::nanoseconds>(nextPause * 2, kLongestLockPause);
+        }
     }
     ~FolderLock() {
         if (fd_ >= 0) {
@@ -280,15 +306,36 @@ private:
     }
 
     bool createNamed(const std::filesystem::path& dir, const std::string& prefix) {
-        // A removal of leftovers under way ends before the file appears.
-        const FolderLock creating(dir, LOCK_SH);
-        std::string pattern = (dir / (prefix + "XXXXXX")).string();
-        fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
-        if (fd_ < 0) {
-            return false;
+        // A removal of leftovers under way ends before the file appears; one that does not end in
+        // time is none (the removal never waits): the folder's lock is held by someone else.
+        const FolderLock creating(dir, LOCK_SH, folderLockWait);
+        for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+            std::string pattern = (dir / (prefix + "XXXXXX")).string();
+            fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
+            if (fd_ < 0) {
+                return false;
+            }
+            reach(WriteMoment::BeforeLock);
+            if (lock() && stillNamed(pattern)) {
+                name_ = pattern;
+                return true;
+            }
+            // Without the folder's lock a removal of leftovers may have taken the file before it
+            // was locked (or holds it now to remove it): it is no longer this write's, and the
+            // write starts again with a fresh one.
+            ::close(fd_);
+            fd_ = -1;
         }
-        name_ = pattern;
-        return lock();
+        errno = EEXIST;
+        return false;
+    }
+
+    // Whether the open file still has the name it was created under.
+    bool stillNamed(const std::string& name) const {
+        struct stat open {};
+        struct stat named {};
+        return ::fstat(fd_, &open) == 0 && open.st_nlink > 0 && ::lstat(name.c_str(), &named) == 0 &&
+               named.st_dev == open.st_dev && named.st_ino == open.st_ino;
     }
 
     // The lock tells a concurrent write of the same target that this file is no leftover; the
@@ -459,6 +506,14 @@ WithoutProcFileSystem::~WithoutProcFileSystem() {
     openFileLinks = previous_;
 }
 
+FolderLockWait::FolderLockWait(std::chrono::milliseconds longest) : previous_(folderLockWait) {
+    folderLockWait = longest;
+}
+
+FolderLockWait::~FolderLockWait() {
+    folderLockWait = previous_;
+}
+
 void removeStaleTemporaryFiles(const std::filesystem::path& target) {
     const std::optional<std::filesystem::path> file = finalTarget(target);
     if (!file || file->filename().empty()) {
@@ -466,7 +521,7 @@ void removeStaleTemporaryFiles(const std::filesystem::path& target) {
     }
     const std::filesystem::path dir = folderOf(*file);
     // While another write creates its temporary file, its leftovers wait for the next write.
-    const FolderLock removing(dir, LOCK_EX | LOCK_NB);
+    const FolderLock removing(dir, LOCK_EX, std::chrono::milliseconds(0));
     if (!removing.locked()) {
         return;
     }

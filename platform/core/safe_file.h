@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -32,7 +33,10 @@ struct WriteResult {
 // The temporary file needs no name until it is complete where the file system has unnamed files
 // and /proc is mounted; otherwise it gets its name at once. Its name is the target's, shortened
 // where needed, with 23 bytes added, never longer than the file system allows: every name the
-// file system takes can be written.
+// file system takes can be written. Creating a named temporary file waits at most
+// `kFolderLockWait` for the lock of the folder (see `removeStaleTemporaryFiles`), which anyone who
+// may read the folder can hold; it then goes on without it, and a temporary file that a removal of
+// leftovers took away before it was locked is replaced by a fresh one.
 WriteResult writeFileSafely(const std::filesystem::path& target, std::string_view bytes);
 
 // The largest file the readers take: far beyond any project or settings file, and small enough
@@ -51,8 +55,12 @@ std::optional<std::string> readFileStart(const std::filesystem::path& path, std:
 // ".<name>.kalventorianum-XXXXXX" beside the file a write of `target` replaces (<name> shortened as
 // the write shortens it, so that the name fits the file system), and only those that are the
 // user's own owner-only regular files which no running write holds. Another hidden file of the
-// user, however its name is made, stays.
+// user, however its name is made, stays. While the folder's lock is held (a write creating its
+// named temporary file holds it shared, anyone may hold it), nothing is removed.
 void removeStaleTemporaryFiles(const std::filesystem::path& target);
+
+// The longest a write waits for the lock of the folder before it creates a named temporary file.
+inline constexpr std::chrono::milliseconds kFolderLockWait{3000};
 
 // For tests: while an instance lives, every safe write fails at the given step.
 class InjectedWriteFailure {
@@ -66,10 +74,12 @@ private:
     WriteStep previous_;
 };
 
-// The moments of a safe write, in their order: its locked temporary file exists (on file systems
-// with unnamed files it has no name yet), half of the bytes are written, all are flushed to the
-// disk, the temporary file has its name beside the target, it has replaced the target.
-enum class WriteMoment { TemporaryCreated, HalfWritten, Flushed, BeforeRename, AfterRename };
+// The moments of a safe write, in their order: (only where the temporary file is named at once)
+// it has appeared under its name and is not locked yet; its locked temporary file exists (on file
+// systems with unnamed files it has no name yet), half of the bytes are written, all are flushed to
+// the disk, the temporary file has its name beside the target (still owner-only), it has replaced
+// the target.
+enum class WriteMoment { BeforeLock, TemporaryCreated, HalfWritten, Flushed, BeforeRename, AfterRename };
 
 // For tests: while an instance lives, every safe write calls `atMoment` at each of its moments, so
 // that a test can end the process or let another write run at a chosen point of a write.
@@ -108,6 +118,18 @@ public:
 
 private:
     const char* previous_;
+};
+
+// For tests: while an instance lives, a write waits at most `longest` for the folder's lock.
+class FolderLockWait {
+public:
+    explicit FolderLockWait(std::chrono::milliseconds longest);
+    ~FolderLockWait();
+    FolderLockWait(const FolderLockWait&) = delete;
+    FolderLockWait& operator=(const FolderLockWait&) = delete;
+
+private:
+    std::chrono::milliseconds previous_;
 };
 
 } // namespace platform

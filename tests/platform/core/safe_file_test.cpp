@@ -466,3 +466,145 @@ TEST(SafeFile, AWriteSucceedsWhereProcIsNotMounted) {
     EXPECT_EQ(readBytes(target), "new");
     EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"a.01"});
 }
+
+// --- The folder's lock --------------------------------------------------------------------------
+
+namespace {
+
+// Holds the lock of a folder, as `flock -x <folder> sleep 600` of any user who may read it does.
+class FolderLockHeld {
+public:
+    FolderLockHeld(const std::filesystem::path& dir, int operation)
+        : fd_(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (fd_ < 0 || ::flock(fd_, operation | LOCK_NB) != 0) {
+            throw std::runtime_error("cannot lock the folder");
+        }
+    }
+    ~FolderLockHeld() { release(); }
+    FolderLockHeld(const FolderLockHeld&) = delete;
+    FolderLockHeld& operator=(const FolderLockHeld&) = delete;
+
+    void release() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+
+private:
+    int fd_;
+};
+
+// The same in a process of its own, so that no child of the test shares the lock and keeps it.
+class FolderLockHolder {
+public:
+    explicit FolderLockHolder(const std::filesystem::path& dir) {
+        int ready[2] = {-1, -1};
+        if (::pipe(ready) != 0) {
+            throw std::runtime_error("cannot create a pipe");
+        }
+        pid_ = ::fork();
+        if (pid_ < 0) {
+            throw std::runtime_error("cannot start a child process");
+        }
+        if (pid_ == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            ::close(ready[0]);
+            const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+            const char signal = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 'y' : 'n';
+            [[maybe_unused]] const ssize_t n = ::write(ready[1], &signal, 1);
+            for (;;) {
+                ::pause(); // until the test ends it
+            }
+        }
+        ::close(ready[1]);
+        char signal = 'n';
+        const ssize_t n = ::read(ready[0], &signal, 1);
+        ::close(ready[0]);
+        if (n != 1 || signal != 'y') {
+            release();
+            throw std::runtime_error("cannot lock the folder");
+        }
+    }
+    ~FolderLockHolder() { release(); }
+    FolderLockHolder(const FolderLockHolder&) = delete;
+    FolderLockHolder& operator=(const FolderLockHolder&) = delete;
+
+    void release() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+            pid_ = -1;
+        }
+    }
+
+private:
+    pid_t pid_ = -1;
+};
+
+} // namespace
+
+// Anyone who may read the folder can hold its lock: a write that creates a named temporary file
+// waits for it only so long (set short here), then saves without it.
+TEST(SafeFile, AFolderLockHeldByAnotherHoldsANamedWriteUpOnlyBriefly) {
+    EXPECT_GE(kFolderLockWait, std::chrono::seconds(1));
+    EXPECT_LE(kFolderLockWait, std::chrono::seconds(5));
+    const testing_support::Watchdog watchdog(20); // a write that waits for the lock fails here
+    const WithoutUnnamedTemporaryFiles named;
+    const FolderLockWait shortWait(std::chrono::milliseconds(20));
+    for (const int operation : {LOCK_EX, LOCK_SH}) {
+        TempDir dir;
+        const auto target = dir.write("a.00", "previous");
+        const FolderLockHeld held(dir.path(), operation);
+        const WriteResult result = writeFileSafely(target, "new");
+        EXPECT_TRUE(result.ok()) << result.message;
+        EXPECT_EQ(readBytes(target), "new");
+        EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"a.00"});
+    }
+}
+
+// While a write creates its named temporary file, until it has locked it, it holds the folder's
+// lock: a removal of leftovers then leaves the folder alone, the write's file and any leftover.
+TEST(SafeFile, ARemovalOfLeftoversLeavesTheFolderAloneWhileANamedTemporaryFileIsCreated) {
+    const testing_support::Watchdog watchdog(20);
+    const WithoutUnnamedTemporaryFiles named;
+    TempDir dir;
+    const auto target = dir.write("projekt.00", "previous");
+    testing_support::WriteChild first(WriteMoment::BeforeLock, testing_support::WriteChild::AtMoment::Wait,
+                                      [&] { return writeFileSafely(target, "first").ok(); });
+    ASSERT_TRUE(first.reachedMoment());
+    const auto creating = temporaryNamesIn(dir.path(), target);
+    ASSERT_EQ(creating.size(), 1u);
+    ownerOnly(dir.write(".projekt.00.kalventorianum-Stale1", "left behind"));
+    removeStaleTemporaryFiles(target);
+    auto expected = creating;
+    expected.insert(".projekt.00.kalventorianum-Stale1");
+    EXPECT_EQ(temporaryNamesIn(dir.path(), target), expected);
+    first.goOn();
+    EXPECT_EQ(first.outcome(), testing_support::WriteChild::Outcome::Saved);
+    EXPECT_EQ(readBytes(target), "first");
+    ASSERT_TRUE(writeFileSafely(target, "second").ok());
+    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"projekt.00"});
+}
+
+// A write that went on without the folder's lock may lose its new file to a removal of leftovers
+// before it locks it: it notices and takes a fresh one, and saves.
+TEST(SafeFile, ANamedWriteWithoutTheFolderLockSurvivesARemovalOfLeftovers) {
+    const testing_support::Watchdog watchdog(20);
+    const WithoutUnnamedTemporaryFiles named;
+    const FolderLockWait noWait(std::chrono::milliseconds(0));
+    TempDir dir;
+    const auto target = dir.write("projekt.00", "previous");
+    FolderLockHolder holder(dir.path());
+    testing_support::WriteChild first(WriteMoment::BeforeLock, testing_support::WriteChild::AtMoment::Wait,
+                                      [&] { return writeFileSafely(target, "first").ok(); });
+    ASSERT_TRUE(first.reachedMoment());
+    ASSERT_EQ(temporaryNamesIn(dir.path(), target).size(), 1u);
+    holder.release();
+    removeStaleTemporaryFiles(target); // takes the file the write has not locked yet
+    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"projekt.00"});
+    first.goOn();
+    EXPECT_EQ(first.outcome(), testing_support::WriteChild::Outcome::Saved);
+    EXPECT_EQ(readBytes(target), "first");
+    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"projekt.00"});
+}
