@@ -367,6 +367,30 @@ void removeIfStale(const std::filesystem::path& candidate) {
     ::close(fd);
 }
 
+// Gives the complete temporary file what the file it replaces has: its group and, where the process
+// may (root), its owner, and its permission bits. Where the group cannot be kept, the group and the
+// others get only what both had, so that nobody gains a right. What cannot be given leaves the file
+// as it is, owner-only; the write goes on. A new file stays the user's, owner-only.
+void keepAttributes(int fd, const std::filesystem::path& file) {
+    struct stat previous {};
+    struct stat mine {};
+    if (::lstat(file.c_str(), &previous) != 0 || !S_ISREG(previous.st_mode) || ::fstat(fd, &mine) != 0) {
+        return;
+    }
+    if (previous.st_uid != mine.st_uid && ::fchown(fd, previous.st_uid, previous.st_gid) == 0) {
+        mine.st_gid = previous.st_gid;
+    }
+    if (previous.st_gid != mine.st_gid && ::fchown(fd, static_cast<uid_t>(-1), previous.st_gid) == 0) {
+        mine.st_gid = previous.st_gid;
+    }
+    mode_t mode = previous.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO);
+    if (mine.st_gid != previous.st_gid) {
+        const mode_t both = (mode >> 3) & mode & S_IRWXO;
+        mode = (mode & S_IRWXU) | (both << 3) | both;
+    }
+    ::fchmod(fd, mode);
+}
+
 // Writes the bytes into the temporary file, flushes them and puts the file in the place of `file`.
 WriteResult fillAndPlace(TemporaryFile& temporary, const std::filesystem::path& file,
                          const std::string& named, std::string_view bytes) {
@@ -395,6 +419,7 @@ WriteResult fillAndPlace(TemporaryFile& temporary, const std::filesystem::path& 
     if (injectedFailure == WriteStep::Rename) {
         return failure(WriteStep::Rename, named, "ersetzt", EXDEV);
     }
+    keepAttributes(temporary.fd(), file);
     if (!temporary.replace(file)) {
         return failure(WriteStep::Rename, named, "ersetzt", errno);
     }

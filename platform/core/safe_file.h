@@ -30,6 +30,12 @@ struct WriteResult {
 // a leftover. Before writing, the temporary files that killed writes of the same target left
 // behind are removed (`removeStaleTemporaryFiles`).
 //
+// A file that is replaced keeps its permission bits (read, write, execute of owner, group and
+// others), its group and, where the process may change it (root), its owner; a new file is the
+// user's, owner-only. The temporary file carries them only once all bytes are on the disk, just
+// before it takes the target's place; until then it is owner-only. Where the group cannot be kept,
+// the group and the others get only what both had, so that nobody may read more than before.
+//
 // The temporary file needs no name until it is complete where the file system has unnamed files
 // and /proc is mounted; otherwise it gets its name at once. Its name is the target's, shortened
 // where needed, with 23 bytes added, never longer than the file system allows: every name the

@@ -1,6 +1,7 @@
 #include "platform/core/safe_file.h"
 
 #include "tests/support/hostile_files.h"
+#include "tests/support/other_user.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/write_child.h"
 
@@ -607,4 +608,167 @@ TEST(SafeFile, ANamedWriteWithoutTheFolderLockSurvivesARemovalOfLeftovers) {
     EXPECT_EQ(first.outcome(), testing_support::WriteChild::Outcome::Saved);
     EXPECT_EQ(readBytes(target), "first");
     EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"projekt.00"});
+}
+
+// --- What a replaced file keeps -----------------------------------------------------------------
+
+namespace {
+
+struct Attributes {
+    uid_t owner;
+    gid_t group;
+    mode_t mode;
+
+    bool operator==(const Attributes&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Attributes& a) {
+    return out << a.owner << ":" << a.group << " " << std::oct << a.mode << std::dec;
+}
+
+Attributes attributesOf(const std::filesystem::path& file) {
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0) {
+        throw std::runtime_error("cannot stat " + file.string());
+    }
+    return {st.st_uid, st.st_gid, static_cast<mode_t>(st.st_mode & 07777)};
+}
+
+void setAttributes(const std::filesystem::path& file, const Attributes& a) {
+    if (::chown(file.c_str(), a.owner, a.group) != 0 || ::chmod(file.c_str(), a.mode) != 0) {
+        throw std::runtime_error("cannot set the attributes of " + file.string());
+    }
+}
+
+// A folder that others may enter, and a group of which the test's user is a member (as root any).
+constexpr gid_t kSharedGroup = 4000;
+
+gid_t groupOfTheUser() {
+    return testing_support::runningAsRoot() ? kSharedGroup : ::getegid();
+}
+
+} // namespace
+
+// Replacing keeps the permission bits and the group of the previous file; a new file is owner-only.
+TEST_P(BothTemporaryFiles, AReplacedFileKeepsItsPermissionBitsAndGroup) {
+    for (const mode_t mode : {0600, 0644, 0640, 0660, 0664, 0666, 0604, 0700, 0750, 0755, 0620}) {
+        SCOPED_TRACE(std::to_string(mode));
+        TempDir dir;
+        const auto target = dir.write("a.01", "previous");
+        const Attributes previous{::geteuid(), groupOfTheUser(), mode};
+        setAttributes(target, previous);
+        const WriteResult result = writeFileSafely(target, "new");
+        ASSERT_TRUE(result.ok()) << result.message;
+        EXPECT_EQ(readBytes(target), "new");
+        EXPECT_EQ(attributesOf(target), previous);
+    }
+    TempDir dir;
+    ASSERT_TRUE(writeFileSafely(dir.file("neu.01"), "new").ok());
+    EXPECT_EQ(attributesOf(dir.file("neu.01")), (Attributes{::geteuid(), ::getegid(), 0600}));
+}
+
+// Until the temporary file takes the target's place it is owner-only, whatever the target allows:
+// the write is stopped at each of its moments and its temporary file looked at.
+TEST_P(BothTemporaryFiles, TheTemporaryFileIsOwnerOnlyUntilItReplacesTheTarget) {
+    const testing_support::Watchdog watchdog(20);
+    for (const auto& [moment, name] : testing_support::kWriteMoments) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        const auto target = dir.write("a.01", "previous");
+        setAttributes(target, {::geteuid(), groupOfTheUser(), 0666});
+        testing_support::WriteChild first(moment, testing_support::WriteChild::AtMoment::Wait,
+                                          [&] { return writeFileSafely(target, "new").ok(); });
+        ASSERT_TRUE(first.reachedMoment());
+        for (const auto& temporary : temporaryNamesIn(dir.path(), target)) {
+            EXPECT_EQ(attributesOf(dir.file(temporary)).mode, 0600u) << temporary;
+        }
+        first.goOn();
+        EXPECT_EQ(first.outcome(), testing_support::WriteChild::Outcome::Saved);
+        EXPECT_EQ(attributesOf(target).mode, 0666u);
+    }
+}
+
+namespace {
+
+// A folder of `mode` (with the set-group-id bit: new files take its group) owned by root and the
+// shared group, in a folder others may enter.
+std::filesystem::path sharedFolder(const TempDir& dir, mode_t mode) {
+    std::filesystem::permissions(dir.path(), std::filesystem::perms(0755));
+    const auto folder = dir.file("gemeinsam");
+    std::filesystem::create_directory(folder);
+    setAttributes(folder, {0, kSharedGroup, mode});
+    return folder;
+}
+
+constexpr uid_t kOtherMember = 4001;
+
+} // namespace
+
+// A group member saves a declaration that another member owns in a shared folder (2775, group
+// 4000): it keeps its group and mode, so that its owner can still read it; as no root, the saver
+// becomes its owner.
+TEST_P(BothTemporaryFiles, ASharedFileSavedByAGroupMemberStaysReadableForItsOwner) {
+    if (!testing_support::runningAsRoot()) {
+        GTEST_SKIP() << "setting up other users needs root";
+    }
+    const testing_support::Watchdog watchdog(20);
+    TempDir dir;
+    const auto folder = sharedFolder(dir, 02775);
+    const auto target = folder / "gemeinsam.01";
+    std::filesystem::path written = dir.write("gemeinsam/gemeinsam.01", "previous");
+    setAttributes(written, {kOtherMember, kSharedGroup, 0660});
+    const std::optional<bool> saved =
+        testing_support::runAsUser(testing_support::kOtherUser, testing_support::kOtherUsersGroup,
+                                   {kSharedGroup}, [&] { return writeFileSafely(target, "new").ok(); });
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_TRUE(*saved);
+    EXPECT_EQ(attributesOf(target), (Attributes{testing_support::kOtherUser, kSharedGroup, 0660}));
+    const std::optional<bool> read =
+        testing_support::runAsUser(kOtherMember, kOtherMember, {kSharedGroup}, [&] {
+            const auto bytes = readWholeFile(target);
+            return bytes && *bytes == "new";
+        });
+    EXPECT_EQ(read, std::optional<bool>(true));
+    EXPECT_EQ(namesIn(folder), std::set<std::string>{"gemeinsam.01"});
+}
+
+// Where the saver is no member of the file's group, the group cannot be kept: the group and the
+// others get what both had before, no more.
+TEST_P(BothTemporaryFiles, WhereTheGroupCannotBeKeptNobodyGainsARight) {
+    if (!testing_support::runningAsRoot()) {
+        GTEST_SKIP() << "setting up other users needs root";
+    }
+    struct Case {
+        mode_t before;
+        mode_t after;
+    };
+    for (const Case c : {Case{0640, 0600}, Case{0644, 0644}, Case{0664, 0644}, Case{0604, 0600},
+                         Case{0666, 0666}, Case{0660, 0600}, Case{0754, 0744}}) {
+        SCOPED_TRACE(std::to_string(c.before));
+        TempDir dir;
+        const auto folder = sharedFolder(dir, 0777);
+        const auto target = dir.write("gemeinsam/a.01", "previous");
+        setAttributes(target, {testing_support::kOtherUser, kSharedGroup, c.before});
+        const std::optional<bool> saved =
+            testing_support::runAsUser(testing_support::kOtherUser, testing_support::kOtherUsersGroup, {},
+                                       [&] { return writeFileSafely(target, "new").ok(); });
+        ASSERT_EQ(saved, std::optional<bool>(true));
+        EXPECT_EQ(attributesOf(target),
+                  (Attributes{testing_support::kOtherUser, testing_support::kOtherUsersGroup, c.after}));
+        EXPECT_EQ(readBytes(target), "new");
+    }
+}
+
+// Root replacing another user's file keeps its owner, group and mode.
+TEST_P(BothTemporaryFiles, RootKeepsTheOwnerOfAFileItReplaces) {
+    if (!testing_support::runningAsRoot()) {
+        GTEST_SKIP() << "only root may give a file to another user";
+    }
+    TempDir dir;
+    const auto target = dir.write("a.01", "previous");
+    const Attributes previous{testing_support::kOtherUser, testing_support::kOtherUsersGroup, 0644};
+    setAttributes(target, previous);
+    ASSERT_TRUE(writeFileSafely(target, "new").ok());
+    EXPECT_EQ(attributesOf(target), previous);
+    EXPECT_EQ(readBytes(target), "new");
 }
