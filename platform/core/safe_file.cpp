@@ -599,6 +599,17 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
     return readRegularFile(path, kMaxReadBytes, true);
 }
 
+std::optional<std::string> readFileToRewrite(const std::filesystem::path& path) {
+    if (std::optional<std::string> bytes = readWholeFile(path)) {
+        return bytes;
+    }
+    std::error_code error;
+    if (std::filesystem::status(path, error).type() == std::filesystem::file_type::not_found) {
+        return std::string();
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> readFileStart(const std::filesystem::path& path, std::size_t count) {
     return readRegularFile(path, std::min(count, kMaxReadBytes), false);
 }

@@ -57,6 +57,12 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path);
 // The first `count` bytes of a file (all of a shorter one), under the rules of `readWholeFile`.
 std::optional<std::string> readFileStart(const std::filesystem::path& path, std::size_t count);
 
+// The bytes of a file a writer rewrites from what it holds: its content; an empty text when it
+// does not exist (nor the file a link leads to); nothing when it exists but `readWholeFile` cannot
+// read it (no permission, above the reading limit, no regular file). Such a file is never
+// replaced: the writer would lose what it could not read.
+std::optional<std::string> readFileToRewrite(const std::filesystem::path& path);
+
 // Removes what killed safe writes of `target` left behind: the hidden files
 // ".<name>.kalventorianum-XXXXXX" beside the file a write of `target` replaces (<name> shortened as
 // the write shortens it, so that the name fits the file system), and only those that are the
