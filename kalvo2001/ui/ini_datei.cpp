@@ -61,6 +61,11 @@ void TIniDatei::Lesen() {
 }
 
 void TIniDatei::Schreiben() {
+    // A file that exists but cannot be read (no permission, above the reading limit) is not the
+    // program's to replace; it stays as it is, silently.
+    if (!platform::readFileToRewrite(asIniDateiname)) {
+        return;
+    }
     std::error_code fehler;
     const std::filesystem::path verzeichnis = std::filesystem::current_path(fehler);
     // A failure is not reported: the settings are a convenience.

@@ -21,7 +21,8 @@ public:
     // otherwise (also for a missing or unreadable file) 1.
     void Lesen();
     // Writes the four lines: title, start-dialog flag, current directory, empty signature.
-    // A failure is not reported.
+    // A failure is not reported. A file that exists but cannot be read (no permission, larger than
+    // the reading limit) is left as it is.
     void Schreiben();
 
     const std::filesystem::path& Dateiname() const { return asIniDateiname; }

@@ -71,12 +71,8 @@ std::vector<std::string> readLines(const std::filesystem::path& file) {
 // for one that exists but cannot be read (no permission, above the reading limit, no regular
 // file), which the write must not replace by the one key.
 std::optional<std::vector<std::string>> linesToUpdate(const std::filesystem::path& file) {
-    if (const auto bytes = readWholeFile(file)) {
+    if (const auto bytes = readFileToRewrite(file)) {
         return splitLines(*bytes);
-    }
-    std::error_code error;
-    if (std::filesystem::status(file, error).type() == std::filesystem::file_type::not_found) {
-        return std::vector<std::string>{};
     }
     return std::nullopt;
 }

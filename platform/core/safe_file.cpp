@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -20,6 +22,9 @@ namespace {
 WriteStep injectedFailure = WriteStep::None;
 std::function<void(WriteMoment)> momentHook;
 bool unnamedTemporaryFiles = true;
+// Where the links to the process's open files are; a test points it at nothing.
+const char* openFileLinks = "/proc/self/fd/";
+std::chrono::milliseconds folderLockWait = kFolderLockWait;
 
 // Links followed at most before a chain counts as a loop (as the system's own limit).
 constexpr int kMaxLinks = 40;
@@ -27,6 +32,13 @@ constexpr int kMaxLinks = 40;
 // gives a file of their own by chance.
 constexpr std::string_view kTemporaryMark = "kalventorianum-";
 constexpr std::size_t kUniqueLength = 6;
+// What the temporary name adds to the target's: two dots, the mark and the six signs (23 bytes).
+constexpr std::size_t kTemporaryAddition = 2 + kTemporaryMark.size() + kUniqueLength;
+// The longest name of a file that Linux file systems take, in bytes.
+constexpr std::size_t kLongestName = NAME_MAX;
+// The folder's lock is tried again after this pause at first, doubled up to the longest pause.
+constexpr std::chrono::milliseconds kFirstLockPause{1};
+constexpr std::chrono::milliseconds kLongestLockPause{50};
 // Fresh names tried for an unnamed temporary file before the write gives up.
 constexpr int kNameAttempts = 100;
 
@@ -104,8 +116,28 @@ int refusalToReplace(const std::filesystem::path& file) {
     return ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
 }
 
+// The longest name of a file in the folder: the file system's own limit where it is lower.
+std::size_t longestNameIn(const std::filesystem::path& dir) {
+    const long limit = ::pathconf(dir.c_str(), _PC_NAME_MAX);
+    return limit > static_cast<long>(kTemporaryAddition) && static_cast<std::size_t>(limit) < kLongestName
+               ? static_cast<std::size_t>(limit)
+               : kLongestName;
+}
+
+// ".<name>.kalventorianum-", <name> being the target's name shortened so that the whole temporary
+// name fits the folder's file system; a shortened name ends before a character, never within one.
+// The writes and the removal of leftovers both name the files so.
 std::string temporaryPrefix(const std::filesystem::path& target) {
-    return "." + target.filename().string() + "." + std::string(kTemporaryMark);
+    std::string name = target.filename().string();
+    const std::size_t room = longestNameIn(folderOf(target)) - kTemporaryAddition;
+    if (name.size() > room) {
+        std::size_t cut = room;
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) {
+            --cut; // a continuation byte of UTF-8
+        }
+        name.resize(cut);
+    }
+    return "." + name + "." + std::string(kTemporaryMark);
 }
 
 bool isUniquePart(std::string_view text) {
@@ -143,21 +175,42 @@ std::string uniquePart() {
     return part;
 }
 
-// A lock on a folder for the lifetime of the instance. A write without unnamed files holds it
-// shared while it creates and locks its temporary file, the removal of leftovers holds it
-// exclusive: so the removal never finds a temporary file between its creation and its lock.
+void sleepFor(std::chrono::nanoseconds length) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(length);
+    timespec rest{static_cast<time_t>(seconds.count()), static_cast<long>((length - seconds).count())};
+    while (::nanosleep(&rest, &rest) != 0 && errno == EINTR) {
+    }
+}
+
+// A lock on a folder for the lifetime of the instance, waited for at most `longest`. A write
+// without unnamed files holds it shared while it creates and locks its temporary file, the removal
+// of leftovers holds it exclusive and does not wait: so the removal never finds a temporary file
+// between its creation and its lock. Anyone who may read the folder can hold its lock as long as
+// they like, so no write waits for it without end.
 class FolderLock {
 public:
-    FolderLock(const std::filesystem::path& dir, int operation)
+    FolderLock(const std::filesystem::path& dir, int operation, std::chrono::milliseconds longest)
         : fd_(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
         if (fd_ < 0) {
             return;
         }
-        int result = 0;
-        do {
-            result = ::flock(fd_, operation);
-        } while (result != 0 && errno == EINTR);
-        locked_ = result == 0;
+        const auto end = std::chrono::steady_clock::now() + longest;
+        std::chrono::nanoseconds nextPause = kFirstLockPause;
+        for (;;) {
+            if (::flock(fd_, operation | LOCK_NB) == 0) {
+                locked_ = true;
+                return;
+            }
+            if (errno == EINTR) {
+                continue;
+            }
+            const auto now = std::chrono::steady_clock::now();
+            if (errno != EWOULDBLOCK || now >= end) {
+                return; // a file system without locks, or held too long by another
+            }
+            sleepFor(std::min(nextPause, std::chrono::nanoseconds(end - now)));
+            nextPause = std::min<std::chrono::nanoseconds>(nextPause * 2, kLongestLockPause);
+        }
     }
     ~FolderLock() {
         if (fd_ >= 0) {
@@ -207,7 +260,7 @@ public:
         if (!name_.empty()) {
             return true;
         }
-        const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+        const std::string self = selfLink();
         const std::filesystem::path dir = folderOf(file);
         for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
             const std::filesystem::path candidate = dir / (temporaryPrefix(file) + uniquePart());
@@ -231,25 +284,58 @@ public:
     int fd() const { return fd_; }
 
 private:
+    std::string selfLink() const { return openFileLinks + std::to_string(fd_); }
+
+    // An unnamed file, locked, that can be given a name: without /proc (some containers and
+    // chroots) it could not, and the write takes a named file instead.
     bool createUnnamed(const std::filesystem::path& dir) {
         fd_ = ::open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR);
-        if (fd_ >= 0 && !lock()) {
+        if (fd_ >= 0 && !(lock() && canBeNamed())) {
             ::close(fd_);
             fd_ = -1;
         }
         return fd_ >= 0;
     }
 
+    // Whether the link to the open file leads to it, so that `giveName` can link it into the folder.
+    bool canBeNamed() const {
+        struct stat viaLink {};
+        struct stat open {};
+        return ::stat(selfLink().c_str(), &viaLink) == 0 && ::fstat(fd_, &open) == 0 &&
+               viaLink.st_dev == open.st_dev && viaLink.st_ino == open.st_ino;
+    }
+
     bool createNamed(const std::filesystem::path& dir, const std::string& prefix) {
-        // A removal of leftovers under way ends before the file appears.
-        const FolderLock creating(dir, LOCK_SH);
-        std::string pattern = (dir / (prefix + "XXXXXX")).string();
-        fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
-        if (fd_ < 0) {
-            return false;
+        // A removal of leftovers under way ends before the file appears; one that does not end in
+        // time is none (the removal never waits): the folder's lock is held by someone else.
+        const FolderLock creating(dir, LOCK_SH, folderLockWait);
+        for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+            std::string pattern = (dir / (prefix + "XXXXXX")).string();
+            fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
+            if (fd_ < 0) {
+                return false;
+            }
+            reach(WriteMoment::BeforeLock);
+            if (lock() && stillNamed(pattern)) {
+                name_ = pattern;
+                return true;
+            }
+            // Without the folder's lock a removal of leftovers may have taken the file before it
+            // was locked (or holds it now to remove it): it is no longer this write's, and the
+            // write starts again with a fresh one.
+            ::close(fd_);
+            fd_ = -1;
         }
-        name_ = pattern;
-        return lock();
+        errno = EEXIST;
+        return false;
+    }
+
+    // Whether the open file still has the name it was created under.
+    bool stillNamed(const std::string& name) const {
+        struct stat open {};
+        struct stat named {};
+        return ::fstat(fd_, &open) == 0 && open.st_nlink > 0 && ::lstat(name.c_str(), &named) == 0 &&
+               named.st_dev == open.st_dev && named.st_ino == open.st_ino;
     }
 
     // The lock tells a concurrent write of the same target that this file is no leftover; the
@@ -281,6 +367,30 @@ void removeIfStale(const std::filesystem::path& candidate) {
     ::close(fd);
 }
 
+// Gives the complete temporary file what the file it replaces has: its group and, where the process
+// may (root), its owner, and its permission bits. Where the group cannot be kept, the group and the
+// others get only what both had, so that nobody gains a right. What cannot be given leaves the file
+// as it is, owner-only; the write goes on. A new file stays the user's, owner-only.
+void keepAttributes(int fd, const std::filesystem::path& file) {
+    struct stat previous {};
+    struct stat mine {};
+    if (::lstat(file.c_str(), &previous) != 0 || !S_ISREG(previous.st_mode) || ::fstat(fd, &mine) != 0) {
+        return;
+    }
+    if (previous.st_uid != mine.st_uid && ::fchown(fd, previous.st_uid, previous.st_gid) == 0) {
+        mine.st_gid = previous.st_gid;
+    }
+    if (previous.st_gid != mine.st_gid && ::fchown(fd, static_cast<uid_t>(-1), previous.st_gid) == 0) {
+        mine.st_gid = previous.st_gid;
+    }
+    mode_t mode = previous.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO);
+    if (mine.st_gid != previous.st_gid) {
+        const mode_t both = (mode >> 3) & mode & S_IRWXO;
+        mode = (mode & S_IRWXU) | (both << 3) | both;
+    }
+    ::fchmod(fd, mode);
+}
+
 // Writes the bytes into the temporary file, flushes them and puts the file in the place of `file`.
 WriteResult fillAndPlace(TemporaryFile& temporary, const std::filesystem::path& file,
                          const std::string& named, std::string_view bytes) {
@@ -302,13 +412,14 @@ WriteResult fillAndPlace(TemporaryFile& temporary, const std::filesystem::path& 
         return failure(WriteStep::Flush, named, "gesichert", errno);
     }
     reach(WriteMoment::Flushed);
-    if (injectedFailure == WriteStep::Rename) {
-        return failure(WriteStep::Rename, named, "ersetzt", EXDEV);
-    }
     if (!temporary.giveName(file)) {
         return failure(WriteStep::Rename, named, "ersetzt", errno);
     }
     reach(WriteMoment::BeforeRename);
+    if (injectedFailure == WriteStep::Rename) {
+        return failure(WriteStep::Rename, named, "ersetzt", EXDEV);
+    }
+    keepAttributes(temporary.fd(), file);
     if (!temporary.replace(file)) {
         return failure(WriteStep::Rename, named, "ersetzt", errno);
     }
@@ -412,6 +523,22 @@ WithoutUnnamedTemporaryFiles::~WithoutUnnamedTemporaryFiles() {
     unnamedTemporaryFiles = previous_;
 }
 
+WithoutProcFileSystem::WithoutProcFileSystem() : previous_(openFileLinks) {
+    openFileLinks = "/kalventorianum-no-proc/self/fd/";
+}
+
+WithoutProcFileSystem::~WithoutProcFileSystem() {
+    openFileLinks = previous_;
+}
+
+FolderLockWait::FolderLockWait(std::chrono::milliseconds longest) : previous_(folderLockWait) {
+    folderLockWait = longest;
+}
+
+FolderLockWait::~FolderLockWait() {
+    folderLockWait = previous_;
+}
+
 void removeStaleTemporaryFiles(const std::filesystem::path& target) {
     const std::optional<std::filesystem::path> file = finalTarget(target);
     if (!file || file->filename().empty()) {
@@ -419,7 +546,7 @@ void removeStaleTemporaryFiles(const std::filesystem::path& target) {
     }
     const std::filesystem::path dir = folderOf(*file);
     // While another write creates its temporary file, its leftovers wait for the next write.
-    const FolderLock removing(dir, LOCK_EX | LOCK_NB);
+    const FolderLock removing(dir, LOCK_EX, std::chrono::milliseconds(0));
     if (!removing.locked()) {
         return;
     }
@@ -470,6 +597,17 @@ WriteResult writeFileSafely(const std::filesystem::path& target, std::string_vie
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
     return readRegularFile(path, kMaxReadBytes, true);
+}
+
+std::optional<std::string> readFileToRewrite(const std::filesystem::path& path) {
+    if (std::optional<std::string> bytes = readWholeFile(path)) {
+        return bytes;
+    }
+    std::error_code error;
+    if (std::filesystem::status(path, error).type() == std::filesystem::file_type::not_found) {
+        return std::string();
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> readFileStart(const std::filesystem::path& path, std::size_t count) {

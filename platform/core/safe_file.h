@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -28,6 +29,20 @@ struct WriteResult {
 // any other process can see it, so that a concurrent write of the same target never takes it for
 // a leftover. Before writing, the temporary files that killed writes of the same target left
 // behind are removed (`removeStaleTemporaryFiles`).
+//
+// A file that is replaced keeps its permission bits (read, write, execute of owner, group and
+// others), its group and, where the process may change it (root), its owner; a new file is the
+// user's, owner-only. The temporary file carries them only once all bytes are on the disk, just
+// before it takes the target's place; until then it is owner-only. Where the group cannot be kept,
+// the group and the others get only what both had, so that nobody may read more than before.
+//
+// The temporary file needs no name until it is complete where the file system has unnamed files
+// and /proc is mounted; otherwise it gets its name at once. Its name is the target's, shortened
+// where needed, with 23 bytes added, never longer than the file system allows: every name the
+// file system takes can be written. Creating a named temporary file waits at most
+// `kFolderLockWait` for the lock of the folder (see `removeStaleTemporaryFiles`), which anyone who
+// may read the folder can hold; it then goes on without it, and a temporary file that a removal of
+// leftovers took away before it was locked is replaced by a fresh one.
 WriteResult writeFileSafely(const std::filesystem::path& target, std::string_view bytes);
 
 // The largest file the readers take: far beyond any project or settings file, and small enough
@@ -42,11 +57,22 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path);
 // The first `count` bytes of a file (all of a shorter one), under the rules of `readWholeFile`.
 std::optional<std::string> readFileStart(const std::filesystem::path& path, std::size_t count);
 
+// The bytes of a file a writer rewrites from what it holds: its content; an empty text when it
+// does not exist (nor the file a link leads to); nothing when it exists but `readWholeFile` cannot
+// read it (no permission, above the reading limit, no regular file). Such a file is never
+// replaced: the writer would lose what it could not read.
+std::optional<std::string> readFileToRewrite(const std::filesystem::path& path);
+
 // Removes what killed safe writes of `target` left behind: the hidden files
-// ".<name>.kalventorianum-XXXXXX" beside the file a write of `target` replaces, and only those that
-// are the user's own owner-only regular files which no running write holds. Another hidden file
-// of the user, however its name is made, stays.
+// ".<name>.kalventorianum-XXXXXX" beside the file a write of `target` replaces (<name> shortened as
+// the write shortens it, so that the name fits the file system), and only those that are the
+// user's own owner-only regular files which no running write holds. Another hidden file of the
+// user, however its name is made, stays. While the folder's lock is held (a write creating its
+// named temporary file holds it shared, anyone may hold it), nothing is removed.
 void removeStaleTemporaryFiles(const std::filesystem::path& target);
+
+// The longest a write waits for the lock of the folder before it creates a named temporary file.
+inline constexpr std::chrono::milliseconds kFolderLockWait{3000};
 
 // For tests: while an instance lives, every safe write fails at the given step.
 class InjectedWriteFailure {
@@ -60,10 +86,12 @@ private:
     WriteStep previous_;
 };
 
-// The moments of a safe write, in their order: its locked temporary file exists (on file systems
-// with unnamed files it has no name yet), half of the bytes are written, all are flushed to the
-// disk, the temporary file has its name beside the target, it has replaced the target.
-enum class WriteMoment { TemporaryCreated, HalfWritten, Flushed, BeforeRename, AfterRename };
+// The moments of a safe write, in their order: (only where the temporary file is named at once)
+// it has appeared under its name and is not locked yet; its locked temporary file exists (on file
+// systems with unnamed files it has no name yet), half of the bytes are written, all are flushed to
+// the disk, the temporary file has its name beside the target (still owner-only), it has replaced
+// the target.
+enum class WriteMoment { BeforeLock, TemporaryCreated, HalfWritten, Flushed, BeforeRename, AfterRename };
 
 // For tests: while an instance lives, every safe write calls `atMoment` at each of its moments, so
 // that a test can end the process or let another write run at a chosen point of a write.
@@ -89,6 +117,31 @@ public:
 
 private:
     bool previous_;
+};
+
+// For tests: while an instance lives, safe writes find no /proc, as in a container or a chroot
+// that does not mount it: an unnamed file cannot be given a name through /proc/self/fd.
+class WithoutProcFileSystem {
+public:
+    WithoutProcFileSystem();
+    ~WithoutProcFileSystem();
+    WithoutProcFileSystem(const WithoutProcFileSystem&) = delete;
+    WithoutProcFileSystem& operator=(const WithoutProcFileSystem&) = delete;
+
+private:
+    const char* previous_;
+};
+
+// For tests: while an instance lives, a write waits at most `longest` for the folder's lock.
+class FolderLockWait {
+public:
+    explicit FolderLockWait(std::chrono::milliseconds longest);
+    ~FolderLockWait();
+    FolderLockWait(const FolderLockWait&) = delete;
+    FolderLockWait& operator=(const FolderLockWait&) = delete;
+
+private:
+    std::chrono::milliseconds previous_;
 };
 
 } // namespace platform

@@ -183,6 +183,25 @@ TEST_F(OpenSaveTest, FailedSaveReportsAndKeepsThePreviousFile) {
     EXPECT_FALSE(openSave.Speichern(ordner.file("fehlt/a.01")));
 }
 
+// A saved project file, plain or protected, keeps the mode of the file it replaces (a shared one
+// stays readable for the group); a new one is owner-only.
+TEST_F(OpenSaveTest, SavingKeepsTheModeOfTheFileItReplaces) {
+    using std::filesystem::perms;
+    const auto geteilt = perms::owner_read | perms::owner_write | perms::group_read | perms::group_write;
+    projekt.SetFeldInhalt(0, 0, 0, "1010000401", "neu");
+    for (const std::string passwort : {"", "geheim"}) {
+        fenster.passwort = passwort;
+        const auto neu = ordner.file("neu" + passwort + ".01");
+        ASSERT_TRUE(openSave.Speichern(neu));
+        EXPECT_EQ(std::filesystem::status(neu).permissions(), perms::owner_read | perms::owner_write);
+        const auto pfad = ordner.write("a.01", "vorher");
+        std::filesystem::permissions(pfad, geteilt);
+        ASSERT_TRUE(openSave.Speichern(pfad));
+        EXPECT_NE(readBytes(pfad), "vorher");
+        EXPECT_EQ(std::filesystem::status(pfad).permissions(), geteilt);
+    }
+}
+
 TEST_F(OpenSaveTest, ProjectFileTest) {
     struct Fall {
         const char* name;

@@ -14,7 +14,9 @@
 #include "kalvo2001/ui/seitenformular.h"
 #include "kalvo2001/ui/seitenformulare_daten.h"
 #include "platform/core/directories.h"
+#include "platform/core/safe_file.h"
 #include "tests/kalvo2001/ui/dialog_folge.h"
+#include "tests/support/other_user.h"
 #include "tests/support/recording_services.h"
 #include "tests/support/temp_dir.h"
 
@@ -31,7 +33,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <memory>
+#include <optional>
+#include <unistd.h>
 
 namespace kalvo {
 namespace {
@@ -759,6 +764,61 @@ TEST(IniDatei, WritesFourLinesBesideTheProgramAndReadsThemBack) {
     EXPECT_EQ(StartdialogFlag(), 1);
     platform::setProgramDirectoryOverride(std::nullopt);
     platform::setUserDirectoryOverride(std::nullopt);
+}
+
+// A settings file that exists but cannot be read is never replaced by the program's four lines,
+// silently: one above the reading limit, and one its user may not read (under root, whom the
+// system lets read anything, the user "nobody" closes the program).
+TEST(IniDatei, AFileThatCannotBeReadIsNeverReplaced) {
+    using std::filesystem::perms;
+    const std::string eigenes =
+        "Kalventorianum - Datei kalvo2001.ini\r\nStartdialogAnzeigen=0\r\nEigenes\r\n";
+    for (const bool zuGross : {true, false}) {
+        SCOPED_TRACE(zuGross ? "above the reading limit" : "write-only");
+        TempDir verzeichnis;
+        const auto datei = verzeichnis.write(kIniDateiName, eigenes);
+        const bool alsAndererBenutzer = !zuGross && testing_support::runningAsRoot();
+        if (alsAndererBenutzer) {
+            for (const auto& pfad : {verzeichnis.path(), datei}) {
+                ASSERT_EQ(
+                    ::chown(pfad.c_str(), testing_support::kOtherUser, testing_support::kOtherUsersGroup), 0);
+            }
+        }
+        platform::setProgramDirectoryOverride(verzeichnis.path());
+        platform::setUserDirectoryOverride(verzeichnis.path() / "benutzer");
+        const perms modus = zuGross ? perms::owner_read | perms::owner_write : perms::owner_write;
+        if (zuGross) {
+            std::filesystem::resize_file(datei, platform::kMaxReadBytes + 1);
+        }
+        std::filesystem::permissions(datei, modus);
+        const std::uintmax_t groesse = std::filesystem::file_size(datei);
+        TIniDatei ini;
+        ASSERT_EQ(ini.Dateiname(), datei);
+        StartdialogFlag() = 1;
+        if (alsAndererBenutzer) {
+            const std::optional<bool> geschrieben = testing_support::runAsUser(
+                testing_support::kOtherUser, testing_support::kOtherUsersGroup, {}, [&] {
+                    ini.Schreiben();
+                    return true;
+                });
+            ASSERT_EQ(geschrieben, std::optional<bool>(true));
+        } else {
+            ini.Schreiben();
+        }
+        EXPECT_EQ(std::filesystem::file_size(datei), groesse);
+        EXPECT_EQ(std::filesystem::status(datei).permissions(), modus);
+        std::filesystem::permissions(datei, perms::owner_read, std::filesystem::perm_options::add);
+        std::ifstream lesen(datei, std::ios::binary);
+        std::string anfang(eigenes.size(), '\0');
+        lesen.read(anfang.data(), static_cast<std::streamsize>(anfang.size()));
+        EXPECT_EQ(anfang, eigenes);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(verzeichnis.path()),
+                                std::filesystem::directory_iterator()),
+                  1)
+            << "nothing beside it";
+        platform::setProgramDirectoryOverride(std::nullopt);
+        platform::setUserDirectoryOverride(std::nullopt);
+    }
 }
 
 } // namespace

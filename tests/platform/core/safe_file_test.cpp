@@ -1,15 +1,21 @@
 #include "platform/core/safe_file.h"
 
 #include "tests/support/hostile_files.h"
+#include "tests/support/other_user.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/write_child.h"
 
+#include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sched.h>
 #include <set>
 #include <sys/file.h>
+#include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -61,20 +67,6 @@ TEST(SafeFile, WritesTheWholeFileOwnerOnly) {
     ASSERT_EQ(::stat(target.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_EQ(filesIn(dir.path()), 1u);
-}
-
-TEST(SafeFile, EveryFailingStepIsReportedAndKeepsThePreviousFile) {
-    for (const auto step : {WriteStep::Open, WriteStep::Write, WriteStep::Flush, WriteStep::Rename}) {
-        TempDir dir;
-        const auto target = dir.write("a.01", "previous");
-        InjectedWriteFailure failure(step);
-        const WriteResult result = writeFileSafely(target, "new content");
-        EXPECT_FALSE(result.ok());
-        EXPECT_EQ(result.failedAt, step);
-        EXPECT_FALSE(result.message.empty());
-        EXPECT_EQ(readBytes(target), "previous");
-        EXPECT_EQ(filesIn(dir.path()), 1u) << "temporary file left behind";
-    }
 }
 
 TEST(SafeFile, AMissingFolderFailsAtOpen) {
@@ -233,7 +225,97 @@ std::string modeName(const ::testing::TestParamInfo<bool>& info) {
     return info.param ? "Unnamed" : "Named";
 }
 
+// The names in the folder besides the target's.
+std::set<std::string> temporaryNamesIn(const std::filesystem::path& dir,
+                                       const std::filesystem::path& target) {
+    std::set<std::string> names = namesIn(dir);
+    names.erase(target.filename().string());
+    return names;
+}
+
 } // namespace
+
+// Each step fails after the step before it has done its work: a failing rename after the temporary
+// file has got its name beside the target. The name goes with the failed write.
+TEST_P(BothTemporaryFiles, EveryFailingStepIsReportedAndKeepsThePreviousFile) {
+    for (const auto step : {WriteStep::Open, WriteStep::Write, WriteStep::Flush, WriteStep::Rename}) {
+        TempDir dir;
+        const auto target = dir.write("a.01", "previous");
+        std::set<std::string> namedBeforeRename;
+        const WriteMomentHook hook([&](WriteMoment moment) {
+            if (moment == WriteMoment::BeforeRename) {
+                namedBeforeRename = temporaryNamesIn(dir.path(), target);
+            }
+        });
+        InjectedWriteFailure failure(step);
+        const WriteResult result = writeFileSafely(target, "new content");
+        EXPECT_FALSE(result.ok());
+        EXPECT_EQ(result.failedAt, step);
+        EXPECT_FALSE(result.message.empty());
+        EXPECT_EQ(readBytes(target), "previous");
+        EXPECT_EQ(namedBeforeRename.size(), step == WriteStep::Rename ? 1u : 0u);
+        EXPECT_EQ(filesIn(dir.path()), 1u) << "temporary file left behind";
+    }
+}
+
+// Every name up to the file system's longest (255 bytes) is written: the temporary name, 23 bytes
+// longer than the target's, shortens the target's part, at a character's end, and the next write
+// removes what a killed write left under such a name.
+TEST_P(BothTemporaryFiles, EveryNameTheFileSystemTakesCanBeWritten) {
+    const testing_support::Watchdog watchdog(20);
+    std::vector<std::string> names;
+    for (const std::size_t length : {4, 100, 231, 232, 233, 240, 247, 248, 254, 255}) {
+        names.push_back(std::string(length - 3, 'a') + ".01");
+    }
+    std::string umlauts = "x";
+    for (int i = 0; i < 125; ++i) {
+        umlauts += "\xc3\xa4"; // "ä", two bytes
+    }
+    names.push_back(umlauts + ".01"); // 254 bytes; 232 would end within a character
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name.size());
+        TempDir dir;
+        const auto target = dir.write(name, "previous");
+        std::string temporaryName;
+        {
+            const WriteMomentHook hook([&](WriteMoment moment) {
+                if (moment == WriteMoment::BeforeRename) {
+                    const auto found = temporaryNamesIn(dir.path(), target);
+                    temporaryName = found.empty() ? std::string() : *found.begin();
+                }
+            });
+            const WriteResult result = writeFileSafely(target, "new");
+            EXPECT_TRUE(result.ok()) << result.message;
+        }
+        EXPECT_EQ(readBytes(target), "new");
+        EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{name});
+        ASSERT_GT(temporaryName.size(), 23u);
+        EXPECT_EQ(temporaryName.size(),
+                  std::min<std::size_t>(name.size() + 23, name == names.back() ? 254 : 255));
+        const std::string kept = temporaryName.substr(1, temporaryName.size() - 23);
+        EXPECT_EQ(name.substr(0, kept.size()), kept);
+
+        testing_support::WriteChild killed(WriteMoment::BeforeRename,
+                                           testing_support::WriteChild::AtMoment::End,
+                                           [&] { return writeFileSafely(target, "killed").ok(); });
+        ASSERT_EQ(killed.outcome(), testing_support::WriteChild::Outcome::EndedAtMoment);
+        EXPECT_EQ(filesIn(dir.path()), 2u);
+        ASSERT_TRUE(writeFileSafely(target, "after").ok());
+        EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{name});
+        EXPECT_EQ(readBytes(target), "after");
+    }
+}
+
+// A name longer than the file system takes fails, and the message names it, not a temporary file.
+TEST_P(BothTemporaryFiles, ANameLongerThanTheFileSystemTakesFailsForItself) {
+    TempDir dir;
+    const auto target = dir.file(std::string(253, 'a') + ".01");
+    const WriteResult result = writeFileSafely(target, "new");
+    EXPECT_EQ(result.failedAt, WriteStep::Rename);
+    EXPECT_EQ(result.message,
+              "Die Datei " + target.string() + " kann nicht ersetzt werden: File name too long");
+    EXPECT_EQ(filesIn(dir.path()), 0u);
+}
 
 // A write paused at each of its moments while a second write of the same target runs from start to
 // end: the second neither fails nor takes the first one's temporary file for a leftover, and the
@@ -321,4 +403,372 @@ TEST(SafeFile, WhatIsNoRegularFileIsNeverReplaced) {
     EXPECT_TRUE(std::filesystem::is_fifo(dir.file("fifo")));
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("ordner")));
     EXPECT_EQ(filesIn(dir.path()), 4u);
+}
+
+// --- Without /proc ------------------------------------------------------------------------------
+
+// Where /proc is missing an unnamed file cannot get its name: the write takes a named file from the
+// start, and what a killed write leaves goes with the next write as usual.
+TEST(SafeFile, WithoutProcAWriteTakesANamedTemporaryFile) {
+    const testing_support::Watchdog watchdog(20);
+    const WithoutProcFileSystem noProc;
+    TempDir dir;
+    const auto target = dir.write("a.01", "previous");
+    std::set<std::string> namedAtCreation;
+    {
+        const WriteMomentHook hook([&](WriteMoment moment) {
+            if (moment == WriteMoment::TemporaryCreated) {
+                namedAtCreation = temporaryNamesIn(dir.path(), target);
+            }
+        });
+        const WriteResult result = writeFileSafely(target, "new");
+        EXPECT_TRUE(result.ok()) << result.message;
+    }
+    EXPECT_EQ(namedAtCreation.size(), 1u);
+    EXPECT_EQ(readBytes(target), "new");
+    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"a.01"});
+
+    testing_support::WriteChild killed(WriteMoment::HalfWritten, testing_support::WriteChild::AtMoment::End,
+                                       [&] { return writeFileSafely(target, "killed").ok(); });
+    ASSERT_EQ(killed.outcome(), testing_support::WriteChild::Outcome::EndedAtMoment);
+    EXPECT_EQ(filesIn(dir.path()), 2u);
+    ASSERT_TRUE(writeFileSafely(target, "after").ok());
+    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"a.01"});
+    EXPECT_EQ(readBytes(target), "after");
+}
+
+// The same for real: a child process in a mount namespace of its own, with /proc unmounted, saves.
+TEST(SafeFile, AWriteSucceedsWhereProcIsNotMounted) {
+    const testing_support::Watchdog watchdog(20);
+    TempDir dir;
+    const auto target = dir.write("a.01", "previous");
+    constexpr int kSaved = 0;
+    constexpr int kFailed = 1;
+    constexpr int kNoNamespace = 77;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        struct stat st {};
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::umount2("/proc", MNT_DETACH) != 0 || ::stat("/proc/self/fd", &st) == 0) {
+            ::_exit(kNoNamespace);
+        }
+        ::_exit(writeFileSafely(target, "new").ok() ? kSaved : kFailed);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == kNoNamespace) {
+        GTEST_SKIP() << "no mount namespace without /proc can be made here (needs root)";
+    }
+    EXPECT_EQ(WEXITSTATUS(status), kSaved);
+    EXPECT_EQ(readBytes(target), "new");
+    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"a.01"});
+}
+
+// --- The folder's lock --------------------------------------------------------------------------
+
+namespace {
+
+// Holds the lock of a folder, as `flock -x <folder> sleep 600` of any user who may read it does.
+class FolderLockHeld {
+public:
+    FolderLockHeld(const std::filesystem::path& dir, int operation)
+        : fd_(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (fd_ < 0 || ::flock(fd_, operation | LOCK_NB) != 0) {
+            throw std::runtime_error("cannot lock the folder");
+        }
+    }
+    ~FolderLockHeld() { release(); }
+    FolderLockHeld(const FolderLockHeld&) = delete;
+    FolderLockHeld& operator=(const FolderLockHeld&) = delete;
+
+    void release() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+
+private:
+    int fd_;
+};
+
+// The same in a process of its own, so that no child of the test shares the lock and keeps it.
+class FolderLockHolder {
+public:
+    explicit FolderLockHolder(const std::filesystem::path& dir) {
+        int ready[2] = {-1, -1};
+        if (::pipe(ready) != 0) {
+            throw std::runtime_error("cannot create a pipe");
+        }
+        pid_ = ::fork();
+        if (pid_ < 0) {
+            throw std::runtime_error("cannot start a child process");
+        }
+        if (pid_ == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            ::close(ready[0]);
+            const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+            const char signal = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 'y' : 'n';
+            [[maybe_unused]] const ssize_t n = ::write(ready[1], &signal, 1);
+            for (;;) {
+                ::pause(); // until the test ends it
+            }
+        }
+        ::close(ready[1]);
+        char signal = 'n';
+        const ssize_t n = ::read(ready[0], &signal, 1);
+        ::close(ready[0]);
+        if (n != 1 || signal != 'y') {
+            release();
+            throw std::runtime_error("cannot lock the folder");
+        }
+    }
+    ~FolderLockHolder() { release(); }
+    FolderLockHolder(const FolderLockHolder&) = delete;
+    FolderLockHolder& operator=(const FolderLockHolder&) = delete;
+
+    void release() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+            pid_ = -1;
+        }
+    }
+
+private:
+    pid_t pid_ = -1;
+};
+
+} // namespace
+
+// Anyone who may read the folder can hold its lock: a write that creates a named temporary file
+// waits for it only so long (set short here), then saves without it.
+TEST(SafeFile, AFolderLockHeldByAnotherHoldsANamedWriteUpOnlyBriefly) {
+    EXPECT_GE(kFolderLockWait, std::chrono::seconds(1));
+    EXPECT_LE(kFolderLockWait, std::chrono::seconds(5));
+    const testing_support::Watchdog watchdog(20); // a write that waits for the lock fails here
+    const WithoutUnnamedTemporaryFiles named;
+    const FolderLockWait shortWait(std::chrono::milliseconds(20));
+    for (const int operation : {LOCK_EX, LOCK_SH}) {
+        TempDir dir;
+        const auto target = dir.write("a.00", "previous");
+        const FolderLockHeld held(dir.path(), operation);
+        const WriteResult result = writeFileSafely(target, "new");
+        EXPECT_TRUE(result.ok()) << result.message;
+        EXPECT_EQ(readBytes(target), "new");
+        EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"a.00"});
+    }
+}
+
+// While a write creates its named temporary file, until it has locked it, it holds the folder's
+// lock: a removal of leftovers then leaves the folder alone, the write's file and any leftover.
+TEST(SafeFile, ARemovalOfLeftoversLeavesTheFolderAloneWhileANamedTemporaryFileIsCreated) {
+    const testing_support::Watchdog watchdog(20);
+    const WithoutUnnamedTemporaryFiles named;
+    TempDir dir;
+    const auto target = dir.write("projekt.00", "previous");
+    testing_support::WriteChild first(WriteMoment::BeforeLock, testing_support::WriteChild::AtMoment::Wait,
+                                      [&] { return writeFileSafely(target, "first").ok(); });
+    ASSERT_TRUE(first.reachedMoment());
+    const auto creating = temporaryNamesIn(dir.path(), target);
+    ASSERT_EQ(creating.size(), 1u);
+    ownerOnly(dir.write(".projekt.00.kalventorianum-Stale1", "left behind"));
+    removeStaleTemporaryFiles(target);
+    auto expected = creating;
+    expected.insert(".projekt.00.kalventorianum-Stale1");
+    EXPECT_EQ(temporaryNamesIn(dir.path(), target), expected);
+    first.goOn();
+    EXPECT_EQ(first.outcome(), testing_support::WriteChild::Outcome::Saved);
+    EXPECT_EQ(readBytes(target), "first");
+    ASSERT_TRUE(writeFileSafely(target, "second").ok());
+    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"projekt.00"});
+}
+
+// A write that went on without the folder's lock may lose its new file to a removal of leftovers
+// before it locks it: it notices and takes a fresh one, and saves.
+TEST(SafeFile, ANamedWriteWithoutTheFolderLockSurvivesARemovalOfLeftovers) {
+    const testing_support::Watchdog watchdog(20);
+    const WithoutUnnamedTemporaryFiles named;
+    const FolderLockWait noWait(std::chrono::milliseconds(0));
+    TempDir dir;
+    const auto target = dir.write("projekt.00", "previous");
+    FolderLockHolder holder(dir.path());
+    testing_support::WriteChild first(WriteMoment::BeforeLock, testing_support::WriteChild::AtMoment::Wait,
+                                      [&] { return writeFileSafely(target, "first").ok(); });
+    ASSERT_TRUE(first.reachedMoment());
+    ASSERT_EQ(temporaryNamesIn(dir.path(), target).size(), 1u);
+    holder.release();
+    removeStaleTemporaryFiles(target); // takes the file the write has not locked yet
+    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"projekt.00"});
+    first.goOn();
+    EXPECT_EQ(first.outcome(), testing_support::WriteChild::Outcome::Saved);
+    EXPECT_EQ(readBytes(target), "first");
+    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"projekt.00"});
+}
+
+// --- What a replaced file keeps -----------------------------------------------------------------
+
+namespace {
+
+struct Attributes {
+    uid_t owner;
+    gid_t group;
+    mode_t mode;
+
+    bool operator==(const Attributes&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Attributes& a) {
+    return out << a.owner << ":" << a.group << " " << std::oct << a.mode << std::dec;
+}
+
+Attributes attributesOf(const std::filesystem::path& file) {
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0) {
+        throw std::runtime_error("cannot stat " + file.string());
+    }
+    return {st.st_uid, st.st_gid, static_cast<mode_t>(st.st_mode & 07777)};
+}
+
+void setAttributes(const std::filesystem::path& file, const Attributes& a) {
+    if (::chown(file.c_str(), a.owner, a.group) != 0 || ::chmod(file.c_str(), a.mode) != 0) {
+        throw std::runtime_error("cannot set the attributes of " + file.string());
+    }
+}
+
+// A folder that others may enter, and a group of which the test's user is a member (as root any).
+constexpr gid_t kSharedGroup = 4000;
+
+gid_t groupOfTheUser() {
+    return testing_support::runningAsRoot() ? kSharedGroup : ::getegid();
+}
+
+} // namespace
+
+// Replacing keeps the permission bits and the group of the previous file; a new file is owner-only.
+TEST_P(BothTemporaryFiles, AReplacedFileKeepsItsPermissionBitsAndGroup) {
+    for (const mode_t mode : {0600, 0644, 0640, 0660, 0664, 0666, 0604, 0700, 0750, 0755, 0620}) {
+        SCOPED_TRACE(std::to_string(mode));
+        TempDir dir;
+        const auto target = dir.write("a.01", "previous");
+        const Attributes previous{::geteuid(), groupOfTheUser(), mode};
+        setAttributes(target, previous);
+        const WriteResult result = writeFileSafely(target, "new");
+        ASSERT_TRUE(result.ok()) << result.message;
+        EXPECT_EQ(readBytes(target), "new");
+        EXPECT_EQ(attributesOf(target), previous);
+    }
+    TempDir dir;
+    ASSERT_TRUE(writeFileSafely(dir.file("neu.01"), "new").ok());
+    EXPECT_EQ(attributesOf(dir.file("neu.01")), (Attributes{::geteuid(), ::getegid(), 0600}));
+}
+
+// Until the temporary file takes the target's place it is owner-only, whatever the target allows:
+// the write is stopped at each of its moments and its temporary file looked at.
+TEST_P(BothTemporaryFiles, TheTemporaryFileIsOwnerOnlyUntilItReplacesTheTarget) {
+    const testing_support::Watchdog watchdog(20);
+    for (const auto& [moment, name] : testing_support::kWriteMoments) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        const auto target = dir.write("a.01", "previous");
+        setAttributes(target, {::geteuid(), groupOfTheUser(), 0666});
+        testing_support::WriteChild first(moment, testing_support::WriteChild::AtMoment::Wait,
+                                          [&] { return writeFileSafely(target, "new").ok(); });
+        ASSERT_TRUE(first.reachedMoment());
+        for (const auto& temporary : temporaryNamesIn(dir.path(), target)) {
+            EXPECT_EQ(attributesOf(dir.file(temporary)).mode, 0600u) << temporary;
+        }
+        first.goOn();
+        EXPECT_EQ(first.outcome(), testing_support::WriteChild::Outcome::Saved);
+        EXPECT_EQ(attributesOf(target).mode, 0666u);
+    }
+}
+
+namespace {
+
+// A folder of `mode` (with the set-group-id bit: new files take its group) owned by root and the
+// shared group, in a folder others may enter.
+std::filesystem::path sharedFolder(const TempDir& dir, mode_t mode) {
+    std::filesystem::permissions(dir.path(), std::filesystem::perms(0755));
+    const auto folder = dir.file("gemeinsam");
+    std::filesystem::create_directory(folder);
+    setAttributes(folder, {0, kSharedGroup, mode});
+    return folder;
+}
+
+constexpr uid_t kOtherMember = 4001;
+
+} // namespace
+
+// A group member saves a declaration that another member owns in a shared folder (2775, group
+// 4000): it keeps its group and mode, so that its owner can still read it; as no root, the saver
+// becomes its owner.
+TEST_P(BothTemporaryFiles, ASharedFileSavedByAGroupMemberStaysReadableForItsOwner) {
+    if (!testing_support::runningAsRoot()) {
+        GTEST_SKIP() << "setting up other users needs root";
+    }
+    const testing_support::Watchdog watchdog(20);
+    TempDir dir;
+    const auto folder = sharedFolder(dir, 02775);
+    const auto target = folder / "gemeinsam.01";
+    std::filesystem::path written = dir.write("gemeinsam/gemeinsam.01", "previous");
+    setAttributes(written, {kOtherMember, kSharedGroup, 0660});
+    const std::optional<bool> saved =
+        testing_support::runAsUser(testing_support::kOtherUser, testing_support::kOtherUsersGroup,
+                                   {kSharedGroup}, [&] { return writeFileSafely(target, "new").ok(); });
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_TRUE(*saved);
+    EXPECT_EQ(attributesOf(target), (Attributes{testing_support::kOtherUser, kSharedGroup, 0660}));
+    const std::optional<bool> read =
+        testing_support::runAsUser(kOtherMember, kOtherMember, {kSharedGroup}, [&] {
+            const auto bytes = readWholeFile(target);
+            return bytes && *bytes == "new";
+        });
+    EXPECT_EQ(read, std::optional<bool>(true));
+    EXPECT_EQ(namesIn(folder), std::set<std::string>{"gemeinsam.01"});
+}
+
+// Where the saver is no member of the file's group, the group cannot be kept: the group and the
+// others get what both had before, no more.
+TEST_P(BothTemporaryFiles, WhereTheGroupCannotBeKeptNobodyGainsARight) {
+    if (!testing_support::runningAsRoot()) {
+        GTEST_SKIP() << "setting up other users needs root";
+    }
+    struct Case {
+        mode_t before;
+        mode_t after;
+    };
+    for (const Case c : {Case{0640, 0600}, Case{0644, 0644}, Case{0664, 0644}, Case{0604, 0600},
+                         Case{0666, 0666}, Case{0660, 0600}, Case{0754, 0744}}) {
+        SCOPED_TRACE(std::to_string(c.before));
+        TempDir dir;
+        const auto folder = sharedFolder(dir, 0777);
+        const auto target = dir.write("gemeinsam/a.01", "previous");
+        setAttributes(target, {testing_support::kOtherUser, kSharedGroup, c.before});
+        const std::optional<bool> saved =
+            testing_support::runAsUser(testing_support::kOtherUser, testing_support::kOtherUsersGroup, {},
+                                       [&] { return writeFileSafely(target, "new").ok(); });
+        ASSERT_EQ(saved, std::optional<bool>(true));
+        EXPECT_EQ(attributesOf(target),
+                  (Attributes{testing_support::kOtherUser, testing_support::kOtherUsersGroup, c.after}));
+        EXPECT_EQ(readBytes(target), "new");
+    }
+}
+
+// Root replacing another user's file keeps its owner, group and mode.
+TEST_P(BothTemporaryFiles, RootKeepsTheOwnerOfAFileItReplaces) {
+    if (!testing_support::runningAsRoot()) {
+        GTEST_SKIP() << "only root may give a file to another user";
+    }
+    TempDir dir;
+    const auto target = dir.write("a.01", "previous");
+    const Attributes previous{testing_support::kOtherUser, testing_support::kOtherUsersGroup, 0644};
+    setAttributes(target, previous);
+    ASSERT_TRUE(writeFileSafely(target, "new").ok());
+    EXPECT_EQ(attributesOf(target), previous);
+    EXPECT_EQ(readBytes(target), "new");
 }

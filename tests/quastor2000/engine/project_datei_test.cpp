@@ -554,6 +554,26 @@ TEST_F(ProjectDatei, AFailedSaveKeepsThePreviousFileAndTheModifiedFlag) {
     }
 }
 
+// A saved declaration, plain or protected, keeps the mode of the file it replaces (a shared one
+// stays readable for the group); a new one is owner-only.
+TEST_F(ProjectDatei, SavingKeepsTheModeOfTheFileItReplaces) {
+    using std::filesystem::perms;
+    const auto geteilt = perms::owner_read | perms::owner_write | perms::group_read | perms::group_write;
+    for (const char* pw : {"", "geheim1"}) {
+        quastor::AktuellesPasswort = pw;
+        const auto neu = ordner.file(std::string("Neu") + pw + ".00");
+        ASSERT_TRUE(projekt->Speichere(neu));
+        EXPECT_EQ(std::filesystem::status(neu).permissions(), perms::owner_read | perms::owner_write);
+        const auto pfad = ordner.write("Steuer.00", "vorher");
+        std::filesystem::permissions(pfad, geteilt);
+        Fuelle();
+        ASSERT_TRUE(projekt->Speichere(pfad));
+        EXPECT_NE(readBytes(pfad), "vorher");
+        EXPECT_EQ(std::filesystem::status(pfad).permissions(), geteilt);
+    }
+    quastor::AktuellesPasswort.clear();
+}
+
 TEST_F(ProjectDatei, AReadOnlyFileIsNotReplacedAndTheErrorNamesIt) {
     const auto pfad = ordner.file("Steuer.00");
     ASSERT_TRUE(projekt->Speichere(pfad));
