@@ -84,16 +84,6 @@ bool IstNurUmschalttaste(int taste) {
            taste == Qt::Key_Meta || taste == Qt::Key_AltGr;
 }
 
-TKalvoFormular* ContainerVon(QWidget* komponente) {
-    for (QWidget* w = komponente != nullptr ? komponente->parentWidget() : nullptr; w != nullptr;
-         w = w->parentWidget()) {
-        if (auto* container = qobject_cast<TKalvoFormular*>(w)) {
-            return container;
-        }
-    }
-    return nullptr;
-}
-
 // The page of a child-page target "KINDER_S<x><y>", or 0.
 int KindSeiteAusZiel(const QString& ziel) {
     if (ziel.size() != 10 || !ziel.startsWith(QLatin1String("KINDER_S"))) {
@@ -260,7 +250,7 @@ void TKalvoAppForm::FokusNachFeld(TKalvoFormular* container, const QString& name
     }
     for (QWidget* komponente : container->Komponenten()) {
         if (komponente->objectName() == name) {
-            komponente->setFocus(Qt::OtherFocusReason);
+            FeldFokussieren(komponente, Qt::OtherFocusReason);
             return;
         }
     }
@@ -273,7 +263,7 @@ void TKalvoAppForm::FokusNachFolgendem(TKalvoFormular* container, QWidget* kompo
     const std::vector<QWidget*>& komponenten = container->Komponenten();
     for (std::size_t i = 0; i + 1 < komponenten.size(); ++i) {
         if (komponenten[i] == komponente) {
-            komponenten[i + 1]->setFocus(Qt::OtherFocusReason);
+            FeldFokussieren(komponenten[i + 1], Qt::OtherFocusReason);
             return;
         }
     }

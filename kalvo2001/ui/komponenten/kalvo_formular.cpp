@@ -5,6 +5,7 @@
 #include "kalvo2001/ui/komponenten/kalvo_eingabe.h"
 #include "kalvo2001/ui/komponenten/seiten_zeichnung.h"
 
+#include <QLayout>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -74,6 +75,18 @@ void TKalvoFormular::PageDown() {
     verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
 }
 
+void TKalvoFormular::FeldZeigen(QWidget* komponente) {
+    if (komponente == nullptr || !flaeche_->isAncestorOf(komponente)) {
+        return;
+    }
+    // A container just put onto its tab sheet gets its size from the sheet's layout only later:
+    // the field is measured against the space the container really has.
+    if (QWidget* eltern = parentWidget(); eltern != nullptr && eltern->layout() != nullptr) {
+        eltern->layout()->activate();
+    }
+    ensureWidgetVisible(komponente);
+}
+
 void TKalvoFormular::SetLayout(SeitenLayout layout) {
     layout_ = std::move(layout);
     Anordnen();
@@ -135,6 +148,26 @@ SeitenContainer TKalvoFormular::AlsSeitenContainer() const {
         }
     }
     return container;
+}
+
+TKalvoFormular* ContainerVon(QWidget* komponente) {
+    for (QWidget* w = komponente != nullptr ? komponente->parentWidget() : nullptr; w != nullptr;
+         w = w->parentWidget()) {
+        if (auto* container = qobject_cast<TKalvoFormular*>(w)) {
+            return container;
+        }
+    }
+    return nullptr;
+}
+
+void FeldFokussieren(QWidget* komponente, Qt::FocusReason grund) {
+    if (komponente == nullptr) {
+        return;
+    }
+    komponente->setFocus(grund);
+    if (TKalvoFormular* container = ContainerVon(komponente)) {
+        container->FeldZeigen(komponente);
+    }
 }
 
 } // namespace kalvo

@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace kalvo {
@@ -69,9 +70,12 @@ protected:
         platform::setUserDirectoryOverride(std::nullopt);
     }
 
-    void Starten(const QStringList& argumente) {
+    // `eigeneGroesse`: the window keeps the size it gives itself.
+    void Starten(const QStringList& argumente, bool eigeneGroesse = false) {
         fenster = std::make_unique<TKalvoAppForm>(dienste, module, argumente);
-        fenster->resize(1100, 800);
+        if (!eigeneGroesse) {
+            fenster->resize(1100, 800);
+        }
         fenster->show();
         fenster->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
@@ -664,6 +668,68 @@ TEST_F(Hauptfenster, DesignerKeysOnlyWithTheSwitch) {
     EXPECT_EQ(feld->BorderColor(), QColor(Qt::white));
     EXPECT_TRUE(feld->toolTip().isEmpty());
     EXPECT_TRUE(feld->Text().empty()); // the keys never reach the field
+}
+
+// Choosing an error leaves its field where the user sees it: inside the visible part of the page,
+// above the error panel, at the window's own size. Also when the page of the error must be shown
+// first, and with the panel made higher by many entries.
+TEST_F(Hauptfenster, TheFieldOfAChosenErrorIsScrolledIntoView) {
+    Beenden();
+    Starten({QStringLiteral("kalvo2001")}, true);
+    struct Fall {
+        const char* name;
+        std::function<void()> pruefen;
+        const char* meldung;
+        int formular;
+        int seite;
+        const char* feld;
+    };
+    const Fall faelle[] = {
+        {"the check of a new project", [this] { fenster->Leisten()[aktion::Plausi]->trigger(); },
+         "Konto-Nummer fehlt!", kMantelbogen, 0, "_1010140101"},
+        {"an entry at the foot of another page",
+         [this] {
+             fenster->GetFehlerAnzeige().BereichFehler(kAnlageV, 0, 1, {"1070600101", kEnde}, "unten");
+             fenster->GetFehlerAnzeige().Anzeigen();
+         },
+         "unten", kAnlageV, 1, "_1070600101"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        fenster->GetFehlerAnzeige().Loeschen();
+        fenster->FormularWechsel(kMantelbogen, 0, 0);
+        QApplication::processEvents();
+        fall.pruefen();
+        QApplication::processEvents();
+        ASSERT_TRUE(fenster->GetFehlerPanel().PanelSichtbar());
+        QTreeWidget* liste = fenster->HinweisListe();
+        QTreeWidgetItem* zeile = nullptr;
+        for (int i = 0; i < liste->topLevelItemCount(); ++i) {
+            if (liste->topLevelItem(i)->text(1) == QString::fromUtf8(fall.meldung)) {
+                zeile = liste->topLevelItem(i);
+            }
+        }
+        ASSERT_NE(zeile, nullptr);
+        liste->scrollToItem(zeile);
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          liste->visualItemRect(zeile).center());
+        QApplication::processEvents();
+
+        auto* feld = Feld<TKalvoEingabe>(fall.formular, fall.seite, fall.feld);
+        ASSERT_NE(feld, nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), feld);
+        TKalvoFormular* container = fenster->AktiverContainer();
+        ASSERT_EQ(container, Container(fall.formular, fall.seite));
+        const QRect platz(feld->mapTo(container->viewport(), QPoint(0, 0)), feld->size());
+        EXPECT_TRUE(container->viewport()->rect().contains(platz))
+            << "field at " << platz.y() << ".." << platz.bottom() << ", visible 0.."
+            << container->viewport()->height();
+        // The page reaches down to the panel, not behind it.
+        const QPoint seitenUnten =
+            container->viewport()->mapTo(fenster.get(), container->viewport()->rect().bottomLeft());
+        const QPoint panelOben = fenster->HinweisListe()->mapTo(fenster.get(), QPoint(0, 0));
+        EXPECT_LT(seitenUnten.y(), panelOben.y());
+    }
 }
 
 TEST_F(Hauptfenster, ErrorPanelCloseButtonHidesIt) {
