@@ -21,8 +21,10 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -70,6 +72,33 @@ const KinderLand* KinderLandFeld(const QString& name) {
     for (const KinderLand& eintrag : kKinderLandFelder) {
         if (name == QLatin1String(eintrag.feld)) {
             return &eintrag;
+        }
+    }
+    return nullptr;
+}
+
+bool IstSteuernummerFeld(const QString& name) {
+    return name == QLatin1String("_1010000401") || name == QLatin1String("__1010000501");
+}
+
+// The fields whose dialog opens when the focus enters them.
+bool OeffnetDialogBeimBetreten(const QString& name) {
+    return IstSteuernummerFeld(name) || KinderLandFeld(name) != nullptr;
+}
+
+// The field before `feld` in the Tab order of its page that Shift+Tab reaches, passing over the
+// fields that open a dialog on entering; null when the page has none before it.
+QWidget* VorigesFeldInTabFolge(const TKalvoFormular& container, QWidget* feld) {
+    const std::vector<QWidget*>& komponenten = container.Komponenten();
+    const auto aufSeite = [&komponenten](QWidget* w) {
+        return std::find(komponenten.begin(), komponenten.end(), w) != komponenten.end();
+    };
+    for (QWidget* w = feld->previousInFocusChain(); w != nullptr && w != feld && aufSeite(w);
+         w = w->previousInFocusChain()) {
+        const bool erreichbar =
+            (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isEnabled() && w->isVisibleTo(&container);
+        if (erreichbar && !OeffnetDialogBeimBetreten(w->objectName())) {
+            return w;
         }
     }
     return nullptr;
@@ -196,13 +225,22 @@ void TKalvoAppForm::FeldEreignisseBinden(TKalvoFormular* container) {
             continue;
         }
         connect(feld, &TKalvoEingabe::verlassen, this, [this, feld] { NormalFeldVerlassenExecute(feld); });
-        // The dialogs open from the event loop, not inside the focus change that entered the field.
-        if (name == QLatin1String("_1010000401") || name == QLatin1String("__1010000501")) {
-            connect(feld, &TKalvoEingabe::betreten, this, &TKalvoAppForm::actStNrDialogExecute,
-                    Qt::QueuedConnection);
+        // The dialogs open from the event loop, not inside the focus change that entered the field;
+        // the page form may be gone by then.
+        const QPointer<TKalvoEingabe> betreten(feld);
+        if (IstSteuernummerFeld(name)) {
+            connect(
+                feld, &TKalvoEingabe::betreten, this,
+                [this, betreten](Qt::FocusReason grund) { actStNrDialogExecute(betreten.data(), grund); },
+                Qt::QueuedConnection);
         } else if (KinderLandFeld(name) != nullptr) {
             connect(
-                feld, &TKalvoEingabe::betreten, this, [this, feld] { actLandKinderDialogExecute(feld); },
+                feld, &TKalvoEingabe::betreten, this,
+                [this, betreten](Qt::FocusReason grund) {
+                    if (betreten) {
+                        actLandKinderDialogExecute(betreten, grund);
+                    }
+                },
                 Qt::QueuedConnection);
         } else if (IstLandFeld(name)) {
             connect(feld, &TKalvoEingabe::geklickt, this, [this, feld] { actLandDialogExecute(feld); });
@@ -269,17 +307,34 @@ void TKalvoAppForm::FokusNachFolgendem(TKalvoFormular* container, QWidget* kompo
     }
 }
 
-void TKalvoAppForm::actStNrDialogExecute() {
+// After the dialog of a field that opens it on entering, the focus goes on the way the user came:
+// entered forwards, to the field `vorwaerts`; entered with Shift+Tab, to the field before in the
+// Tab order, so that Shift+Tab passes the field as Tab does.
+void TKalvoAppForm::FokusNachEingangsdialog(TKalvoFormular* container, TKalvoEingabe* feld,
+                                            Qt::FocusReason grund, const QString& vorwaerts) {
+    if (container == nullptr) {
+        return;
+    }
+    if (grund == Qt::BacktabFocusReason && feld != nullptr && ContainerVon(feld) == container) {
+        if (QWidget* vorher = VorigesFeldInTabFolge(*container, feld)) {
+            FeldFokussieren(vorher, Qt::BacktabFocusReason);
+            return;
+        }
+    }
+    FokusNachFeld(container, vorwaerts);
+}
+
+void TKalvoAppForm::actStNrDialogExecute(TKalvoEingabe* sender, Qt::FocusReason grund) {
     {
         platform::WaitCursor sanduhr(dienste_);
         pSchnittstelle->StNrDialog(*pProjekt);
     }
     if (TKalvoSeitenformular* seite = Seitenformular(kMantelbogen, 0)) {
-        FokusNachFeld(seite->Container(), QStringLiteral("_1010000601"));
+        FokusNachEingangsdialog(seite->Container(), sender, grund, QStringLiteral("_1010000601"));
     }
 }
 
-void TKalvoAppForm::actLandKinderDialogExecute(TKalvoEingabe* sender) {
+void TKalvoAppForm::actLandKinderDialogExecute(TKalvoEingabe* sender, Qt::FocusReason grund) {
     TKalvoFormular* container = ContainerVon(sender);
     if (container == nullptr) {
         return;
@@ -292,7 +347,7 @@ void TKalvoAppForm::actLandKinderDialogExecute(TKalvoEingabe* sender) {
     const KinderLand* eintrag = KinderLandFeld(sender->objectName());
     if (TKalvoSeitenformular* seite = Seitenformular(kAnlageKinder, 0);
         seite != nullptr && eintrag != nullptr) {
-        FokusNachFeld(seite->Container(), QLatin1String(eintrag->weiter));
+        FokusNachEingangsdialog(seite->Container(), sender, grund, QLatin1String(eintrag->weiter));
     }
 }
 

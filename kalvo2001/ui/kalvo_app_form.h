@@ -156,8 +156,9 @@ public:
     void NormalBoxVerlassenExecute(QWidget* sender);
     // Stores the focused field of every shown page; false when a field check failed.
     bool AktivesFeldSpeichernErgebnis();
-    void actStNrDialogExecute();
-    void actLandKinderDialogExecute(TKalvoEingabe* sender);
+    // The dialog fields that open on entering; `grund` tells how the field was entered.
+    void actStNrDialogExecute(TKalvoEingabe* sender, Qt::FocusReason grund);
+    void actLandKinderDialogExecute(TKalvoEingabe* sender, Qt::FocusReason grund);
     void actLandDialogExecute(TKalvoEingabe* sender);
     void actAnzeigeVersteckteAnlageExecute(TKalvoEingabe* sender);
     void AnzeigeVersteckteAnlage(int formular, int exemplar, int seite);
@@ -218,6 +219,8 @@ private:
     bool KomponenteSpeichern(QWidget* komponente);
     void FokusNachFeld(TKalvoFormular* container, const QString& name);
     void FokusNachFolgendem(TKalvoFormular* container, QWidget* komponente);
+    void FokusNachEingangsdialog(TKalvoFormular* container, TKalvoEingabe* feld, Qt::FocusReason grund,
+                                 const QString& vorwaerts);
     int AktiverReiter() const;
     void SeiteBlaettern(bool aufwaerts);
     bool ReiterWechselErlaubt();

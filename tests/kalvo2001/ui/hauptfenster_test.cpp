@@ -11,6 +11,7 @@
 #include "kalvo2001/ui/komponenten/kalvo_eingabe.h"
 #include "kalvo2001/ui/komponenten/kalvo_formular.h"
 #include "kalvo2001/ui/programmstart.h"
+#include "kalvo2001/ui/schnittstelle/schnittstelle.h"
 #include "kalvo2001/ui/seitenformular.h"
 #include "kalvo2001/ui/seitenformulare_daten.h"
 #include "platform/core/directories.h"
@@ -46,6 +47,14 @@ std::int32_t StNrAntwort(char* nummer, char* finanzamt, char* anzeige, std::int3
     std::strcpy(finanzamt, "2181");
     std::strcpy(anzeige, "181/815/08150");
     return 0;
+}
+
+// The dialog of the transmission module as the user answers it: OK (the tax number above) or Esc.
+int dialogAufrufe = 0;
+std::int32_t dialogCode = 0;
+std::int32_t DialogMitOkOderEsc(char* erster, char* zweiter, char* dritter, std::int32_t aktion) {
+    ++dialogAufrufe;
+    return dialogCode == 0 ? StNrAntwort(erster, zweiter, dritter, aktion) : dialogCode;
 }
 
 // The country dialog, answering with one country.
@@ -436,6 +445,50 @@ TEST_F(Hauptfenster, TheTaxNumberFromTheDialogIsKeptWhenTheFieldIsLeft) {
     EXPECT_EQ(projekt.GetFeldInhalt(kMantelbogen, 0, 0, "1010000401"), "2181");
     EXPECT_EQ(stnr->Text(), "181/815/08150");
     EXPECT_EQ(QApplication::focusWidget(), Feld<TKalvoEingabe>(kMantelbogen, 0, "_1010000601"));
+}
+
+// A field that opens the transmission module's dialog when the focus enters it lets the focus go
+// on the way it came: forwards past the tax number (as always), backwards to the field before the
+// tax office, so that Shift+Tab reaches the row above. The same for a child's country.
+TEST_F(Hauptfenster, AfterTheDialogOfAFieldTheFocusGoesOnTheWayItCame) {
+    Beenden();
+    module.VarnekDialog = &DialogMitOkOderEsc;
+    Starten({QStringLiteral("kalvo2001")});
+    struct Fall {
+        const char* name;
+        int formular;
+        const char* start;
+        Qt::Key taste;
+        int tasten;
+        const char* ziel;
+    };
+    const Fall faelle[] = {
+        {"Tab into the tax office", kMantelbogen, "_1010000301", Qt::Key_Tab, 1, "_1010000601"},
+        {"Shift+Tab into the tax number", kMantelbogen, "_1010000601", Qt::Key_Backtab, 1, "_1010000301"},
+        // From the first field of Code 002 back over the second row of Code 000 and on above it.
+        {"Shift+Tab from Code 002", kMantelbogen, "_1010020101", Qt::Key_Backtab, 5, "_1010000201"},
+        {"Tab into a child's country", kAnlageKinder, "_1050010301", Qt::Key_Tab, 1, "_2050010101"},
+        {"Shift+Tab into a child's country", kAnlageKinder, "_1050010601", Qt::Key_Backtab, 1, "_1050010301"},
+    };
+    for (const std::int32_t code : {0, kCodeAbbruch}) {
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(std::string(fall.name) + (code == 0 ? ", OK" : ", Esc"));
+            dialogCode = code;
+            dialogAufrufe = 0;
+            fenster->FormularWechsel(fall.formular, 0, 0);
+            auto* start = Feld<QWidget>(fall.formular, 0, fall.start);
+            ASSERT_NE(start, nullptr);
+            start->setFocus(Qt::MouseFocusReason);
+            for (int i = 0; i < fall.tasten; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), fall.taste);
+                QApplication::processEvents();
+            }
+            EXPECT_EQ(dialogAufrufe, 1);
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), fall.ziel);
+        }
+    }
+    EXPECT_TRUE(dienste.messages.empty()) << dienste.texts().front();
 }
 
 TEST_F(Hauptfenster, ACountryFieldTakesItsValueFromTheDialogOnClickOrKey) {
