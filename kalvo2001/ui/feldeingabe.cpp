@@ -197,18 +197,16 @@ void TKalvoAppForm::NormalBoxVerlassenExecute(QWidget* sender) {
     AktivesFeldSpeichernErgebnis();
 }
 
+// The window's own focus widget, not the application's: while a modal dialog of the window is
+// open, the field the user was typing into keeps the window's focus, but not the application's.
 bool TKalvoAppForm::AktivesFeldSpeichernErgebnis() {
-    bool ergebnis = true;
-    for (TKalvoFormular* container : ContainerAufSeiten(pctFormulare)) {
-        for (QWidget* komponente : container->Komponenten()) {
-            if (komponente->hasFocus()) {
-                if (const std::optional<bool> gespeichert = KomponenteSpeichernIn(*this, komponente)) {
-                    ergebnis = *gespeichert;
-                }
-            }
-        }
+    QWidget* fokus = focusWidget();
+    TKalvoFormular* container = ContainerVon(fokus);
+    const std::vector<TKalvoFormular*> gezeigt = ContainerAufSeiten(pctFormulare);
+    if (container == nullptr || std::find(gezeigt.begin(), gezeigt.end(), container) == gezeigt.end()) {
+        return true;
     }
-    return ergebnis;
+    return KomponenteSpeichernIn(*this, fokus).value_or(true);
 }
 
 // --- Binding ----------------------------------------------------------------------------------
