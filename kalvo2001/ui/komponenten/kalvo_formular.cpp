@@ -5,7 +5,6 @@
 #include "kalvo2001/ui/komponenten/kalvo_eingabe.h"
 #include "kalvo2001/ui/komponenten/seiten_zeichnung.h"
 
-#include <QLayout>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -78,11 +77,6 @@ void TKalvoFormular::PageDown() {
 void TKalvoFormular::FeldZeigen(QWidget* komponente) {
     if (komponente == nullptr || !flaeche_->isAncestorOf(komponente)) {
         return;
-    }
-    // A container just put onto its tab sheet gets its size from the sheet's layout only later:
-    // the field is measured against the space the container really has.
-    if (QWidget* eltern = parentWidget(); eltern != nullptr && eltern->layout() != nullptr) {
-        eltern->layout()->activate();
     }
     ensureWidgetVisible(komponente);
 }

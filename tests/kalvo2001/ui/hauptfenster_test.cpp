@@ -763,6 +763,9 @@ TEST_F(Hauptfenster, TheFieldOfAChosenErrorIsScrolledIntoView) {
             }
         }
         ASSERT_NE(zeile, nullptr);
+        // Chosen while another page is shown, the page of the error is made anew.
+        fenster->FormularWechsel(kMantelbogen, 0, 0);
+        QApplication::processEvents();
         liste->scrollToItem(zeile);
         QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier,
                           liste->visualItemRect(zeile).center());
