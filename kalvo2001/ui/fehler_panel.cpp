@@ -104,7 +104,7 @@ void KomponentenAdapter::Zeigen() {
 
 void KomponentenAdapter::FokusSetzen() {
     if (komponente_) {
-        komponente_->setFocus(Qt::OtherFocusReason);
+        FeldFokussieren(komponente_, Qt::OtherFocusReason);
     }
 }
 

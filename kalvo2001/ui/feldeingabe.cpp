@@ -21,8 +21,10 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -75,6 +77,33 @@ const KinderLand* KinderLandFeld(const QString& name) {
     return nullptr;
 }
 
+bool IstSteuernummerFeld(const QString& name) {
+    return name == QLatin1String("_1010000401") || name == QLatin1String("__1010000501");
+}
+
+// The fields whose dialog opens when the focus enters them.
+bool OeffnetDialogBeimBetreten(const QString& name) {
+    return IstSteuernummerFeld(name) || KinderLandFeld(name) != nullptr;
+}
+
+// The field before `feld` in the Tab order of its page that Shift+Tab reaches, passing over the
+// fields that open a dialog on entering; null when the page has none before it.
+QWidget* VorigesFeldInTabFolge(const TKalvoFormular& container, QWidget* feld) {
+    const std::vector<QWidget*>& komponenten = container.Komponenten();
+    const auto aufSeite = [&komponenten](QWidget* w) {
+        return std::find(komponenten.begin(), komponenten.end(), w) != komponenten.end();
+    };
+    for (QWidget* w = feld->previousInFocusChain(); w != nullptr && w != feld && aufSeite(w);
+         w = w->previousInFocusChain()) {
+        const bool erreichbar =
+            (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isEnabled() && w->isVisibleTo(&container);
+        if (erreichbar && !OeffnetDialogBeimBetreten(w->objectName())) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
 bool HatWortAn(const QString& name, const char* wort) {
     return name.mid(4, 4) == QLatin1String(wort);
 }
@@ -82,16 +111,6 @@ bool HatWortAn(const QString& name, const char* wort) {
 bool IstNurUmschalttaste(int taste) {
     return taste == Qt::Key_Shift || taste == Qt::Key_Control || taste == Qt::Key_Alt ||
            taste == Qt::Key_Meta || taste == Qt::Key_AltGr;
-}
-
-TKalvoFormular* ContainerVon(QWidget* komponente) {
-    for (QWidget* w = komponente != nullptr ? komponente->parentWidget() : nullptr; w != nullptr;
-         w = w->parentWidget()) {
-        if (auto* container = qobject_cast<TKalvoFormular*>(w)) {
-            return container;
-        }
-    }
-    return nullptr;
 }
 
 // The page of a child-page target "KINDER_S<x><y>", or 0.
@@ -178,18 +197,16 @@ void TKalvoAppForm::NormalBoxVerlassenExecute(QWidget* sender) {
     AktivesFeldSpeichernErgebnis();
 }
 
+// The window's own focus widget, not the application's: while a modal dialog of the window is
+// open, the field the user was typing into keeps the window's focus, but not the application's.
 bool TKalvoAppForm::AktivesFeldSpeichernErgebnis() {
-    bool ergebnis = true;
-    for (TKalvoFormular* container : ContainerAufSeiten(pctFormulare)) {
-        for (QWidget* komponente : container->Komponenten()) {
-            if (komponente->hasFocus()) {
-                if (const std::optional<bool> gespeichert = KomponenteSpeichernIn(*this, komponente)) {
-                    ergebnis = *gespeichert;
-                }
-            }
-        }
+    QWidget* fokus = focusWidget();
+    TKalvoFormular* container = ContainerVon(fokus);
+    const std::vector<TKalvoFormular*> gezeigt = ContainerAufSeiten(pctFormulare);
+    if (container == nullptr || std::find(gezeigt.begin(), gezeigt.end(), container) == gezeigt.end()) {
+        return true;
     }
-    return ergebnis;
+    return KomponenteSpeichernIn(*this, fokus).value_or(true);
 }
 
 // --- Binding ----------------------------------------------------------------------------------
@@ -206,13 +223,22 @@ void TKalvoAppForm::FeldEreignisseBinden(TKalvoFormular* container) {
             continue;
         }
         connect(feld, &TKalvoEingabe::verlassen, this, [this, feld] { NormalFeldVerlassenExecute(feld); });
-        // The dialogs open from the event loop, not inside the focus change that entered the field.
-        if (name == QLatin1String("_1010000401") || name == QLatin1String("__1010000501")) {
-            connect(feld, &TKalvoEingabe::betreten, this, &TKalvoAppForm::actStNrDialogExecute,
-                    Qt::QueuedConnection);
+        // The dialogs open from the event loop, not inside the focus change that entered the field;
+        // the page form may be gone by then.
+        const QPointer<TKalvoEingabe> betreten(feld);
+        if (IstSteuernummerFeld(name)) {
+            connect(
+                feld, &TKalvoEingabe::betreten, this,
+                [this, betreten](Qt::FocusReason grund) { actStNrDialogExecute(betreten.data(), grund); },
+                Qt::QueuedConnection);
         } else if (KinderLandFeld(name) != nullptr) {
             connect(
-                feld, &TKalvoEingabe::betreten, this, [this, feld] { actLandKinderDialogExecute(feld); },
+                feld, &TKalvoEingabe::betreten, this,
+                [this, betreten](Qt::FocusReason grund) {
+                    if (betreten) {
+                        actLandKinderDialogExecute(betreten, grund);
+                    }
+                },
                 Qt::QueuedConnection);
         } else if (IstLandFeld(name)) {
             connect(feld, &TKalvoEingabe::geklickt, this, [this, feld] { actLandDialogExecute(feld); });
@@ -260,7 +286,7 @@ void TKalvoAppForm::FokusNachFeld(TKalvoFormular* container, const QString& name
     }
     for (QWidget* komponente : container->Komponenten()) {
         if (komponente->objectName() == name) {
-            komponente->setFocus(Qt::OtherFocusReason);
+            FeldFokussieren(komponente, Qt::OtherFocusReason);
             return;
         }
     }
@@ -273,23 +299,40 @@ void TKalvoAppForm::FokusNachFolgendem(TKalvoFormular* container, QWidget* kompo
     const std::vector<QWidget*>& komponenten = container->Komponenten();
     for (std::size_t i = 0; i + 1 < komponenten.size(); ++i) {
         if (komponenten[i] == komponente) {
-            komponenten[i + 1]->setFocus(Qt::OtherFocusReason);
+            FeldFokussieren(komponenten[i + 1], Qt::OtherFocusReason);
             return;
         }
     }
 }
 
-void TKalvoAppForm::actStNrDialogExecute() {
+// After the dialog of a field that opens it on entering, the focus goes on the way the user came:
+// entered forwards, to the field `vorwaerts`; entered with Shift+Tab, to the field before in the
+// Tab order, so that Shift+Tab passes the field as Tab does.
+void TKalvoAppForm::FokusNachEingangsdialog(TKalvoFormular* container, TKalvoEingabe* feld,
+                                            Qt::FocusReason grund, const QString& vorwaerts) {
+    if (container == nullptr) {
+        return;
+    }
+    if (grund == Qt::BacktabFocusReason && feld != nullptr && ContainerVon(feld) == container) {
+        if (QWidget* vorher = VorigesFeldInTabFolge(*container, feld)) {
+            FeldFokussieren(vorher, Qt::BacktabFocusReason);
+            return;
+        }
+    }
+    FokusNachFeld(container, vorwaerts);
+}
+
+void TKalvoAppForm::actStNrDialogExecute(TKalvoEingabe* sender, Qt::FocusReason grund) {
     {
         platform::WaitCursor sanduhr(dienste_);
         pSchnittstelle->StNrDialog(*pProjekt);
     }
     if (TKalvoSeitenformular* seite = Seitenformular(kMantelbogen, 0)) {
-        FokusNachFeld(seite->Container(), QStringLiteral("_1010000601"));
+        FokusNachEingangsdialog(seite->Container(), sender, grund, QStringLiteral("_1010000601"));
     }
 }
 
-void TKalvoAppForm::actLandKinderDialogExecute(TKalvoEingabe* sender) {
+void TKalvoAppForm::actLandKinderDialogExecute(TKalvoEingabe* sender, Qt::FocusReason grund) {
     TKalvoFormular* container = ContainerVon(sender);
     if (container == nullptr) {
         return;
@@ -302,7 +345,7 @@ void TKalvoAppForm::actLandKinderDialogExecute(TKalvoEingabe* sender) {
     const KinderLand* eintrag = KinderLandFeld(sender->objectName());
     if (TKalvoSeitenformular* seite = Seitenformular(kAnlageKinder, 0);
         seite != nullptr && eintrag != nullptr) {
-        FokusNachFeld(seite->Container(), QLatin1String(eintrag->weiter));
+        FokusNachEingangsdialog(seite->Container(), sender, grund, QLatin1String(eintrag->weiter));
     }
 }
 

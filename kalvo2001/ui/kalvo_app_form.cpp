@@ -159,10 +159,17 @@ void TKalvoAppForm::FormCreate(const QStringList& argumente) {
 }
 
 void TKalvoAppForm::FokusEntfernen() {
-    // Taking the focus off the field being left stores it (with its check).
-    if (QWidget* fokus = focusWidget()) {
-        fokus->clearFocus();
+    QWidget* fokus = focusWidget();
+    if (fokus == nullptr) {
+        return;
     }
+    // Taking the focus off the field being left stores it (with its check). While another window
+    // is the active one (the help, say, when the window is closed from its frame) the field gets no
+    // leave, so it is stored here.
+    if (!fokus->hasFocus()) {
+        AktivesFeldSpeichernErgebnis();
+    }
+    fokus->clearFocus();
 }
 
 GezeigteSeitePosition TKalvoAppForm::GezeigteSeite() const {

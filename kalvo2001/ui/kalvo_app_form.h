@@ -109,7 +109,7 @@ public:
     // The outside-module interface's view.
     TKalvoPlausi& GetPlausi() override { return *pPlausi; }
     bool SeitePruefen() override;
-    void AktivesFeldSpeichern() override { AktivesFeldSpeichernErgebnis(); }
+    bool AktivesFeldSpeichern() override { return AktivesFeldSpeichernErgebnis(); }
     std::filesystem::path Programmverzeichnis() const override { return asProgrammverzeichnis; }
     void UpdateDialogZeigen() override;
     void Schliessen() override { close(); }
@@ -154,10 +154,12 @@ public:
                        const std::string& wert);
     bool NormalFeldVerlassenExecute(QWidget* sender);
     void NormalBoxVerlassenExecute(QWidget* sender);
-    // Stores the focused field of every shown page; false when a field check failed.
+    // Stores the field the window's focus is on, also while a dialog of the window (the form
+    // selection) is the active window; false when its field check failed.
     bool AktivesFeldSpeichernErgebnis();
-    void actStNrDialogExecute();
-    void actLandKinderDialogExecute(TKalvoEingabe* sender);
+    // The dialog fields that open on entering; `grund` tells how the field was entered.
+    void actStNrDialogExecute(TKalvoEingabe* sender, Qt::FocusReason grund);
+    void actLandKinderDialogExecute(TKalvoEingabe* sender, Qt::FocusReason grund);
     void actLandDialogExecute(TKalvoEingabe* sender);
     void actAnzeigeVersteckteAnlageExecute(TKalvoEingabe* sender);
     void AnzeigeVersteckteAnlage(int formular, int exemplar, int seite);
@@ -218,6 +220,8 @@ private:
     bool KomponenteSpeichern(QWidget* komponente);
     void FokusNachFeld(TKalvoFormular* container, const QString& name);
     void FokusNachFolgendem(TKalvoFormular* container, QWidget* komponente);
+    void FokusNachEingangsdialog(TKalvoFormular* container, TKalvoEingabe* feld, Qt::FocusReason grund,
+                                 const QString& vorwaerts);
     int AktiverReiter() const;
     void SeiteBlaettern(bool aufwaerts);
     bool ReiterWechselErlaubt();

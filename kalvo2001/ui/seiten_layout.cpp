@@ -38,6 +38,14 @@ bool IstSprungfeld(const std::string& name) {
     return name.size() >= 8 && name.compare(4, 4, "jump") == 0;
 }
 
+// Whether `zweiter` is the second part ("12") of the pair whose first part ("11") is `erster`.
+bool IstZweiterTeilVon(const KomponentenBeschreibung& zweiter, const KomponentenBeschreibung& erster) {
+    const std::string a = ZehnStellen(erster.name);
+    const std::string b = ZehnStellen(zweiter.name);
+    return !a.empty() && a.substr(8) == "11" && b.size() == a.size() && b.substr(8) == "12" &&
+           a.compare(0, 8, b, 0, 8) == 0;
+}
+
 int Begrenzt(int wert, int kleinster, int groesster) {
     return std::max(kleinster, std::min(wert, groesster));
 }
@@ -237,12 +245,20 @@ int Platzieren(const SeitenformularBeschreibung& seite, const std::vector<Unterz
                 {u.gruppenText, {kFeldAnfang, feldY, kGruppenSpalte - 4, kFeldHoehe}, TextArt::Gruppe});
         }
         int x = anfang;
-        for (std::size_t i : u.komponenten) {
+        for (std::size_t n = 0; n < u.komponenten.size(); ++n) {
+            const std::size_t i = u.komponenten[n];
             const KomponentenBeschreibung& k = seite.komponenten[i];
             const std::string zehn = ZehnStellen(k.name);
             const bool zweiterTeil = !zehn.empty() && zehn.substr(8) == "12";
             const int breite = std::min(Breite(k), kRechterRand - anfang);
-            const int noetig = breite + (zweiterTeil ? kTrennerBreite : 0);
+            int noetig = breite + (zweiterTeil ? kTrennerBreite : 0);
+            // The first part of a pair goes onto the next row together with its second part.
+            if (n + 1 < u.komponenten.size() &&
+                IstZweiterTeilVon(seite.komponenten[u.komponenten[n + 1]], k)) {
+                const int zweiteBreite =
+                    std::min(Breite(seite.komponenten[u.komponenten[n + 1]]), kRechterRand - anfang);
+                noetig += kLuecke + zweiteBreite + kTrennerBreite;
+            }
             if (x > anfang && x + noetig > kRechterRand) {
                 y += abstand;
                 ++reihen;

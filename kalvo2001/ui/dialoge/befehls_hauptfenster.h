@@ -37,8 +37,10 @@ public:
 
     // Takes the focus off the fields; the field being left stores itself (with its check).
     virtual void FokusEntfernen() = 0;
-    // Stores the content of the focused field in the project.
-    virtual void AktivesFeldSpeichern() = 0;
+    // Stores the content of the focused field in the project (with its field check); false when
+    // that check failed. Every command that judges or removes the declaration's content runs it
+    // first, so that an entry still being typed counts.
+    virtual bool AktivesFeldSpeichern() = 0;
     // The page gate: stores the focused field and checks the shown page.
     virtual bool SeitePruefen() = 0;
 

@@ -327,8 +327,14 @@ void FormularUebersicht::FormularMenueAufbauen() {
     }
 }
 
+// The main window's handlers pass the page gate. The dialog's run no page check, but they store
+// the entry being typed first (its page may be the one that goes), and a failed field check stops
+// them as it stops the gate.
 bool FormularUebersicht::Tor() {
-    return ort_ == Ort::Dialog || befehlsFenster_.SeitePruefen();
+    if (ort_ == Ort::Dialog) {
+        return befehlsFenster_.AktivesFeldSpeichern();
+    }
+    return befehlsFenster_.SeitePruefen();
 }
 
 void FormularUebersicht::MantelbogenZeigenWennBetroffen(int formular, int exemplar) {

@@ -75,7 +75,8 @@ public:
     // recalculated and the zoom applied.
     void FormularHinzufuegenEntfernen(QTreeWidget* quelle, QTreeWidget* ziel, const std::string& text);
 
-    // The handlers of the trees and the menu. In the main window each first runs the page gate.
+    // The handlers of the trees and the menu. In the main window each first runs the page gate; in
+    // the dialog each first stores the entry being typed in the main window.
     void AuswahlGeaendert();
     void Hinzufuegen();
     void Entfernen();

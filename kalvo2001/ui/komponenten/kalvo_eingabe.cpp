@@ -170,7 +170,7 @@ bool TKalvoEingabe::EintragWaehlen(int index) {
 void TKalvoEingabe::focusInEvent(QFocusEvent* ereignis) {
     QLineEdit::focusInEvent(ereignis);
     if (IstFeldwechsel(ereignis->reason())) {
-        emit betreten();
+        emit betreten(ereignis->reason());
     }
 }
 

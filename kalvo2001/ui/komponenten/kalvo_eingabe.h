@@ -75,8 +75,9 @@ signals:
     // when the window is deactivated, a menu or popup opens or a modal dialog comes up.
     void verlassen();
     // The field got the focus from the user or the program (not when its window is activated
-    // again, for instance after a dialog it opened has closed).
-    void betreten();
+    // again, for instance after a dialog it opened has closed); `grund` tells how (Tab, Shift+Tab,
+    // the mouse, the program).
+    void betreten(Qt::FocusReason grund);
     void geklickt();
     // A key arrives; a receiver that sets *verwerfen to true swallows it.
     void tasteGedrueckt(int taste, bool* verwerfen);

@@ -74,6 +74,13 @@ void TKalvoFormular::PageDown() {
     verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
 }
 
+void TKalvoFormular::FeldZeigen(QWidget* komponente) {
+    if (komponente == nullptr || !flaeche_->isAncestorOf(komponente)) {
+        return;
+    }
+    ensureWidgetVisible(komponente);
+}
+
 void TKalvoFormular::SetLayout(SeitenLayout layout) {
     layout_ = std::move(layout);
     Anordnen();
@@ -135,6 +142,26 @@ SeitenContainer TKalvoFormular::AlsSeitenContainer() const {
         }
     }
     return container;
+}
+
+TKalvoFormular* ContainerVon(QWidget* komponente) {
+    for (QWidget* w = komponente != nullptr ? komponente->parentWidget() : nullptr; w != nullptr;
+         w = w->parentWidget()) {
+        if (auto* container = qobject_cast<TKalvoFormular*>(w)) {
+            return container;
+        }
+    }
+    return nullptr;
+}
+
+void FeldFokussieren(QWidget* komponente, Qt::FocusReason grund) {
+    if (komponente == nullptr) {
+        return;
+    }
+    komponente->setFocus(grund);
+    if (TKalvoFormular* container = ContainerVon(komponente)) {
+        container->FeldZeigen(komponente);
+    }
 }
 
 } // namespace kalvo

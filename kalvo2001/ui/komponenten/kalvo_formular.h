@@ -61,6 +61,8 @@ public:
 
     void PageUp();
     void PageDown();
+    // Scrolls the page so that a field component on it can be seen whole.
+    void FeldZeigen(QWidget* komponente);
 
     // The drawn page: title, line numbers and captions; the field components are placed over it.
     void SetLayout(SeitenLayout layout);
@@ -92,5 +94,12 @@ private:
     std::vector<QWidget*> komponenten_;
     std::vector<Rechteck> plaetze_;
 };
+
+// The page container a field component stands on, or null.
+TKalvoFormular* ContainerVon(QWidget* komponente);
+
+// Gives a field component the focus and scrolls its page so that the user sees the field that
+// typing goes into. Every move of the focus to a field that the program makes goes through here.
+void FeldFokussieren(QWidget* komponente, Qt::FocusReason grund);
 
 } // namespace kalvo

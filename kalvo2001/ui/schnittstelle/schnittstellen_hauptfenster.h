@@ -19,8 +19,9 @@ public:
     virtual Berechnung& GetBerechnung() = 0;
     // The page gate: stores the focused field (with its field check) and checks the shown page.
     virtual bool SeitePruefen() = 0;
-    // Stores the content of the focused field in the project.
-    virtual void AktivesFeldSpeichern() = 0;
+    // Stores the content of the focused field in the project (with its field check); false when
+    // that check failed.
+    virtual bool AktivesFeldSpeichern() = 0;
     // The program directory, made current for the calls of the outside modules.
     virtual std::filesystem::path Programmverzeichnis() const = 0;
     // Shows the modal dialog that announces the received update data.

@@ -6,6 +6,7 @@
 #include "kalvo2001/data/projekt.h"
 #include "kalvo2001/ui/dialoge/befehle.h"
 #include "kalvo2001/ui/dialoge/befehle_tabelle.h"
+#include "kalvo2001/ui/dialoge/formular_auswahl_dialog.h"
 #include "kalvo2001/ui/dialoge/formular_uebersicht.h"
 #include "kalvo2001/ui/dialoge/qt_befehls_dialoge.h"
 #include "kalvo2001/ui/ini_datei.h"
@@ -418,6 +419,118 @@ TEST_F(Befehlsfenster, AfterTheFormSelectionTheAnlageBoxesAndTheImagesFollowTheF
         oeffne();
         EXPECT_EQ(projekt.GetFeldInhalt(kMantelbogen, 0, 1, "1010360101"), "");
         EXPECT_EQ(mantelbogen(), kBildLeer);
+    }
+}
+
+// Every command that judges or removes the declaration's content counts the entry the user is
+// still typing: the field is stored before the command asks its question or removes a form. The
+// user types 100 into the first amount of Anlage KAP, does not leave the field, and runs the command.
+TEST_F(Befehlsfenster, EveryCommandThatJudgesTheContentStoresTheEntryBeingTypedFirst) {
+    const std::string speichernFrage = "Wollen Sie das aktuelle Projekt speichern?";
+    const std::string loeschenFrage = "Möchten Sie Anlage KAP wirklich löschen?";
+    // The form selection, opened from the menu, removing Anlage KAP in one of its ways.
+    const auto imDialog = [this](std::function<void(QWidget*, QTreeWidget*, QTreeWidget*)> entfernen) {
+        return [this, entfernen] {
+            folge.Dann(QStringLiteral("dlgFormularAuswahl"), [entfernen](QWidget* dialog) {
+                auto* verwendet = dialog->findChild<QTreeWidget*>(QStringLiteral("trvFormularAuswahl"));
+                auto* weitere = dialog->findChild<QTreeWidget*>(QStringLiteral("trvFormularWeitere"));
+                verwendet->setCurrentItem(Knoten(verwendet, "Anlage KAP"));
+                entfernen(dialog, verwendet, weitere);
+                dialog->findChild<QPushButton*>(QStringLiteral("btnSchliessen"))->click();
+            });
+            fenster->Leisten().formularMenue->actions().front()->trigger();
+        };
+    };
+    struct Fall {
+        const char* name;
+        std::function<void()> befehl;
+        std::vector<std::string> fragen; // answered so that nothing goes
+        Answer antwort;
+    };
+    const std::vector<Fall> faelle = {
+        {"New", [this] { Ausloesen(aktion::FileNew1); }, {speichernFrage}, Answer::Cancel},
+        {"Open", [this] { Ausloesen(aktion::FileOpen1); }, {speichernFrage}, Answer::Cancel},
+        {"take-over", [this] { Ausloesen(aktion::actDatenuebernahme); }, {speichernFrage}, Answer::Cancel},
+        {"close", [this] { fenster->close(); }, {speichernFrage}, Answer::Cancel},
+        {"close from the frame while another window is active",
+         [this] {
+             QWidget andere;
+             andere.show();
+             andere.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&andere));
+             fenster->close();
+         },
+         {speichernFrage},
+         Answer::Cancel},
+        {"save",
+         [this] {
+             folge.Abbrechen(QStringLiteral("Dateidialog"));
+             Ausloesen(aktion::FileSave);
+         },
+         {},
+         Answer::Cancel},
+        {"check", [this] { Ausloesen(aktion::Plausi); }, {}, Answer::Cancel},
+        {"overview, Delete key",
+         [this] { QTest::keyClick(fenster->Uebersicht().Verwendet(), Qt::Key_Delete); },
+         {loeschenFrage},
+         Answer::No},
+        {"overview, popup", [this] { Ausloesen(aktion::FormEntfernen); }, {loeschenFrage}, Answer::No},
+        {"overview, drop",
+         [this] {
+             FormularUebersicht& uebersicht = fenster->Uebersicht();
+             uebersicht.Ablegen(uebersicht.Verwendet(), uebersicht.Weitere(), nullptr);
+         },
+         {loeschenFrage},
+         Answer::No},
+        {"form selection, button",
+         imDialog([](QWidget* dialog, QTreeWidget*, QTreeWidget*) {
+             dialog->findChild<QPushButton*>(QStringLiteral("btnEntfernen"))->click();
+         }),
+         {loeschenFrage},
+         Answer::No},
+        {"form selection, Delete key",
+         imDialog([](QWidget*, QTreeWidget* verwendet, QTreeWidget*) {
+             QTest::keyClick(verwendet, Qt::Key_Delete);
+         }),
+         {loeschenFrage},
+         Answer::No},
+        {"form selection, drop",
+         imDialog([](QWidget* dialog, QTreeWidget* verwendet, QTreeWidget* weitere) {
+             auto* auswahl = qobject_cast<TdlgFormularAuswahl*>(dialog);
+             ASSERT_NE(auswahl, nullptr);
+             auswahl->Uebersicht().Ablegen(verwendet, weitere, nullptr);
+         }),
+         {loeschenFrage},
+         Answer::No},
+    };
+    Projekt& projekt = fenster->GetProjekt();
+    QTreeWidget* weitere = fenster->Uebersicht().Weitere();
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        if (projekt.LetztesExemplar(kAnlageKAP) < 0) {
+            weitere->setCurrentItem(Knoten(weitere, "Anlage KAP"));
+            Ausloesen(aktion::FormHinzufuegen);
+        }
+        // Emptied again, its sums with it.
+        projekt.SetFeldInhalt(kAnlageKAP, 0, 0, "1030040101", "");
+        fenster->FormularWechsel(kAnlageKAP, 0, 0);
+        projekt.SetGespeichert(true);
+        ASSERT_FALSE(projekt.FormularHatInhalt(kAnlageKAP, 0));
+        auto* betrag = qobject_cast<TKalvoEingabe*>(
+            fenster->Seitenformular(kAnlageKAP, 0)->Komponente(QStringLiteral("_1030040101")));
+        ASSERT_NE(betrag, nullptr);
+        betrag->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(betrag, QStringLiteral("100"));
+        dienste.messages.clear();
+        dienste.queueAnswer(fall.antwort);
+
+        fall.befehl();
+        QApplication::processEvents();
+        EXPECT_TRUE(folge.Fertig());
+        EXPECT_EQ(dienste.texts(), fall.fragen);
+        EXPECT_EQ(projekt.LetztesExemplar(kAnlageKAP), 0);
+        EXPECT_EQ(projekt.GetFeldInhalt(kAnlageKAP, 0, 0, "1030040101"), "100");
+        dienste.answers.clear();
     }
 }
 

@@ -11,6 +11,7 @@
 #include "kalvo2001/ui/komponenten/kalvo_eingabe.h"
 #include "kalvo2001/ui/komponenten/kalvo_formular.h"
 #include "kalvo2001/ui/programmstart.h"
+#include "kalvo2001/ui/schnittstelle/schnittstelle.h"
 #include "kalvo2001/ui/seitenformular.h"
 #include "kalvo2001/ui/seitenformulare_daten.h"
 #include "platform/core/directories.h"
@@ -34,6 +35,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unistd.h>
@@ -50,6 +52,14 @@ std::int32_t StNrAntwort(char* nummer, char* finanzamt, char* anzeige, std::int3
     std::strcpy(finanzamt, "2181");
     std::strcpy(anzeige, "181/815/08150");
     return 0;
+}
+
+// The dialog of the transmission module as the user answers it: OK (the tax number above) or Esc.
+int dialogAufrufe = 0;
+std::int32_t dialogCode = 0;
+std::int32_t DialogMitOkOderEsc(char* erster, char* zweiter, char* dritter, std::int32_t aktion) {
+    ++dialogAufrufe;
+    return dialogCode == 0 ? StNrAntwort(erster, zweiter, dritter, aktion) : dialogCode;
 }
 
 // The country dialog, answering with one country.
@@ -74,9 +84,12 @@ protected:
         platform::setUserDirectoryOverride(std::nullopt);
     }
 
-    void Starten(const QStringList& argumente) {
+    // `eigeneGroesse`: the window keeps the size it gives itself.
+    void Starten(const QStringList& argumente, bool eigeneGroesse = false) {
         fenster = std::make_unique<TKalvoAppForm>(dienste, module, argumente);
-        fenster->resize(1100, 800);
+        if (!eigeneGroesse) {
+            fenster->resize(1100, 800);
+        }
         fenster->show();
         fenster->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
@@ -439,6 +452,50 @@ TEST_F(Hauptfenster, TheTaxNumberFromTheDialogIsKeptWhenTheFieldIsLeft) {
     EXPECT_EQ(QApplication::focusWidget(), Feld<TKalvoEingabe>(kMantelbogen, 0, "_1010000601"));
 }
 
+// A field that opens the transmission module's dialog when the focus enters it lets the focus go
+// on the way it came: forwards past the tax number (as always), backwards to the field before the
+// tax office, so that Shift+Tab reaches the row above. The same for a child's country.
+TEST_F(Hauptfenster, AfterTheDialogOfAFieldTheFocusGoesOnTheWayItCame) {
+    Beenden();
+    module.VarnekDialog = &DialogMitOkOderEsc;
+    Starten({QStringLiteral("kalvo2001")});
+    struct Fall {
+        const char* name;
+        int formular;
+        const char* start;
+        Qt::Key taste;
+        int tasten;
+        const char* ziel;
+    };
+    const Fall faelle[] = {
+        {"Tab into the tax office", kMantelbogen, "_1010000301", Qt::Key_Tab, 1, "_1010000601"},
+        {"Shift+Tab into the tax number", kMantelbogen, "_1010000601", Qt::Key_Backtab, 1, "_1010000301"},
+        // From the first field of Code 002 back over the second row of Code 000 and on above it.
+        {"Shift+Tab from Code 002", kMantelbogen, "_1010020101", Qt::Key_Backtab, 5, "_1010000201"},
+        {"Tab into a child's country", kAnlageKinder, "_1050010301", Qt::Key_Tab, 1, "_2050010101"},
+        {"Shift+Tab into a child's country", kAnlageKinder, "_1050010601", Qt::Key_Backtab, 1, "_1050010301"},
+    };
+    for (const std::int32_t code : {0, kCodeAbbruch}) {
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(std::string(fall.name) + (code == 0 ? ", OK" : ", Esc"));
+            dialogCode = code;
+            dialogAufrufe = 0;
+            fenster->FormularWechsel(fall.formular, 0, 0);
+            auto* start = Feld<QWidget>(fall.formular, 0, fall.start);
+            ASSERT_NE(start, nullptr);
+            start->setFocus(Qt::MouseFocusReason);
+            for (int i = 0; i < fall.tasten; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), fall.taste);
+                QApplication::processEvents();
+            }
+            EXPECT_EQ(dialogAufrufe, 1);
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), fall.ziel);
+        }
+    }
+    EXPECT_TRUE(dienste.messages.empty()) << dienste.texts().front();
+}
+
 TEST_F(Hauptfenster, ACountryFieldTakesItsValueFromTheDialogOnClickOrKey) {
     Beenden();
     module.VarnekDialog = &LandAntwort;
@@ -669,6 +726,71 @@ TEST_F(Hauptfenster, DesignerKeysOnlyWithTheSwitch) {
     EXPECT_EQ(feld->BorderColor(), QColor(Qt::white));
     EXPECT_TRUE(feld->toolTip().isEmpty());
     EXPECT_TRUE(feld->Text().empty()); // the keys never reach the field
+}
+
+// Choosing an error leaves its field where the user sees it: inside the visible part of the page,
+// above the error panel, at the window's own size. Also when the page of the error must be shown
+// first, and with the panel made higher by many entries.
+TEST_F(Hauptfenster, TheFieldOfAChosenErrorIsScrolledIntoView) {
+    Beenden();
+    Starten({QStringLiteral("kalvo2001")}, true);
+    struct Fall {
+        const char* name;
+        std::function<void()> pruefen;
+        const char* meldung;
+        int formular;
+        int seite;
+        const char* feld;
+    };
+    const Fall faelle[] = {
+        {"the check of a new project", [this] { fenster->Leisten()[aktion::Plausi]->trigger(); },
+         "Konto-Nummer fehlt!", kMantelbogen, 0, "_1010140101"},
+        {"an entry at the foot of another page",
+         [this] {
+             fenster->GetFehlerAnzeige().BereichFehler(kAnlageV, 0, 1, {"1070600101", kEnde}, "unten");
+             fenster->GetFehlerAnzeige().Anzeigen();
+         },
+         "unten", kAnlageV, 1, "_1070600101"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        fenster->GetFehlerAnzeige().Loeschen();
+        fenster->FormularWechsel(kMantelbogen, 0, 0);
+        QApplication::processEvents();
+        fall.pruefen();
+        QApplication::processEvents();
+        ASSERT_TRUE(fenster->GetFehlerPanel().PanelSichtbar());
+        QTreeWidget* liste = fenster->HinweisListe();
+        QTreeWidgetItem* zeile = nullptr;
+        for (int i = 0; i < liste->topLevelItemCount(); ++i) {
+            if (liste->topLevelItem(i)->text(1) == QString::fromUtf8(fall.meldung)) {
+                zeile = liste->topLevelItem(i);
+            }
+        }
+        ASSERT_NE(zeile, nullptr);
+        // Chosen while another page is shown, the page of the error is made anew.
+        fenster->FormularWechsel(kMantelbogen, 0, 0);
+        QApplication::processEvents();
+        liste->scrollToItem(zeile);
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          liste->visualItemRect(zeile).center());
+        QApplication::processEvents();
+
+        auto* feld = Feld<TKalvoEingabe>(fall.formular, fall.seite, fall.feld);
+        ASSERT_NE(feld, nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), feld);
+        TKalvoFormular* container = fenster->AktiverContainer();
+        ASSERT_EQ(container, Container(fall.formular, fall.seite));
+        const QRect platz(feld->mapTo(container->viewport(), QPoint(0, 0)), feld->size());
+        EXPECT_TRUE(container->viewport()->rect().contains(platz))
+            << "field at " << platz.y() << ".." << platz.bottom() << ", visible 0.."
+            << container->viewport()->height();
+        // The page reaches down to the panel, not behind it.
+        const QPoint seitenUnten =
+            container->viewport()->mapTo(fenster.get(), container->viewport()->rect().bottomLeft());
+        const QPoint panelOben = fenster->HinweisListe()->mapTo(fenster.get(), QPoint(0, 0));
+        EXPECT_LT(seitenUnten.y(), panelOben.y());
+    }
 }
 
 TEST_F(Hauptfenster, ErrorPanelCloseButtonHidesIt) {

@@ -207,6 +207,41 @@ TEST(SeitenLayout, SampledPlaces) {
     }
 }
 
+// The second part of a pair (the cents of an amount, the end of a period, the place after the
+// postcode) stands on the row of its first part, right beside it, as on the printed form: a reader
+// (and the Tab key) meets the two one after the other.
+TEST(SeitenLayout, TheSecondPartOfAPairStandsBesideItsFirst) {
+    int paare = 0;
+    for (const auto& s : Seitenformulare()) {
+        SCOPED_TRACE(s.klasse);
+        const SeitenLayout layout = LayoutBerechnen(s);
+        const std::vector<std::size_t> folge = Lesereihenfolge(layout.komponenten);
+        for (std::size_t i = 0; i < s.komponenten.size(); ++i) {
+            const std::string& name = s.komponenten[i].name;
+            const std::string zehn = ZehnStellen(name);
+            if (zehn.empty() || zehn.substr(8) != "12") {
+                continue;
+            }
+            const std::string partnerName = name.substr(0, name.size() - 2) + "11";
+            const auto partner =
+                std::find_if(s.komponenten.begin(), s.komponenten.end(),
+                             [&](const KomponentenBeschreibung& k) { return k.name == partnerName; });
+            ASSERT_NE(partner, s.komponenten.end()) << name;
+            const std::size_t j = static_cast<std::size_t>(partner - s.komponenten.begin());
+            const Rechteck& zweiter = layout.komponenten[i];
+            const Rechteck& erster = layout.komponenten[j];
+            EXPECT_EQ(zweiter.y, erster.y) << name;
+            EXPECT_GT(zweiter.x, erster.x + erster.breite) << name;
+            const auto stelle = std::find(folge.begin(), folge.end(), j);
+            ASSERT_NE(stelle, folge.end());
+            ASSERT_NE(stelle + 1, folge.end()) << name;
+            EXPECT_EQ(*(stelle + 1), i) << name << " does not follow " << partnerName;
+            ++paare;
+        }
+    }
+    EXPECT_GT(paare, 0);
+}
+
 TEST(Lesereihenfolge, RowByRowFromTheTopLeftToRightWithinARow) {
     struct Fall {
         const char* name;

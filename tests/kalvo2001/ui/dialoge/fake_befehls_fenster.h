@@ -24,7 +24,7 @@ public:
     void SetPasswort(const std::string& neu) override { passwort = neu; }
     void FeldFehlerLoeschen() override { feldFehler = false; }
     void FokusEntfernen() override { protokoll.push_back("Fokus"); }
-    void AktivesFeldSpeichern() override { FakeSchnittstellenFenster::AktivesFeldSpeichern(); }
+    bool AktivesFeldSpeichern() override { return FakeSchnittstellenFenster::AktivesFeldSpeichern(); }
     bool SeitePruefen() override { return FakeSchnittstellenFenster::SeitePruefen(); }
     void AlleFormulareFuellen() override { protokoll.push_back("AlleFuellen"); }
     kalvo::GezeigteSeitePosition GezeigteSeite() const override { return gezeigt; }

@@ -427,6 +427,33 @@ TEST(TdlgFormularAuswahl, AnExemplarWithEntriesGoesOnlyAfterTheQuestion) {
     }
 }
 
+// Each road of the dialog that removes stores the entry being typed in the main window first; when
+// that entry fails its field check, nothing is removed (as the main window's page gate keeps it).
+TEST(TdlgFormularAuswahl, RemovingStoresTheEntryBeingTypedFirstAndAFailedFieldCheckStopsIt) {
+    for (const EntfernenWeg& weg : kEntfernenWege) {
+        SCOPED_TRACE(weg.name);
+        FakeBefehlsFenster fenster;
+        fenster.projekt.Neu();
+        fenster.projekt.FormularSeiteVorhandenUndErzeugen(kalvo::kAnlageKAP, 0, 0);
+        kalvo::TdlgFormularAuswahl dialog(fenster, fenster);
+        dialog.show();
+        QTreeWidget& verwendet = *dialog.trvFormularAuswahl();
+
+        fenster.feldGut = false;
+        verwendet.setCurrentItem(Knoten(verwendet, "Anlage KAP"));
+        weg.entfernen(dialog);
+        EXPECT_EQ(fenster.feldGespeichert, 1);
+        EXPECT_EQ(fenster.projekt.LetztesExemplar(kalvo::kAnlageKAP), 0);
+
+        fenster.feldGut = true;
+        verwendet.setCurrentItem(Knoten(verwendet, "Anlage KAP"));
+        weg.entfernen(dialog);
+        EXPECT_EQ(fenster.feldGespeichert, 2);
+        EXPECT_EQ(fenster.projekt.LetztesExemplar(kalvo::kAnlageKAP), -1);
+        EXPECT_EQ(fenster.seitenPruefungen, 0);
+    }
+}
+
 // The main window as the dialog sees it, with the program's own message boxes.
 class FensterMitQtBoxen : public FakeBefehlsFenster {
 public:

@@ -21,7 +21,10 @@ public:
         ++seitenPruefungen;
         return seiteGut;
     }
-    void AktivesFeldSpeichern() override { ++feldGespeichert; }
+    bool AktivesFeldSpeichern() override {
+        ++feldGespeichert;
+        return feldGut;
+    }
     std::filesystem::path Programmverzeichnis() const override { return programmverzeichnis; }
     void UpdateDialogZeigen() override { ++updateDialoge; }
     void Schliessen() override { ++geschlossen; }
@@ -59,6 +62,7 @@ public:
     kalvo::TKalvoPlausi plausi{*this};
     kalvo::Berechnung berechnung{projekt, *this};
     bool seiteGut = true;
+    bool feldGut = true;
     int seitenPruefungen = 0;
     int feldGespeichert = 0;
     int updateDialoge = 0;
