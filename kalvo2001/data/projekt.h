@@ -30,6 +30,9 @@ public:
     // Page 0 of every exemplar up to `exemplar`: exemplars run without gaps and each has its page 0.
     void ExemplareBisErzeugen(int formular, int exemplar);
     bool FormularSeiteHatInhalt(int formular, int exemplar, int seite);
+    // Whether the exemplar has entries: a page with a non-empty field that is no "_x" field. Only
+    // such exemplars reach a file and the outside modules, and only they are counted by the Anlage
+    // boxes of the Mantelbogen.
     bool FormularHatInhalt(int formular, int exemplar);
     int LetzteSeite(int formular, int exemplar) const;
     int LetztesExemplar(int formular) const;

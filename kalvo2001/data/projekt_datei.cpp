@@ -95,13 +95,13 @@ void Projekt::Speichern(std::string& ausgabe) {
         const int formular = seiten_[i]->GetFormularId();
         const int exemplar = seiten_[i]->GetExemplar();
         std::size_t ende = i;
-        bool hatInhalt = false;
-        for (; ende < seiten_.size() && seiten_[ende]->GetFormularId() == formular &&
-               seiten_[ende]->GetExemplar() == exemplar;
-             ++ende) {
-            hatInhalt = seiten_[ende]->HatInhalt() || hatInhalt;
+        while (ende < seiten_.size() && seiten_[ende]->GetFormularId() == formular &&
+               seiten_[ende]->GetExemplar() == exemplar) {
+            ++ende;
         }
-        if (hatInhalt) {
+        // An exemplar without entries is not written: the same rule by which the Mantelbogen
+        // counts the exemplars of its Anlage boxes.
+        if (FormularHatInhalt(formular, exemplar)) {
             ausgabe +=
                 "[Vordruck]\nName=" + define_.GetName(formular) + "\nFach=" + std::to_string(exemplar) + "\n";
             for (std::size_t s = i; s < ende; ++s) {

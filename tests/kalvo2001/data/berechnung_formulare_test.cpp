@@ -627,7 +627,11 @@ TEST_F(BerechnungProjekt, MantelbogenBoxesFollowAddedAndRemovedExemplars) {
     EXPECT_EQ(Inhalt(kMantelbogen, 0, 1, "1010360101"), "1");
     EXPECT_EQ(Inhalt(kMantelbogen, 0, 1, "1010360201"), "1");
 
+    // An exemplar counts once it has entries, as the file then holds it.
     projekt.FormularSeiteVorhandenUndErzeugen(kAnlageV, 1, 0);
+    berechnung.Berechne(kMantelbogen, 0, 1);
+    EXPECT_EQ(Inhalt(kMantelbogen, 0, 1, "1010360201"), "1");
+    Setzen(kAnlageV, 1, 1, "1070340201", "50");
     berechnung.Berechne(kMantelbogen, 0, 1);
     EXPECT_EQ(Inhalt(kMantelbogen, 0, 1, "1010360201"), "2");
 
@@ -828,8 +832,10 @@ TEST_F(BerechnungProjekt, TheWholeDeclarationGivesNoContentToExemplarsWithoutIt)
     }
     EXPECT_EQ(Inhalt(kAnlageVL, 0, 0, "1020230501"), "");
     EXPECT_EQ(Inhalt(kAnlageV, 0, 0, "_xV_M______N"), "");
-    // The boxes count them all the same, as the page shows them.
-    EXPECT_EQ(Inhalt(kMantelbogen, 0, 1, "1010360201"), "1");
+    // Nor do the boxes count them: the file will not hold them.
+    EXPECT_EQ(Inhalt(kMantelbogen, 0, 1, "1010330101"), "");
+    EXPECT_EQ(Inhalt(kMantelbogen, 0, 1, "1010360101"), "");
+    EXPECT_EQ(Inhalt(kMantelbogen, 0, 1, "1010360201"), "");
 }
 
 TEST_F(BerechnungProjekt, TheWholeDeclarationCreatesNoPageForEmptyResults) {

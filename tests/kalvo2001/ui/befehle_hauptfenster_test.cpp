@@ -392,13 +392,15 @@ std::map<std::string, int> Bilder(const QTreeWidget* baum) {
 
 // The form selection, opened from the menu or as the command, leaves the Anlage boxes of
 // Mantelbogen page 1 following the forms it left, and the overview showing what that made of the
-// Mantelbogen's entries.
+// Mantelbogen's entries. The boxes count the exemplars with entries, which alone reach the file.
 TEST_F(Befehlsfenster, AfterTheFormSelectionTheAnlageBoxesAndTheImagesFollowTheForms) {
-    const auto imDialog = [this](const char* knopf, const char* baumName, const char* text) {
+    const auto imDialog = [this](const char* knopf, const char* baumName, std::vector<const char*> texte) {
         folge.Dann(QStringLiteral("dlgFormularAuswahl"), [=](QWidget* dialog) {
             auto* baum = dialog->findChild<QTreeWidget*>(QString::fromUtf8(baumName));
-            baum->setCurrentItem(Knoten(baum, text));
-            dialog->findChild<QPushButton*>(QString::fromUtf8(knopf))->click();
+            for (const char* text : texte) {
+                baum->setCurrentItem(Knoten(baum, text));
+                dialog->findChild<QPushButton*>(QString::fromUtf8(knopf))->click();
+            }
             dialog->findChild<QPushButton*>(QStringLiteral("btnSchliessen"))->click();
         });
     };
@@ -409,15 +411,21 @@ TEST_F(Befehlsfenster, AfterTheFormSelectionTheAnlageBoxesAndTheImagesFollowTheF
         [this] { Ausloesen(aktion::actFormularAuswahlDialog); }};
     for (const auto& oeffne : oeffnen) {
         ASSERT_EQ(mantelbogen(), kBildLeer);
-        imDialog("btnHinzufuegen", "trvFormularWeitere", "Anlage V");
+        // An Anlage V with entries whose box page 1 has not counted yet, and an Anlage KAP added
+        // and left empty, which no file will hold.
+        projekt.SetFeldInhalt(kAnlageV, 0, 0, "1070020101", "Haus");
+        imDialog("btnHinzufuegen", "trvFormularWeitere", {"Anlage KAP"});
         oeffne();
         EXPECT_EQ(projekt.GetFeldInhalt(kMantelbogen, 0, 1, "1010360101"), "1");
+        EXPECT_EQ(projekt.GetFeldInhalt(kMantelbogen, 0, 1, "1010310101"), "");
         EXPECT_EQ(mantelbogen(), kBildMitInhalt);
 
-        imDialog("btnEntfernen", "trvFormularAuswahl", "Anlage V");
+        dienste.queueAnswer(Answer::Yes); // the Anlage V holds entries: deleted all the same
+        imDialog("btnEntfernen", "trvFormularAuswahl", {"Anlage V", "Anlage KAP"});
         oeffne();
         EXPECT_EQ(projekt.GetFeldInhalt(kMantelbogen, 0, 1, "1010360101"), "");
         EXPECT_EQ(mantelbogen(), kBildLeer);
+        dienste.messages.clear();
     }
 }
 
