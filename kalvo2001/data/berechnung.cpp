@@ -360,6 +360,8 @@ void Berechnung::KopfGeburtsdatumEhefrau(const std::string& ziel) {
     Schreiben(ziel, LeseMantelbogen("1010100101"));
 }
 
+// With the postcode or the place missing the blank between them stands at an end, where the
+// project, as a file, keeps none (`Projekt::SetFeldInhalt`).
 void Berechnung::KopfAnschrift(const std::string& zielStrasse, const std::string& zielOrt) {
     Schreiben(zielStrasse, LeseMantelbogen("1010050101"));
     Schreiben(zielOrt, LeseMantelbogen("1010060101") + " " + LeseMantelbogen("1010060201"));

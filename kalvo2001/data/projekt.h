@@ -39,6 +39,8 @@ public:
 
     std::string GetFeldInhalt(int formular, int exemplar, int seite, const std::string& id);
     std::string GetFeldInhaltOhneErzeugen(int formular, int exemplar, int seite, const std::string& id);
+    // Stores the content as a project file keeps it (`FeldInhaltWieInDatei`); a change clears the
+    // saved flag.
     void SetFeldInhalt(int formular, int exemplar, int seite, const std::string& id,
                        const std::string& inhalt);
     void par_FeldFormat(int formular, int exemplar, int seite, const std::string& id, int format);
