@@ -793,6 +793,15 @@ const std::vector<VeralteterFall>& VeralteteFaelle() {
              Eintragen(p, b, {kAnlageV, 0, 0, "1070020101", "100"});
          },
          {{kMantelbogen, 0, 1, "1010360101", "1"}, {kMantelbogen, 0, 1, "1010360201", "1"}}},
+        {"V line 16 takes a page-1 total that only the file holds",
+         [](Projekt& p, Berechnung&) {
+             // Read from a file: neither page calculated, line 15 not yet copied.
+             p.SetFeldInhalt(kAnlageV, 0, 0, "1070020301", "8700");
+             p.SetFeldInhalt(kAnlageV, 0, 1, "1070340201", "3900");
+         },
+         {{kAnlageV, 0, 1, "1070570101", "3900"},
+          {kAnlageV, 0, 0, "1070150101", "3900"},
+          {kAnlageV, 0, 0, "1070160101", "4800"}}},
         {"A total read from a file out of date with its own page",
          [](Projekt& p, Berechnung&) {
              p.SetFeldInhalt(kAnlageKAP, 0, 0, "1030040101", "100");
