@@ -19,7 +19,6 @@ void LeerHinzufuegen(Projekt& projekt, Berechnung& berechnung, int formular, int
 void VollstaendigMitLeerenAnlagen(Projekt& projekt, Berechnung& berechnung, OpenSave&) {
     Eintragen(projekt, VollstaendigePersonendaten());
     // Three Anlagen V, the second left empty.
-    projekt.ExemplareBisErzeugen(kAnlageV, 2);
     Eintragen(projekt, {{kAnlageNEhefrau, 0, 0, "5020000201", "4"},
                         {kAnlageV, 0, 0, "1070020101", "1000"},
                         {kAnlageV, 2, 1, "1070340201", "3900"}});
@@ -92,6 +91,7 @@ const std::vector<Eintrag>& VollstaendigePersonendaten() {
 
 void Eintragen(Projekt& projekt, const std::vector<Eintrag>& eintraege) {
     for (const Eintrag& e : eintraege) {
+        projekt.ExemplareBisErzeugen(e.formular, e.exemplar);
         projekt.SetFeldInhalt(e.formular, e.exemplar, e.seite, e.id, e.inhalt);
     }
 }

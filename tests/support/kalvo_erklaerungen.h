@@ -29,7 +29,8 @@ const std::vector<Eintrag>& JedeFormularartAusgefuellt();
 // KAP" and "no Anlage SO" ticked, so that a check or hand-over reaches the outside library.
 const std::vector<Eintrag>& VollstaendigePersonendaten();
 
-// Stores the entries as the loader does, without a calculation run.
+// Stores the entries as the file reader does, without a calculation run: page 0 of the exemplar
+// and of those before it first, so that exemplars run without gaps and each has its page 0.
 void Eintragen(kalvo::Projekt& projekt, const std::vector<Eintrag>& eintraege);
 
 // A declaration as a user leaves it before saving: entries, pages shown (a calculation run on

@@ -17,6 +17,7 @@
 #include "platform/core/directories.h"
 #include "platform/core/safe_file.h"
 #include "tests/kalvo2001/ui/dialog_folge.h"
+#include "tests/support/kalvo_erklaerungen.h"
 #include "tests/support/recording_services.h"
 #include "tests/support/temp_dir.h"
 
@@ -532,6 +533,75 @@ TEST_F(Befehlsfenster, AFailedSaveKeepsTheProjectUnsavedAndTheWindowOpen) {
     EXPECT_TRUE(fenster->close());
     EXPECT_TRUE(fenster->GetProjekt().GetGespeichert());
     EXPECT_NE(testing_support::readBytes(datei), vorher);
+}
+
+// Saving while the second Anlage V is shown keeps that exemplar on the page: the next entry goes
+// into it, not into the first.
+TEST_F(Befehlsfenster, ASaveKeepsTheShownExemplarAndTheNextEntryGoesIntoIt) {
+    Projekt& projekt = fenster->GetProjekt();
+    projekt.ExemplareBisErzeugen(kAnlageV, 1);
+    projekt.SetFeldInhalt(kAnlageV, 0, 0, "1070020101", "1000");
+    projekt.SetFeldInhalt(kAnlageV, 1, 0, "1070020101", "2000");
+    fenster->FormularUebersichtAktualisieren();
+    QTreeWidget* verwendet = fenster->Uebersicht().Verwendet();
+    verwendet->setCurrentItem(Knoten(verwendet, "Anlage V (2)"));
+    ASSERT_EQ(Gezeigt().formular, kAnlageV);
+    ASSERT_EQ(Gezeigt().exemplar, 1);
+
+    folge.Dann(QStringLiteral("Dateidialog"), Datei(daten.file("vermietung.01")))
+        .Abbrechen(QStringLiteral("dlgPassworteingabe"));
+    Ausloesen(aktion::FileSave);
+    ASSERT_TRUE(projekt.GetGespeichert());
+    EXPECT_EQ(Gezeigt().formular, kAnlageV);
+    EXPECT_EQ(Gezeigt().exemplar, 1);
+    auto* zeile2 = qobject_cast<TKalvoEingabe*>(
+        fenster->Seitenformular(kAnlageV, 0)->Komponente(QStringLiteral("_1070020101")));
+    ASSERT_NE(zeile2, nullptr);
+    EXPECT_EQ(zeile2->Text(), "2000");
+
+    fenster->activateWindow(); // the file dialog had the focus
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    Eingeben(kAnlageV, 0, "_1070020301", "300");
+    EXPECT_EQ(projekt.GetFeldInhalt(kAnlageV, 1, 0, "1070020301"), "300");
+    EXPECT_EQ(projekt.GetFeldInhalt(kAnlageV, 0, 0, "1070020301"), "");
+}
+
+// A declaration that the program saved, opened again unchanged, stays as it is through the check,
+// the preview and the save: the same bytes, the saved flag still set, no question on closing.
+TEST_F(Befehlsfenster, ASavedDeclarationStaysUnchangedThroughCheckPreviewAndSave) {
+    int nummer = 0;
+    for (const auto& erklaerung :
+         testing_support::TestErklaerungen(fs::path(FIXTURES_DIR) / "vorjahr_klartext.00",
+                                           fs::path(FIXTURES_DIR) / "leere_anlagen_angekreuzt.01")) {
+        SCOPED_TRACE(erklaerung.name);
+        const fs::path datei = daten.file("erklaerung" + std::to_string(++nummer) + ".01");
+        erklaerung.aufbauen(fenster->GetProjekt(), fenster->GetBerechnung(), fenster->GetOpenSave());
+        fenster->FormularUebersichtAktualisieren();
+        fenster->AlleFormulareFuellen();
+        folge.Dann(QStringLiteral("Dateidialog"), Datei(datei))
+            .Abbrechen(QStringLiteral("dlgPassworteingabe"));
+        Ausloesen(aktion::FileSaveAs);
+        ASSERT_TRUE(fenster->GetProjekt().GetGespeichert());
+        const std::string gespeichert = testing_support::readBytes(datei);
+
+        folge.Dann(QStringLiteral("Dateidialog"), Datei(datei));
+        Ausloesen(aktion::FileOpen1);
+        ASSERT_TRUE(folge.Fertig());
+        EXPECT_TRUE(fenster->GetProjekt().GetGespeichert());
+        Skript("REKON2001=0");
+        for (std::string_view befehl : {aktion::Plausi, aktion::Druckvorschau, aktion::FileSave}) {
+            Ausloesen(befehl);
+            EXPECT_TRUE(fenster->GetProjekt().GetGespeichert()) << "after " << befehl;
+        }
+        EXPECT_EQ(testing_support::readBytes(datei), gespeichert);
+
+        dienste.messages.clear();
+        EXPECT_TRUE(fenster->close());
+        const std::vector<std::string> texte = dienste.texts();
+        EXPECT_EQ(std::count(texte.begin(), texte.end(), "Wollen Sie das aktuelle Projekt speichern?"), 0);
+        fenster.reset();
+        Starten();
+    }
 }
 
 TEST_F(Befehlsfenster, ViewHelpInfoPasswordAndUpdateCommands) {
