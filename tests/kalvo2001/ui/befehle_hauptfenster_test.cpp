@@ -168,22 +168,7 @@ protected:
 
     // What the whole-declaration check asks for, so that a run reaches the library.
     void VollstaendigeErklaerung() {
-        const char* felder[][2] = {
-            {"1010000101", "1"},           {"1010000401", "Finanzamt Musterstadt"},
-            {"1010000501", "2181508150"},  {"_1010000501", "181/815/08150"},
-            {"1010020101", "Muster"},      {"1010030101", "Erika"},
-            {"1010040101", "01011970"},    {"1010040201", "EV"},
-            {"1010050101", "Hauptstr. 1"}, {"1010060101", "12345"},
-            {"1010060201", "Musterstadt"}, {"1010140101", "1234567"},
-            {"1010140201", "10010010"},    {"1010150101", "Musterbank"},
-        };
-        Projekt& projekt = fenster->GetProjekt();
-        for (const auto& feld : felder) {
-            projekt.SetFeldInhalt(kMantelbogen, 0, 0, feld[0], feld[1]);
-        }
-        // No Anlage KAP or SO: the boxes of the Anlagen follow the exemplars, the user ticks "none".
-        projekt.SetFeldInhalt(kMantelbogen, 0, 1, "1010310201", "1");
-        projekt.SetFeldInhalt(kMantelbogen, 0, 1, "1010320201", "1");
+        testing_support::Eintragen(fenster->GetProjekt(), testing_support::VollstaendigePersonendaten());
         fenster->AlleFormulareFuellen();
     }
 
@@ -570,6 +555,7 @@ TEST_F(Befehlsfenster, ASaveKeepsTheShownExemplarAndTheNextEntryGoesIntoIt) {
 // the preview and the save: the same bytes, the saved flag still set, no question on closing.
 TEST_F(Befehlsfenster, ASavedDeclarationStaysUnchangedThroughCheckPreviewAndSave) {
     int nummer = 0;
+    int bisZurBibliothek = 0;
     for (const auto& erklaerung :
          testing_support::TestErklaerungen(fs::path(FIXTURES_DIR) / "vorjahr_klartext.00",
                                            fs::path(FIXTURES_DIR) / "leere_anlagen_angekreuzt.01")) {
@@ -589,10 +575,15 @@ TEST_F(Befehlsfenster, ASavedDeclarationStaysUnchangedThroughCheckPreviewAndSave
         ASSERT_TRUE(folge.Fertig());
         EXPECT_TRUE(fenster->GetProjekt().GetGespeichert());
         Skript("REKON2001=0");
+        dienste.messages.clear();
         for (std::string_view befehl : {aktion::Plausi, aktion::Druckvorschau, aktion::FileSave}) {
             Ausloesen(befehl);
             EXPECT_TRUE(fenster->GetProjekt().GetGespeichert()) << "after " << befehl;
         }
+        const std::vector<std::string> meldungen = dienste.texts();
+        bisZurBibliothek +=
+            static_cast<int>(std::count(meldungen.begin(), meldungen.end(),
+                                        "Die Plausibilitätsprüfung wurde erfolgreich abgeschlossen."));
         EXPECT_EQ(testing_support::readBytes(datei), gespeichert);
 
         dienste.messages.clear();
@@ -602,6 +593,8 @@ TEST_F(Befehlsfenster, ASavedDeclarationStaysUnchangedThroughCheckPreviewAndSave
         fenster.reset();
         Starten();
     }
+    // The complete declaration passed the checks and went to the library.
+    EXPECT_GE(bisZurBibliothek, 1);
 }
 
 TEST_F(Befehlsfenster, ViewHelpInfoPasswordAndUpdateCommands) {
