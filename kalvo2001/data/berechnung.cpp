@@ -29,11 +29,15 @@ std::int64_t Abgeschnitten(Breit zaehler, std::int64_t nenner) {
     return static_cast<std::int64_t>(zaehler / nenner);
 }
 
-// Mantelbogen page 1 counts the exemplars of the project and Anlage Kinder page 1 marks the child
+// Mantelbogen page 1 counts the exemplars with entries and Anlage Kinder page 1 marks the child
 // pages with content; both change while the page is not shown (the take-over adds exemplars). They
 // are calculated also before they exist, and come into being only for a ticked box or a mark.
-bool SammeltAndereSeiten(int formular, int seite) {
-    return (formular == kMantelbogen || formular == kAnlageKinder) && seite == 1;
+bool ZaehltExemplare(int formular, int seite) {
+    return formular == kMantelbogen && seite == 1;
+}
+
+bool MarkiertKinderSeiten(int formular, int seite) {
+    return formular == kAnlageKinder && seite == 1;
 }
 
 std::string Text(std::int64_t wert) {
@@ -103,6 +107,8 @@ void Berechnung::SeiteRechnen(int formular, int exemplar, int seite) {
 // Anlage V line 15 from page 1, the Anlage Kinder marks from the child pages, the Mantelbogen boxes
 // from the exemplars), which may have changed since. Exemplars without content reach no file and no
 // module: they are left as they are, so that no run gives them content the user never entered.
+// Mantelbogen page 1 comes last: it counts the exemplars that have entries as the runs before it
+// leave them, which are the exemplars the file then holds.
 void Berechnung::ErklaerungBerechnen() {
     for (int formular = 0; formular < kAnzahlFormulare; ++formular) {
         const int letztesExemplar = projekt_.LetztesExemplar(formular);
@@ -112,6 +118,7 @@ void Berechnung::ErklaerungBerechnen() {
             }
         }
     }
+    SeiteRechnen(kMantelbogen, 0, 1);
     // Each shown page with its own exemplar: a run's refill would show its exemplar instead.
     for (const SeitenContainer& container : hauptfenster_.GezeigteSeiten()) {
         hauptfenster_.FormularFelderFuellen(container.formular, container.exemplar, container.seite);
@@ -122,8 +129,11 @@ void Berechnung::ErklaerungBerechnen() {
 // exemplar (page 1 of Anlage V writes line 15 of page 0), never of a higher one.
 void Berechnung::ExemplarRechnen(int formular, int exemplar) {
     for (int seite = projekt_.GetDefine().GetLetzteSeite(formular); seite >= 0; --seite) {
+        if (ZaehltExemplare(formular, seite)) {
+            continue; // after every other page, by `ErklaerungBerechnen`
+        }
         if (projekt_.FormularSeiteVorhanden(formular, exemplar, seite) ||
-            SammeltAndereSeiten(formular, seite)) {
+            MarkiertKinderSeiten(formular, seite)) {
             SeiteRechnen(formular, exemplar, seite);
         }
     }
@@ -350,6 +360,8 @@ void Berechnung::KopfGeburtsdatumEhefrau(const std::string& ziel) {
     Schreiben(ziel, LeseMantelbogen("1010100101"));
 }
 
+// With the postcode or the place missing the blank between them stands at an end, where the
+// project, as a file, keeps none (`Projekt::SetFeldInhalt`).
 void Berechnung::KopfAnschrift(const std::string& zielStrasse, const std::string& zielOrt) {
     Schreiben(zielStrasse, LeseMantelbogen("1010050101"));
     Schreiben(zielOrt, LeseMantelbogen("1010060101") + " " + LeseMantelbogen("1010060201"));

@@ -86,6 +86,8 @@ private:
     void BerechneVA();
     void BerechneSt();
 
+    int ExemplareMitInhalt(int formular);
+
     // A run without the refill of its page.
     void SeiteRechnen(int formular, int exemplar, int seite);
     void ExemplarRechnen(int formular, int exemplar);

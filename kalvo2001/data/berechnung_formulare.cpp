@@ -25,12 +25,22 @@ void Berechnung::BerechneMantelbogen() {
     }
 }
 
+// The boxes count the exemplars that have entries: those alone reach the file and the outside
+// modules, an Anlage added and left empty does not.
+int Berechnung::ExemplareMitInhalt(int formular) {
+    int anzahl = 0;
+    for (int exemplar = 0; exemplar <= projekt_.LetztesExemplar(formular); ++exemplar) {
+        anzahl += projekt_.FormularHatInhalt(formular, exemplar) ? 1 : 0;
+    }
+    return anzahl;
+}
+
 void Berechnung::AnlagenAnkreuzen() {
     FeldInhalte felder;
     for (const AnlagenKreuz& kreuz : tabellen::MantelbogenKreuze()) {
         int anzahl = 0;
         for (int formular : kreuz.formulare) {
-            anzahl += projekt_.LetztesExemplar(formular) + 1;
+            anzahl += ExemplareMitInhalt(formular);
         }
         felder.emplace_back(kreuz.kreuz, anzahl > 0 ? "1" : "");
         if (!kreuz.anzahl.empty()) {

@@ -24,9 +24,23 @@ std::string MitLetztemZeichen(std::string id, char zeichen) {
     return id;
 }
 
-// A content never splits its line in the project file.
-std::string OhneZeilenumbruch(const std::string& inhalt) {
-    std::string result = inhalt;
+bool IstLeerOderSteuerzeichen(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u <= 0x20 || u == 0x7F;
+}
+
+} // namespace
+
+std::string FeldInhaltWieInDatei(std::string_view inhalt) {
+    std::size_t anfang = 0;
+    std::size_t ende = inhalt.size();
+    while (anfang < ende && IstLeerOderSteuerzeichen(inhalt[anfang])) {
+        ++anfang;
+    }
+    while (ende > anfang && IstLeerOderSteuerzeichen(inhalt[ende - 1])) {
+        --ende;
+    }
+    std::string result(inhalt.substr(anfang, ende - anfang));
     for (char& c : result) {
         if (c == '\r' || c == '\n') {
             c = ' ';
@@ -34,8 +48,6 @@ std::string OhneZeilenumbruch(const std::string& inhalt) {
     }
     return result;
 }
-
-} // namespace
 
 Formular::Formular(int formular, int exemplar, int seite, const Define& define, platform::Services& dienste)
     : formular_(formular), exemplar_(exemplar), seite_(seite), name_(define.GetName(formular)),
@@ -118,12 +130,13 @@ bool Formular::HatInhalt() {
 
 void Formular::Speichern(std::string& ausgabe, bool externeIds) const {
     for (const Feld& feld : felder_) {
-        if (feld.GetInhalt().empty()) {
+        const std::string inhalt = FeldInhaltWieInDatei(feld.GetInhalt());
+        if (inhalt.empty()) {
             continue;
         }
         ausgabe += externeIds ? ErmittleExterneFeldId(feld.GetId()) : feld.GetId();
         ausgabe += ' ';
-        ausgabe += OhneZeilenumbruch(feld.GetInhalt());
+        ausgabe += inhalt;
         ausgabe += '\n';
     }
 }

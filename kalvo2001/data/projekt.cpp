@@ -132,10 +132,13 @@ void Projekt::SetFeldInhalt(int formular, int exemplar, int seite, const std::st
     if (f == nullptr) {
         return;
     }
-    if (f->GetFeldInhalt(id) != inhalt) {
+    // Kept as a saved file gives it back: storing again what a reopened file holds, or what a
+    // calculation gave before, changes nothing.
+    const std::string gespeichert = FeldInhaltWieInDatei(inhalt);
+    if (f->GetFeldInhalt(id) != gespeichert) {
         gespeichert_ = false;
     }
-    f->SetFeldInhalt(id, inhalt);
+    f->SetFeldInhalt(id, gespeichert);
 }
 
 void Projekt::par_FeldFormat(int formular, int exemplar, int seite, const std::string& id, int format) {

@@ -30,12 +30,17 @@ public:
     // Page 0 of every exemplar up to `exemplar`: exemplars run without gaps and each has its page 0.
     void ExemplareBisErzeugen(int formular, int exemplar);
     bool FormularSeiteHatInhalt(int formular, int exemplar, int seite);
+    // Whether the exemplar has entries: a page with a non-empty field that is no "_x" field. Only
+    // such exemplars reach a file and the outside modules, and only they are counted by the Anlage
+    // boxes of the Mantelbogen.
     bool FormularHatInhalt(int formular, int exemplar);
     int LetzteSeite(int formular, int exemplar) const;
     int LetztesExemplar(int formular) const;
 
     std::string GetFeldInhalt(int formular, int exemplar, int seite, const std::string& id);
     std::string GetFeldInhaltOhneErzeugen(int formular, int exemplar, int seite, const std::string& id);
+    // Stores the content as a project file keeps it (`FeldInhaltWieInDatei`); a change clears the
+    // saved flag.
     void SetFeldInhalt(int formular, int exemplar, int seite, const std::string& id,
                        const std::string& inhalt);
     void par_FeldFormat(int formular, int exemplar, int seite, const std::string& id, int format);

@@ -19,23 +19,6 @@ bool BeginntMit(std::string_view text, std::string_view anfang) {
     return text.substr(0, anfang.size()) == anfang;
 }
 
-bool IstLeerOderSteuerzeichen(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return u <= 0x20 || u == 0x7F;
-}
-
-std::string OhneBlanksUndSteuerzeichen(std::string_view text) {
-    std::size_t anfang = 0;
-    std::size_t ende = text.size();
-    while (anfang < ende && IstLeerOderSteuerzeichen(text[anfang])) {
-        ++anfang;
-    }
-    while (ende > anfang && IstLeerOderSteuerzeichen(text[ende - 1])) {
-        --ende;
-    }
-    return std::string(text.substr(anfang, ende - anfang));
-}
-
 // A whole number, optionally between blanks; nothing when the text is not one.
 std::optional<std::int64_t> ZahlZwischenBlanks(std::string_view text) {
     return GanzeZahl(OhneBlanks(text));
@@ -54,9 +37,7 @@ std::pair<std::string, std::string> FeldZeile(const std::string& zeile) {
     }
     // A carriage return inside the line is read as the blank the writer makes of it, so the
     // content comes back alike after the next save.
-    std::string inhalt = zeile.substr(platform::utf8Offset(zeile, laenge));
-    std::replace(inhalt.begin(), inhalt.end(), '\r', ' ');
-    return {id, OhneBlanksUndSteuerzeichen(inhalt)};
+    return {id, FeldInhaltWieInDatei(std::string_view(zeile).substr(platform::utf8Offset(zeile, laenge)))};
 }
 
 bool IstZiffer(char c) {
@@ -95,13 +76,13 @@ void Projekt::Speichern(std::string& ausgabe) {
         const int formular = seiten_[i]->GetFormularId();
         const int exemplar = seiten_[i]->GetExemplar();
         std::size_t ende = i;
-        bool hatInhalt = false;
-        for (; ende < seiten_.size() && seiten_[ende]->GetFormularId() == formular &&
-               seiten_[ende]->GetExemplar() == exemplar;
-             ++ende) {
-            hatInhalt = seiten_[ende]->HatInhalt() || hatInhalt;
+        while (ende < seiten_.size() && seiten_[ende]->GetFormularId() == formular &&
+               seiten_[ende]->GetExemplar() == exemplar) {
+            ++ende;
         }
-        if (hatInhalt) {
+        // An exemplar without entries is not written: the same rule by which the Mantelbogen
+        // counts the exemplars of its Anlage boxes.
+        if (FormularHatInhalt(formular, exemplar)) {
             ausgabe +=
                 "[Vordruck]\nName=" + define_.GetName(formular) + "\nFach=" + std::to_string(exemplar) + "\n";
             for (std::size_t s = i; s < ende; ++s) {
@@ -165,7 +146,7 @@ bool Projekt::LadeAbschnitt(ZeilenLeser& leser) {
             gut = IstFormularArt(formular) && wert && *wert >= 0 && *wert <= define_.GetLetzteSeite(formular);
             seite = gut ? static_cast<int>(*wert) : -1;
         } else {
-            if (OhneBlanksUndSteuerzeichen(zeile).empty()) {
+            if (FeldInhaltWieInDatei(zeile).empty()) {
                 continue; // an empty line holds nothing
             }
             auto [id, inhalt] = FeldZeile(zeile);

@@ -1,16 +1,21 @@
 #include "kalvo2001/data/berechnung.h"
 
+#include "kalvo2001/data/open_save.h"
 #include "tests/support/fake_hauptfenster.h"
+#include "tests/support/kalvo_erklaerungen.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 
 using namespace kalvo;
 namespace tabellen = kalvo::berechnungstabellen;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -359,7 +364,7 @@ const Fall kVLFaelle[] = {
       {5, 0, 0, "1020230501", "Muster, Max"}, {5, 0, 0, "1020230601", "01021960"},
       {5, 0, 0, "1020230701", "Hauptstr. 1"}, {5, 0, 0, "1020230801", "12345 Musterstadt"}}},
     {"VL of the taxpayer without postcode and place", kAnlageVL, 0, 0, {M("1010020101", "Muster")},
-     {{5, 0, 0, "1020230801", " "}, {5, 0, 0, "1020230701", ""}, {5, 0, 0, "1020230501", "Muster, "}}},
+     {{5, 0, 0, "1020230801", ""}, {5, 0, 0, "1020230701", ""}, {5, 0, 0, "1020230501", "Muster,"}}},
     {"VL of the wife keeps her typed address", kAnlageVLEhefrau, 0, 0,
      {M("1010020101", "Muster"), M("1010080101", "Erika"), M("1010100101", "03041962"),
       M("1010050101", "Hauptstr. 1"), {6, 0, 0, "5020230701", "Nebenweg 2"}, {6, 0, 0, "5020230801", ""}},
@@ -627,7 +632,11 @@ TEST_F(BerechnungProjekt, MantelbogenBoxesFollowAddedAndRemovedExemplars) {
     EXPECT_EQ(Inhalt(kMantelbogen, 0, 1, "1010360101"), "1");
     EXPECT_EQ(Inhalt(kMantelbogen, 0, 1, "1010360201"), "1");
 
+    // An exemplar counts once it has entries, as the file then holds it.
     projekt.FormularSeiteVorhandenUndErzeugen(kAnlageV, 1, 0);
+    berechnung.Berechne(kMantelbogen, 0, 1);
+    EXPECT_EQ(Inhalt(kMantelbogen, 0, 1, "1010360201"), "1");
+    Setzen(kAnlageV, 1, 1, "1070340201", "50");
     berechnung.Berechne(kMantelbogen, 0, 1);
     EXPECT_EQ(Inhalt(kMantelbogen, 0, 1, "1010360201"), "2");
 
@@ -652,24 +661,7 @@ TEST_F(BerechnungProjekt, VLine16FollowsTheCopiedLine15WhenPage0IsCalculated) {
 
 // A declaration with entries on every calculated page.
 void Ausfuellen(Projekt& projekt) {
-    const std::vector<Wert> werte = {
-        M("_1010000501", "12/345/67890"), M("1010000401", "Musterstadt"),   M("1010020101", "Muster"),
-        M("1010030101", "Max"),           M("1010080101", "Erika"),         M("1010040101", "01021960"),
-        M("1010060101", "12345"),         {0, 0, 2, "1010680101", "100"},   {0, 0, 2, "1010850201", "7"},
-        {1, 0, 5, "1051110101", "1234"},  {1, 0, 5, "_x1051130101", "50"},  {1, 0, 5, "1051100111", "0101"},
-        {1, 1, 9, "2030000101", "5"},     {2, 0, 0, "1000000101", "1"},     {3, 0, 1, "1020560301", "3"},
-        {3, 0, 1, "1020560412", "58"},    {3, 0, 1, "1020510101", "2"},     {4, 0, 1, "5020550501", "3"},
-        {4, 0, 1, "5020550601", "7"},     {5, 0, 0, "1020230101", "x"},     {6, 0, 0, "5020230701", "Weg 2"},
-        {7, 0, 0, "1030100511", "-0"},    {7, 0, 0, "1030100512", "50"},    {7, 0, 0, "1030040101", "9"},
-        {8, 0, 0, "1060050101", "4"},     {8, 0, 1, "1060320301", "6"},     {9, 0, 0, "5060081101", "-3"},
-        {10, 0, 0, "1070020101", "1000"}, {10, 0, 1, "1070350601", "1000"}, {10, 0, 1, "1070350811", "25"},
-        {10, 0, 1, "1070350812", "5"},    {10, 0, 1, "1070470201", "800"},  {10, 3, 1, "1070362501", "4"},
-        {11, 0, 0, "1030510101", "10"},   {12, 0, 1, "5030640201", "20"},   {13, 0, 1, "1040390201", "300"},
-        {13, 1, 0, "1040000101", "x"},    {14, 0, 0, "1000000101", "x"},    {15, 0, 0, "1000000101", "x"},
-    };
-    for (const Wert& wert : werte) {
-        projekt.SetFeldInhalt(wert.formular, wert.exemplar, wert.seite, wert.id, wert.inhalt);
-    }
+    testing_support::Eintragen(projekt, testing_support::JedeFormularartAusgefuellt());
 }
 
 // Every page of every exemplar the project holds, in list order.
@@ -789,6 +781,15 @@ const std::vector<VeralteterFall>& VeralteteFaelle() {
              Eintragen(p, b, {kAnlageV, 0, 0, "1070020101", "100"});
          },
          {{kMantelbogen, 0, 1, "1010360101", "1"}, {kMantelbogen, 0, 1, "1010360201", "1"}}},
+        {"V line 16 takes a page-1 total that only the file holds",
+         [](Projekt& p, Berechnung&) {
+             // Read from a file: neither page calculated, line 15 not yet copied.
+             p.SetFeldInhalt(kAnlageV, 0, 0, "1070020301", "8700");
+             p.SetFeldInhalt(kAnlageV, 0, 1, "1070340201", "3900");
+         },
+         {{kAnlageV, 0, 1, "1070570101", "3900"},
+          {kAnlageV, 0, 0, "1070150101", "3900"},
+          {kAnlageV, 0, 0, "1070160101", "4800"}}},
         {"A total read from a file out of date with its own page",
          [](Projekt& p, Berechnung&) {
              p.SetFeldInhalt(kAnlageKAP, 0, 0, "1030040101", "100");
@@ -828,8 +829,10 @@ TEST_F(BerechnungProjekt, TheWholeDeclarationGivesNoContentToExemplarsWithoutIt)
     }
     EXPECT_EQ(Inhalt(kAnlageVL, 0, 0, "1020230501"), "");
     EXPECT_EQ(Inhalt(kAnlageV, 0, 0, "_xV_M______N"), "");
-    // The boxes count them all the same, as the page shows them.
-    EXPECT_EQ(Inhalt(kMantelbogen, 0, 1, "1010360201"), "1");
+    // Nor do the boxes count them: the file will not hold them.
+    EXPECT_EQ(Inhalt(kMantelbogen, 0, 1, "1010330101"), "");
+    EXPECT_EQ(Inhalt(kMantelbogen, 0, 1, "1010360101"), "");
+    EXPECT_EQ(Inhalt(kMantelbogen, 0, 1, "1010360201"), "");
 }
 
 TEST_F(BerechnungProjekt, TheWholeDeclarationCreatesNoPageForEmptyResults) {
@@ -892,4 +895,54 @@ TEST_F(BerechnungProjekt, TheWholeDeclarationRefillsTheShownPagesEachWithItsOwnE
     EXPECT_EQ(fenster.felderFuellen, 1);
     EXPECT_EQ(fenster.gefuellteSeite, (std::array<int, 3>{kAnlageV, 1, 0}));
     EXPECT_EQ(Inhalt(kAnlageV, 1, 0, "1070160101"), "150");
+}
+
+// ---- the Anlage boxes and the file ----
+
+// How many sections of each form name a project text holds.
+std::map<std::string, int> Abschnitte(const std::string& text) {
+    std::map<std::string, int> anzahl;
+    for (std::size_t pos = text.find("\nName="); pos != std::string::npos;
+         pos = text.find("\nName=", pos + 1)) {
+        const std::size_t anfang = pos + 6;
+        ++anzahl[text.substr(anfang, text.find('\n', anfang) - anfang)];
+    }
+    return anzahl;
+}
+
+// The Mantelbogen field line of a project text, "" when the field is not written.
+std::string Zeile(const std::string& text, const std::string& id) {
+    const std::size_t pos = text.find("\n" + id + " ");
+    return pos == std::string::npos ? "" : text.substr(pos + 1, text.find('\n', pos + 1) - pos - 1);
+}
+
+// Whatever the user left empty, the boxes and counts of Mantelbogen page 1 in the file name the
+// Anlagen that the same file holds, and no other.
+TEST_F(BerechnungProjekt, TheAnlageBoxesInTheFileCountTheAnlagenTheFileHolds) {
+    int weggelassen = 0;
+    for (const auto& erklaerung :
+         testing_support::TestErklaerungen(fs::path(FIXTURES_DIR) / "vorjahr_klartext.00",
+                                           fs::path(FIXTURES_DIR) / "leere_anlagen_angekreuzt.01")) {
+        SCOPED_TRACE(erklaerung.name);
+        projekt.Neu();
+        OpenSave openSave(projekt);
+        erklaerung.aufbauen(projekt, berechnung, openSave);
+        berechnung.ErklaerungBerechnen();
+        const std::string text = openSave.ProjektText("erklaerung.01");
+        std::map<std::string, int> abschnitte = Abschnitte(text);
+        for (const AnlagenKreuz& kreuz : tabellen::MantelbogenKreuze()) {
+            int anzahl = 0;
+            for (int formular : kreuz.formulare) {
+                anzahl += abschnitte[define.GetName(formular)];
+                weggelassen += projekt.LetztesExemplar(formular) + 1 - abschnitte[define.GetName(formular)];
+            }
+            EXPECT_EQ(Zeile(text, kreuz.kreuz), anzahl > 0 ? kreuz.kreuz + " 1" : "");
+            if (!kreuz.anzahl.empty()) {
+                EXPECT_EQ(Zeile(text, kreuz.anzahl),
+                          anzahl > 0 ? kreuz.anzahl + " " + std::to_string(anzahl) : "");
+            }
+        }
+    }
+    // The declarations hold Anlagen added and left empty, which no file holds.
+    EXPECT_GE(weggelassen, 5);
 }

@@ -334,7 +334,8 @@ TEST_F(BerechnungTest, NameFillersJoinNameAndFirstName) {
     const std::vector<NamensFall> faelle = {
         {"both entered", "Muster", "Max", "Beispiel", "Erika", "Muster, Max", "Beispiel, Erika"},
         {"wife without a name of her own", "Muster", "Max", "", "Erika", "Muster, Max", "Muster, Erika"},
-        {"only names", "Muster", "", "Beispiel", "", "Muster, ", "Beispiel, "},
+        // The blank after the comma stands at the end, where a file keeps none.
+        {"only names", "Muster", "", "Beispiel", "", "Muster,", "Beispiel,"},
         {"only first names", "", "Max", "", "Erika", ", Max", ", Erika"},
         {"nothing entered", "", "", "", "", "", ""},
         {"wife nothing, taxpayer entered", "Muster", "Max", "", "", "Muster, Max", ""},
@@ -374,7 +375,7 @@ TEST_F(BerechnungTest, CopyingFillersTakeTheirMantelbogenField) {
     EXPECT_EQ(Inhalt("_xE"), "Hauptstr. 1");
     EXPECT_EQ(Inhalt("_xF"), "12345 Musterstadt");
 
-    // Empty Mantelbogen fields empty the targets; the place line keeps its blank.
+    // Empty Mantelbogen fields empty the targets, the place line too: a file keeps no lone blank.
     for (const char* id :
          {"_1010000501", "1010000401", "1010040101", "1010050101", "1010060101", "1010060201"}) {
         Mantelbogen(id, "");
@@ -387,7 +388,15 @@ TEST_F(BerechnungTest, CopyingFillersTakeTheirMantelbogenField) {
     EXPECT_EQ(Inhalt("_xB"), "");
     EXPECT_EQ(Inhalt("_xC"), "");
     EXPECT_EQ(Inhalt("_xE"), "");
-    EXPECT_EQ(Inhalt("_xF"), " ");
+    EXPECT_EQ(Inhalt("_xF"), "");
+    // The postcode or the place alone, without the blank between them.
+    Mantelbogen("1010060101", "12345");
+    berechnung.KopfAnschrift("_xE", "_xF");
+    EXPECT_EQ(Inhalt("_xF"), "12345");
+    Mantelbogen("1010060101", "");
+    Mantelbogen("1010060201", "Musterstadt");
+    berechnung.KopfAnschrift("_xE", "_xF");
+    EXPECT_EQ(Inhalt("_xF"), "Musterstadt");
 }
 
 TEST_F(BerechnungTest, KopfNummerCountsFromOneWithParenthesesOnKinderAndFW) {

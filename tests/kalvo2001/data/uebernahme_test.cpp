@@ -105,10 +105,10 @@ const Abbild kKlartextErgebnis = {
          {"1010040101", "12031960"},
          {"1010040201", "03"},
          {"_1010040201", "röm.-kath."},
-         {"1010040301", " Schlosser"},
+         {"1010040301", "Schlosser"},
          {"1010050101", "Hauptstraße 5"},
          {"1010060101", "50667"},
-         {"1010060201", "Köln "},
+         {"1010060201", "Köln"},
          {"1010070101", "14051985"},
          {"1010070401", "31121999"},
          {"1010080101", "Müller"},
@@ -308,7 +308,9 @@ TEST_F(UebernahmeTest, EveryDateCopiedIntoADateFieldLosesItsFullStops) {
                                                           {"1050010101", "A."}}));
 }
 
-TEST_F(UebernahmeTest, ValuesStartAtTheTwelfthCharacterUntrimmedAndAreCutAt999Characters) {
+// Cut at 999 characters and kept, as every content, without blanks at either end: as a saved
+// file gives it back.
+TEST_F(UebernahmeTest, ValuesStartAtTheTwelfthCharacterAndAreCutAt999Characters) {
     std::string lang;
     for (int i = 0; i < 1200; ++i) {
         lang += "ü";
@@ -320,7 +322,7 @@ TEST_F(UebernahmeTest, ValuesStartAtTheTwelfthCharacterUntrimmedAndAreCutAt999Ch
     Uebernimm(
         Block("ESt 1 A", "0",
               "1010020101   Meier  \n1010030101\n1010050101x\n1010060201 " + lang + "\n1010080101_Ab\n"));
-    EXPECT_EQ(Mantelbogen(), (Felder{{"1010020101", "  Meier  "},
+    EXPECT_EQ(Mantelbogen(), (Felder{{"1010020101", "Meier"},
                                      {"1010030101", ""},
                                      {"1010050101", ""},
                                      {"1010060201", erwartet},

@@ -18,6 +18,7 @@
 #include "platform/core/directories.h"
 #include "platform/core/safe_file.h"
 #include "tests/kalvo2001/ui/dialog_folge.h"
+#include "tests/support/kalvo_erklaerungen.h"
 #include "tests/support/recording_services.h"
 #include "tests/support/temp_dir.h"
 
@@ -168,22 +169,7 @@ protected:
 
     // What the whole-declaration check asks for, so that a run reaches the library.
     void VollstaendigeErklaerung() {
-        const char* felder[][2] = {
-            {"1010000101", "1"},           {"1010000401", "Finanzamt Musterstadt"},
-            {"1010000501", "2181508150"},  {"_1010000501", "181/815/08150"},
-            {"1010020101", "Muster"},      {"1010030101", "Erika"},
-            {"1010040101", "01011970"},    {"1010040201", "EV"},
-            {"1010050101", "Hauptstr. 1"}, {"1010060101", "12345"},
-            {"1010060201", "Musterstadt"}, {"1010140101", "1234567"},
-            {"1010140201", "10010010"},    {"1010150101", "Musterbank"},
-        };
-        Projekt& projekt = fenster->GetProjekt();
-        for (const auto& feld : felder) {
-            projekt.SetFeldInhalt(kMantelbogen, 0, 0, feld[0], feld[1]);
-        }
-        // No Anlage KAP or SO: the boxes of the Anlagen follow the exemplars, the user ticks "none".
-        projekt.SetFeldInhalt(kMantelbogen, 0, 1, "1010310201", "1");
-        projekt.SetFeldInhalt(kMantelbogen, 0, 1, "1010320201", "1");
+        testing_support::Eintragen(fenster->GetProjekt(), testing_support::VollstaendigePersonendaten());
         fenster->AlleFormulareFuellen();
     }
 
@@ -393,13 +379,15 @@ std::map<std::string, int> Bilder(const QTreeWidget* baum) {
 
 // The form selection, opened from the menu or as the command, leaves the Anlage boxes of
 // Mantelbogen page 1 following the forms it left, and the overview showing what that made of the
-// Mantelbogen's entries.
+// Mantelbogen's entries. The boxes count the exemplars with entries, which alone reach the file.
 TEST_F(Befehlsfenster, AfterTheFormSelectionTheAnlageBoxesAndTheImagesFollowTheForms) {
-    const auto imDialog = [this](const char* knopf, const char* baumName, const char* text) {
+    const auto imDialog = [this](const char* knopf, const char* baumName, std::vector<const char*> texte) {
         folge.Dann(QStringLiteral("dlgFormularAuswahl"), [=](QWidget* dialog) {
             auto* baum = dialog->findChild<QTreeWidget*>(QString::fromUtf8(baumName));
-            baum->setCurrentItem(Knoten(baum, text));
-            dialog->findChild<QPushButton*>(QString::fromUtf8(knopf))->click();
+            for (const char* text : texte) {
+                baum->setCurrentItem(Knoten(baum, text));
+                dialog->findChild<QPushButton*>(QString::fromUtf8(knopf))->click();
+            }
             dialog->findChild<QPushButton*>(QStringLiteral("btnSchliessen"))->click();
         });
     };
@@ -410,15 +398,21 @@ TEST_F(Befehlsfenster, AfterTheFormSelectionTheAnlageBoxesAndTheImagesFollowTheF
         [this] { Ausloesen(aktion::actFormularAuswahlDialog); }};
     for (const auto& oeffne : oeffnen) {
         ASSERT_EQ(mantelbogen(), kBildLeer);
-        imDialog("btnHinzufuegen", "trvFormularWeitere", "Anlage V");
+        // An Anlage V with entries whose box page 1 has not counted yet, and an Anlage KAP added
+        // and left empty, which no file will hold.
+        projekt.SetFeldInhalt(kAnlageV, 0, 0, "1070020101", "Haus");
+        imDialog("btnHinzufuegen", "trvFormularWeitere", {"Anlage KAP"});
         oeffne();
         EXPECT_EQ(projekt.GetFeldInhalt(kMantelbogen, 0, 1, "1010360101"), "1");
+        EXPECT_EQ(projekt.GetFeldInhalt(kMantelbogen, 0, 1, "1010310101"), "");
         EXPECT_EQ(mantelbogen(), kBildMitInhalt);
 
-        imDialog("btnEntfernen", "trvFormularAuswahl", "Anlage V");
+        dienste.queueAnswer(Answer::Yes); // the Anlage V holds entries: deleted all the same
+        imDialog("btnEntfernen", "trvFormularAuswahl", {"Anlage V", "Anlage KAP"});
         oeffne();
         EXPECT_EQ(projekt.GetFeldInhalt(kMantelbogen, 0, 1, "1010360101"), "");
         EXPECT_EQ(mantelbogen(), kBildLeer);
+        dienste.messages.clear();
     }
 }
 
@@ -637,6 +631,83 @@ TEST_F(Befehlsfenster, AFailedSaveKeepsTheProjectUnsavedAndTheWindowOpen) {
     EXPECT_TRUE(fenster->close());
     EXPECT_TRUE(fenster->GetProjekt().GetGespeichert());
     EXPECT_NE(testing_support::readBytes(datei), vorher);
+}
+
+// Saving while the second Anlage V is shown keeps that exemplar on the page: the next entry goes
+// into it, not into the first.
+TEST_F(Befehlsfenster, ASaveKeepsTheShownExemplarAndTheNextEntryGoesIntoIt) {
+    Projekt& projekt = fenster->GetProjekt();
+    projekt.ExemplareBisErzeugen(kAnlageV, 1);
+    projekt.SetFeldInhalt(kAnlageV, 0, 0, "1070020101", "1000");
+    projekt.SetFeldInhalt(kAnlageV, 1, 0, "1070020101", "2000");
+    fenster->FormularUebersichtAktualisieren();
+    QTreeWidget* verwendet = fenster->Uebersicht().Verwendet();
+    verwendet->setCurrentItem(Knoten(verwendet, "Anlage V (2)"));
+    ASSERT_EQ(Gezeigt().formular, kAnlageV);
+    ASSERT_EQ(Gezeigt().exemplar, 1);
+
+    folge.Dann(QStringLiteral("Dateidialog"), Datei(daten.file("vermietung.01")))
+        .Abbrechen(QStringLiteral("dlgPassworteingabe"));
+    Ausloesen(aktion::FileSave);
+    ASSERT_TRUE(projekt.GetGespeichert());
+    EXPECT_EQ(Gezeigt().formular, kAnlageV);
+    EXPECT_EQ(Gezeigt().exemplar, 1);
+    auto* zeile2 = qobject_cast<TKalvoEingabe*>(
+        fenster->Seitenformular(kAnlageV, 0)->Komponente(QStringLiteral("_1070020101")));
+    ASSERT_NE(zeile2, nullptr);
+    EXPECT_EQ(zeile2->Text(), "2000");
+
+    fenster->activateWindow(); // the file dialog had the focus
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    Eingeben(kAnlageV, 0, "_1070020301", "300");
+    EXPECT_EQ(projekt.GetFeldInhalt(kAnlageV, 1, 0, "1070020301"), "300");
+    EXPECT_EQ(projekt.GetFeldInhalt(kAnlageV, 0, 0, "1070020301"), "");
+}
+
+// A declaration that the program saved, opened again unchanged, stays as it is through the check,
+// the preview and the save: the same bytes, the saved flag still set, no question on closing.
+TEST_F(Befehlsfenster, ASavedDeclarationStaysUnchangedThroughCheckPreviewAndSave) {
+    int nummer = 0;
+    int bisZurBibliothek = 0;
+    for (const auto& erklaerung :
+         testing_support::TestErklaerungen(fs::path(FIXTURES_DIR) / "vorjahr_klartext.00",
+                                           fs::path(FIXTURES_DIR) / "leere_anlagen_angekreuzt.01")) {
+        SCOPED_TRACE(erklaerung.name);
+        const fs::path datei = daten.file("erklaerung" + std::to_string(++nummer) + ".01");
+        erklaerung.aufbauen(fenster->GetProjekt(), fenster->GetBerechnung(), fenster->GetOpenSave());
+        fenster->FormularUebersichtAktualisieren();
+        fenster->AlleFormulareFuellen();
+        folge.Dann(QStringLiteral("Dateidialog"), Datei(datei))
+            .Abbrechen(QStringLiteral("dlgPassworteingabe"));
+        Ausloesen(aktion::FileSaveAs);
+        ASSERT_TRUE(fenster->GetProjekt().GetGespeichert());
+        const std::string gespeichert = testing_support::readBytes(datei);
+
+        folge.Dann(QStringLiteral("Dateidialog"), Datei(datei));
+        Ausloesen(aktion::FileOpen1);
+        ASSERT_TRUE(folge.Fertig());
+        EXPECT_TRUE(fenster->GetProjekt().GetGespeichert());
+        Skript("REKON2001=0");
+        dienste.messages.clear();
+        for (std::string_view befehl : {aktion::Plausi, aktion::Druckvorschau, aktion::FileSave}) {
+            Ausloesen(befehl);
+            EXPECT_TRUE(fenster->GetProjekt().GetGespeichert()) << "after " << befehl;
+        }
+        const std::vector<std::string> meldungen = dienste.texts();
+        bisZurBibliothek +=
+            static_cast<int>(std::count(meldungen.begin(), meldungen.end(),
+                                        "Die Plausibilitätsprüfung wurde erfolgreich abgeschlossen."));
+        EXPECT_EQ(testing_support::readBytes(datei), gespeichert);
+
+        dienste.messages.clear();
+        EXPECT_TRUE(fenster->close());
+        const std::vector<std::string> texte = dienste.texts();
+        EXPECT_EQ(std::count(texte.begin(), texte.end(), "Wollen Sie das aktuelle Projekt speichern?"), 0);
+        fenster.reset();
+        Starten();
+    }
+    // The complete declaration passed the checks and went to the library.
+    EXPECT_GE(bisZurBibliothek, 1);
 }
 
 TEST_F(Befehlsfenster, ViewHelpInfoPasswordAndUpdateCommands) {
