@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the programs and the benchmarks with optimisation (build/bench), runs every benchmark with
+# Builds the benchmarks in the optimised build of the programs (build/release), runs every benchmark with
 # repetitions and prints one table of medians, each beside its yardstick from the same run.
 #   KALVENTORIANUM_BENCH_REPETITIONS  repetitions per benchmark (default 5)
 #   KALVENTORIANUM_BENCH_MIN_TIME     least seconds of one repetition (default 0.1; 0 runs each once)
@@ -13,10 +13,10 @@ if ! command -v python3 >/dev/null; then
     $sudo apt-get update -q
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends python3
 fi
-build="$root/build/bench"
+build="$root/build/release"
 cd "$root"
-cmake --preset bench >/dev/null
-cmake --build --preset bench -j "$(nproc)" --target kalvo_bench quastor_bench start_bench >/dev/null
+cmake --preset release >/dev/null
+cmake --build --preset bench
 export QT_QPA_PLATFORM=offscreen
 results="$build/ergebnisse"
 mkdir -p "$results"

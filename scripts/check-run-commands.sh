@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Checks what the run and benchmark commands build: the release build of both programs, each
-# started once on the headless platform until its main window has been painted, and the benchmark
-# build, every benchmark run once, briefly, by scripts/bench.sh (each benchmark program first
-# checks its declarations and fails when they are not clean).
+# Checks what the run and benchmark commands build: both programs in the release build, each
+# started once on the headless platform until its main window has been painted, and the benchmarks
+# in the same build, every benchmark run once, briefly, by scripts/bench.sh (each benchmark program
+# first checks its declarations and fails when they are not clean).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
