@@ -233,6 +233,23 @@ std::set<std::string> temporaryNamesIn(const std::filesystem::path& dir,
     return names;
 }
 
+// While it lives, keeps the temporary names beside the target as they stand at one moment of a write.
+class TemporaryNamesAt {
+public:
+    TemporaryNamesAt(WriteMoment moment, const std::filesystem::path& dir,
+                     const std::filesystem::path& target)
+        : hook_([this, moment, dir, target](WriteMoment now) {
+              if (now == moment) {
+                  names = temporaryNamesIn(dir, target);
+              }
+          }) {}
+
+    std::set<std::string> names;
+
+private:
+    WriteMomentHook hook_;
+};
+
 } // namespace
 
 // Each step fails after the step before it has done its work: a failing rename after the temporary
@@ -241,19 +258,14 @@ TEST_P(BothTemporaryFiles, EveryFailingStepIsReportedAndKeepsThePreviousFile) {
     for (const auto step : {WriteStep::Open, WriteStep::Write, WriteStep::Flush, WriteStep::Rename}) {
         TempDir dir;
         const auto target = dir.write("a.01", "previous");
-        std::set<std::string> namedBeforeRename;
-        const WriteMomentHook hook([&](WriteMoment moment) {
-            if (moment == WriteMoment::BeforeRename) {
-                namedBeforeRename = temporaryNamesIn(dir.path(), target);
-            }
-        });
+        const TemporaryNamesAt beforeRename(WriteMoment::BeforeRename, dir.path(), target);
         InjectedWriteFailure failure(step);
         const WriteResult result = writeFileSafely(target, "new content");
         EXPECT_FALSE(result.ok());
         EXPECT_EQ(result.failedAt, step);
         EXPECT_FALSE(result.message.empty());
         EXPECT_EQ(readBytes(target), "previous");
-        EXPECT_EQ(namedBeforeRename.size(), step == WriteStep::Rename ? 1u : 0u);
+        EXPECT_EQ(beforeRename.names.size(), step == WriteStep::Rename ? 1u : 0u);
         EXPECT_EQ(filesIn(dir.path()), 1u) << "temporary file left behind";
     }
 }
@@ -278,14 +290,10 @@ TEST_P(BothTemporaryFiles, EveryNameTheFileSystemTakesCanBeWritten) {
         const auto target = dir.write(name, "previous");
         std::string temporaryName;
         {
-            const WriteMomentHook hook([&](WriteMoment moment) {
-                if (moment == WriteMoment::BeforeRename) {
-                    const auto found = temporaryNamesIn(dir.path(), target);
-                    temporaryName = found.empty() ? std::string() : *found.begin();
-                }
-            });
+            const TemporaryNamesAt beforeRename(WriteMoment::BeforeRename, dir.path(), target);
             const WriteResult result = writeFileSafely(target, "new");
             EXPECT_TRUE(result.ok()) << result.message;
+            temporaryName = beforeRename.names.empty() ? std::string() : *beforeRename.names.begin();
         }
         EXPECT_EQ(readBytes(target), "new");
         EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{name});
@@ -414,17 +422,12 @@ TEST(SafeFile, WithoutProcAWriteTakesANamedTemporaryFile) {
     const WithoutProcFileSystem noProc;
     TempDir dir;
     const auto target = dir.write("a.01", "previous");
-    std::set<std::string> namedAtCreation;
     {
-        const WriteMomentHook hook([&](WriteMoment moment) {
-            if (moment == WriteMoment::TemporaryCreated) {
-                namedAtCreation = temporaryNamesIn(dir.path(), target);
-            }
-        });
+        const TemporaryNamesAt atCreation(WriteMoment::TemporaryCreated, dir.path(), target);
         const WriteResult result = writeFileSafely(target, "new");
         EXPECT_TRUE(result.ok()) << result.message;
+        EXPECT_EQ(atCreation.names.size(), 1u);
     }
-    EXPECT_EQ(namedAtCreation.size(), 1u);
     EXPECT_EQ(readBytes(target), "new");
     EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"a.01"});
 
