@@ -1,6 +1,6 @@
-# One test per GoogleTest test suite. A test program starts in a fraction of a second, and far more
-# under the sanitizers; one process for each of the 1,400 tests spent most of the test time on
-# starting them. One process per suite keeps each suite a test of its own, by name
+# One test per GoogleTest test suite. Under the sanitizers a test program takes a tenth of a second
+# to start and end, several times that on a busy machine: longer than most of its tests take. One
+# process for each test spent most of the test time on starting them. One process per suite keeps each suite a test of its own, by name
 # (`<program>.<suite>`), and spreads the suites over the processors.
 #
 # ctest lists the program's suites each time it starts, so the list is never older than the program.
