@@ -222,7 +222,7 @@ TEST(PlausiBereich, KinderGeneratorFirstIdsAndCountsPerPage) {
     }
 }
 
-struct GruppenFall {
+struct PlausiGruppenFall {
     const char* name;
     int formular;
     int exemplar;
@@ -232,7 +232,7 @@ struct GruppenFall {
 };
 
 TEST(PlausiBereich, GroupMessagesNameThePrintedLines) {
-    const std::vector<GruppenFall> faelle = {
+    const std::vector<PlausiGruppenFall> faelle = {
         {"Mantelbogen line 78, third entry alone",
          kMantelbogen,
          0,
@@ -379,7 +379,7 @@ TEST(PlausiBereich, GroupMessagesNameThePrintedLines) {
          {{"_1070362412", "Anlage V, Zeile 35: Nachkommastellen fehlen!"},
           {"_1070551311", "Anlage V, Zeile 54: Wert vor dem Komma fehlt!"}}},
     };
-    for (const GruppenFall& fall : faelle) {
+    for (const PlausiGruppenFall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         Umgebung u;
         u.DatumsFormate(fall.formular, fall.exemplar, fall.seite, 5);

@@ -673,7 +673,7 @@ std::vector<std::array<int, 3>> AlleSeiten(const Projekt& projekt) {
     return seiten;
 }
 
-std::vector<std::pair<std::string, std::string>> Inhalte(const Projekt& projekt) {
+std::vector<std::pair<std::string, std::string>> AlleInhalte(const Projekt& projekt) {
     std::vector<std::pair<std::string, std::string>> inhalte;
     for (const auto& seite : projekt.Seiten()) {
         for (const Feld& feld : seite->Felder()) {
@@ -695,7 +695,7 @@ TEST_F(BerechnungProjekt, ASecondRunChangesNothingAndKeepsTheSavedFlag) {
         }
     }
     const auto seitenVorher = AlleSeiten(projekt);
-    const auto inhalteVorher = Inhalte(projekt);
+    const auto inhalteVorher = AlleInhalte(projekt);
     EXPECT_EQ(Inhalt(kAnlageV, 0, 1, "1070570101"), "1550"); // rests 750 and 800
     EXPECT_EQ(Inhalt(kAnlageKAP, 0, 0, "1030150311"), "-0");
     projekt.SetGespeichert(true);
@@ -706,7 +706,7 @@ TEST_F(BerechnungProjekt, ASecondRunChangesNothingAndKeepsTheSavedFlag) {
     }
     EXPECT_TRUE(projekt.GetGespeichert());
     EXPECT_EQ(AlleSeiten(projekt), seitenVorher);
-    EXPECT_EQ(Inhalte(projekt), inhalteVorher);
+    EXPECT_EQ(AlleInhalte(projekt), inhalteVorher);
     EXPECT_EQ(fenster.felderFuellen, static_cast<int>(seitenVorher.size()));
     EXPECT_TRUE(fenster.dienste.messages.empty());
 
@@ -871,13 +871,13 @@ TEST_F(BerechnungProjekt, AnUpToDateDeclarationStaysAsItIsAndKeepsItsSavedFlag) 
         }
     }
     const auto seitenVorher = AlleSeiten(projekt);
-    const auto inhalteVorher = Inhalte(projekt);
+    const auto inhalteVorher = AlleInhalte(projekt);
     projekt.SetGespeichert(true);
 
     berechnung.ErklaerungBerechnen();
     EXPECT_TRUE(projekt.GetGespeichert());
     EXPECT_EQ(AlleSeiten(projekt), seitenVorher);
-    EXPECT_EQ(Inhalte(projekt), inhalteVorher);
+    EXPECT_EQ(AlleInhalte(projekt), inhalteVorher);
     EXPECT_TRUE(fenster.dienste.messages.empty());
 }
 

@@ -15,7 +15,7 @@
 #include <tuple>
 
 using namespace kalvo;
-namespace tabellen = kalvo::uebernahme;
+namespace uebernahmeTabellen = kalvo::uebernahme;
 
 namespace {
 
@@ -28,11 +28,11 @@ std::filesystem::path Fixture(const std::string& name) {
     return std::filesystem::path(FIXTURES_DIR) / name;
 }
 
-std::string SchlechteZeile(const std::string& zeile) {
+std::string SchlechteZeileMeldung(const std::string& zeile) {
     return "Zeile: \n" + zeile + "\nkonnte nicht korrekt ausgewertet werden!";
 }
 
-const std::string kKopf =
+const std::string kUebernahmeKopf =
     "Kalventorianum 2000\n[Projekt]\nProjektname=a.00\nVersion=2.2.0.0\nProjektGruppe=1\n";
 
 std::string Block(const std::string& name, const std::string& fach, const std::string& zeilen) {
@@ -43,7 +43,7 @@ std::string Block(const std::string& name, const std::string& fach, const std::s
 class UebernahmeTest : public ::testing::Test {
 protected:
     void Uebernimm(const std::string& bloecke) {
-        const std::string text = kKopf + bloecke + "[Ende Projekt]\n";
+        const std::string text = kUebernahmeKopf + bloecke + "[Ende Projekt]\n";
         ZeilenLeser leser(text);
         projekt.Datenuebernahme(leser);
     }
@@ -174,32 +174,32 @@ TEST(UebernahmeTabellen, BlockKindsCoverEveryFormKindButAnlageSt) {
     std::set<std::string_view> namen;
     std::set<int> arten;
     int leereSeiten = 0;
-    for (const auto& art : tabellen::kBlockarten) {
+    for (const auto& art : uebernahmeTabellen::kBlockarten) {
         namen.insert(art.name);
         arten.insert(art.formular);
-        leereSeiten += art.ziel == tabellen::Blockziel::LeereErsteSeite ? 1 : 0;
+        leereSeiten += art.ziel == uebernahmeTabellen::Blockziel::LeereErsteSeite ? 1 : 0;
     }
     EXPECT_EQ(namen.size(), 15u);
     EXPECT_EQ(leereSeiten, 13);
     EXPECT_EQ(arten.size(), 15u);
     EXPECT_EQ(arten.count(kAnlageSt), 0u);
-    EXPECT_EQ(tabellen::kBlockarten[0].ziel, tabellen::Blockziel::Mantelbogen);
-    EXPECT_EQ(tabellen::kBlockarten[1].ziel, tabellen::Blockziel::Kinder);
+    EXPECT_EQ(uebernahmeTabellen::kBlockarten[0].ziel, uebernahmeTabellen::Blockziel::Mantelbogen);
+    EXPECT_EQ(uebernahmeTabellen::kBlockarten[1].ziel, uebernahmeTabellen::Blockziel::Kinder);
 }
 
 TEST(UebernahmeTabellen, FieldListsHoldTheirIdsOnce) {
-    ErwarteZehnstelligeIds(tabellen::kKopierteMantelbogenFelder);
-    ErwarteZehnstelligeIds(tabellen::kReligionsFelder);
-    ErwarteZehnstelligeIds(tabellen::kDatumsFelder);
-    std::set<std::string_view> alle(tabellen::kKopierteMantelbogenFelder.begin(),
-                                    tabellen::kKopierteMantelbogenFelder.end());
-    alle.insert(tabellen::kReligionsFelder.begin(), tabellen::kReligionsFelder.end());
-    alle.insert(tabellen::kDatumsFelder.begin(), tabellen::kDatumsFelder.end());
-    alle.insert(tabellen::kSteuernummerAnzeigeAlt);
+    ErwarteZehnstelligeIds(uebernahmeTabellen::kKopierteMantelbogenFelder);
+    ErwarteZehnstelligeIds(uebernahmeTabellen::kReligionsFelder);
+    ErwarteZehnstelligeIds(uebernahmeTabellen::kDatumsFelder);
+    std::set<std::string_view> alle(uebernahmeTabellen::kKopierteMantelbogenFelder.begin(),
+                                    uebernahmeTabellen::kKopierteMantelbogenFelder.end());
+    alle.insert(uebernahmeTabellen::kReligionsFelder.begin(), uebernahmeTabellen::kReligionsFelder.end());
+    alle.insert(uebernahmeTabellen::kDatumsFelder.begin(), uebernahmeTabellen::kDatumsFelder.end());
+    alle.insert(uebernahmeTabellen::kSteuernummerAnzeigeAlt);
     EXPECT_EQ(alle.size(), 27u + 2u + 4u + 1u);
 
-    const std::set<std::string_view> kinder(tabellen::kKinderFelderOhneKind.begin(),
-                                            tabellen::kKinderFelderOhneKind.end());
+    const std::set<std::string_view> kinder(uebernahmeTabellen::kKinderFelderOhneKind.begin(),
+                                            uebernahmeTabellen::kKinderFelderOhneKind.end());
     EXPECT_EQ(kinder.size(), 11u);
     for (std::string_view id : kinder) {
         EXPECT_EQ(id.size(), 9u) << id;
@@ -213,10 +213,10 @@ TEST(UebernahmeTabellen, ReligionTableHoldsTheSixteenCodes) {
                                     "jüd.",        "sonst.",     "keine",       "isr.-würt.",
                                     "freir.-bad.", "freir.-Pf.", "freir.-Ma.",  "unit."};
     static_assert(std::size(erwartet) == 16);
-    ASSERT_EQ(tabellen::kReligionen.size(), 16u);
+    ASSERT_EQ(uebernahmeTabellen::kReligionen.size(), 16u);
     for (std::size_t i = 0; i < std::size(erwartet); ++i) {
-        EXPECT_EQ(tabellen::kReligionen[i].code, static_cast<int>(i) + 1);
-        EXPECT_EQ(tabellen::kReligionen[i].text, erwartet[i]);
+        EXPECT_EQ(uebernahmeTabellen::kReligionen[i].code, static_cast<int>(i) + 1);
+        EXPECT_EQ(uebernahmeTabellen::kReligionen[i].text, erwartet[i]);
     }
 }
 
@@ -266,8 +266,8 @@ TEST_F(UebernahmeTest, ReligionCodesGiveTheTextsOfThe2001List) {
 }
 
 TEST_F(UebernahmeTest, TheWifesReligionTakesTheSameRoad) {
-    for (const auto& religion : tabellen::kReligionen) {
-        if (religion.code == tabellen::kReligionOhneGegenstueck) {
+    for (const auto& religion : uebernahmeTabellen::kReligionen) {
+        if (religion.code == uebernahmeTabellen::kReligionOhneGegenstueck) {
             continue;
         }
         SCOPED_TRACE(religion.code);
@@ -330,8 +330,8 @@ TEST_F(UebernahmeTest, ValuesStartAtTheTwelfthCharacterAndAreCutAt999Characters)
 }
 
 TEST_F(UebernahmeTest, EachOtherAnlageGivesOneEmptyFirstPage) {
-    for (const auto& art : tabellen::kBlockarten) {
-        if (art.ziel != tabellen::Blockziel::LeereErsteSeite) {
+    for (const auto& art : uebernahmeTabellen::kBlockarten) {
+        if (art.ziel != uebernahmeTabellen::Blockziel::LeereErsteSeite) {
             continue;
         }
         SCOPED_TRACE(std::string(art.name));
@@ -411,7 +411,7 @@ TEST_F(UebernahmeTest, NonNumericFachOrReligionCodeSkipsTheRestOfItsBlockOnly) {
               Block("Anlage Kinder", "0", "1050010101 Ben\n") + Block("Anlage KAP", "", "") +
               Block("Anlage SO (Ehefrau)", "0", ""));
     // The message is shown for the first bad line of the take-over only.
-    EXPECT_EQ(fenster.dienste.texts(), std::vector<std::string>{SchlechteZeile("1010040201 rk")});
+    EXPECT_EQ(fenster.dienste.texts(), std::vector<std::string>{SchlechteZeileMeldung("1010040201 rk")});
     EXPECT_EQ(Inhalt(), (Abbild{{{kMantelbogen, 0, 0}, {{"1010020101", "Meier"}}},
                                 {{kAnlageKinder, 0, 0}, {{"1050010101", "Ben"}}},
                                 {{kAnlageSOEhefrau, 0, 0}, {}}}));
@@ -430,7 +430,7 @@ TEST_F(UebernahmeTest, AFileOfManyBadBlocksShowsTheBadLineMessageOncePerTakeOver
         }
     }
     bloecke += Block("Anlage Kinder", "2", "2050010101 Emil\n") + Block("Anlage V", "0", "");
-    const auto pfad = ordner.write("beschaedigt.00", MitCrLf(kKopf + bloecke + "[Ende Projekt]\n"));
+    const auto pfad = ordner.write("beschaedigt.00", MitCrLf(kUebernahmeKopf + bloecke + "[Ende Projekt]\n"));
     const Abbild erwartet = {{{kMantelbogen, 0, 0}, {{"1010020101", "Meier"}}},
                              {{kAnlageKinder, 0, 0}, {{"1050010101", "Anna"}}},
                              {{kAnlageKinder, 1, 0}, {}},
@@ -441,13 +441,13 @@ TEST_F(UebernahmeTest, AFileOfManyBadBlocksShowsTheBadLineMessageOncePerTakeOver
         projekt.Neu();
         fenster.dienste.messages.clear();
         EXPECT_TRUE(openSave.Uebernehmen(pfad));
-        EXPECT_EQ(fenster.dienste.texts(), std::vector<std::string>{SchlechteZeile("Fach=eins")});
+        EXPECT_EQ(fenster.dienste.texts(), std::vector<std::string>{SchlechteZeileMeldung("Fach=eins")});
         EXPECT_EQ(Inhalt(), erwartet);
     }
 }
 
 TEST_F(UebernahmeTest, BlocksCutOffEndWhereTheNextBeginsOrTheTextEnds) {
-    const std::string text = kKopf + "[Vordruck]\nName=ESt 1 A\nFach=0\n1010020101 Meier\n" +
+    const std::string text = kUebernahmeKopf + "[Vordruck]\nName=ESt 1 A\nFach=0\n1010020101 Meier\n" +
                              "[Vordruck]\nName=Anlage KAP\nFach=0\nNumFeld=100\n" +
                              "[Vordruck]\nName=ESt 1 A\nFach=0\n1010030101 Hans";
     ZeilenLeser leser(text);
@@ -546,7 +546,7 @@ TEST_F(UebernahmeTest, HeaderTestTakesTheFirst19CharactersOfTheFirstLine) {
 
 TEST_F(UebernahmeTest, MalformedLinesGetTheMessageAndTheRestIsTakenOver) {
     EXPECT_TRUE(openSave.Uebernehmen(Fixture("vorjahr_fehler.00")));
-    EXPECT_EQ(fenster.dienste.texts(), std::vector<std::string>{SchlechteZeile("1010040201 rk")});
+    EXPECT_EQ(fenster.dienste.texts(), std::vector<std::string>{SchlechteZeileMeldung("1010040201 rk")});
     // The Kinder block with "Fach=" 3 is ignored; the one with 2 also creates exemplars 0 and 1.
     EXPECT_EQ(Inhalt(), (Abbild{{{kMantelbogen, 0, 0}, {{"1010020101", "Müller"}}},
                                 {{kAnlageKinder, 0, 0}, {}},

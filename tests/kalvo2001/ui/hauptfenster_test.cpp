@@ -68,7 +68,7 @@ std::int32_t LandAntwort(char* land, char*, char*, std::int32_t) {
     return 0;
 }
 
-class Hauptfenster : public ::testing::Test {
+class HauptfensterTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::setProgramDirectoryOverride(verzeichnis.path());
@@ -132,7 +132,7 @@ protected:
     std::unique_ptr<TKalvoAppForm> fenster;
 };
 
-TEST_F(Hauptfenster, StartsWithTheFirstMantelbogenPageAndItsObjects) {
+TEST_F(HauptfensterTest, StartsWithTheFirstMantelbogenPageAndItsObjects) {
     EXPECT_EQ(KalvoAppForm, fenster.get());
     EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Kalventorianum 2001"));
     TKalvoFormular* container = fenster->AktiverContainer();
@@ -155,7 +155,7 @@ TEST_F(Hauptfenster, StartsWithTheFirstMantelbogenPageAndItsObjects) {
     EXPECT_TRUE(fenster->GetProjekt().GetGespeichert());
 }
 
-TEST_F(Hauptfenster, CommandLineSwitchesAreComparedInLowerCase) {
+TEST_F(HauptfensterTest, CommandLineSwitchesAreComparedInLowerCase) {
     struct Fall {
         QStringList argumente;
         bool sign;
@@ -177,7 +177,7 @@ TEST_F(Hauptfenster, CommandLineSwitchesAreComparedInLowerCase) {
     }
 }
 
-TEST_F(Hauptfenster, EveryPageOfEveryFormKindCanBeShown) {
+TEST_F(HauptfensterTest, EveryPageOfEveryFormKindCanBeShown) {
     const Define define;
     int gezeigt = 0;
     for (int formular = 0; formular < kAnzahlFormulare; ++formular) {
@@ -212,7 +212,7 @@ TEST_F(Hauptfenster, EveryPageOfEveryFormKindCanBeShown) {
     EXPECT_TRUE(dienste.messages.empty()) << dienste.texts().front();
 }
 
-TEST_F(Hauptfenster, AnotherExemplarOfTheShownPageKeepsItsPageForm) {
+TEST_F(HauptfensterTest, AnotherExemplarOfTheShownPageKeepsItsPageForm) {
     fenster->FormularWechsel(kAnlageV, 0, 1);
     QPointer<TKalvoSeitenformular> vorher = fenster->Seitenformular(kAnlageV, 1);
     fenster->FormularWechsel(kAnlageV, 1, 1);
@@ -222,7 +222,7 @@ TEST_F(Hauptfenster, AnotherExemplarOfTheShownPageKeepsItsPageForm) {
     EXPECT_EQ(vorher->Container()->GetExemplarNum(), 1);
 }
 
-TEST_F(Hauptfenster, KinderPageOneIsRebuiltWhenChecksAreActive) {
+TEST_F(HauptfensterTest, KinderPageOneIsRebuiltWhenChecksAreActive) {
     fenster->FormularWechsel(kAnlageKinder, 0, 1);
     QPointer<TKalvoSeitenformular> vorher = fenster->Seitenformular(kAnlageKinder, 1);
     fenster->FormularWechsel(kAnlageKinder, 0, 1);
@@ -231,7 +231,7 @@ TEST_F(Hauptfenster, KinderPageOneIsRebuiltWhenChecksAreActive) {
     EXPECT_NE(fenster->Seitenformular(kAnlageKinder, 1), nullptr);
 }
 
-TEST_F(Hauptfenster, LeavingAFieldStoresChecksRecalculatesAndRefills) {
+TEST_F(HauptfensterTest, LeavingAFieldStoresChecksRecalculatesAndRefills) {
     fenster->FormularWechsel(kAnlageKAP, 0, 0);
     auto* a = Feld<TKalvoEingabe>(kAnlageKAP, 0, "_1030040101");
     auto* b = Feld<TKalvoEingabe>(kAnlageKAP, 0, "_1030050101");
@@ -247,7 +247,7 @@ TEST_F(Hauptfenster, LeavingAFieldStoresChecksRecalculatesAndRefills) {
     EXPECT_FALSE(fenster->GetFehlerPanel().PanelSichtbar());
 }
 
-TEST_F(Hauptfenster, AFailedFieldCheckShowsThePanelMarksTheFieldAndKeepsThePage) {
+TEST_F(HauptfensterTest, AFailedFieldCheckShowsThePanelMarksTheFieldAndKeepsThePage) {
     auto* datum = Feld<TKalvoEingabe>(kMantelbogen, 0, "_1010040101");
     ASSERT_NE(datum, nullptr);
     datum->setFocus(Qt::MouseFocusReason);
@@ -279,7 +279,7 @@ TEST_F(Hauptfenster, AFailedFieldCheckShowsThePanelMarksTheFieldAndKeepsThePage)
     EXPECT_EQ(fenster->AktiverContainer()->FormularSeite(), 1);
 }
 
-TEST_F(Hauptfenster, AFailedPageCheckBeepsAndKeepsThePage) {
+TEST_F(HauptfensterTest, AFailedPageCheckBeepsAndKeepsThePage) {
     // Cents without the amount before them fail the area check of Anlage KAP page 0.
     fenster->GetProjekt().SetFeldInhalt(kAnlageKAP, 0, 0, "1030040512", "5");
     fenster->FormularWechsel(kAnlageKAP, 0, 0);
@@ -302,7 +302,7 @@ TEST_F(Hauptfenster, AFailedPageCheckBeepsAndKeepsThePage) {
     EXPECT_FALSE(fenster->GetFehlerPanel().PanelSichtbar());
 }
 
-TEST_F(Hauptfenster, ZoomStepsInAndOut) {
+TEST_F(HauptfensterTest, ZoomStepsInAndOut) {
     fenster->SetZoomModus(100);
     fenster->Zoom();
     std::vector<int> hinein;
@@ -334,7 +334,7 @@ TEST_F(Hauptfenster, ZoomStepsInAndOut) {
     EXPECT_LT(fenster->AktiverContainer()->GetZoomFactor(), (breite - 16) * 100 / kSeitenBreite);
 }
 
-TEST_F(Hauptfenster, ClosingWithChangesAsksAndCancelKeepsTheWindow) {
+TEST_F(HauptfensterTest, ClosingWithChangesAsksAndCancelKeepsTheWindow) {
     const std::filesystem::path ini = verzeichnis.file(kIniDateiName);
     fenster->GetProjekt().SetFeldInhalt(kMantelbogen, 0, 0, "1010020101", "Muster");
     dienste.queueAnswer(platform::Answer::Cancel);
@@ -358,12 +358,12 @@ TEST_F(Hauptfenster, ClosingWithChangesAsksAndCancelKeepsTheWindow) {
     EXPECT_EQ(dienste.messages.size(), 3u);
 }
 
-TEST_F(Hauptfenster, ClosingASavedProjectAsksNothing) {
+TEST_F(HauptfensterTest, ClosingASavedProjectAsksNothing) {
     EXPECT_TRUE(fenster->close());
     EXPECT_TRUE(dienste.messages.empty());
 }
 
-TEST_F(Hauptfenster, TheFieldBeingLeftIsStoredWhenTheWindowCloses) {
+TEST_F(HauptfensterTest, TheFieldBeingLeftIsStoredWhenTheWindowCloses) {
     auto* name = Feld<TKalvoEingabe>(kMantelbogen, 0, "_1010020101");
     ASSERT_NE(name, nullptr);
     name->setFocus(Qt::MouseFocusReason);
@@ -373,7 +373,7 @@ TEST_F(Hauptfenster, TheFieldBeingLeftIsStoredWhenTheWindowCloses) {
     EXPECT_EQ(fenster->GetProjekt().GetFeldInhalt(kMantelbogen, 0, 0, "1010020101"), "Muster");
 }
 
-TEST_F(Hauptfenster, JumpToAChildPageAndBack) {
+TEST_F(HauptfensterTest, JumpToAChildPageAndBack) {
     fenster->FormularWechsel(kAnlageKinder, 0, 1);
     auto* sprung = Feld<TKalvoEingabe>(kAnlageKinder, 1, "_x00jump_tbsKINDER_S32");
     ASSERT_NE(sprung, nullptr);
@@ -409,7 +409,7 @@ TEST_F(Hauptfenster, JumpToAChildPageAndBack) {
     EXPECT_EQ(QApplication::focusWidget(), *(it + 1));
 }
 
-TEST_F(Hauptfenster, AJumpToAChildPageFromElsewhereShowsKinderPageOneFirst) {
+TEST_F(HauptfensterTest, AJumpToAChildPageFromElsewhereShowsKinderPageOneFirst) {
     fenster->FormularWechsel(kAnlageKinder, 0, 15);
     EXPECT_NE(Container(kAnlageKinder, 1), nullptr);
     ASSERT_NE(Container(kAnlageKinder, 15), nullptr);
@@ -417,7 +417,7 @@ TEST_F(Hauptfenster, AJumpToAChildPageFromElsewhereShowsKinderPageOneFirst) {
     EXPECT_TRUE(dienste.messages.empty());
 }
 
-TEST_F(Hauptfenster, APageFormIsNotDeletedWhileItsFieldIsBeingLeft) {
+TEST_F(HauptfensterTest, APageFormIsNotDeletedWhileItsFieldIsBeingLeft) {
     // An area error of page 1 waits while a field error is reported; storing a correct value then
     // lists the area error again and goes to its page, from inside the leave handler of page 0.
     fenster->GetFehlerAnzeige().BereichFehler(kMantelbogen, 0, 1, {"1010310101", kEnde}, "Bereichsfehler");
@@ -435,7 +435,7 @@ TEST_F(Hauptfenster, APageFormIsNotDeletedWhileItsFieldIsBeingLeft) {
     EXPECT_FALSE(seiteNull);
 }
 
-TEST_F(Hauptfenster, TheTaxNumberFromTheDialogIsKeptWhenTheFieldIsLeft) {
+TEST_F(HauptfensterTest, TheTaxNumberFromTheDialogIsKeptWhenTheFieldIsLeft) {
     Beenden();
     module.VarnekDialog = &StNrAntwort;
     Starten({QStringLiteral("kalvo2001")});
@@ -455,7 +455,7 @@ TEST_F(Hauptfenster, TheTaxNumberFromTheDialogIsKeptWhenTheFieldIsLeft) {
 // A field that opens the transmission module's dialog when the focus enters it lets the focus go
 // on the way it came: forwards past the tax number (as always), backwards to the field before the
 // tax office, so that Shift+Tab reaches the row above. The same for a child's country.
-TEST_F(Hauptfenster, AfterTheDialogOfAFieldTheFocusGoesOnTheWayItCame) {
+TEST_F(HauptfensterTest, AfterTheDialogOfAFieldTheFocusGoesOnTheWayItCame) {
     Beenden();
     module.VarnekDialog = &DialogMitOkOderEsc;
     Starten({QStringLiteral("kalvo2001")});
@@ -496,7 +496,7 @@ TEST_F(Hauptfenster, AfterTheDialogOfAFieldTheFocusGoesOnTheWayItCame) {
     EXPECT_TRUE(dienste.messages.empty()) << dienste.texts().front();
 }
 
-TEST_F(Hauptfenster, ACountryFieldTakesItsValueFromTheDialogOnClickOrKey) {
+TEST_F(HauptfensterTest, ACountryFieldTakesItsValueFromTheDialogOnClickOrKey) {
     Beenden();
     module.VarnekDialog = &LandAntwort;
     Starten({QStringLiteral("kalvo2001")});
@@ -520,7 +520,7 @@ TEST_F(Hauptfenster, ACountryFieldTakesItsValueFromTheDialogOnClickOrKey) {
     EXPECT_EQ(land->Text(), "Frankreich");
 }
 
-TEST_F(Hauptfenster, AReligionFieldStoresCodeAndText) {
+TEST_F(HauptfensterTest, AReligionFieldStoresCodeAndText) {
     auto* religion = Feld<TKalvoEingabe>(kMantelbogen, 0, "__1010040201");
     auto* name = Feld<TKalvoEingabe>(kMantelbogen, 0, "_1010020101");
     ASSERT_TRUE(religion && name);
@@ -534,7 +534,7 @@ TEST_F(Hauptfenster, AReligionFieldStoresCodeAndText) {
     EXPECT_EQ(projekt.GetFeldInhalt(kMantelbogen, 0, 0, "_1010040201"), religion->Text());
 }
 
-TEST_F(Hauptfenster, ARefillNeverChangesContentAFieldCannotShow) {
+TEST_F(HauptfensterTest, ARefillNeverChangesContentAFieldCannotShow) {
     Projekt& projekt = fenster->GetProjekt();
     projekt.SetFeldInhalt(kMantelbogen, 0, 0, "1010140101", "zwölf");
     projekt.SetGespeichert(true);
@@ -552,7 +552,7 @@ TEST_F(Hauptfenster, ARefillNeverChangesContentAFieldCannotShow) {
     EXPECT_EQ(projekt.GetFeldInhalt(kMantelbogen, 0, 0, "1010140101"), "12");
 }
 
-TEST_F(Hauptfenster, TabOnAnlageNPageTwoGoesFromFieldToFieldAsThePageReads) {
+TEST_F(HauptfensterTest, TabOnAnlageNPageTwoGoesFromFieldToFieldAsThePageReads) {
     fenster->FormularWechsel(kAnlageN, 0, 1);
     auto* start = Feld<TKalvoEingabe>(kAnlageN, 1, "_1020440101");
     ASSERT_NE(start, nullptr);
@@ -577,7 +577,7 @@ TEST_F(Hauptfenster, TabOnAnlageNPageTwoGoesFromFieldToFieldAsThePageReads) {
     EXPECT_TRUE(dienste.messages.empty());
 }
 
-TEST_F(Hauptfenster, CutCopyAndPasteAreOfferedOnlyWhereTheyCanAct) {
+TEST_F(HauptfensterTest, CutCopyAndPasteAreOfferedOnlyWhereTheyCanAct) {
     auto* feld = Feld<TKalvoEingabe>(kMantelbogen, 0, "_1010020101");
     ASSERT_NE(feld, nullptr);
     feld->SetText("Muster");
@@ -617,7 +617,7 @@ TEST_F(Hauptfenster, CutCopyAndPasteAreOfferedOnlyWhereTheyCanAct) {
     }
 }
 
-TEST_F(Hauptfenster, TheToolBarsEditCommandsFollowFocusSelectionAndClipboard) {
+TEST_F(HauptfensterTest, TheToolBarsEditCommandsFollowFocusSelectionAndClipboard) {
     auto* feld = Feld<TKalvoEingabe>(kMantelbogen, 0, "_1010020101");
     ASSERT_NE(feld, nullptr);
     feld->SetText("Muster");
@@ -650,7 +650,7 @@ TEST_F(Hauptfenster, TheToolBarsEditCommandsFollowFocusSelectionAndClipboard) {
     EXPECT_EQ(feld->Text(), "MusterBonn");
 }
 
-TEST_F(Hauptfenster, LeavingACheckBoxStoresIt) {
+TEST_F(HauptfensterTest, LeavingACheckBoxStoresIt) {
     auto* box = Feld<TKalvoCheckbox>(kMantelbogen, 0, "_1010120101");
     auto* name = Feld<TKalvoEingabe>(kMantelbogen, 0, "_1010020101");
     ASSERT_TRUE(box && name);
@@ -662,7 +662,7 @@ TEST_F(Hauptfenster, LeavingACheckBoxStoresIt) {
     EXPECT_TRUE(box->Checked());
 }
 
-TEST_F(Hauptfenster, AResetErrorMarkGivesTheComponentsTheirOwnFramesBack) {
+TEST_F(HauptfensterTest, AResetErrorMarkGivesTheComponentsTheirOwnFramesBack) {
     // Anlage FW page 1: the amount of line 30 without the tick of its check box, and the whole
     // part of line 35 without its fraction.
     Projekt& projekt = fenster->GetProjekt();
@@ -696,7 +696,7 @@ TEST_F(Hauptfenster, AResetErrorMarkGivesTheComponentsTheirOwnFramesBack) {
     EXPECT_EQ(betrag->BorderWidth(), feldBreite);
 }
 
-TEST_F(Hauptfenster, DesignerKeysOnlyWithTheSwitch) {
+TEST_F(HauptfensterTest, DesignerKeysOnlyWithTheSwitch) {
     auto* feld = Feld<TKalvoEingabe>(kMantelbogen, 0, "_1010020101");
     ASSERT_NE(feld, nullptr);
     feld->setFocus(Qt::MouseFocusReason);
@@ -731,7 +731,7 @@ TEST_F(Hauptfenster, DesignerKeysOnlyWithTheSwitch) {
 // Choosing an error leaves its field where the user sees it: inside the visible part of the page,
 // above the error panel, at the window's own size. Also when the page of the error must be shown
 // first, and with the panel made higher by many entries.
-TEST_F(Hauptfenster, TheFieldOfAChosenErrorIsScrolledIntoView) {
+TEST_F(HauptfensterTest, TheFieldOfAChosenErrorIsScrolledIntoView) {
     Beenden();
     Starten({QStringLiteral("kalvo2001")}, true);
     struct Fall {
@@ -793,7 +793,7 @@ TEST_F(Hauptfenster, TheFieldOfAChosenErrorIsScrolledIntoView) {
     }
 }
 
-TEST_F(Hauptfenster, ErrorPanelCloseButtonHidesIt) {
+TEST_F(HauptfensterTest, ErrorPanelCloseButtonHidesIt) {
     fenster->GetFehlerAnzeige().BereichFehler(kMantelbogen, 0, 0, {"1010020101", kEnde}, "Name fehlt");
     fenster->GetFehlerAnzeige().Anzeigen();
     EXPECT_TRUE(fenster->GetFehlerPanel().PanelSichtbar());
@@ -805,7 +805,7 @@ TEST_F(Hauptfenster, ErrorPanelCloseButtonHidesIt) {
     EXPECT_EQ(fenster->HinweisListe()->topLevelItemCount(), 1);
 }
 
-TEST_F(Hauptfenster, TheHelpFileBesideTheProgramOpens) {
+TEST_F(HauptfensterTest, TheHelpFileBesideTheProgramOpens) {
     EXPECT_EQ(fenster->Hilfedatei(), (verzeichnis.path() / "KALVO2001.html").string());
     EXPECT_FALSE(fenster->HilfeZeigen(""));
     ASSERT_EQ(dienste.messages.size(), 1u); // missing: a message

@@ -13,19 +13,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 // A project holding the Anlagen GSE and KAP, written to a file and read back, plain and with a
 // password.
 namespace {
-
-std::string LiesBytes(const std::filesystem::path& pfad) {
-    std::ifstream datei(pfad, std::ios::binary);
-    std::ostringstream text;
-    text << datei.rdbuf();
-    return text.str();
-}
 
 class ProjektGseKapTest : public ::testing::Test {
 protected:
@@ -130,7 +120,7 @@ TEST_F(ProjektGseKapTest, PlainRoundTrip) {
     const std::string vorher = projekt->ProjektText("x");
     const auto pfad = ordner.path() / "Anlagen.00";
     ASSERT_TRUE(projekt->Speichere(pfad));
-    const std::string bytes = LiesBytes(pfad);
+    const std::string bytes = testing_support::readBytes(pfad);
     EXPECT_NE(bytes.find("\r\nName=Anlage GSE\r\nFach=0\r\nNumFeld=104\r\nGSE_NaName M\xFCller\r\n"),
               std::string::npos);
     EXPECT_NE(bytes.find("\r\nNumBox=9\r\n1080160101 1\r\n1080280101 1\r\n1080560201 1\r\n-1 Ende Box\r\n"),
@@ -151,7 +141,7 @@ TEST_F(ProjektGseKapTest, ProtectedRoundTrip) {
     quastor::AktuellesPasswort = "Kap1tal";
     const auto pfad = ordner.path() / "Geheim.00";
     ASSERT_TRUE(projekt->Speichere(pfad));
-    const std::string bytes = LiesBytes(pfad);
+    const std::string bytes = testing_support::readBytes(pfad);
     EXPECT_EQ(bytes.find("Anlage GSE"), std::string::npos);
     EXPECT_EQ(bytes.find("M\xFCller"), std::string::npos);
     EXPECT_NE(platform::scramble(bytes, "Kap1tal").find("\nName=Anlage KAP\n"), std::string::npos);

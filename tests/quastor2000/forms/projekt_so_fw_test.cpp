@@ -14,8 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <deque>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -38,13 +36,6 @@ public:
     std::deque<std::string> antworten;
     std::vector<int> versuche;
 };
-
-std::string LiesBytes(const std::filesystem::path& pfad) {
-    std::ifstream datei(pfad, std::ios::binary);
-    std::ostringstream text;
-    text << datei.rdbuf();
-    return text.str();
-}
 
 // A project of the program holding the Anlage SO of both persons and three exemplars of the Anlage
 // FW besides the Mantelbogen.
@@ -181,7 +172,7 @@ TEST_F(ProjektSoFwTest, PlainFileOpensBackUnchanged) {
     const std::string vorher = Inhalt();
     const auto pfad = ordner.path() / "Anlagen.00";
     ASSERT_TRUE(projekt->Speichere(pfad));
-    const std::string bytes = LiesBytes(pfad);
+    const std::string bytes = testing_support::readBytes(pfad);
     EXPECT_NE(bytes.find("Name=Anlage SO (Ehefrau)\r\nFach=0\r\nNumFeld=66\r\n"), std::string::npos);
     EXPECT_NE(bytes.find("Name=Anlage FW\r\nFach=2\r\nNumFeld=82\r\n"), std::string::npos);
     EXPECT_NE(bytes.find("\r\n1030530101 -2000\r\n"), std::string::npos);
@@ -200,7 +191,7 @@ TEST_F(ProjektSoFwTest, ProtectedFileOpensBackUnchangedAfterThePasswordIsGiven) 
     quastor::AktuellesPasswort = "geheim1";
     const auto pfad = ordner.path() / "Anlagen.00";
     ASSERT_TRUE(projekt->Speichere(pfad));
-    const std::string bytes = LiesBytes(pfad);
+    const std::string bytes = testing_support::readBytes(pfad);
     EXPECT_EQ(bytes.find("Lindenallee"), std::string::npos);
     EXPECT_EQ(bytes.find("Anlage SO"), std::string::npos);
     EXPECT_NE(platform::scramble(bytes, "geheim1").find("Lindenallee 3"), std::string::npos);

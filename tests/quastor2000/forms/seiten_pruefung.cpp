@@ -2,6 +2,8 @@
 
 #include "quastor2000/engine/drawproc_farben.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 
 namespace testing_support {
@@ -29,6 +31,18 @@ bool IstKaestchen(const RecordingCanvas::Call& c) {
     const int breite = c.x2 - c.x1;
     return c.kind == RecordingCanvas::Kind::Rect && c.pen.width == 22 && c.pen.color == quastor::Farbe(1) &&
            breite == c.y2 - c.y1 && (breite == 508 || breite == 406);
+}
+
+bool IstKennzahl(const RecordingCanvas::Call& c) {
+    return c.kind == RecordingCanvas::Kind::Text && c.textColor == quastor::Farbe(4) && c.font.bold &&
+           c.font.height == 317;
+}
+
+RecordingCanvas ZeichneSeite(quastor::STRUCT_TABLE& form, int seite) {
+    form.AktuelleSeite = seite;
+    RecordingCanvas dc;
+    EXPECT_EQ(form.ZeichneSeite(dc), 0);
+    return dc;
 }
 
 std::vector<std::string> FelderNichtAufWeiss(const quastor::STRUCT_TABLE& form, const RecordingCanvas& dc) {

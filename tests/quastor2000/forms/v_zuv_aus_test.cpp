@@ -12,9 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include <map>
 #include <set>
 
@@ -510,19 +507,12 @@ protected:
     std::unique_ptr<quastor::Project> projekt;
 };
 
-std::string LiesBytes(const std::filesystem::path& pfad) {
-    std::ifstream datei(pfad, std::ios::binary);
-    std::ostringstream text;
-    text << datei.rdbuf();
-    return text.str();
-}
-
 TEST_F(AusProjektTest, BothPersonsSaveAndOpenBackUnchanged) {
     Fuelle();
     const std::string vorher = projekt->ProjektText("x");
     const auto pfad = ordner.path() / "Ausland.00";
     ASSERT_TRUE(projekt->Speichere(pfad));
-    const std::string bytes = LiesBytes(pfad);
+    const std::string bytes = testing_support::readBytes(pfad);
     EXPECT_NE(bytes.find("Name=Anlage AUS (Stpfl./Ehemann)\r\n"), std::string::npos);
     EXPECT_NE(bytes.find("Name=Anlage AUS (Ehefrau)\r\n"), std::string::npos);
     EXPECT_NE(bytes.find("\r\n1060030101 \xD6sterreich\r\n"), std::string::npos)
@@ -542,7 +532,7 @@ TEST_F(AusProjektTest, BothPersonsSaveAndOpenBackUnchangedWhenProtected) {
     quastor::AktuellesPasswort = "geheim1";
     const auto pfad = ordner.path() / "Ausland.00";
     ASSERT_TRUE(projekt->Speichere(pfad));
-    const std::string bytes = LiesBytes(pfad);
+    const std::string bytes = testing_support::readBytes(pfad);
     EXPECT_EQ(bytes.find("Frankreich"), std::string::npos) << "no plain text on disk";
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.path()), {}), 1);
     EXPECT_NE(platform::scramble(bytes, "geheim1").find("\n1060030101 Frankreich\n"), std::string::npos);

@@ -28,13 +28,6 @@ std::unique_ptr<quastor::STRUCT_TABLE> NeuesFormular(int art) {
     return form;
 }
 
-RecordingCanvas Zeichne(quastor::STRUCT_TABLE& form, int seite) {
-    form.AktuelleSeite = seite;
-    RecordingCanvas dc;
-    EXPECT_EQ(form.ZeichneSeite(dc), 0);
-    return dc;
-}
-
 bool NurZiffern(const std::string& text) {
     const std::size_t anfang = text.find_first_not_of(' ');
     return anfang != std::string::npos && text.find_first_not_of("0123456789", anfang) == std::string::npos;
@@ -80,7 +73,7 @@ struct Seite {
     int felder; // field records of the page
 };
 
-const Seite kSeiten[] = {
+const Seite kGseKapSeiten[] = {
     {"GSE_page_1", 4, 0, 7, 26, 1, 29, 966, 3690, 161, 16, 26, 4, 3, 1, 1, 56},
     {"GSE_page_2", 4, 1, 3, 36, 30, 57, 239, 2050, 111, 10, 36, 2, 3, 0, 1, 47},
     {"KAP_page_1", 5, 0, 2, 23, 1, 29, 966, 3690, 102, 36, 23, 4, 4, 1, 0, 99},
@@ -90,7 +83,7 @@ class GseKapSeite : public ::testing::TestWithParam<Seite> {
 protected:
     void SetUp() override {
         form = NeuesFormular(GetParam().art);
-        dc = Zeichne(*form, GetParam().seite);
+        dc = testing_support::ZeichneSeite(*form, GetParam().seite);
     }
 
     std::unique_ptr<quastor::STRUCT_TABLE> form;
@@ -169,34 +162,34 @@ TEST_P(GseKapSeite, TheSameForEveryContent) {
         form->SetBoxWert(b, 1);
     }
     form->FuelleKopfdaten();
-    EXPECT_EQ(Zeichne(*form, GetParam().seite).log(), dc.log());
+    EXPECT_EQ(testing_support::ZeichneSeite(*form, GetParam().seite).log(), dc.log());
     quastor::AktuelleStammDaten = alt;
 }
 
-INSTANTIATE_TEST_SUITE_P(Seiten, GseKapSeite, ::testing::ValuesIn(kSeiten),
+INSTANTIATE_TEST_SUITE_P(Seiten, GseKapSeite, ::testing::ValuesIn(kGseKapSeiten),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GseKapSeiten, PageIndexesOutsideTheFormDrawItsFirstPage) {
     const auto gse = NeuesFormular(4);
-    const std::string erste = Zeichne(*gse, 0).log();
-    const std::string zweite = Zeichne(*gse, 1).log();
+    const std::string erste = testing_support::ZeichneSeite(*gse, 0).log();
+    const std::string zweite = testing_support::ZeichneSeite(*gse, 1).log();
     EXPECT_NE(erste, zweite);
     for (int seite : {-1, 2, 99}) {
-        EXPECT_EQ(Zeichne(*gse, seite).log(), erste) << seite;
+        EXPECT_EQ(testing_support::ZeichneSeite(*gse, seite).log(), erste) << seite;
     }
     const auto kap = NeuesFormular(5);
-    const std::string kapSeite = Zeichne(*kap, 0).log();
+    const std::string kapSeite = testing_support::ZeichneSeite(*kap, 0).log();
     for (int seite : {1, -1, 7}) {
-        EXPECT_EQ(Zeichne(*kap, seite).log(), kapSeite) << seite;
+        EXPECT_EQ(testing_support::ZeichneSeite(*kap, seite).log(), kapSeite) << seite;
     }
 }
 
 TEST(GseKapSeiten, SampledTextsStandWhereTheFormPrintsThem) {
     const auto gse = NeuesFormular(4);
     const auto kap = NeuesFormular(5);
-    const RecordingCanvas g1 = Zeichne(*gse, 0);
-    const RecordingCanvas g2 = Zeichne(*gse, 1);
-    const RecordingCanvas k = Zeichne(*kap, 0);
+    const RecordingCanvas g1 = testing_support::ZeichneSeite(*gse, 0);
+    const RecordingCanvas g2 = testing_support::ZeichneSeite(*gse, 1);
+    const RecordingCanvas k = testing_support::ZeichneSeite(*kap, 0);
     struct Fall {
         const RecordingCanvas* dc;
         const char* text;
@@ -256,8 +249,8 @@ TEST(GseKapSeiten, SampledTextsStandWhereTheFormPrintsThem) {
 TEST(GseKapSeiten, FollowingTextsStartWhereThePreviousEnded) {
     const auto gse = NeuesFormular(4);
     const auto kap = NeuesFormular(5);
-    const RecordingCanvas g1 = Zeichne(*gse, 0);
-    const RecordingCanvas k = Zeichne(*kap, 0);
+    const RecordingCanvas g1 = testing_support::ZeichneSeite(*gse, 0);
+    const RecordingCanvas k = testing_support::ZeichneSeite(*kap, 0);
     struct Fall {
         const RecordingCanvas* dc;
         const char* vorher;
@@ -292,7 +285,7 @@ TEST(GseKapSeiten, TheFirstTitleSquareIsCrossedAndThePublisherLineIsASetting) {
     quastor::SetzeVerlagszeile("Verlag Beispiel");
     for (int art : {4, 5}) {
         const auto form = NeuesFormular(art);
-        const RecordingCanvas dc = Zeichne(*form, 0);
+        const RecordingCanvas dc = testing_support::ZeichneSeite(*form, 0);
         int kreuz = 0;
         bool verlag = false;
         for (const Call& c : dc.calls) {

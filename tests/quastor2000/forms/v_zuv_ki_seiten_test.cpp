@@ -1,6 +1,7 @@
 #include "quastor2000/engine/drawproc_farben.h"
 #include "quastor2000/forms/formulare.h"
 #include "quastor2000/forms/v_zuv_ki.h"
+#include "tests/quastor2000/forms/seiten_pruefung.h"
 #include "tests/support/recording_canvas.h"
 
 #include <gtest/gtest.h>
@@ -12,29 +13,13 @@ namespace {
 using testing_support::RecordingCanvas;
 using Call = RecordingCanvas::Call;
 using Kind = RecordingCanvas::Kind;
+using testing_support::FarbeUnter;
+using testing_support::IstKennzahl;
 
-bool IstKaestchen(const Call& c) {
+// A check-box square of the large kind, side 508.
+bool IstGrossesKaestchen(const Call& c) {
     return c.kind == Kind::Rect && c.pen.width == 22 && c.pen.color == quastor::Farbe(1) &&
            c.x2 - c.x1 == 508 && c.y2 - c.y1 == 508;
-}
-
-bool Innen(const Call& c, int x, int y) {
-    return x > std::min(c.x1, c.x2) && x < std::max(c.x1, c.x2) && y > std::min(c.y1, c.y2) &&
-           y < std::max(c.y1, c.y2);
-}
-
-platform::Color FarbeUnter(const RecordingCanvas& dc, int x, int y) {
-    platform::Color farbe = quastor::Farbe(2);
-    for (const Call& c : dc.calls) {
-        if (c.kind == Kind::Rect && Innen(c, x, y)) {
-            farbe = c.brush.color;
-        }
-    }
-    return farbe;
-}
-
-bool IstKennzahl(const Call& c) {
-    return c.kind == Kind::Text && c.textColor == quastor::Farbe(4) && c.font.bold && c.font.height == 317;
 }
 
 struct Rechteck {
@@ -69,7 +54,7 @@ TEST_F(AnlageKinderSeitenTest, CheckSquaresStandUnderEveryBox) {
         const RecordingCanvas dc = Zeichne(seite);
         std::vector<Call> quadrate;
         for (const Call& c : dc.calls) {
-            if (IstKaestchen(c)) {
+            if (IstGrossesKaestchen(c)) {
                 quadrate.push_back(c);
             }
         }

@@ -1,6 +1,7 @@
 #include "quastor2000/engine/drawproc_farben.h"
 #include "quastor2000/forms/formulare.h"
 #include "quastor2000/forms/v_zuv_n.h"
+#include "tests/quastor2000/forms/seiten_pruefung.h"
 #include "tests/support/recording_canvas.h"
 
 #include <gtest/gtest.h>
@@ -15,37 +16,13 @@ namespace {
 using testing_support::RecordingCanvas;
 using Call = RecordingCanvas::Call;
 using Kind = RecordingCanvas::Kind;
+using testing_support::FarbeUnter;
+using testing_support::IstKennzahl;
+using testing_support::ZeichneSeite;
 
-RecordingCanvas Zeichne(quastor::STRUCT_TABLE& form, int seite) {
-    form.AktuelleSeite = seite;
-    RecordingCanvas dc;
-    EXPECT_EQ(form.ZeichneSeite(dc), 0);
-    return dc;
-}
-
-bool IstKaestchen(const Call& c, int seite) {
+bool IstKaestchenDerSeite(const Call& c, int seite) {
     return c.kind == Kind::Rect && c.pen.width == 22 && c.pen.color == quastor::Farbe(1) &&
            c.x2 - c.x1 == seite && c.y2 - c.y1 == seite;
-}
-
-bool Innen(const Call& c, int x, int y) {
-    return x > std::min(c.x1, c.x2) && x < std::max(c.x1, c.x2) && y > std::min(c.y1, c.y2) &&
-           y < std::max(c.y1, c.y2);
-}
-
-// The fill under a point: the brush of the last rectangle drawn that holds it.
-platform::Color FarbeUnter(const RecordingCanvas& dc, int x, int y) {
-    platform::Color farbe = quastor::Farbe(2);
-    for (const Call& c : dc.calls) {
-        if (c.kind == Kind::Rect && Innen(c, x, y)) {
-            farbe = c.brush.color;
-        }
-    }
-    return farbe;
-}
-
-bool IstKennzahl(const Call& c) {
-    return c.kind == Kind::Text && c.textColor == quastor::Farbe(4) && c.font.bold && c.font.height == 317;
 }
 
 class AnlageNSeitenTest : public ::testing::TestWithParam<int> {
@@ -65,12 +42,12 @@ TEST_P(AnlageNSeitenTest, CheckSquaresStandUnderEveryBox) {
         int seite, gross, mittel;
     };
     for (const Fall& f : {Fall{0, 9, 0}, Fall{1, 9, 21}}) {
-        const RecordingCanvas dc = Zeichne(*form, f.seite);
+        const RecordingCanvas dc = ZeichneSeite(*form, f.seite);
         int gross = 0;
         int mittel = 0;
         for (const Call& c : dc.calls) {
-            gross += IstKaestchen(c, 508) ? 1 : 0;
-            mittel += IstKaestchen(c, 406) ? 1 : 0;
+            gross += IstKaestchenDerSeite(c, 508) ? 1 : 0;
+            mittel += IstKaestchenDerSeite(c, 406) ? 1 : 0;
         }
         EXPECT_EQ(gross, f.gross) << "page " << f.seite + 1;
         EXPECT_EQ(mittel, f.mittel) << "page " << f.seite + 1;
@@ -78,7 +55,7 @@ TEST_P(AnlageNSeitenTest, CheckSquaresStandUnderEveryBox) {
             const quastor::STRUCT_BOX* b = form->Box(n);
             bool getroffen = false;
             for (const Call& q : dc.calls) {
-                getroffen = getroffen || ((IstKaestchen(q, 508) || IstKaestchen(q, 406)) &&
+                getroffen = getroffen || ((IstKaestchenDerSeite(q, 508) || IstKaestchenDerSeite(q, 406)) &&
                                           q.x1 <= b->Links && q.x2 >= b->Rechts && q.y1 <= -b->Oben &&
                                           q.y2 >= -b->Unten && q.brush.color == quastor::Farbe(0));
             }
@@ -95,7 +72,7 @@ TEST_P(AnlageNSeitenTest, EveryFieldLiesOnWhite) {
     const std::set<std::string> ueberstehend = {"1020560301", "1020560501", "1020570301",
                                                 "1020570411", "1020570412", "1020570501"};
     for (int seite = 0; seite < 2; ++seite) {
-        const RecordingCanvas dc = Zeichne(*form, seite);
+        const RecordingCanvas dc = ZeichneSeite(*form, seite);
         int felder = 0;
         for (int n = form->GetErstesFeldDerSeite(); n <= form->GetLetztesFeldDerSeite(); ++n) {
             const quastor::STRUCT_FELD* f = form->Feld(n);
@@ -127,7 +104,7 @@ TEST_P(AnlageNSeitenTest, DayMonthCombsOnlyOnPage2) {
     const int kaemme[2] = {0, 3};
     const int buchstaben[2] = {0, 16};
     for (int seite = 0; seite < 2; ++seite) {
-        const RecordingCanvas dc = Zeichne(*form, seite);
+        const RecordingCanvas dc = ZeichneSeite(*form, seite);
         int mitten = 0;
         for (const Call& c : dc.of(Kind::Line)) {
             if (c.x1 == c.x2 && c.y2 - c.y1 == 600 && c.pen.width == 44) {
@@ -152,7 +129,7 @@ TEST_P(AnlageNSeitenTest, CodeNumbersBesideTheEntriesAndInTheOfficeColumn) {
         int amtAb;
     };
     for (const Fall& f : {Fall{0, 26, 23, 16660}, Fall{1, 13, 21, 15935}}) {
-        const RecordingCanvas dc = Zeichne(*form, f.seite);
+        const RecordingCanvas dc = ZeichneSeite(*form, f.seite);
         int neben = 0;
         int amt = 0;
         for (const Call& c : dc.calls) {
@@ -163,7 +140,7 @@ TEST_P(AnlageNSeitenTest, CodeNumbersBesideTheEntriesAndInTheOfficeColumn) {
         EXPECT_EQ(neben, f.neben) << "page " << f.seite + 1;
         EXPECT_EQ(amt, f.amt) << "page " << f.seite + 1;
     }
-    const RecordingCanvas seite1 = Zeichne(*form, 0);
+    const RecordingCanvas seite1 = ZeichneSeite(*form, 0);
     bool lohnsteuer = false;
     for (const Call& c : seite1.calls) {
         lohnsteuer = lohnsteuer || (IstKennzahl(c) && c.text == "40" && c.x1 == 9205 && c.y1 == 4150);
@@ -176,7 +153,7 @@ TEST_P(AnlageNSeitenTest, LineNumbersStandInTheirColumn) {
         int seite, von, bis, x, y0;
     };
     for (const Fall& f : {Fall{0, 1, 30, 966, 2870}, Fall{1, 31, 62, 241, 410}}) {
-        const RecordingCanvas dc = Zeichne(*form, f.seite);
+        const RecordingCanvas dc = ZeichneSeite(*form, f.seite);
         for (int n = f.von; n <= f.bis; ++n) {
             char text[8];
             std::snprintf(text, sizeof text, "%2d", n);
@@ -194,7 +171,7 @@ TEST_P(AnlageNSeitenTest, LineNumbersStandInTheirColumn) {
 
 TEST_P(AnlageNSeitenTest, ColoursAndAlignmentGoBackAfterEveryText) {
     for (int seite = 0; seite < 2; ++seite) {
-        const RecordingCanvas dc = Zeichne(*form, seite);
+        const RecordingCanvas dc = ZeichneSeite(*form, seite);
         const int amt = seite == 0 ? 16660 : 15935;
         for (const Call& c : dc.of(Kind::Text)) {
             if (c.text.empty()) {
@@ -223,8 +200,8 @@ TEST_P(AnlageNSeitenTest, TheCopiesDifferOnlyInTheCaptionOverTheName) {
     const char* const eigene =
         GetParam() == 7 ? "Name und Vorname (Steuerpflichtige Person)" : "Name und Vorname (Ehefrau)";
     for (int seite = 0; seite < 2; ++seite) {
-        const RecordingCanvas a = Zeichne(*form, seite);
-        const RecordingCanvas b = Zeichne(*andere, seite);
+        const RecordingCanvas a = ZeichneSeite(*form, seite);
+        const RecordingCanvas b = ZeichneSeite(*andere, seite);
         ASSERT_EQ(a.calls.size(), b.calls.size());
         int unterschiede = 0;
         for (std::size_t i = 0; i < a.calls.size(); ++i) {
@@ -242,18 +219,18 @@ TEST_P(AnlageNSeitenTest, TheCopiesDifferOnlyInTheCaptionOverTheName) {
 }
 
 TEST_P(AnlageNSeitenTest, PageIndexOneDrawsPage2AndAnyOtherPage1) {
-    const RecordingCanvas erste = Zeichne(*form, 0);
-    const RecordingCanvas zweite = Zeichne(*form, 1);
+    const RecordingCanvas erste = ZeichneSeite(*form, 0);
+    const RecordingCanvas zweite = ZeichneSeite(*form, 1);
     EXPECT_NE(erste.texts(), zweite.texts());
     EXPECT_EQ(zweite.texts().front(), "- 2 -");
     for (int seite : {2, -1, 99}) {
-        EXPECT_EQ(Zeichne(*form, seite).texts(), erste.texts()) << seite;
+        EXPECT_EQ(ZeichneSeite(*form, seite).texts(), erste.texts()) << seite;
     }
 }
 
 TEST_P(AnlageNSeitenTest, TitleFooterAndPublisherLine) {
     quastor::SetzeVerlagszeile("Verlag Beispiel");
-    const RecordingCanvas dc = Zeichne(*form, 0);
+    const RecordingCanvas dc = ZeichneSeite(*form, 0);
     quastor::SetzeVerlagszeile("");
     int gefunden = 0;
     for (const Call& c : dc.of(Kind::Text)) {
@@ -264,7 +241,7 @@ TEST_P(AnlageNSeitenTest, TitleFooterAndPublisherLine) {
         gefunden += c.text == "Verlag Beispiel" && c.x1 == 19195 && c.align == platform::TextAlign::RightTop;
     }
     EXPECT_EQ(gefunden, 5);
-    const RecordingCanvas seite2 = Zeichne(*form, 1);
+    const RecordingCanvas seite2 = ZeichneSeite(*form, 1);
     for (const Call& c : seite2.of(Kind::Text)) {
         EXPECT_NE(c.text, "Verlag Beispiel"); // page 2 has no footer
         EXPECT_LT(c.y1, 26240);

@@ -288,7 +288,7 @@ TEST_F(AnlageVTest, HitTestsFindTheRecordsOfTheCurrentPage) {
 }
 
 // One case of the recalculation: the entries, the field left, and the results expected.
-struct Rechenfall {
+struct AnlageVRechenfall {
     const char* name;
     std::vector<std::pair<const char*, const char*>> eingaben;
     const char* verlassen;
@@ -296,7 +296,7 @@ struct Rechenfall {
 };
 
 TEST_F(AnlageVTest, RecalculationCases) {
-    const Rechenfall faelle[] = {
+    const AnlageVRechenfall faelle[] = {
         {"rents of two floors",
          {{"1070020101", "1000"}, {"1070020201", "500"}},
          "1070020201",
@@ -375,7 +375,7 @@ TEST_F(AnlageVTest, RecalculationCases) {
           {"1070150101", "7400"},
           {"1070160101", "8600"}}},
     };
-    for (const Rechenfall& f : faelle) {
+    for (const AnlageVRechenfall& f : faelle) {
         form = quastor::ErzeugeFormularKlasse(11);
         form->DefiniereFelder();
         form->DefiniereBoxen();

@@ -17,17 +17,17 @@ namespace {
 
 using namespace quastor;
 
-struct Fall {
+struct HilfeFall {
     int art;
     const char* kenn;
     int thema;
 };
 
-void PrintTo(const Fall& f, std::ostream* os) {
+void PrintTo(const HilfeFall& f, std::ostream* os) {
     *os << f.art << " " << f.kenn << " -> " << f.thema;
 }
 
-class HilfeKontextFall : public ::testing::TestWithParam<Fall> {};
+class HilfeKontextFall : public ::testing::TestWithParam<HilfeFall> {};
 
 TEST_P(HilfeKontextFall, GivesTheTopic) {
     EXPECT_EQ(HilfeKontext(GetParam().art, GetParam().kenn), GetParam().thema);
@@ -35,17 +35,18 @@ TEST_P(HilfeKontextFall, GivesTheTopic) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, HilfeKontextFall,
-    ::testing::Values(Fall{0, "1010000401", 257}, Fall{0, "1010000601", 257}, Fall{0, "1010240101", 256},
-                      Fall{0, "1010380201", 256}, Fall{0, "9999999999", 256}, Fall{0, "", 256},
-                      Fall{0, "1010930401", 324}, Fall{0, "1010070301", 259}, Fall{1, "1060070301", 1539},
-                      Fall{2, "1060070301", 1539}, Fall{2, "1060320801", 1536}, Fall{3, "1040010101", 1792},
-                      Fall{4, "1080020101", 18193}, Fall{4, "1010000401", 18193}, Fall{5, "1030040101", 6149},
-                      Fall{5, "KAP_NaName", 6144}, Fall{6, "4050480612", 837}, Fall{7, "1020000201", 1029},
-                      Fall{8, "1020000201", 1029}, Fall{8, "1020230101", 1072}, Fall{9, "1090010101", 8960},
-                      Fall{10, "1090010101", 8960}, Fall{11, "1070020101", 2306}, Fall{12, "1120010101", 324},
-                      Fall{13, "1020010101", 0}, Fall{14, "1020010101", 0}, Fall{15, "1010000401", 0},
-                      Fall{-1, "1010000401", 0}),
-    [](const ::testing::TestParamInfo<Fall>& info) {
+    ::testing::Values(
+        HilfeFall{0, "1010000401", 257}, HilfeFall{0, "1010000601", 257}, HilfeFall{0, "1010240101", 256},
+        HilfeFall{0, "1010380201", 256}, HilfeFall{0, "9999999999", 256}, HilfeFall{0, "", 256},
+        HilfeFall{0, "1010930401", 324}, HilfeFall{0, "1010070301", 259}, HilfeFall{1, "1060070301", 1539},
+        HilfeFall{2, "1060070301", 1539}, HilfeFall{2, "1060320801", 1536}, HilfeFall{3, "1040010101", 1792},
+        HilfeFall{4, "1080020101", 18193}, HilfeFall{4, "1010000401", 18193},
+        HilfeFall{5, "1030040101", 6149}, HilfeFall{5, "KAP_NaName", 6144}, HilfeFall{6, "4050480612", 837},
+        HilfeFall{7, "1020000201", 1029}, HilfeFall{8, "1020000201", 1029}, HilfeFall{8, "1020230101", 1072},
+        HilfeFall{9, "1090010101", 8960}, HilfeFall{10, "1090010101", 8960},
+        HilfeFall{11, "1070020101", 2306}, HilfeFall{12, "1120010101", 324}, HilfeFall{13, "1020010101", 0},
+        HilfeFall{14, "1020010101", 0}, HilfeFall{15, "1010000401", 0}, HilfeFall{-1, "1010000401", 0}),
+    [](const ::testing::TestParamInfo<HilfeFall>& info) {
         return "Art" + std::to_string(info.param.art + 1) + "_" + std::to_string(info.index);
     });
 
@@ -166,7 +167,7 @@ TEST(HilfeKontext, TellingRows) {
 // One field of every section: the first field of the section's first line leads to its topic. A
 // line given to another section moves its field to another topic.
 TEST(HilfeKontext, EverySectionHoldsAFieldOfItsLine) {
-    const Fall faelle[] = {
+    const HilfeFall faelle[] = {
         {0, "1010000401", 257}, // Steuernummer und Finanzamt
         {0, "1010000801", 258}, // Allgemeine Angaben zur steuerpflichtigen Person und zur Ehefrau
         {0, "1010070101", 259}, // Familienstand
@@ -275,7 +276,7 @@ TEST(HilfeKontext, EverySectionHoldsAFieldOfItsLine) {
         {11, "1070510101", 2322}, // Werbungskosten: Laufende Kosten des Grundstücks
         {11, "1070600101", 2323}, // Zusätzliche Angaben: Zuschüsse aus öffentlichen Mitteln
     };
-    for (const Fall& f : faelle) {
+    for (const HilfeFall& f : faelle) {
         EXPECT_EQ(HilfeKontext(f.art, f.kenn), f.thema) << f.art << " " << f.kenn;
     }
 }

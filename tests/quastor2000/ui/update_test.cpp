@@ -23,7 +23,7 @@ constexpr const char* kFrage =
     "mittels Download über das Internet.";
 constexpr const char* kAbbruch =
     "ACHTUNG!\nAbbruch des Update!\nMöglicherweise arbeiten Sie nicht mit der aktuellen Programm-Version.";
-constexpr const char* kZubraFehlt =
+constexpr const char* kZubraFehltBeimUpdate =
     "Die Datei zubra98.dll, ein Bestandteil des Varnek Telemoduls wurde nicht gefunden.";
 
 bool Enthaelt(const std::string& text, const std::string& teil) {
@@ -71,7 +71,7 @@ TEST_F(Update, AMissingModuleGetsItsMessageAndKeepsTheModifiedFlag) {
     wnd->EvCommand(befehl::Update);
     PruefeFrage();
     ASSERT_EQ(dienste.messages.size(), 2u);
-    EXPECT_TRUE(Enthaelt(dienste.messages[1].text, kZubraFehlt));
+    EXPECT_TRUE(Enthaelt(dienste.messages[1].text, kZubraFehltBeimUpdate));
     EXPECT_FALSE(AktuellesProjekt->IsModified());
     EXPECT_NE(AktuellesProjekt->GetVerzeichnis(), Programmverzeichnis());
 }
