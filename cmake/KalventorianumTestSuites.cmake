@@ -1,22 +1,23 @@
 # One test per GoogleTest test suite. Under the sanitizers a test program takes a tenth of a second
 # to start and end, several times that on a busy machine: longer than most of its tests take. One
-# process for each test spent most of the test time on starting them. One process per suite keeps each suite a test of its own, by name
-# (`<program>.<suite>`), and spreads the suites over the processors.
+# process for each test spent most of the test time on starting them. One process per suite keeps
+# each suite a test of its own, by name (`<program>.<suite>`), with a time limit of
+# `KALVENTORIANUM_SUITE_TIMEOUT` seconds, and spreads the suites over the processors.
 #
 # ctest lists the program's suites each time it starts, so the list is never older than the program.
 
+set(KALVENTORIANUM_SUITE_TIMEOUT 300)
 set(KALVENTORIANUM_TEST_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/KalventorianumTestSuitesList.cmake)
 
-# Registers the suites of test program `target`, each with a time limit of TIMEOUT seconds. The
-# tests run with the variables (NAME=value) of the target's property KALVENTORIANUM_TEST_ENVIRONMENT.
+# Registers the suites of test program `target`. They run with the variables (NAME=value) of the
+# target's property KALVENTORIANUM_TEST_ENVIRONMENT.
 function(kalventorianum_test_suites target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "TIMEOUT" "")
     set(datei ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
     string(CONCAT inhalt
         "set(programm [==[$<TARGET_FILE:${target}>]==])\n"
         "set(name [==[${target}]==])\n"
         "set(arbeitsordner [==[${CMAKE_CURRENT_BINARY_DIR}]==])\n"
-        "set(zeitlimit [==[${arg_TIMEOUT}]==])\n"
+        "set(zeitlimit [==[${KALVENTORIANUM_SUITE_TIMEOUT}]==])\n"
         "set(umgebung [==[$<TARGET_PROPERTY:${target},KALVENTORIANUM_TEST_ENVIRONMENT>]==])\n"
         "include([==[${KALVENTORIANUM_TEST_SUITES_SCRIPT}]==])\n")
     file(GENERATE OUTPUT ${datei} CONTENT "${inhalt}")
