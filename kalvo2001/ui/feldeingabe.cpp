@@ -47,34 +47,21 @@ const std::array<const char*, 33> kLandFelder = {
     "_5060410101", "_5060510101", "_5060520101", "_5060530101", "_5060540101",
 };
 
-// The children's country fields of Kinder page 0 and where the focus goes after each.
-struct KinderLand {
-    const char* feld;
-    const char* weiter;
-};
-const std::array<KinderLand, 4> kKinderLandFelder = {{
-    {"_1050010401", "_2050010101"},
-    {"_2050010401", "_3050010101"},
-    {"_3050010401", "_4050010101"},
-    {"_4050010401", "_1050070101"},
-}};
+// The children's country fields of Kinder page 0.
+const std::array<const char*, 4> kKinderLandFelder = {"_1050010401", "_2050010401", "_3050010401",
+                                                      "_4050010401"};
 
-bool IstLandFeld(const QString& name) {
-    for (const char* feld : kLandFelder) {
-        if (name == QLatin1String(feld)) {
-            return true;
-        }
-    }
-    return false;
+template <std::size_t N> bool EinerDerNamen(const QString& name, const std::array<const char*, N>& namen) {
+    return std::any_of(namen.begin(), namen.end(),
+                       [&name](const char* n) { return name == QLatin1String(n); });
 }
 
-const KinderLand* KinderLandFeld(const QString& name) {
-    for (const KinderLand& eintrag : kKinderLandFelder) {
-        if (name == QLatin1String(eintrag.feld)) {
-            return &eintrag;
-        }
-    }
-    return nullptr;
+bool IstLandFeld(const QString& name) {
+    return EinerDerNamen(name, kLandFelder);
+}
+
+bool IstKinderLandFeld(const QString& name) {
+    return EinerDerNamen(name, kKinderLandFelder);
 }
 
 bool IstSteuernummerFeld(const QString& name) {
@@ -83,18 +70,20 @@ bool IstSteuernummerFeld(const QString& name) {
 
 // The fields whose dialog opens when the focus enters them.
 bool OeffnetDialogBeimBetreten(const QString& name) {
-    return IstSteuernummerFeld(name) || KinderLandFeld(name) != nullptr;
+    return IstSteuernummerFeld(name) || IstKinderLandFeld(name);
 }
 
-// The field before `feld` in the Tab order of its page that Shift+Tab reaches, passing over the
-// fields that open a dialog on entering; null when the page has none before it.
-QWidget* VorigesFeldInTabFolge(const TKalvoFormular& container, QWidget* feld) {
+// The field next to `feld` in the Tab order of its page that Tab (forwards) or Shift+Tab reaches,
+// passing over the fields that open a dialog on entering; null when the page has none there.
+QWidget* NachbarInTabFolge(const TKalvoFormular& container, QWidget* feld, bool vorwaerts) {
     const std::vector<QWidget*>& komponenten = container.Komponenten();
     const auto aufSeite = [&komponenten](QWidget* w) {
         return std::find(komponenten.begin(), komponenten.end(), w) != komponenten.end();
     };
-    for (QWidget* w = feld->previousInFocusChain(); w != nullptr && w != feld && aufSeite(w);
-         w = w->previousInFocusChain()) {
+    const auto schritt = [vorwaerts](QWidget* w) {
+        return vorwaerts ? w->nextInFocusChain() : w->previousInFocusChain();
+    };
+    for (QWidget* w = schritt(feld); w != nullptr && w != feld && aufSeite(w); w = schritt(w)) {
         const bool erreichbar =
             (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isEnabled() && w->isVisibleTo(&container);
         if (erreichbar && !OeffnetDialogBeimBetreten(w->objectName())) {
@@ -209,6 +198,22 @@ bool TKalvoAppForm::AktivesFeldSpeichernErgebnis() {
     return KomponenteSpeichernIn(*this, fokus).value_or(true);
 }
 
+// The jump to the error of a failed field check takes the window's focus off the field; while a
+// dialog is the active window, giving it back sends the field no events.
+bool TKalvoAppForm::AktivesFeldFuerDialogSpeichern() {
+    const QPointer<QWidget> feld = focusWidget();
+    if (AktivesFeldSpeichernErgebnis()) {
+        return true;
+    }
+    if (feld) {
+        feld->setFocus(Qt::OtherFocusReason);
+    }
+    const FehlerAnzeige::Liste& fehler = pFehlerAnzeige->GetFeldFehler();
+    dienste_.messageBox(fehler.empty() ? std::string() : fehler.front().GetMeldung(), kProgrammTitel,
+                        platform::Buttons::Ok, platform::Icon::Warning);
+    return false;
+}
+
 // --- Binding ----------------------------------------------------------------------------------
 
 void TKalvoAppForm::FeldEreignisseBinden(TKalvoFormular* container) {
@@ -231,7 +236,7 @@ void TKalvoAppForm::FeldEreignisseBinden(TKalvoFormular* container) {
                 feld, &TKalvoEingabe::betreten, this,
                 [this, betreten](Qt::FocusReason grund) { actStNrDialogExecute(betreten.data(), grund); },
                 Qt::QueuedConnection);
-        } else if (KinderLandFeld(name) != nullptr) {
+        } else if (IstKinderLandFeld(name)) {
             connect(
                 feld, &TKalvoEingabe::betreten, this,
                 [this, betreten](Qt::FocusReason grund) {
@@ -306,20 +311,24 @@ void TKalvoAppForm::FokusNachFolgendem(TKalvoFormular* container, QWidget* kompo
 }
 
 // After the dialog of a field that opens it on entering, the focus goes on the way the user came:
-// entered forwards, to the field `vorwaerts`; entered with Shift+Tab, to the field before in the
-// Tab order, so that Shift+Tab passes the field as Tab does.
+// entered with Shift+Tab, to the field before in the Tab order, so that Shift+Tab passes the field
+// as Tab does; entered otherwise, to the field `vorwaerts` when one is named, else to the next field
+// in the Tab order.
 void TKalvoAppForm::FokusNachEingangsdialog(TKalvoFormular* container, TKalvoEingabe* feld,
                                             Qt::FocusReason grund, const QString& vorwaerts) {
     if (container == nullptr) {
         return;
     }
-    if (grund == Qt::BacktabFocusReason && feld != nullptr && ContainerVon(feld) == container) {
-        if (QWidget* vorher = VorigesFeldInTabFolge(*container, feld)) {
-            FeldFokussieren(vorher, Qt::BacktabFocusReason);
+    const bool rueckwaerts = grund == Qt::BacktabFocusReason;
+    if ((rueckwaerts || vorwaerts.isEmpty()) && feld != nullptr && ContainerVon(feld) == container) {
+        if (QWidget* nachbar = NachbarInTabFolge(*container, feld, !rueckwaerts)) {
+            FeldFokussieren(nachbar, rueckwaerts ? Qt::BacktabFocusReason : Qt::TabFocusReason);
             return;
         }
     }
-    FokusNachFeld(container, vorwaerts);
+    if (!vorwaerts.isEmpty()) {
+        FokusNachFeld(container, vorwaerts);
+    }
 }
 
 void TKalvoAppForm::actStNrDialogExecute(TKalvoEingabe* sender, Qt::FocusReason grund) {
@@ -342,10 +351,8 @@ void TKalvoAppForm::actLandKinderDialogExecute(TKalvoEingabe* sender, Qt::FocusR
         pSchnittstelle->LandKinderDialog(*pProjekt, container->GetExemplarNum(),
                                          sender->objectName().toStdString());
     }
-    const KinderLand* eintrag = KinderLandFeld(sender->objectName());
-    if (TKalvoSeitenformular* seite = Seitenformular(kAnlageKinder, 0);
-        seite != nullptr && eintrag != nullptr) {
-        FokusNachEingangsdialog(seite->Container(), sender, grund, QLatin1String(eintrag->weiter));
+    if (TKalvoSeitenformular* seite = Seitenformular(kAnlageKinder, 0)) {
+        FokusNachEingangsdialog(seite->Container(), sender, grund, QString());
     }
 }
 

@@ -872,9 +872,13 @@ bool TKalvoAppForm::eventFilter(QObject* objekt, QEvent* ereignis) {
         if (widget == ziel && bFTasten && FormShortCut(taste->key())) {
             return true;
         }
-        if (widget == ziel && (taste->key() == Qt::Key_PageUp || taste->key() == Qt::Key_Up)) {
+        // Up and Down choose the entries of a list field; they scroll the page elsewhere.
+        const auto* liste = qobject_cast<const TKalvoEingabe*>(ziel);
+        const bool pfeilFrei = liste == nullptr || !liste->NimmtPfeiltasten();
+        if (widget == ziel && (taste->key() == Qt::Key_PageUp || (taste->key() == Qt::Key_Up && pfeilFrei))) {
             SeiteBlaettern(true);
-        } else if (widget == ziel && (taste->key() == Qt::Key_PageDown || taste->key() == Qt::Key_Down)) {
+        } else if (widget == ziel &&
+                   (taste->key() == Qt::Key_PageDown || (taste->key() == Qt::Key_Down && pfeilFrei))) {
             SeiteBlaettern(false);
         }
     } else if (ereignis->type() == QEvent::Wheel && !inListe && pctFormulare->isAncestorOf(widget)) {

@@ -121,6 +121,7 @@ public:
     void SetPasswort(const std::string& passwort) override { asPasswort = passwort; }
     void FeldFehlerLoeschen() override { bFeldFehler = false; }
     void FokusEntfernen() override;
+    bool AktivesFeldFuerDialogSpeichern() override;
     GezeigteSeitePosition GezeigteSeite() const override;
 
     // Commands, menus and the form overview.

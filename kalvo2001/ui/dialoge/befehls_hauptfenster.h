@@ -41,6 +41,11 @@ public:
     // that check failed. Every command that judges or removes the declaration's content runs it
     // first, so that an entry still being typed counts.
     virtual bool AktivesFeldSpeichern() = 0;
+    // The gate of the commands of a modal dialog of the window (the form selection): stores the
+    // focused field as `AktivesFeldSpeichern` does. When its field check fails, the command is
+    // refused where the user looks, in a box above the dialog, and the field stays the window's
+    // focus, so that every further command checks it again until it is corrected.
+    virtual bool AktivesFeldFuerDialogSpeichern() = 0;
     // The page gate: stores the focused field and checks the shown page.
     virtual bool SeitePruefen() = 0;
 

@@ -329,10 +329,10 @@ void FormularUebersicht::FormularMenueAufbauen() {
 
 // The main window's handlers pass the page gate. The dialog's run no page check, but they store
 // the entry being typed first (its page may be the one that goes), and a failed field check stops
-// them as it stops the gate.
+// them as it stops the gate, with its error shown above the dialog.
 bool FormularUebersicht::Tor() {
     if (ort_ == Ort::Dialog) {
-        return befehlsFenster_.AktivesFeldSpeichern();
+        return befehlsFenster_.AktivesFeldFuerDialogSpeichern();
     }
     return befehlsFenster_.SeitePruefen();
 }

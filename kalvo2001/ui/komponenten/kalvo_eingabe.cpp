@@ -167,6 +167,26 @@ bool TKalvoEingabe::EintragWaehlen(int index) {
     return true;
 }
 
+int TKalvoEingabe::GezeigterEintrag() const {
+    const std::string gezeigt = Text();
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        if (ListenAnzeigeText(items_[i]) == gezeigt) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+// Down chooses the entry after the one shown, Up the one before; at either end the entry stays.
+void TKalvoEingabe::NachbarEintragWaehlen(bool abwaerts) {
+    const int gezeigt = GezeigterEintrag();
+    const int letzter = static_cast<int>(items_.size()) - 1;
+    const int neu = abwaerts ? std::min(gezeigt + 1, letzter) : std::max(gezeigt - 1, 0);
+    if (neu != gezeigt) {
+        EintragWaehlen(neu);
+    }
+}
+
 void TKalvoEingabe::focusInEvent(QFocusEvent* ereignis) {
     QLineEdit::focusInEvent(ereignis);
     if (IstFeldwechsel(ereignis->reason())) {
@@ -188,10 +208,16 @@ void TKalvoEingabe::keyPressEvent(QKeyEvent* ereignis) {
         ereignis->accept();
         return;
     }
-    const bool oeffnen = ereignis->key() == Qt::Key_F4 ||
-                         (ereignis->key() == Qt::Key_Down && (ereignis->modifiers() & Qt::AltModifier));
+    const bool alt = ereignis->modifiers() & Qt::AltModifier;
+    const bool pfeil = ereignis->key() == Qt::Key_Down || ereignis->key() == Qt::Key_Up;
+    const bool oeffnen = ereignis->key() == Qt::Key_F4 || (ereignis->key() == Qt::Key_Down && alt);
     if (editFormat_ == kEditListe && oeffnen) {
         ListeOeffnen();
+        return;
+    }
+    if (editFormat_ == kEditListe && pfeil && !alt) {
+        NachbarEintragWaehlen(ereignis->key() == Qt::Key_Down);
+        ereignis->accept();
         return;
     }
     QLineEdit::keyPressEvent(ereignis);
@@ -225,6 +251,13 @@ void TKalvoEingabe::paintEvent(QPaintEvent* ereignis) {
         maler.setBrush(QColor(0x40, 0x40, 0x40));
         maler.drawPolygon(dreieck, 3);
         maler.setRenderHint(QPainter::Antialiasing, false);
+        // A list field shows no text cursor: a dotted frame inside its border shows the focus.
+        if (hasFocus()) {
+            const int abstand = std::max(borderWidth_, 1) + 1;
+            maler.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
+            maler.setBrush(Qt::NoBrush);
+            maler.drawRect(rect().adjusted(abstand, abstand, -abstand - 1, -abstand - 1));
+        }
     }
     if (borderWidth_ <= 0) {
         return;

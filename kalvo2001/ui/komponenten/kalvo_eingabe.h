@@ -65,6 +65,8 @@ public:
     // The text as it stood after the last change (what an edit under way is measured against).
     const QString& LetzterText() const { return letzterText_; }
 
+    // Whether the field takes the Up and Down keys itself: a list field chooses its entries with them.
+    bool NimmtPfeiltasten() const { return editFormat_ == kEditListe; }
     // Opens the drop-down of a list field; choosing an entry shows its text.
     void ListeOeffnen();
     // Shows the text of entry `index` of a list field, as choosing it in the drop-down does.
@@ -92,6 +94,9 @@ protected:
 
 private:
     void RandAnwenden();
+    // The entry of a list field whose text is shown; -1 when none is.
+    int GezeigterEintrag() const;
+    void NachbarEintragWaehlen(bool abwaerts);
 
     int editFormat_ = kEditText;
     int maxLength_ = 0;

@@ -528,6 +528,82 @@ TEST_F(Befehlsfenster, EveryCommandThatJudgesTheContentStoresTheEntryBeingTypedF
     }
 }
 
+// While the entry being typed fails its field check, every command of the form selection is
+// refused with the field's error in a box above the dialog, each time: the jump to the error takes
+// no focus with it, so no second try passes unchecked. Corrected, the entry lets the command pass.
+TEST_F(Befehlsfenster, TheFormSelectionRefusesEachCommandVisiblyWhileTheEntryFailsItsCheck) {
+    Projekt& projekt = fenster->GetProjekt();
+    QTreeWidget* weitere = fenster->Uebersicht().Weitere();
+    weitere->setCurrentItem(Knoten(weitere, "Anlage KAP"));
+    Ausloesen(aktion::FormHinzufuegen);
+    fenster->FormularWechsel(kMantelbogen, 0, 0);
+    auto* geburtsdatum = qobject_cast<TKalvoEingabe*>(
+        fenster->Seitenformular(kMantelbogen, 0)->Komponente(QStringLiteral("_1010040101")));
+    ASSERT_NE(geburtsdatum, nullptr);
+    geburtsdatum->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(geburtsdatum, QStringLiteral("31022001"));
+    dienste.messages.clear();
+
+    using Befehl = std::function<void(TdlgFormularAuswahl&)>;
+    const std::pair<const char*, Befehl> befehle[] = {
+        {"Entfernen >>", [](TdlgFormularAuswahl& d) { d.findChild<QPushButton*>("btnEntfernen")->click(); }},
+        {"Entfernen >> again",
+         [](TdlgFormularAuswahl& d) { d.findChild<QPushButton*>("btnEntfernen")->click(); }},
+        {"Delete key",
+         [](TdlgFormularAuswahl& d) { QTest::keyClick(d.trvFormularAuswahl(), Qt::Key_Delete); }},
+        {"drop",
+         [](TdlgFormularAuswahl& d) {
+             d.Uebersicht().Ablegen(d.trvFormularAuswahl(), d.trvFormularWeitere(), nullptr);
+         }},
+        {"<< Hinzufuegen",
+         [](TdlgFormularAuswahl& d) {
+             d.trvFormularWeitere()->setCurrentItem(Knoten(d.trvFormularWeitere(), "Anlage GSE"));
+             d.findChild<QPushButton*>("btnHinzufuegen")->click();
+         }},
+    };
+    std::vector<std::string> gemeldet;
+    folge.Dann(QStringLiteral("dlgFormularAuswahl"), [&](QWidget* w) {
+        auto* dialog = qobject_cast<TdlgFormularAuswahl*>(w);
+        ASSERT_NE(dialog, nullptr);
+        for (const auto& [name, befehl] : befehle) {
+            SCOPED_TRACE(name);
+            dialog->trvFormularAuswahl()->setCurrentItem(Knoten(dialog->trvFormularAuswahl(), "Anlage KAP"));
+            const std::size_t vorher = dienste.messages.size();
+            befehl(*dialog);
+            ASSERT_EQ(dienste.messages.size(), vorher + 1);
+            gemeldet.push_back(dienste.messages.back().text);
+            EXPECT_EQ(dienste.messages.back().caption, "Kalventorianum 2001");
+            EXPECT_EQ(projekt.LetztesExemplar(kAnlageKAP), 0);
+            EXPECT_EQ(projekt.LetztesExemplar(kAnlageGSE), -1);
+        }
+        dialog->findChild<QPushButton*>(QStringLiteral("btnSchliessen"))->click();
+    });
+    Ausloesen(aktion::actFormularAuswahlDialog);
+    EXPECT_TRUE(folge.Fertig());
+    const FehlerAnzeige::Liste& feldFehler = fenster->GetFehlerAnzeige().GetFeldFehler();
+    ASSERT_EQ(feldFehler.size(), 1u);
+    EXPECT_FALSE(feldFehler.front().GetMeldung().empty());
+    EXPECT_EQ(gemeldet, std::vector<std::string>(std::size(befehle), feldFehler.front().GetMeldung()));
+    // Back in the window, the user is where the entry was typed.
+    EXPECT_EQ(fenster->focusWidget(), geburtsdatum);
+    EXPECT_EQ(geburtsdatum->Text(), "31022001");
+
+    geburtsdatum->selectAll();
+    QTest::keyClicks(geburtsdatum, QStringLiteral("28022001"));
+    dienste.messages.clear();
+    folge.Dann(QStringLiteral("dlgFormularAuswahl"), [](QWidget* dialog) {
+        auto* verwendet = dialog->findChild<QTreeWidget*>(QStringLiteral("trvFormularAuswahl"));
+        verwendet->setCurrentItem(Knoten(verwendet, "Anlage KAP"));
+        dialog->findChild<QPushButton*>(QStringLiteral("btnEntfernen"))->click();
+        dialog->findChild<QPushButton*>(QStringLiteral("btnSchliessen"))->click();
+    });
+    Ausloesen(aktion::actFormularAuswahlDialog);
+    EXPECT_TRUE(folge.Fertig());
+    EXPECT_TRUE(dienste.messages.empty());
+    EXPECT_EQ(projekt.LetztesExemplar(kAnlageKAP), -1);
+    EXPECT_EQ(projekt.GetFeldInhalt(kMantelbogen, 0, 0, "1010040101"), "28022001");
+}
+
 TEST_F(Befehlsfenster, AfterOpenAndTakeOverEveryExemplarWithEntriesShowsTheFilledImageAtOnce) {
     // A file with a filled Anlage N and a second Anlage V that holds entries on its page 2 only.
     Projekt& projekt = fenster->GetProjekt();

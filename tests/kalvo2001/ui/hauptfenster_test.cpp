@@ -29,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -454,7 +455,8 @@ TEST_F(HauptfensterTest, TheTaxNumberFromTheDialogIsKeptWhenTheFieldIsLeft) {
 
 // A field that opens the transmission module's dialog when the focus enters it lets the focus go
 // on the way it came: forwards past the tax number (as always), backwards to the field before the
-// tax office, so that Shift+Tab reaches the row above. The same for a child's country.
+// tax office, so that Shift+Tab reaches the row above. A child's country sends it on along the Tab
+// order of its row, forwards to the child's birth date and backwards to the field before it.
 TEST_F(HauptfensterTest, AfterTheDialogOfAFieldTheFocusGoesOnTheWayItCame) {
     Beenden();
     module.VarnekDialog = &DialogMitOkOderEsc;
@@ -472,8 +474,12 @@ TEST_F(HauptfensterTest, AfterTheDialogOfAFieldTheFocusGoesOnTheWayItCame) {
         {"Shift+Tab into the tax number", kMantelbogen, "_1010000601", Qt::Key_Backtab, 1, "_1010000301"},
         // From the first field of Code 002 back over the second row of Code 000 and on above it.
         {"Shift+Tab from Code 002", kMantelbogen, "_1010020101", Qt::Key_Backtab, 5, "_1010000201"},
-        {"Tab into a child's country", kAnlageKinder, "_1050010301", Qt::Key_Tab, 1, "_2050010101"},
+        {"Tab into a child's country", kAnlageKinder, "_1050010301", Qt::Key_Tab, 1, "_1050010601"},
+        {"Tab along the first child's row", kAnlageKinder, "_1050010101", Qt::Key_Tab, 3, "_1050010601"},
+        {"Tab into the last child's country", kAnlageKinder, "_4050010301", Qt::Key_Tab, 1, "_4050010601"},
         {"Shift+Tab into a child's country", kAnlageKinder, "_1050010601", Qt::Key_Backtab, 1, "_1050010301"},
+        // No key: the field is clicked.
+        {"a click into a child's country", kAnlageKinder, "_2050010401", Qt::Key_unknown, 0, "_2050010601"},
     };
     for (const std::int32_t code : {0, kCodeAbbruch}) {
         for (const Fall& fall : faelle) {
@@ -484,6 +490,7 @@ TEST_F(HauptfensterTest, AfterTheDialogOfAFieldTheFocusGoesOnTheWayItCame) {
             auto* start = Feld<QWidget>(fall.formular, 0, fall.start);
             ASSERT_NE(start, nullptr);
             start->setFocus(Qt::MouseFocusReason);
+            QApplication::processEvents();
             for (int i = 0; i < fall.tasten; ++i) {
                 QTest::keyClick(QApplication::focusWidget(), fall.taste);
                 QApplication::processEvents();
@@ -745,6 +752,8 @@ TEST_F(HauptfensterTest, TheFieldOfAChosenErrorIsScrolledIntoView) {
     const Fall faelle[] = {
         {"the check of a new project", [this] { fenster->Leisten()[aktion::Plausi]->trigger(); },
          "Konto-Nummer fehlt!", kMantelbogen, 0, "_1010140101"},
+        {"a list field", [this] { fenster->Leisten()[aktion::Plausi]->trigger(); },
+         "Religion der steuerpflichtigen Person fehlt!", kMantelbogen, 0, "__1010040201"},
         {"an entry at the foot of another page",
          [this] {
              fenster->GetFehlerAnzeige().BereichFehler(kAnlageV, 0, 1, {"1070600101", kEnde}, "unten");
@@ -791,6 +800,50 @@ TEST_F(HauptfensterTest, TheFieldOfAChosenErrorIsScrolledIntoView) {
         const QPoint panelOben = fenster->HinweisListe()->mapTo(fenster.get(), QPoint(0, 0));
         EXPECT_LT(seitenUnten.y(), panelOben.y());
     }
+}
+
+// The religion error chosen in the panel puts the focus into the list field, which shows it, and
+// the arrow keys then choose the religion there instead of scrolling the page.
+TEST_F(HauptfensterTest, AChosenListFieldHasTheFocusAndTakesTheArrowKeys) {
+    fenster->Leisten()[aktion::Plausi]->trigger();
+    QApplication::processEvents();
+    QTreeWidget* liste = fenster->HinweisListe();
+    const QList<QTreeWidgetItem*> zeilen = liste->findItems(
+        QString::fromUtf8("Religion der steuerpflichtigen Person fehlt!"), Qt::MatchExactly, 1);
+    ASSERT_EQ(zeilen.size(), 1);
+    liste->scrollToItem(zeilen.front());
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      liste->visualItemRect(zeilen.front()).center());
+    QApplication::processEvents();
+    auto* religion = Feld<TKalvoEingabe>(kMantelbogen, 0, "__1010040201");
+    auto* name = Feld<TKalvoEingabe>(kMantelbogen, 0, "_1010020101");
+    ASSERT_TRUE(religion && name);
+    ASSERT_EQ(QApplication::focusWidget(), religion);
+    const int gescrollt = fenster->AktiverContainer()->verticalScrollBar()->value();
+
+    struct Schritt {
+        Qt::Key taste;
+        const char* text;
+    };
+    const Schritt schritte[] = {{Qt::Key_Down, "keine Religion"},
+                                {Qt::Key_Down, "evangelisch- lutherisch"},
+                                {Qt::Key_Up, "keine Religion"},
+                                {Qt::Key_Up, ""},
+                                {Qt::Key_Up, ""},
+                                {Qt::Key_Down, "keine Religion"}};
+    for (const Schritt& schritt : schritte) {
+        QTest::keyClick(religion, schritt.taste);
+        QApplication::processEvents();
+        EXPECT_EQ(religion->Text(), schritt.text);
+        EXPECT_EQ(fenster->AktiverContainer()->verticalScrollBar()->value(), gescrollt);
+    }
+    const QImage mitFokus = religion->grab().toImage();
+    name->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_NE(religion->grab().toImage(), mitFokus) << "the focus is drawn";
+    Projekt& projekt = fenster->GetProjekt();
+    EXPECT_EQ(projekt.GetFeldInhalt(kMantelbogen, 0, 0, "1010040201"), "11");
+    EXPECT_EQ(projekt.GetFeldInhalt(kMantelbogen, 0, 0, "_1010040201"), "keine Religion");
 }
 
 TEST_F(HauptfensterTest, ErrorPanelCloseButtonHidesIt) {

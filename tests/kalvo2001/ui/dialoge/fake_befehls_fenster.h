@@ -25,6 +25,7 @@ public:
     void FeldFehlerLoeschen() override { feldFehler = false; }
     void FokusEntfernen() override { protokoll.push_back("Fokus"); }
     bool AktivesFeldSpeichern() override { return FakeSchnittstellenFenster::AktivesFeldSpeichern(); }
+    bool AktivesFeldFuerDialogSpeichern() override { return AktivesFeldSpeichern(); }
     bool SeitePruefen() override { return FakeSchnittstellenFenster::SeitePruefen(); }
     void AlleFormulareFuellen() override { protokoll.push_back("AlleFuellen"); }
     kalvo::GezeigteSeitePosition GezeigteSeite() const override { return gezeigt; }
