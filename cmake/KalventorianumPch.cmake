@@ -47,6 +47,8 @@ function(kalventorianum_pch_owner kind out)
             file(WRITE ${leer} "")
         endif()
         add_library(${owner} OBJECT ${leer})
+        # Nothing in it for Qt's generators, which would only report the source as empty.
+        set_target_properties(${owner} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
         target_link_libraries(${owner} PRIVATE ${KALVENTORIANUM_PCH_LINKS_${kind}})
         kalventorianum_pch_headers(${owner} "${KALVENTORIANUM_PCH_STANDARD};${KALVENTORIANUM_PCH_${kind}}")
     endif()
