@@ -2,14 +2,17 @@
 # which runs the suite's tests in one process. The including file sets `programm`, `name`,
 # `arbeitsordner`, `zeitlimit` and `umgebung`. A program that is missing, or cannot list its tests,
 # becomes one test that fails, and one whose list shows no suite runs whole, so nothing is left out
-# unseen.
+# unseen. A suite that skipped tests and failed none ends with the status asked for through
+# KALVENTORIANUM_SKIP_STATUS (tests/support/test_status.h), which ctest reports as skipped.
+
+set(uebersprungen 77)
 
 function(kalventorianum_suite_test test)
     add_test(${test} ${ARGN})
-    set_tests_properties(${test} PROPERTIES WORKING_DIRECTORY "${arbeitsordner}" TIMEOUT "${zeitlimit}")
-    if(umgebung)
-        set_tests_properties(${test} PROPERTIES ENVIRONMENT "${umgebung}")
-    endif()
+    set(variablen ${umgebung})
+    list(APPEND variablen "KALVENTORIANUM_SKIP_STATUS=${uebersprungen}")
+    set_tests_properties(${test} PROPERTIES WORKING_DIRECTORY "${arbeitsordner}" TIMEOUT "${zeitlimit}"
+                         SKIP_RETURN_CODE ${uebersprungen} ENVIRONMENT "${variablen}")
 endfunction()
 
 if(NOT EXISTS "${programm}")

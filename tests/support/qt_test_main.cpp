@@ -1,4 +1,7 @@
-// Test entry of the window tests: a QApplication on the headless platform around GoogleTest.
+// Test entry of the window tests: a QApplication on the headless platform around GoogleTest, ending
+// with the status of `TestProgramStatus`.
+#include "tests/support/test_status.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -18,5 +21,5 @@ int main(int argc, char* argv[]) {
         app = std::make_unique<QApplication>(argc, argv);
     }
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return testing_support::TestProgramStatus(RUN_ALL_TESTS());
 }
