@@ -244,10 +244,11 @@ public:
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
-    // Creates the file beside `file`, owner-only and locked; false, with errno set, when it cannot.
-    bool create(const std::filesystem::path& file) {
+    // Creates the file beside `file`, owner-only and locked, without a name while `unnamed` is set
+    // and the file system allows it; false, with errno set, when it cannot.
+    bool create(const std::filesystem::path& file, bool unnamed) {
         const std::filesystem::path dir = folderOf(file);
-        if (!(unnamedTemporaryFiles && createUnnamed(dir)) && !createNamed(dir, temporaryPrefix(file))) {
+        if (!(unnamed && createUnnamed(dir)) && !createNamed(dir, temporaryPrefix(file))) {
             return false;
         }
         // Exactly owner-only, whatever the process's mask left of the mode.
@@ -282,6 +283,7 @@ public:
     }
 
     int fd() const { return fd_; }
+    bool named() const { return !name_.empty(); }
 
 private:
     std::string selfLink() const { return openFileLinks + std::to_string(fd_); }
@@ -351,17 +353,22 @@ private:
     bool placed_ = false;
 };
 
-// Removes one left-behind temporary file: only the user's own owner-only regular file that no
-// running write holds locked.
+// Removes one left-behind temporary file: a regular file that no running write holds locked,
+// whatever its mode and owner. A write killed just before its rename leaves its file with the
+// target's attributes (readable by the target's group, say, or given to the target's owner by
+// root): that copy must go as surely as an owner-only one. A file the user cannot open cannot be
+// tested for a running write's lock, and stays.
 void removeIfStale(const std::filesystem::path& candidate) {
-    const int fd = ::open(candidate.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    int fd = ::open(candidate.c_str(), O_RDONLY | kFlags);
+    if (fd < 0 && errno == EACCES) {
+        fd = ::open(candidate.c_str(), O_WRONLY | kFlags); // a target its owner could only write
+    }
     if (fd < 0) {
         return;
     }
     struct stat st {};
-    const bool ours = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
-                      (st.st_mode & 07777) == (S_IRUSR | S_IWUSR);
-    if (ours && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
         ::unlink(candidate.c_str());
     }
     ::close(fd);
@@ -392,8 +399,9 @@ void keepAttributes(int fd, const std::filesystem::path& file) {
 }
 
 // Writes the bytes into the temporary file, flushes them and puts the file in the place of `file`.
+// `namingRefused` is set when an unnamed temporary file could not be given its name.
 WriteResult fillAndPlace(TemporaryFile& temporary, const std::filesystem::path& file,
-                         const std::string& named, std::string_view bytes) {
+                         const std::string& named, std::string_view bytes, bool& namingRefused) {
     const std::size_t half = bytes.size() / 2;
     if (injectedFailure == WriteStep::Write) {
         return failure(WriteStep::Write, named, "geschrieben", ENOSPC);
@@ -412,20 +420,35 @@ WriteResult fillAndPlace(TemporaryFile& temporary, const std::filesystem::path& 
         return failure(WriteStep::Flush, named, "gesichert", errno);
     }
     reach(WriteMoment::Flushed);
+    const bool wasNamed = temporary.named();
     if (!temporary.giveName(file)) {
+        namingRefused = !wasNamed;
         return failure(WriteStep::Rename, named, "ersetzt", errno);
     }
+    reach(WriteMoment::Named);
+    keepAttributes(temporary.fd(), file);
     reach(WriteMoment::BeforeRename);
     if (injectedFailure == WriteStep::Rename) {
         return failure(WriteStep::Rename, named, "ersetzt", EXDEV);
     }
-    keepAttributes(temporary.fd(), file);
     if (!temporary.replace(file)) {
         return failure(WriteStep::Rename, named, "ersetzt", errno);
     }
     reach(WriteMoment::AfterRename);
     syncDirectory(folderOf(file));
     return {};
+}
+
+// One try of a write: a fresh temporary file (unnamed while `unnamed` is set and the file system
+// allows it), filled, flushed and put in the place of `file`.
+WriteResult writeThrough(const std::filesystem::path& file, const std::string& named, std::string_view bytes,
+                         bool unnamed, bool& namingRefused) {
+    TemporaryFile temporary;
+    if (!temporary.create(file, unnamed)) {
+        return failure(WriteStep::Open, named, "angelegt", errno);
+    }
+    reach(WriteMoment::TemporaryCreated);
+    return fillAndPlace(temporary, file, named, bytes, namingRefused);
 }
 
 // Opens a regular file for reading and gives its size; -1 for anything else. A FIFO or a device
@@ -587,12 +610,15 @@ WriteResult writeFileSafely(const std::filesystem::path& target, std::string_vie
         return failure(WriteStep::Open, named, "ersetzt", refusal);
     }
     removeStaleTemporaryFiles(*file);
-    TemporaryFile temporary;
-    if (!temporary.create(*file)) {
-        return failure(WriteStep::Open, named, "angelegt", errno);
+    bool namingRefused = false;
+    WriteResult result = writeThrough(*file, named, bytes, unnamedTemporaryFiles, namingRefused);
+    if (namingRefused) {
+        // The system would not link the complete unnamed file into the folder (a sandbox that
+        // refuses links through /proc, a file system without such links): the same write again
+        // through a file that has its name from the start.
+        result = writeThrough(*file, named, bytes, false, namingRefused);
     }
-    reach(WriteMoment::TemporaryCreated);
-    return fillAndPlace(temporary, *file, named, bytes);
+    return result;
 }
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& path) {

@@ -37,7 +37,8 @@ struct WriteResult {
 // the group and the others get only what both had, so that nobody may read more than before.
 //
 // The temporary file needs no name until it is complete where the file system has unnamed files
-// and /proc is mounted; otherwise it gets its name at once. Its name is the target's, shortened
+// and /proc is mounted; otherwise it gets its name at once. Where the system refuses to name the
+// complete unnamed file, the write is made again through a named one. Its name is the target's, shortened
 // where needed, with 23 bytes added, never longer than the file system allows: every name the
 // file system takes can be written. Creating a named temporary file waits at most
 // `kFolderLockWait` for the lock of the folder (see `removeStaleTemporaryFiles`), which anyone who
@@ -65,9 +66,10 @@ std::optional<std::string> readFileToRewrite(const std::filesystem::path& path);
 
 // Removes what killed safe writes of `target` left behind: the hidden files
 // ".<name>.kalventorianum-XXXXXX" beside the file a write of `target` replaces (<name> shortened as
-// the write shortens it, so that the name fits the file system), and only those that are the
-// user's own owner-only regular files which no running write holds. Another hidden file of the
-// user, however its name is made, stays. While the folder's lock is held (a write creating its
+// the write shortens it, so that the name fits the file system) that are regular files which no
+// running write holds, whatever their mode and owner (a write killed just before its rename leaves
+// its file with the target's attributes). Those the user cannot open stay, and so does another
+// hidden file, however its name is made. While the folder's lock is held (a write creating its
 // named temporary file holds it shared, anyone may hold it), nothing is removed.
 void removeStaleTemporaryFiles(const std::filesystem::path& target);
 
@@ -89,9 +91,17 @@ private:
 // The moments of a safe write, in their order: (only where the temporary file is named at once)
 // it has appeared under its name and is not locked yet; its locked temporary file exists (on file
 // systems with unnamed files it has no name yet), half of the bytes are written, all are flushed to
-// the disk, the temporary file has its name beside the target (still owner-only), it has replaced
-// the target.
-enum class WriteMoment { BeforeLock, TemporaryCreated, HalfWritten, Flushed, BeforeRename, AfterRename };
+// the disk, the temporary file has its name beside the target (still owner-only), it carries the
+// target's attributes just before the rename, it has replaced the target.
+enum class WriteMoment {
+    BeforeLock,
+    TemporaryCreated,
+    HalfWritten,
+    Flushed,
+    Named,
+    BeforeRename,
+    AfterRename
+};
 
 // For tests: while an instance lives, every safe write calls `atMoment` at each of its moments, so
 // that a test can end the process or let another write run at a chosen point of a write.

@@ -16,6 +16,7 @@ inline constexpr NamedWriteMoment kWriteMoments[] = {
     {platform::WriteMoment::TemporaryCreated, "temporary file created"},
     {platform::WriteMoment::HalfWritten, "half written"},
     {platform::WriteMoment::Flushed, "flushed"},
+    {platform::WriteMoment::Named, "named beside the target"},
     {platform::WriteMoment::BeforeRename, "just before the rename"},
     {platform::WriteMoment::AfterRename, "just after the rename"}};
 

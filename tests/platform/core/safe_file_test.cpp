@@ -6,8 +6,14 @@
 #include "tests/support/write_child.h"
 
 #include <csignal>
+#include <cstddef>
 #include <fcntl.h>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <optional>
 #include <sched.h>
 #include <set>
@@ -15,6 +21,7 @@
 #include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,6 +62,26 @@ std::filesystem::path fileOfSize(const TempDir& dir, const std::string& name, of
     return file;
 }
 
+// Runs `act` as a user without root over the folder `dir`: as the test's own user, or, when the
+// tests run as root (who may write anything), as "nobody" in a child process, with the folder and
+// what is in it made that user's. Nothing when root cannot become another user.
+std::optional<bool> withoutRoot(const TempDir& dir, const std::function<bool()>& act) {
+    if (!testing_support::runningAsRoot()) {
+        return act();
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path())) {
+        if (::lchown(entry.path().c_str(), testing_support::kOtherUser, testing_support::kOtherUsersGroup) !=
+            0) {
+            throw std::runtime_error("cannot give " + entry.path().string() + " to another user");
+        }
+    }
+    if (::chown(dir.path().c_str(), testing_support::kOtherUser, testing_support::kOtherUsersGroup) != 0) {
+        throw std::runtime_error("cannot give the folder to another user");
+    }
+    return testing_support::runAsUser(testing_support::kOtherUser, testing_support::kOtherUsersGroup, {},
+                                      act);
+}
+
 } // namespace
 
 TEST(SafeFile, WritesTheWholeFileOwnerOnly) {
@@ -75,15 +102,17 @@ TEST(SafeFile, AMissingFolderFailsAtOpen) {
 }
 
 TEST(SafeFile, AReadOnlyFolderFailsAndKeepsThePreviousFile) {
-    if (testing_support::runningAsRoot()) {
-        GTEST_SKIP() << "root may write anywhere";
-    }
     TempDir dir;
     const auto target = dir.write("a.01", "previous");
-    std::filesystem::permissions(dir.path(),
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    EXPECT_FALSE(writeFileSafely(target, "new").ok());
+    const std::optional<bool> refused = withoutRoot(dir, [&] {
+        std::filesystem::permissions(dir.path(),
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        return !writeFileSafely(target, "new").ok();
+    });
+    ASSERT_TRUE(refused.has_value()) << "no user without root to write as";
+    EXPECT_TRUE(*refused);
     EXPECT_EQ(readBytes(target), "previous");
+    EXPECT_EQ(filesIn(dir.path()), 1u);
 }
 
 TEST(SafeFile, ReadingAMissingFileGivesNothing) {
@@ -123,6 +152,12 @@ TEST(SafeFile, AWriteRemovesOnlyTheLeftoversOfKilledWritesOfTheSameTarget) {
     TempDir dir;
     ownerOnly(dir.write(".a.01.kalventorianum-Xy7Q2k", "left behind"));
     ownerOnly(dir.write(".a.01.kalventorianum-000000", "left behind"));
+    // Killed just before their rename, with the attributes of the file they were to replace.
+    for (const auto& [name, mode] :
+         {std::pair{".a.01.kalventorianum-Mode44", 0644}, std::pair{".a.01.kalventorianum-Mode60", 0660},
+          std::pair{".a.01.kalventorianum-Mode20", 0200}}) {
+        std::filesystem::permissions(dir.write(name, "left behind"), std::filesystem::perms(mode));
+    }
     const std::set<std::string> others = {
         ".a.01.backup",                 // the user's own hidden file, shaped like a leftover of old
         ".a.01.Xy7Q2k",                 // the same
@@ -134,7 +169,6 @@ TEST(SafeFile, AWriteRemovesOnlyTheLeftoversOfKilledWritesOfTheSameTarget) {
         ".a.0.kalventorianum-Xy7Q2k",   // another target
         ".a.01.kalventorianum-Lnk123",  // a link
         ".a.01.kalventorianum-Dir123",  // a folder
-        ".a.01.kalventorianum-Mode44",  // readable by the group
         ".a.01.kalventorianum-Inuse1",  // held by a running write
     };
     for (const auto& name : others) {
@@ -145,8 +179,6 @@ TEST(SafeFile, AWriteRemovesOnlyTheLeftoversOfKilledWritesOfTheSameTarget) {
                                     dir.file(".a.01.kalventorianum-Lnk123"));
     std::filesystem::remove(dir.file(".a.01.kalventorianum-Dir123"));
     std::filesystem::create_directory(dir.file(".a.01.kalventorianum-Dir123"));
-    std::filesystem::permissions(dir.file(".a.01.kalventorianum-Mode44"), std::filesystem::perms::group_read,
-                                 std::filesystem::perm_options::add);
     const int running = ::open(dir.file(".a.01.kalventorianum-Inuse1").c_str(), O_RDONLY);
     ASSERT_EQ(::flock(running, LOCK_EX), 0);
 
@@ -194,14 +226,14 @@ TEST(SafeFile, AFileTheUserMayNotWriteIsNeverReplaced) {
 }
 
 TEST(SafeFile, AFileWritableOnlyByTheGroupIsRefusedToItsOwner) {
-    if (testing_support::runningAsRoot()) {
-        GTEST_SKIP() << "root may write a file that grants writing to anybody";
-    }
     TempDir dir;
     const auto file = dir.write("a.01", "previous");
     std::filesystem::permissions(file,
                                  std::filesystem::perms::owner_read | std::filesystem::perms::group_write);
-    EXPECT_EQ(writeFileSafely(file, "new").failedAt, WriteStep::Open);
+    const std::optional<bool> refused =
+        withoutRoot(dir, [&] { return writeFileSafely(file, "new").failedAt == WriteStep::Open; });
+    ASSERT_TRUE(refused.has_value()) << "no user without root to write as";
+    EXPECT_TRUE(*refused);
     EXPECT_EQ(readBytes(file), "previous");
 }
 
@@ -347,24 +379,30 @@ TEST_P(BothTemporaryFiles, TwoWritesOfOneTargetAtTheSameTimeBothSucceed) {
 }
 
 // A write ended at each of its moments leaves the previous or the new file whole, at most its own
-// owner-only temporary file (none while it has no name), and the next write removes that.
+// temporary file (none while it has no name): owner-only, or, ended just before its rename, with
+// the target's permissions, here readable by the group. The next write removes it either way.
 TEST_P(BothTemporaryFiles, AWriteEndedAtAnyMomentLeavesAWholeFileAndNoLastingLeftover) {
     const testing_support::Watchdog watchdog(20);
+    using std::filesystem::perms;
     for (const auto& [moment, name] : testing_support::kWriteMoments) {
         SCOPED_TRACE(name);
         TempDir dir;
         const auto target = dir.write("projekt.00", "previous");
+        std::filesystem::permissions(target, perms(0660));
         testing_support::WriteChild killed(moment, testing_support::WriteChild::AtMoment::End,
                                            [&] { return writeFileSafely(target, "new content").ok(); });
         ASSERT_EQ(killed.outcome(), testing_support::WriteChild::Outcome::EndedAtMoment);
         EXPECT_EQ(readBytes(target), moment == WriteMoment::AfterRename ? "new content" : "previous");
-        const bool named = !GetParam() || moment == WriteMoment::BeforeRename;
+        const bool named = !GetParam() || moment == WriteMoment::Named || moment == WriteMoment::BeforeRename;
         const std::size_t leftovers = named && moment != WriteMoment::AfterRename ? 1 : 0;
         EXPECT_EQ(filesIn(dir.path()), 1 + leftovers);
         for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
             if (entry.path() != target) {
                 EXPECT_EQ(entry.status().permissions(),
-                          std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+                          moment == WriteMoment::BeforeRename ? perms(0660) : perms(0600));
+                if (moment == WriteMoment::Named || moment == WriteMoment::BeforeRename) {
+                    EXPECT_EQ(readBytes(entry.path()), "new content"); // a complete copy
+                }
             }
         }
         ASSERT_TRUE(writeFileSafely(target, "after").ok());
@@ -465,6 +503,65 @@ TEST(SafeFile, AWriteSucceedsWhereProcIsNotMounted) {
     ASSERT_TRUE(WIFEXITED(status));
     if (WEXITSTATUS(status) == kNoNamespace) {
         GTEST_SKIP() << "no mount namespace without /proc can be made here (needs root)";
+    }
+    EXPECT_EQ(WEXITSTATUS(status), kSaved);
+    EXPECT_EQ(readBytes(target), "new");
+    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"a.01"});
+}
+
+namespace {
+
+// Makes the system refuse every `linkat` of this process with EPERM from now on, as a restrictive
+// sandbox does; false where such a filter cannot be set.
+bool refuseLinks() {
+#if defined(__x86_64__)
+    constexpr std::uint32_t kArchitecture = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+    constexpr std::uint32_t kArchitecture = AUDIT_ARCH_AARCH64;
+#else
+    return false;
+#endif
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArchitecture, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_linkat, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EPERM & SECCOMP_RET_DATA)),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+} // namespace
+
+// Where /proc can be read but the system refuses to link the unnamed temporary file into the folder
+// through it, the write takes a named temporary file instead, within the same save.
+TEST(SafeFile, AWriteWhoseUnnamedFileMayNotBeLinkedSavesThroughANamedOne) {
+    const testing_support::Watchdog watchdog(20);
+    TempDir dir;
+    const auto target = dir.write("a.01", "previous");
+    constexpr int kSaved = 0;
+    constexpr int kFailed = 1;
+    constexpr int kNoFilter = 77;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        const auto probe = dir.file("probe");
+        if (!refuseLinks() || ::linkat(AT_FDCWD, target.c_str(), AT_FDCWD, probe.c_str(), 0) == 0 ||
+            errno != EPERM) {
+            ::_exit(kNoFilter);
+        }
+        ::_exit(writeFileSafely(target, "new").ok() ? kSaved : kFailed);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == kNoFilter) {
+        GTEST_SKIP() << "the system's links cannot be refused here";
     }
     EXPECT_EQ(WEXITSTATUS(status), kSaved);
     EXPECT_EQ(readBytes(target), "new");
@@ -646,19 +743,57 @@ void setAttributes(const std::filesystem::path& file, const Attributes& a) {
 // A folder that others may enter, and a group of which the test's user is a member (as root any).
 constexpr gid_t kSharedGroup = 4000;
 
-gid_t groupOfTheUser() {
-    return testing_support::runningAsRoot() ? kSharedGroup : ::getegid();
+// A user without root who belongs to a second group besides their own: the test's own user where
+// it does, or, when the tests run as root, "nobody" as a member of the shared group.
+struct MemberOfASecondGroup {
+    uid_t user;
+    gid_t secondGroup;
+
+    // Runs `act` as that user, who may write in `dir`: as root in a child process that is that
+    // user, with `dir` made theirs. Nothing when root cannot become another user.
+    std::optional<bool> run(const TempDir& dir, const std::function<bool()>& act) const {
+        if (!testing_support::runningAsRoot()) {
+            return act();
+        }
+        if (::chown(dir.path().c_str(), user, testing_support::kOtherUsersGroup) != 0) {
+            throw std::runtime_error("cannot give the folder to another user");
+        }
+        return testing_support::runAsUser(user, testing_support::kOtherUsersGroup, {secondGroup}, act);
+    }
+};
+
+std::optional<MemberOfASecondGroup> memberOfASecondGroup() {
+    if (testing_support::runningAsRoot()) {
+        return MemberOfASecondGroup{testing_support::kOtherUser, kSharedGroup};
+    }
+    std::vector<gid_t> groups(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)));
+    groups.resize(
+        static_cast<std::size_t>(std::max(::getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
+    for (const gid_t group : groups) {
+        if (group != ::getegid()) {
+            return MemberOfASecondGroup{::geteuid(), group};
+        }
+    }
+    return std::nullopt;
+}
+
+// As the user, writes `target` anew with the second group and `mode`.
+bool previousFileOfTheSecondGroup(const std::filesystem::path& target, const MemberOfASecondGroup& member,
+                                  mode_t mode) {
+    std::ofstream(target, std::ios::binary) << "previous";
+    return ::chown(target.c_str(), static_cast<uid_t>(-1), member.secondGroup) == 0 &&
+           ::chmod(target.c_str(), mode) == 0;
 }
 
 } // namespace
 
-// Replacing keeps the permission bits and the group of the previous file; a new file is owner-only.
-TEST_P(BothTemporaryFiles, AReplacedFileKeepsItsPermissionBitsAndGroup) {
+// Replacing keeps the permission bits of the previous file; a new file is owner-only.
+TEST_P(BothTemporaryFiles, AReplacedFileKeepsItsPermissionBits) {
     for (const mode_t mode : {0600, 0644, 0640, 0660, 0664, 0666, 0604, 0700, 0750, 0755, 0620}) {
         SCOPED_TRACE(std::to_string(mode));
         TempDir dir;
         const auto target = dir.write("a.01", "previous");
-        const Attributes previous{::geteuid(), groupOfTheUser(), mode};
+        const Attributes previous{::geteuid(), ::getegid(), mode};
         setAttributes(target, previous);
         const WriteResult result = writeFileSafely(target, "new");
         ASSERT_TRUE(result.ok()) << result.message;
@@ -670,20 +805,78 @@ TEST_P(BothTemporaryFiles, AReplacedFileKeepsItsPermissionBitsAndGroup) {
     EXPECT_EQ(attributesOf(dir.file("neu.01")), (Attributes{::geteuid(), ::getegid(), 0600}));
 }
 
-// Until the temporary file takes the target's place it is owner-only, whatever the target allows:
-// the write is stopped at each of its moments and its temporary file looked at.
-TEST_P(BothTemporaryFiles, TheTemporaryFileIsOwnerOnlyUntilItReplacesTheTarget) {
+// A file of the user's second group keeps that group, so that the other members can still read it;
+// the new file is first the user's own group's. No root needed where the user has a second group.
+TEST_P(BothTemporaryFiles, AReplacedFileKeepsItsGroup) {
+    const std::optional<MemberOfASecondGroup> member = memberOfASecondGroup();
+    if (!member) {
+        GTEST_SKIP() << "the user belongs to no second group";
+    }
+    for (const mode_t mode : {0640, 0660, 0664, 0604, 0600}) {
+        SCOPED_TRACE(std::to_string(mode));
+        TempDir dir;
+        const auto target = dir.file("a.01");
+        const std::optional<bool> saved = member->run(dir, [&] {
+            return previousFileOfTheSecondGroup(target, *member, mode) && writeFileSafely(target, "new").ok();
+        });
+        ASSERT_EQ(saved, std::optional<bool>(true));
+        EXPECT_EQ(readBytes(target), "new");
+        EXPECT_EQ(attributesOf(target), (Attributes{member->user, member->secondGroup, mode}));
+    }
+}
+
+// A write killed just before its rename leaves a complete copy with the target's group and mode,
+// which the group may read. The next write removes it, also after the target was made
+// owner-only in between.
+TEST_P(BothTemporaryFiles, ACopyLeftWithTheTargetsGroupGoesWithTheNextWrite) {
+    const std::optional<MemberOfASecondGroup> member = memberOfASecondGroup();
+    if (!member) {
+        GTEST_SKIP() << "the user belongs to no second group";
+    }
+    const testing_support::Watchdog watchdog(20);
+    TempDir dir;
+    const auto target = dir.file("p.01");
+    const std::optional<bool> killed = member->run(dir, [&] {
+        if (!previousFileOfTheSecondGroup(target, *member, 0660)) {
+            return false;
+        }
+        testing_support::WriteChild write(WriteMoment::BeforeRename,
+                                          testing_support::WriteChild::AtMoment::End,
+                                          [&] { return writeFileSafely(target, "killed").ok(); });
+        return write.outcome() == testing_support::WriteChild::Outcome::EndedAtMoment;
+    });
+    ASSERT_EQ(killed, std::optional<bool>(true));
+    const std::set<std::string> leftBehind = temporaryNamesIn(dir.path(), target);
+    ASSERT_EQ(leftBehind.size(), 1u);
+    const auto copy = dir.file(*leftBehind.begin());
+    EXPECT_EQ(attributesOf(copy), (Attributes{member->user, member->secondGroup, 0660}));
+    EXPECT_EQ(readBytes(copy), "killed");
+
+    const std::optional<bool> saved = member->run(
+        dir, [&] { return ::chmod(target.c_str(), 0600) == 0 && writeFileSafely(target, "after").ok(); });
+    ASSERT_EQ(saved, std::optional<bool>(true));
+    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"p.01"});
+    EXPECT_EQ(readBytes(target), "after");
+    EXPECT_EQ(attributesOf(target), (Attributes{member->user, member->secondGroup, 0600}));
+}
+
+// Until the temporary file is complete and named, just before it takes the target's place, it is
+// owner-only, whatever the target allows: the write is stopped at each of its moments and its
+// temporary file looked at.
+TEST_P(BothTemporaryFiles, TheTemporaryFileIsOwnerOnlyUntilJustBeforeItReplacesTheTarget) {
     const testing_support::Watchdog watchdog(20);
     for (const auto& [moment, name] : testing_support::kWriteMoments) {
         SCOPED_TRACE(name);
         TempDir dir;
         const auto target = dir.write("a.01", "previous");
-        setAttributes(target, {::geteuid(), groupOfTheUser(), 0666});
+        setAttributes(target, {::geteuid(), ::getegid(), 0666});
         testing_support::WriteChild first(moment, testing_support::WriteChild::AtMoment::Wait,
                                           [&] { return writeFileSafely(target, "new").ok(); });
         ASSERT_TRUE(first.reachedMoment());
         for (const auto& temporary : temporaryNamesIn(dir.path(), target)) {
-            EXPECT_EQ(attributesOf(dir.file(temporary)).mode, 0600u) << temporary;
+            EXPECT_EQ(attributesOf(dir.file(temporary)).mode,
+                      moment == WriteMoment::BeforeRename ? 0666u : 0600u)
+                << temporary;
         }
         first.goOn();
         EXPECT_EQ(first.outcome(), testing_support::WriteChild::Outcome::Saved);
@@ -762,11 +955,13 @@ TEST_P(BothTemporaryFiles, WhereTheGroupCannotBeKeptNobodyGainsARight) {
     }
 }
 
-// Root replacing another user's file keeps its owner, group and mode.
+// Root replacing another user's file keeps its owner, group and mode. A save of root's killed just
+// before its rename leaves a copy that is already that user's; root's next save removes it.
 TEST_P(BothTemporaryFiles, RootKeepsTheOwnerOfAFileItReplaces) {
     if (!testing_support::runningAsRoot()) {
         GTEST_SKIP() << "only root may give a file to another user";
     }
+    const testing_support::Watchdog watchdog(20);
     TempDir dir;
     const auto target = dir.write("a.01", "previous");
     const Attributes previous{testing_support::kOtherUser, testing_support::kOtherUsersGroup, 0644};
@@ -774,4 +969,14 @@ TEST_P(BothTemporaryFiles, RootKeepsTheOwnerOfAFileItReplaces) {
     ASSERT_TRUE(writeFileSafely(target, "new").ok());
     EXPECT_EQ(attributesOf(target), previous);
     EXPECT_EQ(readBytes(target), "new");
+
+    testing_support::WriteChild killed(WriteMoment::BeforeRename, testing_support::WriteChild::AtMoment::End,
+                                       [&] { return writeFileSafely(target, "killed").ok(); });
+    ASSERT_EQ(killed.outcome(), testing_support::WriteChild::Outcome::EndedAtMoment);
+    const std::set<std::string> leftBehind = temporaryNamesIn(dir.path(), target);
+    ASSERT_EQ(leftBehind.size(), 1u);
+    EXPECT_EQ(attributesOf(dir.file(*leftBehind.begin())), previous);
+    ASSERT_TRUE(writeFileSafely(target, "after").ok());
+    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"a.01"});
+    EXPECT_EQ(attributesOf(target), previous);
 }
