@@ -157,6 +157,19 @@ protected:
         QApplication::processEvents();
     }
 
+    // Types into a field of the shown page and stays in it, as a user who has not finished does.
+    TKalvoEingabe* Tippen(int formular, int seitenNummer, const char* name, const char* text) {
+        TKalvoSeitenformular* seite = fenster->Seitenformular(formular, seitenNummer);
+        auto* feld = seite != nullptr
+                         ? qobject_cast<TKalvoEingabe*>(seite->Komponente(QString::fromLatin1(name)))
+                         : nullptr;
+        if (feld != nullptr) {
+            feld->setFocus(Qt::MouseFocusReason);
+            QTest::keyClicks(feld, QString::fromUtf8(text));
+        }
+        return feld;
+    }
+
     void ReiterKlicken(int index) {
         QTabBar* leiste = fenster->Reiter().Leiste();
         QTest::mouseClick(leiste, Qt::LeftButton, Qt::NoModifier, leiste->tabRect(index).center());
@@ -510,11 +523,7 @@ TEST_F(Befehlsfenster, EveryCommandThatJudgesTheContentStoresTheEntryBeingTypedF
         fenster->FormularWechsel(kAnlageKAP, 0, 0);
         projekt.SetGespeichert(true);
         ASSERT_FALSE(projekt.FormularHatInhalt(kAnlageKAP, 0));
-        auto* betrag = qobject_cast<TKalvoEingabe*>(
-            fenster->Seitenformular(kAnlageKAP, 0)->Komponente(QStringLiteral("_1030040101")));
-        ASSERT_NE(betrag, nullptr);
-        betrag->setFocus(Qt::MouseFocusReason);
-        QTest::keyClicks(betrag, QStringLiteral("100"));
+        ASSERT_NE(Tippen(kAnlageKAP, 0, "_1030040101", "100"), nullptr);
         dienste.messages.clear();
         dienste.queueAnswer(fall.antwort);
 
@@ -537,11 +546,8 @@ TEST_F(Befehlsfenster, TheFormSelectionRefusesEachCommandVisiblyWhileTheEntryFai
     weitere->setCurrentItem(Knoten(weitere, "Anlage KAP"));
     Ausloesen(aktion::FormHinzufuegen);
     fenster->FormularWechsel(kMantelbogen, 0, 0);
-    auto* geburtsdatum = qobject_cast<TKalvoEingabe*>(
-        fenster->Seitenformular(kMantelbogen, 0)->Komponente(QStringLiteral("_1010040101")));
+    TKalvoEingabe* geburtsdatum = Tippen(kMantelbogen, 0, "_1010040101", "31022001");
     ASSERT_NE(geburtsdatum, nullptr);
-    geburtsdatum->setFocus(Qt::MouseFocusReason);
-    QTest::keyClicks(geburtsdatum, QStringLiteral("31022001"));
     dienste.messages.clear();
 
     using Befehl = std::function<void(TdlgFormularAuswahl&)>;

@@ -478,42 +478,45 @@ TEST(SafeFile, WithoutProcAWriteTakesANamedTemporaryFile) {
     EXPECT_EQ(readBytes(target), "after");
 }
 
-// The same for real: a child process in a mount namespace of its own, with /proc unmounted, saves.
-TEST(SafeFile, AWriteSucceedsWhereProcIsNotMounted) {
-    const testing_support::Watchdog watchdog(20);
-    TempDir dir;
-    const auto target = dir.write("a.01", "previous");
-    constexpr int kSaved = 0;
-    constexpr int kFailed = 1;
-    constexpr int kNoNamespace = 77;
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        struct stat st {};
-        if (::unshare(CLONE_NEWNS) != 0 ||
-            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            ::umount2("/proc", MNT_DETACH) != 0 || ::stat("/proc/self/fd", &st) == 0) {
-            ::_exit(kNoNamespace);
-        }
-        ::_exit(writeFileSafely(target, "new").ok() ? kSaved : kFailed);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == kNoNamespace) {
-        GTEST_SKIP() << "no mount namespace without /proc can be made here (needs root)";
-    }
-    EXPECT_EQ(WEXITSTATUS(status), kSaved);
-    EXPECT_EQ(readBytes(target), "new");
-    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"a.01"});
-}
-
 namespace {
 
-// Makes the system refuse every `linkat` of this process with EPERM from now on, as a restrictive
-// sandbox does; false where such a filter cannot be set.
-bool refuseLinks() {
+// Saves `target` in a child process after `restrict` has changed what the system allows the child:
+// whether the save succeeded; nothing when `restrict` could not be done here.
+std::optional<bool> saveInAChildWhere(const std::function<bool()>& restrict,
+                                      const std::filesystem::path& target, std::string_view bytes) {
+    constexpr int kSaved = 0;
+    constexpr int kNotRestricted = 77;
+    const pid_t child = ::fork();
+    if (child < 0) {
+        throw std::runtime_error("cannot start a child process");
+    }
+    if (child == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (!restrict()) {
+            ::_exit(kNotRestricted);
+        }
+        ::_exit(writeFileSafely(target, bytes).ok() ? kSaved : 1);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kNotRestricted) {
+        return std::nullopt;
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == kSaved;
+}
+
+// Leaves the process in a mount namespace of its own without /proc, as some containers and chroots
+// are; false where no such namespace can be made (it needs root).
+bool withoutProc() {
+    struct stat st {};
+    return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           ::umount2("/proc", MNT_DETACH) == 0 && ::stat("/proc/self/fd", &st) != 0;
+}
+
+// Makes the system refuse every `linkat` of the process with EPERM from now on, as a restrictive
+// sandbox does; false where such a filter cannot be set. `probe`: a file to try a link with.
+bool refusingLinks(const std::filesystem::path& probe) {
 #if defined(__x86_64__)
     constexpr std::uint32_t kArchitecture = AUDIT_ARCH_X86_64;
 #elif defined(__aarch64__)
@@ -531,11 +534,27 @@ bool refuseLinks() {
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
     };
     const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    const std::string link = probe.string() + ".link";
     return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
-           ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+           ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0 &&
+           ::linkat(AT_FDCWD, probe.c_str(), AT_FDCWD, link.c_str(), 0) != 0 && errno == EPERM;
 }
 
 } // namespace
+
+// The same for real: a child process in a mount namespace of its own, with /proc unmounted, saves.
+TEST(SafeFile, AWriteSucceedsWhereProcIsNotMounted) {
+    const testing_support::Watchdog watchdog(20);
+    TempDir dir;
+    const auto target = dir.write("a.01", "previous");
+    const std::optional<bool> saved = saveInAChildWhere(withoutProc, target, "new");
+    if (!saved) {
+        GTEST_SKIP() << "no mount namespace without /proc can be made here (needs root)";
+    }
+    EXPECT_TRUE(*saved);
+    EXPECT_EQ(readBytes(target), "new");
+    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"a.01"});
+}
 
 // Where /proc can be read but the system refuses to link the unnamed temporary file into the folder
 // through it, the write takes a named temporary file instead, within the same save.
@@ -543,27 +562,11 @@ TEST(SafeFile, AWriteWhoseUnnamedFileMayNotBeLinkedSavesThroughANamedOne) {
     const testing_support::Watchdog watchdog(20);
     TempDir dir;
     const auto target = dir.write("a.01", "previous");
-    constexpr int kSaved = 0;
-    constexpr int kFailed = 1;
-    constexpr int kNoFilter = 77;
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        const auto probe = dir.file("probe");
-        if (!refuseLinks() || ::linkat(AT_FDCWD, target.c_str(), AT_FDCWD, probe.c_str(), 0) == 0 ||
-            errno != EPERM) {
-            ::_exit(kNoFilter);
-        }
-        ::_exit(writeFileSafely(target, "new").ok() ? kSaved : kFailed);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == kNoFilter) {
+    const std::optional<bool> saved = saveInAChildWhere([&] { return refusingLinks(target); }, target, "new");
+    if (!saved) {
         GTEST_SKIP() << "the system's links cannot be refused here";
     }
-    EXPECT_EQ(WEXITSTATUS(status), kSaved);
+    EXPECT_TRUE(*saved);
     EXPECT_EQ(readBytes(target), "new");
     EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"a.01"});
 }
