@@ -215,7 +215,7 @@ void TKalvoEingabe::keyPressEvent(QKeyEvent* ereignis) {
         ListeOeffnen();
         return;
     }
-    if (editFormat_ == kEditListe && pfeil && !alt) {
+    if (NimmtPfeiltasten() && pfeil && !alt) {
         NachbarEintragWaehlen(ereignis->key() == Qt::Key_Down);
         ereignis->accept();
         return;

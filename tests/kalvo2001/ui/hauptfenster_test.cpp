@@ -837,6 +837,14 @@ TEST_F(HauptfensterTest, AChosenListFieldHasTheFocusAndTakesTheArrowKeys) {
         EXPECT_EQ(religion->Text(), schritt.text);
         EXPECT_EQ(fenster->AktiverContainer()->verticalScrollBar()->value(), gescrollt);
     }
+    // Elsewhere the arrow keys still scroll the page.
+    name->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(name, Qt::Key_Down);
+    EXPECT_GT(fenster->AktiverContainer()->verticalScrollBar()->value(), gescrollt);
+    QTest::keyClick(name, Qt::Key_Up);
+    EXPECT_EQ(fenster->AktiverContainer()->verticalScrollBar()->value(), gescrollt);
+    religion->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
     const QImage mitFokus = religion->grab().toImage();
     name->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
