@@ -64,13 +64,38 @@ std::string ListenAnzeigeText(std::string_view eintrag) {
     return text == "<leer>" ? std::string() : text;
 }
 
-std::string ListenCode(const std::vector<std::string>& eintraege, std::string_view text) {
-    for (const std::string& eintrag : eintraege) {
-        if (ListenAnzeigeText(eintrag) == text) {
-            return ListenEintragZerlegen(eintrag).code;
+namespace {
+
+std::string ListenKurzText(std::string_view eintrag) {
+    return ListenEintragZerlegen(eintrag).kurz;
+}
+
+std::string ListenEintragCode(std::string_view eintrag) {
+    return ListenEintragZerlegen(eintrag).code;
+}
+
+// The first entry whose part `teil` equals `wert`; -1 when none does.
+int ErsterEintragMit(const std::vector<std::string>& eintraege, std::string_view wert,
+                     std::string (*teil)(std::string_view)) {
+    for (std::size_t i = 0; i < eintraege.size(); ++i) {
+        if (teil(eintraege[i]) == wert) {
+            return static_cast<int>(i);
         }
     }
-    return {};
+    return -1;
+}
+
+} // namespace
+
+int ListenEintragDesWerts(const std::vector<std::string>& eintraege, std::string_view text,
+                          std::string_view code) {
+    if (text.empty()) {
+        // The empty entry shows nothing and has no code: a stored code is the value, placed or not.
+        return code.empty() ? ErsterEintragMit(eintraege, text, ListenAnzeigeText)
+                            : ErsterEintragMit(eintraege, code, ListenEintragCode);
+    }
+    const int eintrag = ErsterEintragMit(eintraege, text, ListenAnzeigeText);
+    return eintrag >= 0 ? eintrag : ErsterEintragMit(eintraege, text, ListenKurzText);
 }
 
 } // namespace kalvo

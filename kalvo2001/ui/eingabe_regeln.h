@@ -26,7 +26,11 @@ ListenEintrag ListenEintragZerlegen(std::string_view eintrag);
 // The text a list field shows when the entry is chosen ("<leer>" shows as the empty text).
 std::string ListenAnzeigeText(std::string_view eintrag);
 
-// The code of the first entry whose shown text equals the text; empty when none does.
-std::string ListenCode(const std::vector<std::string>& eintraege, std::string_view text);
+// The entry that holds the value of a list field, which shows `text` and whose stored code is
+// `code`; -1 when the value is none of the entries. A text is an entry's shown text or, as a
+// take-over stores it, its short text (shown texts first); a field that shows nothing holds the
+// entry of its stored code, or the empty entry when it has none.
+int ListenEintragDesWerts(const std::vector<std::string>& eintraege, std::string_view text,
+                          std::string_view code);
 
 } // namespace kalvo

@@ -697,8 +697,9 @@ void TKalvoAppForm::FeldInhaltZeigen(QWidget* komponente, int formular, int exem
         feld->SetText(std::string());
     }
     feld->setProperty("inhaltVerborgen", !gezeigt);
-    if (name.rfind("__", 0) == 0 && feld->EditFormat() != kEditListe) {
-        // The tax number: the form the dialog wrote under the ten digits is kept when it is left.
+    if (name.rfind("__", 0) == 0) {
+        // The value under the ten digits: the tax number as the dialog wrote it, the code of a
+        // religion. Leaving the field keeps it unless the user chose another entry.
         feld->SetItemNumber(pProjekt->GetFeldInhalt(formular, exemplar, seite, name.substr(2)));
     }
 }

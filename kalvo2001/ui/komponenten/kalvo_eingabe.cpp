@@ -97,10 +97,8 @@ bool TKalvoEingabe::SetText(const std::string& text) {
 }
 
 std::string TKalvoEingabe::GetItemNumber() const {
-    if (editFormat_ != kEditListe) {
-        return itemNumber_;
-    }
-    return ListenCode(items_, Text());
+    const int eintrag = editFormat_ == kEditListe ? GezeigterEintrag() : -1;
+    return eintrag >= 0 ? ListenEintragZerlegen(items_[static_cast<std::size_t>(eintrag)]).code : itemNumber_;
 }
 
 int TKalvoEingabe::SelLength() const {
@@ -149,10 +147,14 @@ void TKalvoEingabe::ListeOeffnen() {
         return;
     }
     QMenu menue(this);
+    const int gezeigt = GezeigterEintrag();
     for (const std::string& eintrag : items_) {
         const QString text = QString::fromStdString(ListenEintragZerlegen(eintrag).text);
         QAction* aktion = menue.addAction(text.isEmpty() ? QStringLiteral(" ") : text);
         aktion->setData(static_cast<int>(menue.actions().size()) - 1);
+        if (aktion->data().toInt() == gezeigt) {
+            menue.setActiveAction(aktion); // the drop-down opens at the field's value
+        }
     }
     if (QAction* gewaehlt = menue.exec(mapToGlobal(QPoint(0, height())))) {
         EintragWaehlen(gewaehlt->data().toInt());
@@ -163,23 +165,24 @@ bool TKalvoEingabe::EintragWaehlen(int index) {
     if (editFormat_ != kEditListe || index < 0 || index >= static_cast<int>(items_.size())) {
         return false;
     }
-    setText(QString::fromStdString(ListenAnzeigeText(items_[static_cast<std::size_t>(index)])));
+    const std::string& eintrag = items_[static_cast<std::size_t>(index)];
+    itemNumber_ = ListenEintragZerlegen(eintrag).code;
+    setText(QString::fromStdString(ListenAnzeigeText(eintrag)));
+    setModified(true); // a choice of the user's, stored when the field is left
     return true;
 }
 
 int TKalvoEingabe::GezeigterEintrag() const {
-    const std::string gezeigt = Text();
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-        if (ListenAnzeigeText(items_[i]) == gezeigt) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    return ListenEintragDesWerts(items_, Text(), itemNumber_);
 }
 
-// Down chooses the entry after the one shown, Up the one before; at either end the entry stays.
+// Down chooses the entry after the field's value, Up the one before; at either end, and where the
+// value is none of the entries, the field keeps what it holds.
 void TKalvoEingabe::NachbarEintragWaehlen(bool abwaerts) {
     const int gezeigt = GezeigterEintrag();
+    if (gezeigt < 0) {
+        return;
+    }
     const int letzter = static_cast<int>(items_.size()) - 1;
     const int neu = abwaerts ? std::min(gezeigt + 1, letzter) : std::max(gezeigt - 1, 0);
     if (neu != gezeigt) {

@@ -44,9 +44,10 @@ public:
     // length limits what the user types, not what the program sets.
     bool SetText(const std::string& text);
 
-    // The code of the chosen entry of a list field, found by the text shown (empty when no entry
-    // shows this text). A field that is not a list field (the tax number) answers with the code the
-    // program gave it with SetItemNumber, so that storing it keeps what a dialog has written.
+    // The code of the field's value. A list field knows its entry by the text shown (an entry's
+    // text or short text) or, showing nothing, by the code stored with it (SetItemNumber); a value
+    // that is none of its entries keeps the stored code. A field that is not a list field (the tax
+    // number) answers with the stored code, so that storing it keeps what a dialog has written.
     std::string GetItemNumber() const;
     void SetItemNumber(std::string code) { itemNumber_ = std::move(code); }
 
@@ -69,7 +70,7 @@ public:
     bool NimmtPfeiltasten() const { return editFormat_ == kEditListe; }
     // Opens the drop-down of a list field; choosing an entry shows its text.
     void ListeOeffnen();
-    // Shows the text of entry `index` of a list field, as choosing it in the drop-down does.
+    // Makes entry `index` the value of a list field, as choosing it in the drop-down does.
     bool EintragWaehlen(int index);
 
 signals:
@@ -94,7 +95,7 @@ protected:
 
 private:
     void RandAnwenden();
-    // The entry of a list field whose text is shown; -1 when none is.
+    // The entry of a list field that holds its value; -1 when the value is none of them.
     int GezeigterEintrag() const;
     void NachbarEintragWaehlen(bool abwaerts);
 

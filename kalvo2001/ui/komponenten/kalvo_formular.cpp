@@ -5,6 +5,7 @@
 #include "kalvo2001/ui/komponenten/kalvo_eingabe.h"
 #include "kalvo2001/ui/komponenten/seiten_zeichnung.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -17,8 +18,22 @@ namespace {
 
 constexpr int kPapierRand = 8; // grey margin round the page, in pixels
 
+constexpr int kSichtRand = 50; // room kept round a field scrolled into view, where there is room
+
 int Skaliere(int wert, int zoom) {
     return static_cast<int>(std::lround(static_cast<double>(wert) * zoom / 100.0));
+}
+
+// Scrolls along one axis as little as needed to show the stretch from `anfang` of `laenge` pixels
+// in the visible `sichtbar` pixels, with a margin where it fits; a longer stretch shows its start.
+void StreckeZeigen(QScrollBar& leiste, int anfang, int laenge, int sichtbar) {
+    const int rand = std::clamp((sichtbar - laenge) / 2, 0, kSichtRand);
+    const int wert = leiste.value();
+    if (laenge + 2 * rand > sichtbar || anfang - rand < wert) {
+        leiste.setValue(anfang - rand);
+    } else if (anfang + laenge + rand > wert + sichtbar) {
+        leiste.setValue(anfang + laenge + rand - sichtbar);
+    }
 }
 
 } // namespace
@@ -74,11 +89,26 @@ void TKalvoFormular::PageDown() {
     verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
 }
 
+void TKalvoFormular::keyPressEvent(QKeyEvent* ereignis) {
+    switch (ereignis->key()) {
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        ereignis->ignore(); // the window has scrolled the page for this key already
+        return;
+    default:
+        QScrollArea::keyPressEvent(ereignis);
+    }
+}
+
 void TKalvoFormular::FeldZeigen(QWidget* komponente) {
     if (komponente == nullptr || !flaeche_->isAncestorOf(komponente)) {
         return;
     }
-    ensureWidgetVisible(komponente);
+    const QRect platz(komponente->mapTo(flaeche_, QPoint(0, 0)), komponente->size());
+    StreckeZeigen(*horizontalScrollBar(), platz.left(), platz.width(), viewport()->width());
+    StreckeZeigen(*verticalScrollBar(), platz.top(), platz.height(), viewport()->height());
 }
 
 void TKalvoFormular::SetLayout(SeitenLayout layout) {

@@ -59,9 +59,12 @@ public:
     void SetWidth(int breite);
     void SetHeight(int hoehe);
 
+    // One page step (the visible height) up or down. The keys that page are the main window's:
+    // the container itself does not scroll on a key its field components pass on.
     void PageUp();
     void PageDown();
-    // Scrolls the page so that a field component on it can be seen whole.
+    // Scrolls the page, sideways too, so that a field component on it can be seen whole (its
+    // start where it is larger than the visible part).
     void FeldZeigen(QWidget* komponente);
 
     // The drawn page: title, line numbers and captions; the field components are placed over it.
@@ -79,6 +82,9 @@ public:
 
     // The container as the declaration code sees it: form kind, page and field components.
     SeitenContainer AlsSeitenContainer() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
     void Anordnen();

@@ -58,11 +58,35 @@ TEST(EingabeRegeln, ListEntries) {
     EXPECT_EQ(ListenEintragZerlegen("Alter").code, "");
     EXPECT_EQ(ListenEintragZerlegen("a#b#c#d").code, "c#d");
     EXPECT_EQ(ListenAnzeigeText("<leer>##"), "");
-    const std::vector<std::string> items = {"<leer>##", "keine Religion#keine#11", "evangelisch#ev.#02"};
-    EXPECT_EQ(ListenCode(items, "evangelisch"), "02");
-    EXPECT_EQ(ListenCode(items, "keine Religion"), "11");
-    EXPECT_EQ(ListenCode(items, ""), "");
-    EXPECT_EQ(ListenCode(items, "ev."), "");
+}
+
+// A list field's value, in whatever form it is shown: the text of an entry, its short text (as a
+// take-over stores it), or nothing beside the stored code.
+TEST(EingabeRegeln, AListFieldKnowsItsEntryByTextShortTextOrCode) {
+    const std::vector<std::string> items = {"<leer>##", "keine Religion#keine#11", "evangelisch#ev.#02",
+                                            "evangelisch- reformiert#ev.-ref.#05", "Alter"};
+    struct Fall {
+        const char* text;
+        const char* code;
+        int eintrag;
+    };
+    const Fall faelle[] = {
+        {"evangelisch", "", 2},
+        {"evangelisch", "05", 2}, // the text shown decides
+        {"keine Religion", "11", 1},
+        {"ev.", "02", 2}, // a short text
+        {"ev.-ref.", "", 3},
+        {"keine", "11", 1},
+        {"", "", 0},
+        {"", "02", 2}, // nothing shown: the stored code
+        {"", "17", -1},
+        {"unit.", "16", -1}, // none of the entries
+        {"Evangelisch", "02", -1},
+        {"Alter", "", 4},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(ListenEintragDesWerts(items, f.text, f.code), f.eintrag) << f.text << " / " << f.code;
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "kalvo2001/checks/fehler_anzeige.h"
 #include "kalvo2001/data/define.h"
 #include "kalvo2001/data/projekt.h"
+#include "kalvo2001/data/zeilen.h"
 #include "kalvo2001/ui/dialoge/befehle_tabelle.h"
 #include "kalvo2001/ui/dialoge/formular_uebersicht.h"
 #include "kalvo2001/ui/ini_datei.h"
@@ -31,6 +32,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -503,6 +505,51 @@ TEST_F(HauptfensterTest, AfterTheDialogOfAFieldTheFocusGoesOnTheWayItCame) {
     EXPECT_TRUE(dienste.messages.empty()) << dienste.texts().front();
 }
 
+// At the largest zoom, where the page is wider than the window, the field that gets the focus
+// after a dialog field's dialog is scrolled into view whole, sideways too.
+TEST_F(HauptfensterTest, TheFieldReachedAfterADialogIsScrolledIntoViewWhole) {
+    Beenden();
+    module.VarnekDialog = &DialogMitOkOderEsc;
+    dialogCode = 0;
+    Starten({QStringLiteral("kalvo2001")});
+    for (int modus = -2; modus != fenster->ZoomModus();) {
+        modus = fenster->ZoomModus();
+        fenster->ZoomInExecute();
+    }
+    struct Fall {
+        int formular;
+        const char* start;
+        Qt::Key taste;
+        const char* ziel;
+    };
+    const Fall faelle[] = {
+        {kAnlageKinder, "_1050010301", Qt::Key_Tab, "_1050010601"},
+        {kAnlageKinder, "_4050010301", Qt::Key_Tab, "_4050010601"},
+        {kAnlageKinder, "_2050010601", Qt::Key_Backtab, "_2050010301"},
+        {kMantelbogen, "_1010000301", Qt::Key_Tab, "_1010000601"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.start);
+        fenster->FormularWechsel(fall.formular, 0, 0);
+        TKalvoFormular* container = Container(fall.formular, 0);
+        auto* start = Feld<QWidget>(fall.formular, 0, fall.start);
+        ASSERT_TRUE(container && start);
+        ASSERT_GT(container->horizontalScrollBar()->maximum(), 0) << "the page is wider than the window";
+        start->setFocus(Qt::MouseFocusReason);
+        container->FeldZeigen(start);
+        QTest::keyClick(start, fall.taste);
+        QApplication::processEvents();
+        QWidget* feld = QApplication::focusWidget();
+        ASSERT_NE(feld, nullptr);
+        ASSERT_EQ(feld->objectName().toStdString(), fall.ziel);
+        const QRect platz(feld->mapTo(container->viewport(), QPoint(0, 0)), feld->size());
+        EXPECT_TRUE(container->viewport()->rect().contains(platz))
+            << "field at x " << platz.x() << ".." << platz.right() << ", y " << platz.y() << ".."
+            << platz.bottom() << "; visible " << container->viewport()->width() << " x "
+            << container->viewport()->height();
+    }
+}
+
 TEST_F(HauptfensterTest, ACountryFieldTakesItsValueFromTheDialogOnClickOrKey) {
     Beenden();
     module.VarnekDialog = &LandAntwort;
@@ -539,6 +586,77 @@ TEST_F(HauptfensterTest, AReligionFieldStoresCodeAndText) {
     EXPECT_EQ(projekt.GetFeldInhalt(kMantelbogen, 0, 0, "1010040201"), religion->GetItemNumber());
     EXPECT_FALSE(religion->GetItemNumber().empty());
     EXPECT_EQ(projekt.GetFeldInhalt(kMantelbogen, 0, 0, "_1010040201"), religion->Text());
+}
+
+// The religions as the take-over of a previous-year file stores them: the code, and the short
+// text beside it (no text for a code the list does not have). Passing through keeps both; the
+// drop-down opens at the value; Down and Up move on from it; a value of no entry stays as it is.
+TEST_F(HauptfensterTest, TakenOverReligionsKeepTheirCodesUnderTheArrowKeysAndTheDropDown) {
+    Projekt& projekt = fenster->GetProjekt();
+    const auto uebernehmen = [&](const char* person, const char* ehefrau) {
+        ZeilenLeser vorjahr("Kalventorianum 2000\n[Vordruck]\nName=ESt 1 A\nFach=0\n1010040201 " +
+                            std::string(person) + "\n1010100201 " + ehefrau +
+                            "\n[Ende Vordruck]\n[Ende Projekt]\n");
+        projekt.Datenuebernahme(vorjahr);
+        fenster->FormularWechsel(kMantelbogen, 0, 0);
+    };
+    const auto werte = [&projekt] {
+        std::vector<std::string> gespeichert;
+        for (const char* id : {"1010040201", "_1010040201", "1010100201", "_1010100201"}) {
+            gespeichert.push_back(projekt.GetFeldInhalt(kMantelbogen, 0, 0, id));
+        }
+        return gespeichert;
+    };
+    uebernehmen("02", "05");
+    auto* person = Feld<TKalvoEingabe>(kMantelbogen, 0, "__1010040201");
+    auto* ehefrau = Feld<TKalvoEingabe>(kMantelbogen, 0, "__1010100201");
+    auto* name = Feld<TKalvoEingabe>(kMantelbogen, 0, "_1010020101");
+    ASSERT_TRUE(person && ehefrau && name);
+    EXPECT_EQ(person->Text(), "ev.");
+    EXPECT_EQ(ehefrau->Text(), "ev.-ref.");
+    const std::vector<std::string> uebernommen = {"02", "ev.", "05", "ev.-ref."};
+    ASSERT_EQ(werte(), uebernommen);
+
+    person->setFocus(Qt::TabFocusReason);
+    ehefrau->setFocus(Qt::TabFocusReason);
+    name->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(werte(), uebernommen);
+
+    // Clicked, the drop-down opens at the value; Esc closes it; then Down or Up.
+    struct Schritt {
+        TKalvoEingabe* feld;
+        const char* markiert;
+        Qt::Key taste;
+    };
+    for (const Schritt& schritt : {Schritt{person, "evangelisch", Qt::Key_Down},
+                                   Schritt{ehefrau, "evangelisch- reformiert", Qt::Key_Up}}) {
+        QString markiert = QStringLiteral("-");
+        QTimer::singleShot(0, [&markiert] {
+            if (auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                markiert = menue->activeAction() != nullptr ? menue->activeAction()->text() : QString();
+                QTest::keyClick(menue, Qt::Key_Escape);
+            }
+        });
+        QTest::mouseClick(schritt.feld, Qt::LeftButton);
+        fenster->activateWindow(); // the headless platform gives the activation back to nobody
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+        EXPECT_EQ(markiert.toStdString(), schritt.markiert);
+        ASSERT_EQ(QApplication::focusWidget(), schritt.feld);
+        QTest::keyClick(schritt.feld, schritt.taste);
+    }
+    name->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(werte(), (std::vector<std::string>{"03", "römisch- katholisch", "04", "altkatholisch"}));
+
+    // A code the list does not have, with no text: Up and Down leave it, and so does leaving.
+    projekt.SetFeldInhalt(kMantelbogen, 0, 0, "_1010100201", "");
+    uebernehmen("02", "00");
+    ehefrau = Feld<TKalvoEingabe>(kMantelbogen, 0, "__1010100201");
+    ehefrau->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(ehefrau, Qt::Key_Up);
+    QTest::keyClick(ehefrau, Qt::Key_Down);
+    EXPECT_EQ(ehefrau->Text(), "");
+    Feld<TKalvoEingabe>(kMantelbogen, 0, "_1010020101")->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(werte(), (std::vector<std::string>{"02", "ev.", "00", ""}));
 }
 
 TEST_F(HauptfensterTest, ARefillNeverChangesContentAFieldCannotShow) {
@@ -837,10 +955,11 @@ TEST_F(HauptfensterTest, AChosenListFieldHasTheFocusAndTakesTheArrowKeys) {
         EXPECT_EQ(religion->Text(), schritt.text);
         EXPECT_EQ(fenster->AktiverContainer()->verticalScrollBar()->value(), gescrollt);
     }
-    // Elsewhere the arrow keys still scroll the page.
+    // Elsewhere the arrow keys still scroll the page, by one page step.
     name->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(name, Qt::Key_Down);
-    EXPECT_GT(fenster->AktiverContainer()->verticalScrollBar()->value(), gescrollt);
+    const QScrollBar* leiste = fenster->AktiverContainer()->verticalScrollBar();
+    EXPECT_EQ(leiste->value(), std::min(gescrollt + leiste->pageStep(), leiste->maximum()));
     QTest::keyClick(name, Qt::Key_Up);
     EXPECT_EQ(fenster->AktiverContainer()->verticalScrollBar()->value(), gescrollt);
     religion->setFocus(Qt::MouseFocusReason);
@@ -852,6 +971,74 @@ TEST_F(HauptfensterTest, AChosenListFieldHasTheFocusAndTakesTheArrowKeys) {
     Projekt& projekt = fenster->GetProjekt();
     EXPECT_EQ(projekt.GetFeldInhalt(kMantelbogen, 0, 0, "1010040201"), "11");
     EXPECT_EQ(projekt.GetFeldInhalt(kMantelbogen, 0, 0, "_1010040201"), "keine Religion");
+}
+
+// In a window smaller than the page, each key press scrolls the page once, by one page step (the
+// visible height) at most, so that paging from the top to the end shows every band of the page:
+// Page Down and Page Up from any control of the page, Down and Up from all but a list field, where
+// they choose the entry; Alt+Up there keeps the entry and the page.
+TEST_F(HauptfensterTest, EachKeyScrollsThePageOnceByOnePageStep) {
+    fenster->resize(900, 330);
+    QApplication::processEvents();
+    TKalvoFormular* container = fenster->AktiverContainer();
+    ASSERT_NE(container, nullptr);
+    QScrollBar* leiste = container->verticalScrollBar();
+    const int schritt = leiste->pageStep();
+    const int ende = leiste->maximum();
+    ASSERT_EQ(schritt, container->viewport()->height());
+    ASSERT_GT(ende, 2 * schritt) << "the page is at least three window heights high";
+
+    struct Fall {
+        const char* feld;
+        Qt::Key taste;
+        Qt::KeyboardModifiers zusatz;
+        bool vonOben;
+        int bewegung; // in page steps: +1 down, -1 up, 0 none
+    };
+    const Fall faelle[] = {
+        {"_1010020101", Qt::Key_PageDown, Qt::NoModifier, true, +1},
+        {"_1010020101", Qt::Key_PageUp, Qt::NoModifier, false, -1},
+        {"_1010020101", Qt::Key_Down, Qt::NoModifier, true, +1},
+        {"_1010020101", Qt::Key_Up, Qt::NoModifier, false, -1},
+        {"_1010000101", Qt::Key_PageDown, Qt::NoModifier, true, +1}, // a check box
+        {"_1010000101", Qt::Key_Up, Qt::NoModifier, false, -1},
+        {"__1010040201", Qt::Key_PageDown, Qt::NoModifier, true, +1},
+        {"__1010040201", Qt::Key_PageUp, Qt::NoModifier, false, -1},
+        {"__1010040201", Qt::Key_Down, Qt::NoModifier, true, 0},
+        {"__1010040201", Qt::Key_Up, Qt::AltModifier, false, 0},
+    };
+    auto* religion = Feld<TKalvoEingabe>(kMantelbogen, 0, "__1010040201");
+    ASSERT_NE(religion, nullptr);
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.feld) + ", key " + std::to_string(fall.taste) +
+                     (fall.zusatz == Qt::AltModifier ? " with Alt" : ""));
+        religion->setFocus(Qt::MouseFocusReason);
+        religion->EintragWaehlen(2);
+        auto* feld = Feld<QWidget>(kMantelbogen, 0, fall.feld);
+        ASSERT_NE(feld, nullptr);
+        feld->setFocus(Qt::MouseFocusReason);
+        const int start = fall.vonOben ? 0 : ende;
+        leiste->setValue(start);
+        QTest::keyClick(feld, fall.taste, fall.zusatz);
+        QApplication::processEvents();
+        EXPECT_EQ(leiste->value(), start + fall.bewegung * schritt);
+        const bool waehlt = feld == religion && fall.taste == Qt::Key_Down && fall.zusatz == Qt::NoModifier;
+        EXPECT_EQ(religion->Text(), waehlt ? "evangelisch" : "evangelisch- lutherisch");
+    }
+
+    // From the top to the end: one page step a key, the last one shorter.
+    auto* name = Feld<TKalvoEingabe>(kMantelbogen, 0, "_1010020101");
+    name->setFocus(Qt::MouseFocusReason);
+    leiste->setValue(0);
+    std::vector<int> stellen{0};
+    while (stellen.back() < ende && stellen.size() < 20) {
+        QTest::keyClick(name, Qt::Key_PageDown);
+        stellen.push_back(leiste->value());
+    }
+    ASSERT_EQ(stellen.back(), ende);
+    for (std::size_t i = 1; i < stellen.size(); ++i) {
+        EXPECT_EQ(stellen[i], std::min(stellen[i - 1] + schritt, ende)) << "key " << i;
+    }
 }
 
 TEST_F(HauptfensterTest, ErrorPanelCloseButtonHidesIt) {

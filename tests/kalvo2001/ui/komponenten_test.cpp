@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QFocusEvent>
+#include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -169,6 +170,65 @@ TEST_F(Fenster, ListFieldGivesTheCodeOfTheEntryShown) {
     zweites->SetItemNumber("2181508150");
     zweites->SetText("21/815/08150");
     EXPECT_EQ(zweites->GetItemNumber(), "2181508150");
+}
+
+// The religion as a take-over leaves it: the short text shown, the code stored beside it. The
+// field knows its entry in every form its value can take: leaving it keeps the code, Up and Down
+// move on from that entry, the drop-down opens at it. A value that is none of the entries stays
+// as it is under the arrow keys.
+TEST_F(Fenster, AListFieldKnowsItsValueInEveryFormItIsShown) {
+    erstes->SetEditFormat(kEditListe);
+    erstes->SetReadOnly(true);
+    erstes->SetItems({"<leer>##", "keine Religion#keine#11", "evangelisch#ev.#02", "sonstige#sonst.#10"});
+    struct Fall {
+        const char* name;
+        const char* text;
+        const char* code;
+        const char* nachUnten; // shown after Down, and the code then
+        const char* codeUnten;
+        const char* nachOben; // shown after Up from the start, and the code then
+        const char* codeOben;
+        const char* markiert; // the entry marked when the drop-down opens; "" for none
+    };
+    const Fall faelle[] = {
+        {"a short text", "ev.", "02", "sonstige", "10", "keine Religion", "11", "evangelisch"},
+        {"an entry's text", "keine Religion", "11", "evangelisch", "02", " ", "", "keine Religion"},
+        {"only the code", "", "02", "sonstige", "10", "keine Religion", "11", "evangelisch"},
+        {"empty", "", "", "keine Religion", "11", " ", "", "<leer>"},
+        {"a code of no entry", "unit.", "16", "unit.", "16", "unit.", "16", ""},
+        {"only a code of no entry", "", "17", "", "17", "", "17", ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        for (const Qt::Key taste : {Qt::Key_Down, Qt::Key_Up}) {
+            ASSERT_TRUE(erstes->SetText(f.text));
+            erstes->SetItemNumber(f.code);
+            EXPECT_EQ(erstes->GetItemNumber(), f.code);
+            QTest::keyClick(erstes, taste);
+            const bool unten = taste == Qt::Key_Down;
+            const std::string erwartet = unten ? f.nachUnten : f.nachOben;
+            EXPECT_EQ(erstes->Text(), erwartet == " " ? "" : erwartet);
+            EXPECT_EQ(erstes->GetItemNumber(), unten ? f.codeUnten : f.codeOben);
+        }
+        erstes->SetText(f.text);
+        erstes->SetItemNumber(f.code);
+        QString markiert = QStringLiteral("-");
+        QTimer::singleShot(0, [&markiert] {
+            if (auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                markiert = menue->activeAction() != nullptr ? menue->activeAction()->text() : QString();
+                menue->close();
+            }
+        });
+        erstes->ListeOeffnen();
+        EXPECT_EQ(markiert.toStdString(), f.markiert);
+        EXPECT_EQ(erstes->Text(), f.text); // closed without a choice
+        EXPECT_EQ(erstes->GetItemNumber(), f.code);
+    }
+    // Choosing the empty entry empties the code too.
+    erstes->SetText("");
+    erstes->SetItemNumber("17");
+    ASSERT_TRUE(erstes->EintragWaehlen(0));
+    EXPECT_EQ(erstes->GetItemNumber(), "");
 }
 
 TEST_F(Fenster, BorderColourAndWidthReadBack) {
