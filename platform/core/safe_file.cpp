@@ -353,22 +353,41 @@ private:
     bool placed_ = false;
 };
 
+// Opens a candidate leftover to test its lock: for reading, or for writing where only that is
+// allowed (a target its owner could only write). Never follows a link, never waits.
+int openToTestTheLock(const std::filesystem::path& candidate) {
+    constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    const int fd = ::open(candidate.c_str(), O_RDONLY | kFlags);
+    if (fd < 0 && errno == EACCES) {
+        return ::open(candidate.c_str(), O_WRONLY | kFlags);
+    }
+    return fd;
+}
+
+// Whether the open file is the regular file that was looked at under its name before.
+bool isTheRegularFileSeen(int fd, const struct stat& seen) {
+    struct stat opened {};
+    return ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_dev == seen.st_dev &&
+           opened.st_ino == seen.st_ino;
+}
+
 // Removes one left-behind temporary file: a regular file that no running write holds locked,
 // whatever its mode and owner. A write killed just before its rename leaves its file with the
 // target's attributes (readable by the target's group, say, or given to the target's owner by
 // root): that copy must go as surely as an owner-only one. A file the user cannot open cannot be
-// tested for a running write's lock, and stays.
+// tested for a running write's lock, and stays. Only a regular file is opened: a FIFO, a device or
+// a folder under such a name is looked at and left alone, and a file put in its place between the
+// look and the open is not the one seen, and stays too.
 void removeIfStale(const std::filesystem::path& candidate) {
-    constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
-    int fd = ::open(candidate.c_str(), O_RDONLY | kFlags);
-    if (fd < 0 && errno == EACCES) {
-        fd = ::open(candidate.c_str(), O_WRONLY | kFlags); // a target its owner could only write
+    struct stat seen {};
+    if (::fstatat(AT_FDCWD, candidate.c_str(), &seen, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(seen.st_mode)) {
+        return;
     }
+    const int fd = openToTestTheLock(candidate);
     if (fd < 0) {
         return;
     }
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    if (isTheRegularFileSeen(fd, seen) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
         ::unlink(candidate.c_str());
     }
     ::close(fd);

@@ -69,8 +69,9 @@ std::optional<std::string> readFileToRewrite(const std::filesystem::path& path);
 // the write shortens it, so that the name fits the file system) that are regular files which no
 // running write holds, whatever their mode and owner (a write killed just before its rename leaves
 // its file with the target's attributes). Those the user cannot open stay, and so does another
-// hidden file, however its name is made. While the folder's lock is held (a write creating its
-// named temporary file holds it shared, anyone may hold it), nothing is removed.
+// hidden file, however its name is made. Nothing under such a name but a regular file is opened:
+// a FIFO, a device or a folder is only looked at. While the folder's lock is held (a write creating
+// its named temporary file holds it shared, anyone may hold it), nothing is removed.
 void removeStaleTemporaryFiles(const std::filesystem::path& target);
 
 // The longest a write waits for the lock of the folder before it creates a named temporary file.

@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <cstddef>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
@@ -18,12 +19,14 @@
 #include <sched.h>
 #include <set>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace platform;
 using testing_support::readBytes;
@@ -148,8 +151,49 @@ TEST(SafeFile, ReadingTheStartGivesAtMostTheBytesAskedFor) {
     EXPECT_EQ(readFileStart(dir.write("leer", ""), 19).value(), "");
 }
 
-TEST(SafeFile, AWriteRemovesOnlyTheLeftoversOfKilledWritesOfTheSameTarget) {
-    TempDir dir;
+namespace {
+
+// Watches a folder, while it lives, for what any process opens in it.
+class OpeningsIn {
+public:
+    explicit OpeningsIn(const std::filesystem::path& dir) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (fd_ < 0 || ::inotify_add_watch(fd_, dir.c_str(), IN_OPEN) < 0) {
+            throw std::runtime_error("cannot watch " + dir.string());
+        }
+    }
+    ~OpeningsIn() { ::close(fd_); }
+    OpeningsIn(const OpeningsIn&) = delete;
+    OpeningsIn& operator=(const OpeningsIn&) = delete;
+
+    // The names of what was opened in the folder since the watch began, or since the last call. The
+    // system reports an opening as it happens: what a call that has returned opened is in.
+    std::set<std::string> names() const {
+        std::set<std::string> names;
+        alignas(inotify_event) char buffer[4096];
+        ssize_t n = 0;
+        while ((n = ::read(fd_, buffer, sizeof buffer)) > 0) {
+            for (std::size_t at = 0; at < static_cast<std::size_t>(n);) {
+                inotify_event event{};
+                std::memcpy(&event, buffer + at, sizeof event);
+                if ((event.mask & IN_Q_OVERFLOW) != 0) {
+                    throw std::runtime_error("too many openings to watch");
+                }
+                if (event.len > 0) {
+                    names.insert(std::string(buffer + at + sizeof event)); // padded with zeros
+                }
+                at += sizeof event + event.len;
+            }
+        }
+        return names;
+    }
+
+private:
+    int fd_;
+};
+
+// Fills `dir` with what killed writes of "a.01" left behind, and with what looks like it but is no
+// leftover to remove, whose names it gives. The leftover held by a running write is not locked yet.
+std::set<std::string> leftoversAndLookalikesIn(const TempDir& dir) {
     ownerOnly(dir.write(".a.01.kalventorianum-Xy7Q2k", "left behind"));
     ownerOnly(dir.write(".a.01.kalventorianum-000000", "left behind"));
     // Killed just before their rename, with the attributes of the file they were to replace.
@@ -169,6 +213,7 @@ TEST(SafeFile, AWriteRemovesOnlyTheLeftoversOfKilledWritesOfTheSameTarget) {
         ".a.0.kalventorianum-Xy7Q2k",   // another target
         ".a.01.kalventorianum-Lnk123",  // a link
         ".a.01.kalventorianum-Dir123",  // a folder
+        ".a.01.kalventorianum-Fifo12",  // a FIFO
         ".a.01.kalventorianum-Inuse1",  // held by a running write
     };
     for (const auto& name : others) {
@@ -179,12 +224,32 @@ TEST(SafeFile, AWriteRemovesOnlyTheLeftoversOfKilledWritesOfTheSameTarget) {
                                     dir.file(".a.01.kalventorianum-Lnk123"));
     std::filesystem::remove(dir.file(".a.01.kalventorianum-Dir123"));
     std::filesystem::create_directory(dir.file(".a.01.kalventorianum-Dir123"));
-    const int running = ::open(dir.file(".a.01.kalventorianum-Inuse1").c_str(), O_RDONLY);
-    ASSERT_EQ(::flock(running, LOCK_EX), 0);
+    std::filesystem::remove(dir.file(".a.01.kalventorianum-Fifo12"));
+    if (::mkfifo(dir.file(".a.01.kalventorianum-Fifo12").c_str(), 0600) != 0) {
+        throw std::runtime_error("cannot create a FIFO");
+    }
+    return others;
+}
 
-    ASSERT_TRUE(writeFileSafely(dir.file("a.01"), "new").ok());
+} // namespace
+
+// The next write removes the leftovers of its target, whatever their mode, and nothing else; what
+// is no regular file it does not even open (a FIFO opened for a look could wake its other end).
+TEST(SafeFile, AWriteRemovesOnlyTheLeftoversOfKilledWritesOfTheSameTarget) {
+    TempDir dir;
+    std::set<std::string> expected = leftoversAndLookalikesIn(dir);
+    const int running = ::open(dir.file(".a.01.kalventorianum-Inuse1").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(running, LOCK_EX), 0);
+    const OpeningsIn openings(dir.path());
+    const bool saved = writeFileSafely(dir.file("a.01"), "new").ok();
     ::close(running);
-    std::set<std::string> expected = others;
+    ASSERT_TRUE(saved);
+    const std::set<std::string> opened = openings.names();
+    for (const char* notRegular :
+         {".a.01.kalventorianum-Lnk123", ".a.01.kalventorianum-Dir123", ".a.01.kalventorianum-Fifo12"}) {
+        EXPECT_EQ(opened.count(notRegular), 0u) << notRegular << " was opened";
+    }
+    EXPECT_TRUE(opened.contains(".a.01.kalventorianum-Inuse1")); // the watch sees what is opened
     expected.insert("a.01");
     EXPECT_EQ(namesIn(dir.path()), expected);
     EXPECT_EQ(readBytes(dir.file("a.01")), "new");
