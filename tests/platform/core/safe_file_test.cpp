@@ -65,12 +65,11 @@ std::filesystem::path fileOfSize(const TempDir& dir, const std::string& name, of
     return file;
 }
 
-// Runs `act` as a user without root over the folder `dir`: as the test's own user, or, when the
-// tests run as root (who may write anything), as "nobody" in a child process, with the folder and
-// what is in it made that user's. Nothing when root cannot become another user.
-std::optional<bool> withoutRoot(const TempDir& dir, const std::function<bool()>& act) {
+// Makes `dir` and what is in it the user's without root under whom the tests run what needs one: the
+// test's own user, or, when the tests run as root (who may write anything), "nobody".
+void giveToTheUserWithoutRoot(const TempDir& dir) {
     if (!testing_support::runningAsRoot()) {
-        return act();
+        return;
     }
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path())) {
         if (::lchown(entry.path().c_str(), testing_support::kOtherUser, testing_support::kOtherUsersGroup) !=
@@ -81,8 +80,22 @@ std::optional<bool> withoutRoot(const TempDir& dir, const std::function<bool()>&
     if (::chown(dir.path().c_str(), testing_support::kOtherUser, testing_support::kOtherUsersGroup) != 0) {
         throw std::runtime_error("cannot give the folder to another user");
     }
+}
+
+// Runs `act` as the user without root: in this process, or, when the tests run as root, in a child
+// process that is "nobody". Nothing when root cannot become another user.
+std::optional<bool> asTheUserWithoutRoot(const std::function<bool()>& act) {
+    if (!testing_support::runningAsRoot()) {
+        return act();
+    }
     return testing_support::runAsUser(testing_support::kOtherUser, testing_support::kOtherUsersGroup, {},
                                       act);
+}
+
+// Runs `act` as the user without root over the folder `dir`, made that user's.
+std::optional<bool> withoutRoot(const TempDir& dir, const std::function<bool()>& act) {
+    giveToTheUserWithoutRoot(dir);
+    return asTheUserWithoutRoot(act);
 }
 
 } // namespace
@@ -234,25 +247,42 @@ std::set<std::string> leftoversAndLookalikesIn(const TempDir& dir) {
 } // namespace
 
 // The next write removes the leftovers of its target, whatever their mode, and nothing else; what
-// is no regular file it does not even open (a FIFO opened for a look could wake its other end).
+// is no regular file it does not even open (a FIFO opened for a look could wake its other end). As
+// the test's own user and, when that is root, also as a user without root, who may open a leftover
+// of mode 0200 only for writing.
 TEST(SafeFile, AWriteRemovesOnlyTheLeftoversOfKilledWritesOfTheSameTarget) {
-    TempDir dir;
-    std::set<std::string> expected = leftoversAndLookalikesIn(dir);
-    const int running = ::open(dir.file(".a.01.kalventorianum-Inuse1").c_str(), O_RDONLY | O_CLOEXEC);
-    ASSERT_EQ(::flock(running, LOCK_EX), 0);
-    const OpeningsIn openings(dir.path());
-    const bool saved = writeFileSafely(dir.file("a.01"), "new").ok();
-    ::close(running);
-    ASSERT_TRUE(saved);
-    const std::set<std::string> opened = openings.names();
-    for (const char* notRegular :
-         {".a.01.kalventorianum-Lnk123", ".a.01.kalventorianum-Dir123", ".a.01.kalventorianum-Fifo12"}) {
-        EXPECT_EQ(opened.count(notRegular), 0u) << notRegular << " was opened";
+    struct Saver {
+        const char* who;
+        bool otherUser; // nobody, who is given the folder
+    };
+    std::vector<Saver> savers = {{"the test's own user", false}};
+    if (testing_support::runningAsRoot()) {
+        savers.push_back({"a user without root", true});
     }
-    EXPECT_TRUE(opened.contains(".a.01.kalventorianum-Inuse1")); // the watch sees what is opened
-    expected.insert("a.01");
-    EXPECT_EQ(namesIn(dir.path()), expected);
-    EXPECT_EQ(readBytes(dir.file("a.01")), "new");
+    for (const Saver& saver : savers) {
+        SCOPED_TRACE(saver.who);
+        TempDir dir;
+        std::set<std::string> expected = leftoversAndLookalikesIn(dir);
+        if (saver.otherUser) {
+            giveToTheUserWithoutRoot(dir);
+        }
+        const int running = ::open(dir.file(".a.01.kalventorianum-Inuse1").c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_EQ(::flock(running, LOCK_EX), 0);
+        const OpeningsIn openings(dir.path());
+        const auto save = [&] { return writeFileSafely(dir.file("a.01"), "new").ok(); };
+        const std::optional<bool> saved = saver.otherUser ? asTheUserWithoutRoot(save) : save();
+        ::close(running);
+        ASSERT_EQ(saved, std::optional<bool>(true));
+        const std::set<std::string> opened = openings.names();
+        for (const char* notRegular :
+             {".a.01.kalventorianum-Lnk123", ".a.01.kalventorianum-Dir123", ".a.01.kalventorianum-Fifo12"}) {
+            EXPECT_EQ(opened.count(notRegular), 0u) << notRegular << " was opened";
+        }
+        EXPECT_TRUE(opened.contains(".a.01.kalventorianum-Inuse1")); // the watch sees what is opened
+        expected.insert("a.01");
+        EXPECT_EQ(namesIn(dir.path()), expected);
+        EXPECT_EQ(readBytes(dir.file("a.01")), "new");
+    }
 }
 
 TEST(SafeFile, AFileTheUserMayNotWriteIsNeverReplaced) {
