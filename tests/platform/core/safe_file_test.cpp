@@ -1078,3 +1078,38 @@ TEST_P(BothTemporaryFiles, RootKeepsTheOwnerOfAFileItReplaces) {
     EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"a.01"});
     EXPECT_EQ(attributesOf(target), previous);
 }
+
+// A user without root (nobody under root) removes the leftover of another user's killed save that
+// it may open, for reading or only for writing, to test it for a running write's lock; one it may
+// not open stays. Only root can make a file of another user.
+TEST(SafeFile, AUserWithoutRootRemovesAnotherUsersLeftoverOnlyWhereItCanTestTheLock) {
+    struct Case {
+        const char* name;
+        mode_t mode;
+        bool removed;
+    };
+    const Case cases[] = {
+        {".a.01.kalventorianum-Read44", 0644, true},  // others may read it
+        {".a.01.kalventorianum-Write2", 0602, true},  // others may only write it
+        {".a.01.kalventorianum-Owner6", 0600, false}, // only its owner may open it
+    };
+    TempDir dir;
+    const auto target = dir.write("a.01", "previous");
+    giveToTheUserWithoutRoot(dir);
+    std::set<std::string> expected = {"a.01"};
+    for (const Case& c : cases) {
+        const auto leftover = dir.write(c.name, "left behind");
+        if (::chown(leftover.c_str(), kOtherMember, kOtherMember) != 0) {
+            GTEST_SKIP() << "no file of another user can be made here (it needs root)";
+        }
+        std::filesystem::permissions(leftover, std::filesystem::perms(c.mode));
+        if (!c.removed) {
+            expected.insert(c.name);
+        }
+    }
+    const std::optional<bool> saved =
+        asTheUserWithoutRoot([&] { return writeFileSafely(target, "new").ok(); });
+    ASSERT_EQ(saved, std::optional<bool>(true));
+    EXPECT_EQ(namesIn(dir.path()), expected);
+    EXPECT_EQ(readBytes(target), "new");
+}
