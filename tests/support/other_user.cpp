@@ -15,6 +15,11 @@ constexpr int kCannotBecomeUser = 77;
 
 } // namespace
 
+bool becomeUser(uid_t uid, gid_t gid, const std::vector<gid_t>& groups) {
+    return ::setgroups(groups.size(), groups.data()) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0 &&
+           ::geteuid() == uid;
+}
+
 std::optional<bool> runAsUser(uid_t uid, gid_t gid, const std::vector<gid_t>& groups,
                               const std::function<bool()>& act) {
     const pid_t child = ::fork();
@@ -23,8 +28,7 @@ std::optional<bool> runAsUser(uid_t uid, gid_t gid, const std::vector<gid_t>& gr
     }
     if (child == 0) {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL); // never outlives the test
-        if (::setgroups(groups.size(), groups.data()) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0 ||
-            ::geteuid() != uid) {
+        if (!becomeUser(uid, gid, groups)) {
             ::_exit(kCannotBecomeUser);
         }
         ::_exit(act() ? 0 : 1);

@@ -609,6 +609,40 @@ bool withoutProc() {
            ::umount2("/proc", MNT_DETACH) == 0 && ::stat("/proc/self/fd", &st) != 0;
 }
 
+// Writes `text` into a file that exists, such as a file of /proc.
+bool writeInto(const char* file, const std::string& text) {
+    const int fd = ::open(file, O_WRONLY | O_CLOEXEC);
+    const bool written =
+        fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    return written;
+}
+
+// Leaves the process, as the same user, in a user namespace and a mount namespace of its own with an
+// empty file system over /proc, so that /proc/self/fd is missing: what a user without root can do.
+// In such a namespace a mount taken over from outside cannot be removed, only covered. False where
+// no such namespaces can be made.
+bool withProcCovered() {
+    const std::string user = std::to_string(::geteuid());
+    const std::string group = std::to_string(::getegid());
+    struct stat st {};
+    // A process that changed its user without starting a program is not dumpable, and its files in
+    // /proc are then root's: it could not write its own maps.
+    return ::prctl(PR_SET_DUMPABLE, 1) == 0 && ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 &&
+           writeInto("/proc/self/setgroups", "deny") &&
+           writeInto("/proc/self/uid_map", user + " " + user + " 1") &&
+           writeInto("/proc/self/gid_map", group + " " + group + " 1") &&
+           ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           ::mount("none", "/proc", "tmpfs", MS_RDONLY, nullptr) == 0 && ::stat("/proc/self/fd", &st) != 0;
+}
+
+// Makes the process "nobody", the user without root under whom the tests run as root.
+bool becomeTheUserWithoutRoot() {
+    return testing_support::becomeUser(testing_support::kOtherUser, testing_support::kOtherUsersGroup, {});
+}
+
 // Makes the system refuse every `linkat` of the process with EPERM from now on, as a restrictive
 // sandbox does; false where such a filter cannot be set. `probe`: a file to try a link with.
 bool refusingLinks(const std::filesystem::path& probe) {
@@ -637,18 +671,42 @@ bool refusingLinks(const std::filesystem::path& probe) {
 
 } // namespace
 
-// The same for real: a child process in a mount namespace of its own, with /proc unmounted, saves.
+// The same for real: a child process saves where /proc is not mounted. Root unmounts it in a mount
+// namespace of its own; a user without root (nobody under root, or the test's own user) covers it
+// in namespaces of the user's own.
 TEST(SafeFile, AWriteSucceedsWhereProcIsNotMounted) {
     const testing_support::Watchdog watchdog(20);
-    TempDir dir;
-    const auto target = dir.write("a.01", "previous");
-    const std::optional<bool> saved = saveInAChildWhere(withoutProc, target, "new");
-    if (!saved) {
-        GTEST_SKIP() << "no mount namespace without /proc can be made here (needs root)";
+    struct Way {
+        const char* who;
+        bool otherUser; // nobody, who is given the folder
+        bool (*restrict)();
+    };
+    std::vector<Way> ways = {{"the test's own user, /proc covered", false, withProcCovered}};
+    if (testing_support::runningAsRoot()) {
+        ways = {
+            {"root, /proc unmounted", false, withoutProc},
+            {"nobody, /proc covered", true, [] { return becomeTheUserWithoutRoot() && withProcCovered(); }}};
     }
-    EXPECT_TRUE(*saved);
-    EXPECT_EQ(readBytes(target), "new");
-    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"a.01"});
+    std::string notMade;
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.who);
+        TempDir dir;
+        const auto target = dir.write("a.01", "previous");
+        if (way.otherUser) {
+            giveToTheUserWithoutRoot(dir);
+        }
+        const std::optional<bool> saved = saveInAChildWhere(way.restrict, target, "new");
+        if (!saved) {
+            notMade += std::string(notMade.empty() ? "" : "; ") + way.who;
+            continue;
+        }
+        EXPECT_TRUE(*saved);
+        EXPECT_EQ(readBytes(target), "new");
+        EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"a.01"});
+    }
+    if (!notMade.empty()) {
+        GTEST_SKIP() << "no namespace without /proc can be made here for: " << notMade;
+    }
 }
 
 // Where /proc can be read but the system refuses to link the unnamed temporary file into the folder
