@@ -15,8 +15,8 @@ if ! command -v python3 >/dev/null; then
 fi
 build="$root/build/release"
 cd "$root"
-cmake --preset release >/dev/null
-cmake --build --preset bench
+"$root/scripts/warning-free.sh" --quiet cmake --preset release
+"$root/scripts/warning-free.sh" cmake --build --preset bench
 export QT_QPA_PLATFORM=offscreen
 results="$build/ergebnisse"
 mkdir -p "$results"

@@ -10,10 +10,10 @@ cd "$root"
 bin="$root/build/release/bin"
 
 start=$(date +%s)
-cmake --preset release >/dev/null
+"$root/scripts/warning-free.sh" --quiet cmake --preset release
 # The programs as the run commands build them, and the library that ends a program after its first
 # painted main window (the start benchmark's).
-cmake --build --preset release --target kalvo2001 quastor2000 bench_erste_zeichnung
+"$root/scripts/warning-free.sh" cmake --build --preset release --target kalvo2001 quastor2000 bench_erste_zeichnung
 echo "== release build took $(($(date +%s) - start)) s"
 
 # Starts one program headless in an empty folder with an empty configuration; it passes when the

@@ -18,13 +18,13 @@ fi
 
 build="$root/build/fuzz"
 cd "$root"
-cmake --preset fuzz >/dev/null
+"$root/scripts/warning-free.sh" --quiet cmake --preset fuzz
 if (($#)); then
     targets=("$@")
 else
     mapfile -t targets <"$build/tests/fuzz/fuzz_targets.txt"
 fi
-cmake --build --preset fuzz -j "$(nproc)" --target "${targets[@]}"
+"$root/scripts/warning-free.sh" cmake --build --preset fuzz -j "$(nproc)" --target "${targets[@]}"
 jobs="${KALVENTORIANUM_FUZZ_JOBS:-$(nproc)}"
 mkdir -p "$build/logs" "$build/artifacts"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"

@@ -3,7 +3,8 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer; then runs each fuzz target for a short time
 # (KALVENTORIANUM_FUZZ_SECONDS, default 30). KALVENTORIANUM_SKIP_SANITIZER=1 skips the second
 # build, KALVENTORIANUM_SKIP_FUZZ=1 the fuzzing. The builds are the presets of CMakePresets.json
-# (warnings are errors); the test presets set the tests' environment.
+# (warnings are errors, and a build that prints a warning of any tool fails: scripts/warning-free.sh);
+# the test presets set the tests' environment.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
@@ -17,8 +18,8 @@ run_build() { # preset
     local preset="$1"
     local start
     start=$(date +%s)
-    cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset" -j "$build_jobs"
+    "$root/scripts/warning-free.sh" --quiet cmake --preset "$preset"
+    "$root/scripts/warning-free.sh" cmake --build --preset "$preset" -j "$build_jobs"
     echo "== build of $preset took $(($(date +%s) - start)) s"
     ctest --preset "$preset" -j "$test_jobs"
 }
