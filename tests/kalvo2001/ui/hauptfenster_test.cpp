@@ -594,9 +594,10 @@ TEST_F(HauptfensterTest, AReligionFieldStoresCodeAndText) {
 TEST_F(HauptfensterTest, TakenOverReligionsKeepTheirCodesUnderTheArrowKeysAndTheDropDown) {
     Projekt& projekt = fenster->GetProjekt();
     const auto uebernehmen = [&](const char* person, const char* ehefrau) {
-        ZeilenLeser vorjahr("Kalventorianum 2000\n[Vordruck]\nName=ESt 1 A\nFach=0\n1010040201 " +
-                            std::string(person) + "\n1010100201 " + ehefrau +
-                            "\n[Ende Vordruck]\n[Ende Projekt]\n");
+        const std::string datei = "Kalventorianum 2000\n[Vordruck]\nName=ESt 1 A\nFach=0\n1010040201 " +
+                                  std::string(person) + "\n1010100201 " + ehefrau +
+                                  "\n[Ende Vordruck]\n[Ende Projekt]\n";
+        ZeilenLeser vorjahr(datei); // the reader keeps a view of the text
         projekt.Datenuebernahme(vorjahr);
         fenster->FormularWechsel(kMantelbogen, 0, 0);
     };
