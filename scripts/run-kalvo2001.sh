@@ -4,5 +4,5 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
 # The presets are read from the source folder; the program itself starts where the caller is.
-(cd "$root" && cmake --preset release >/dev/null && cmake --build --preset release --target kalvo2001)
+(cd "$root" && scripts/warning-free.sh --quiet cmake --preset release && scripts/warning-free.sh cmake --build --preset release --target kalvo2001)
 exec "$root/build/release/bin/kalvo2001" "$@"
