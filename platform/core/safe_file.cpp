@@ -221,6 +221,8 @@ public:
     FolderLock& operator=(const FolderLock&) = delete;
 
     bool locked() const { return locked_; }
+    // The folder, open: what is done in it while it is locked goes through it, not through its path.
+    int folder() const { return fd_; }
 
 private:
     int fd_;
@@ -353,44 +355,89 @@ private:
     bool placed_ = false;
 };
 
-// Opens a candidate leftover to test its lock: for reading, or for writing where only that is
-// allowed (a target its owner could only write). Never follows a link, never waits.
-int openToTestTheLock(const std::filesystem::path& candidate) {
+// Opens a candidate leftover in the folder `dir` to test its lock: for reading, or for writing where
+// only that is allowed (a target its owner could only write). Never follows a link, never waits.
+int openToTestTheLock(int dir, const char* name) {
     constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
-    const int fd = ::open(candidate.c_str(), O_RDONLY | kFlags);
+    const int fd = ::openat(dir, name, O_RDONLY | kFlags);
     if (fd < 0 && errno == EACCES) {
-        return ::open(candidate.c_str(), O_WRONLY | kFlags);
+        return ::openat(dir, name, O_WRONLY | kFlags);
     }
     return fd;
 }
 
-// Whether the open file is the regular file that was looked at under its name before.
-bool isTheRegularFileSeen(int fd, const struct stat& seen) {
-    struct stat opened {};
-    return ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_dev == seen.st_dev &&
-           opened.st_ino == seen.st_ino;
+// Whether `st` is a regular file that may be a write's temporary file: that always has exactly one
+// link. A file with more is another name of a file elsewhere (a hard link someone made), and
+// removing the name would take that file's name, not a leftover.
+bool mayBeATemporaryFile(const struct stat& st) {
+    return S_ISREG(st.st_mode) && st.st_nlink == 1;
 }
 
-// Removes one left-behind temporary file: a regular file that no running write holds locked,
-// whatever its mode and owner. A write killed just before its rename leaves its file with the
-// target's attributes (readable by the target's group, say, or given to the target's owner by
-// root): that copy must go as surely as an owner-only one. A file the user cannot open cannot be
-// tested for a running write's lock, and stays. Only a regular file is opened: a FIFO, a device or
-// a folder under such a name is looked at and left alone, and a file put in its place between the
-// look and the open is not the one seen, and stays too.
-void removeIfStale(const std::filesystem::path& candidate) {
+bool isSameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Whether the open file is the one that was looked at under its name before, still a regular file
+// with a single link.
+bool isTheFileSeen(int fd, const struct stat& seen) {
+    struct stat opened {};
+    return ::fstat(fd, &opened) == 0 && mayBeATemporaryFile(opened) && isSameFile(opened, seen);
+}
+
+// Whether `name` in the folder `dir` still leads to the file that was seen, with a single link.
+bool stillNamesTheFileSeen(int dir, const char* name, const struct stat& seen) {
+    struct stat now {};
+    return ::fstatat(dir, name, &now, AT_SYMLINK_NOFOLLOW) == 0 && mayBeATemporaryFile(now) &&
+           isSameFile(now, seen);
+}
+
+// Removes one left-behind temporary file `name` of the folder `dir`: a regular file with a single
+// link that no running write holds locked, whatever its mode and owner. A write killed just before
+// its rename leaves its file with the target's attributes (readable by the target's group, say, or
+// given to the target's owner by root): that copy must go as surely as an owner-only one. A file
+// the user cannot open cannot be tested for a running write's lock, and stays. Only such a file is
+// opened: a FIFO, a device, a folder or a file with other links under such a name is looked at and
+// left alone; a file put in its place between the look and the open is not the one seen, and stays
+// too, and so does whatever has taken the name once the file is locked.
+void removeIfStale(int dir, const char* name) {
     struct stat seen {};
-    if (::fstatat(AT_FDCWD, candidate.c_str(), &seen, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(seen.st_mode)) {
+    if (::fstatat(dir, name, &seen, AT_SYMLINK_NOFOLLOW) != 0 || !mayBeATemporaryFile(seen)) {
         return;
     }
-    const int fd = openToTestTheLock(candidate);
+    const int fd = openToTestTheLock(dir, name);
     if (fd < 0) {
         return;
     }
-    if (isTheRegularFileSeen(fd, seen) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-        ::unlink(candidate.c_str());
+    if (isTheFileSeen(fd, seen) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        reach(WriteMoment::LeftoverLocked);
+        if (stillNamesTheFileSeen(dir, name, seen)) {
+            ::unlinkat(dir, name, 0);
+        }
     }
     ::close(fd);
+}
+
+// The names in the open folder `dir` that a write's temporary file could have: `prefix` and six
+// letters or digits.
+std::vector<std::string> leftoverNamesIn(int dir, const std::string& prefix) {
+    std::vector<std::string> names;
+    const int listed = ::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* folder = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (folder == nullptr) {
+        if (listed >= 0) {
+            ::close(listed);
+        }
+        return names;
+    }
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() > prefix.size() && name.substr(0, prefix.size()) == prefix &&
+            isUniquePart(name.substr(prefix.size()))) {
+            names.emplace_back(name);
+        }
+    }
+    ::closedir(folder);
+    return names;
 }
 
 // Gives the complete temporary file what the file it replaces has: its group and, where the process
@@ -592,22 +639,8 @@ void removeStaleTemporaryFiles(const std::filesystem::path& target) {
     if (!removing.locked()) {
         return;
     }
-    const std::string prefix = temporaryPrefix(*file);
-    DIR* folder = ::opendir(dir.c_str());
-    if (folder == nullptr) {
-        return;
-    }
-    std::vector<std::string> candidates;
-    while (const dirent* entry = ::readdir(folder)) {
-        const std::string_view name = entry->d_name;
-        if (name.size() > prefix.size() && name.substr(0, prefix.size()) == prefix &&
-            isUniquePart(name.substr(prefix.size()))) {
-            candidates.emplace_back(name);
-        }
-    }
-    ::closedir(folder);
-    for (const std::string& name : candidates) {
-        removeIfStale(dir / name);
+    for (const std::string& name : leftoverNamesIn(removing.folder(), temporaryPrefix(*file))) {
+        removeIfStale(removing.folder(), name.c_str());
     }
 }
 

@@ -69,9 +69,12 @@ std::optional<std::string> readFileToRewrite(const std::filesystem::path& path);
 // the write shortens it, so that the name fits the file system) that are regular files which no
 // running write holds, whatever their mode and owner (a write killed just before its rename leaves
 // its file with the target's attributes). Those the user cannot open stay, and so does another
-// hidden file, however its name is made. Nothing under such a name but a regular file is opened:
-// a FIFO, a device or a folder is only looked at. While the folder's lock is held (a write creating
-// its named temporary file holds it shared, anyone may hold it), nothing is removed.
+// hidden file, however its name is made. A temporary file has a single link: a file with more
+// under such a name is another name of a file elsewhere and stays. Nothing under such a name but a
+// regular file with a single link is opened: a FIFO, a device, a folder or a file with more links
+// is only looked at. A leftover goes only while its name still leads to the file found and locked.
+// While the folder's lock is held (a write creating its named temporary file holds it shared,
+// anyone may hold it), nothing is removed.
 void removeStaleTemporaryFiles(const std::filesystem::path& target);
 
 // The longest a write waits for the lock of the folder before it creates a named temporary file.
@@ -89,12 +92,15 @@ private:
     WriteStep previous_;
 };
 
-// The moments of a safe write, in their order: (only where the temporary file is named at once)
-// it has appeared under its name and is not locked yet; its locked temporary file exists (on file
-// systems with unnamed files it has no name yet), half of the bytes are written, all are flushed to
-// the disk, the temporary file has its name beside the target (still owner-only), it carries the
-// target's attributes just before the rename, it has replaced the target.
+// The moments of a safe write, in their order: (only where a killed write left a temporary file)
+// the removal of leftovers has locked that file and is about to look at its name once more and
+// remove it; (only where the temporary file is named at once) it has appeared under its name and is
+// not locked yet; its locked temporary file exists (on file systems with unnamed files it has no
+// name yet), half of the bytes are written, all are flushed to the disk, the temporary file has its
+// name beside the target (still owner-only), it carries the target's attributes just before the
+// rename, it has replaced the target.
 enum class WriteMoment {
+    LeftoverLocked,
     BeforeLock,
     TemporaryCreated,
     HalfWritten,

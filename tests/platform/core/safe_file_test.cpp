@@ -285,6 +285,130 @@ TEST(SafeFile, AWriteRemovesOnlyTheLeftoversOfKilledWritesOfTheSameTarget) {
     }
 }
 
+namespace {
+
+// The links of a file; 0 when there is none under the name.
+std::uintmax_t linksOf(const std::filesystem::path& file) {
+    std::error_code missing;
+    const std::uintmax_t links = std::filesystem::hard_link_count(file, missing);
+    return missing ? 0 : links;
+}
+
+// While it lives, a SIGIO (a broken lease tells its holder so) is ignored instead of ending the
+// test's process.
+class SigioIgnored {
+public:
+    SigioIgnored() {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        ::sigaction(SIGIO, &ignore, &previous_);
+    }
+    ~SigioIgnored() { ::sigaction(SIGIO, &previous_, nullptr); }
+    SigioIgnored(const SigioIgnored&) = delete;
+    SigioIgnored& operator=(const SigioIgnored&) = delete;
+
+private:
+    struct sigaction previous_ {};
+};
+
+// A write lease on a file, as a program that has it open takes one to learn when anyone else opens
+// it. Nothing where the system grants none (it needs the file's owner).
+class WriteLease {
+public:
+    explicit WriteLease(const std::filesystem::path& file) : fd_(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {
+        granted_ = fd_ >= 0 && ::fcntl(fd_, F_SETLEASE, F_WRLCK) == 0;
+    }
+    ~WriteLease() {
+        if (fd_ >= 0) {
+            ::fcntl(fd_, F_SETLEASE, F_UNLCK);
+            ::close(fd_);
+        }
+    }
+    WriteLease(const WriteLease&) = delete;
+    WriteLease& operator=(const WriteLease&) = delete;
+
+    bool granted() const { return granted_; }
+    // Whether the lease still stands as taken: an opening by another breaks it, and the system
+    // then reports what it is to be lowered to.
+    bool intact() const { return ::fcntl(fd_, F_GETLEASE) == F_WRLCK; }
+
+private:
+    SigioIgnored sigio_;
+    int fd_;
+    bool granted_ = false;
+};
+
+} // namespace
+
+// A hard link under a leftover's name is another name of a file elsewhere, never a temporary file
+// of a write (which has a single link): the next write neither removes nor opens it, so the file
+// keeps its links and, where a program holds one, its lease. The folder of the target holds the
+// link; the file is outside.
+TEST(SafeFile, AHardLinkNamedLikeALeftoverIsLeftAlone) {
+    for (const bool leased : {false, true}) {
+        SCOPED_TRACE(leased ? "with a lease on the file" : "without a lease");
+        TempDir dir;
+        std::filesystem::create_directory(dir.file("projekte"));
+        const auto target = dir.write("projekte/a.01", "previous");
+        const auto outside = ownerOnly(dir.write("brief.txt", "the user's own file"));
+        const auto link = dir.file("projekte/.a.01.kalventorianum-Link12");
+        std::filesystem::create_hard_link(outside, link);
+        const OpeningsIn openings(dir.file("projekte"));
+        std::optional<WriteLease> lease;
+        if (leased) {
+            lease.emplace(outside);
+            if (!lease->granted()) {
+                GTEST_SKIP() << "the system grants no lease here";
+            }
+        }
+        ASSERT_TRUE(writeFileSafely(target, "new").ok());
+        if (lease) {
+            EXPECT_TRUE(lease->intact()) << "the lease on the file was broken";
+            lease.reset(); // before the test opens the file itself
+        }
+        EXPECT_EQ(namesIn(dir.file("projekte")), (std::set<std::string>{"a.01", link.filename().string()}));
+        EXPECT_EQ(linksOf(outside), 2u);
+        EXPECT_EQ(readBytes(outside), "the user's own file");
+        EXPECT_EQ(std::filesystem::status(outside).permissions(), std::filesystem::perms(0600));
+        EXPECT_FALSE(openings.names().contains(link.filename().string())) << "the link was opened";
+    }
+}
+
+// The name of a leftover that the removal has locked may lead to another file by the time it is
+// removed: whatever has taken the name then stays.
+TEST(SafeFile, WhatTakesTheNameOfALockedLeftoverStays) {
+    struct Case {
+        const char* what;
+        bool hardLink; // a hard link to a file outside; otherwise the user's file renamed over it
+    };
+    for (const Case& c :
+         {Case{"a file renamed over it", false}, Case{"a hard link to a file outside", true}}) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        std::filesystem::create_directory(dir.file("projekte"));
+        const auto target = dir.write("projekte/a.01", "previous");
+        const auto leftover = ownerOnly(dir.write("projekte/.a.01.kalventorianum-Stale1", "left behind"));
+        const auto mine = ownerOnly(dir.write(c.hardLink ? "brief.txt" : "projekte/eigen.txt", "the user's"));
+        const WriteMomentHook swap([&](WriteMoment now) {
+            if (now != WriteMoment::LeftoverLocked) {
+                return;
+            }
+            if (c.hardLink) {
+                std::filesystem::remove(leftover);
+                std::filesystem::create_hard_link(mine, leftover);
+            } else {
+                std::filesystem::rename(mine, leftover);
+            }
+        });
+        ASSERT_TRUE(writeFileSafely(target, "new").ok());
+        EXPECT_EQ(namesIn(dir.file("projekte")),
+                  (std::set<std::string>{"a.01", leftover.filename().string()}));
+        EXPECT_EQ(readBytes(leftover), "the user's");
+        EXPECT_EQ(linksOf(leftover), c.hardLink ? 2u : 1u);
+        EXPECT_EQ(readBytes(target), "new");
+    }
+}
+
 TEST(SafeFile, AFileTheUserMayNotWriteIsNeverReplaced) {
     struct Case {
         const char* what;
