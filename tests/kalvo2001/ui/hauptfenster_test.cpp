@@ -39,9 +39,11 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <unistd.h>
+#include <utility>
 
 namespace kalvo {
 namespace {
@@ -121,6 +123,16 @@ protected:
         QTest::keyClicks(feld, QString::fromUtf8(text));
         danach->setFocus(Qt::MouseFocusReason);
         QApplication::processEvents();
+    }
+
+    // Stores contents of Mantelbogen page 1 as a file written by hand may hold them, marks the
+    // project saved and shows the page's fields afresh.
+    void MantelbogenInhalteZeigen(std::initializer_list<std::pair<const char*, const char*>> inhalte) {
+        for (const auto& [feld, inhalt] : inhalte) {
+            fenster->GetProjekt().SetFeldInhalt(kMantelbogen, 0, 0, feld, inhalt);
+        }
+        fenster->GetProjekt().SetGespeichert(true);
+        fenster->FormularFelderFuellen(kMantelbogen, 0, 0);
     }
 
     void ReiterKlicken(int index) {
@@ -660,11 +672,36 @@ TEST_F(HauptfensterTest, TakenOverReligionsKeepTheirCodesUnderTheArrowKeysAndThe
     EXPECT_EQ(werte(), (std::vector<std::string>{"02", "ev.", "00", ""}));
 }
 
+// A religion whose stored text the field cannot show (a file written by hand) shows as an empty
+// field; the entry the user then chooses with the arrow keys is stored, text and code, and the
+// project counts as changed.
+TEST_F(HauptfensterTest, AReligionChosenOverATextTheFieldCannotShowIsStored) {
+    struct Fall {
+        Qt::Key taste;
+        const char* text;
+        const char* code;
+    };
+    for (const Fall& f : {Fall{Qt::Key_Down, "evangelisch- lutherisch", "01"}, Fall{Qt::Key_Up, "", ""}}) {
+        SCOPED_TRACE(f.taste == Qt::Key_Down ? "Down" : "Up");
+        MantelbogenInhalteZeigen({{"_1010040201", "日本"}, {"1010040201", "11"}});
+        auto* religion = Feld<TKalvoEingabe>(kMantelbogen, 0, "__1010040201");
+        auto* name = Feld<TKalvoEingabe>(kMantelbogen, 0, "_1010020101");
+        ASSERT_TRUE(religion && name);
+        ASSERT_EQ(religion->Text(), "");
+        religion->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(religion, f.taste);
+        name->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        Projekt& projekt = fenster->GetProjekt();
+        EXPECT_EQ(projekt.GetFeldInhalt(kMantelbogen, 0, 0, "_1010040201"), f.text);
+        EXPECT_EQ(projekt.GetFeldInhalt(kMantelbogen, 0, 0, "1010040201"), f.code);
+        EXPECT_FALSE(projekt.GetGespeichert());
+    }
+}
+
 TEST_F(HauptfensterTest, ARefillNeverChangesContentAFieldCannotShow) {
     Projekt& projekt = fenster->GetProjekt();
-    projekt.SetFeldInhalt(kMantelbogen, 0, 0, "1010140101", "zwölf");
-    projekt.SetGespeichert(true);
-    fenster->FormularFelderFuellen(kMantelbogen, 0, 0);
+    MantelbogenInhalteZeigen({{"1010140101", "zwölf"}});
     auto* zahl = Feld<TKalvoEingabe>(kMantelbogen, 0, "_1010140101");
     auto* name = Feld<TKalvoEingabe>(kMantelbogen, 0, "_1010020101");
     ASSERT_TRUE(zahl && name);

@@ -195,6 +195,8 @@ TEST_F(Fenster, AListFieldKnowsItsValueInEveryFormItIsShown) {
         {"an entry's text", "keine Religion", "11", "evangelisch", "02", " ", "", "keine Religion"},
         {"only the code", "", "02", "sonstige", "10", "keine Religion", "11", "evangelisch"},
         {"empty", "", "", "keine Religion", "11", " ", "", "<leer>"},
+        {"the last entry", "sonstige", "10", "sonstige", "10", "evangelisch", "02", "sonstige"},
+        {"the last entry's short text", "sonst.", "10", "sonst.", "10", "evangelisch", "02", "sonstige"},
         {"a code of no entry", "unit.", "16", "unit.", "16", "unit.", "16", ""},
         {"only a code of no entry", "", "17", "", "17", "", "17", ""},
     };
@@ -229,6 +231,31 @@ TEST_F(Fenster, AListFieldKnowsItsValueInEveryFormItIsShown) {
     erstes->SetItemNumber("17");
     ASSERT_TRUE(erstes->EintragWaehlen(0));
     EXPECT_EQ(erstes->GetItemNumber(), "");
+}
+
+// A choice is the user's, to be stored when the field is left, also where the field showed none of
+// its entries: the field counts as changed and gives the chosen entry's code.
+TEST_F(Fenster, AChoiceInAListFieldIsAChange) {
+    erstes->SetEditFormat(kEditListe);
+    erstes->SetReadOnly(true);
+    erstes->SetItems({"<leer>##", "keine Religion#keine#11", "evangelisch#ev.#02", "sonstige#sonst.#10"});
+    struct Fall {
+        const char* text;
+        const char* code;
+        int gewaehlt;
+        const char* codeDanach;
+    };
+    const Fall faelle[] = {
+        {"unit.", "16", 2, "02"}, {"", "17", 3, "10"}, {"", "02", 0, ""}, {"ev.", "02", 0, ""}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.text) + " / " + f.code);
+        ASSERT_TRUE(erstes->SetText(f.text));
+        erstes->SetItemNumber(f.code);
+        erstes->setModified(false);
+        ASSERT_TRUE(erstes->EintragWaehlen(f.gewaehlt));
+        EXPECT_TRUE(erstes->isModified());
+        EXPECT_EQ(erstes->GetItemNumber(), f.codeDanach);
+    }
 }
 
 TEST_F(Fenster, BorderColourAndWidthReadBack) {
