@@ -75,7 +75,8 @@ public:
     // untouched and the modified flag set. A protected project is scrambled in memory.
     bool Speichere(const std::filesystem::path& pfad);
     // Opens a plain or protected file. False, with the project and its password untouched, when
-    // the file fails the header or structure test or no password makes its header come out.
+    // the file fails the header or structure test or no password makes its header come out. A file
+    // cut off before its end line is opened as far as it goes (`Unvollstaendig`).
     bool Oeffne(const std::filesystem::path& pfad);
     // The same on the bytes of a file already read.
     bool OeffneText(const std::string& bytes);
@@ -86,6 +87,9 @@ public:
     // master data from the Mantelbogen.
     bool SchreibeProjektdatei(const std::filesystem::path& pfad);
     bool LeseProjektdatei(const std::filesystem::path& pfad);
+    // Whether the file read last ended before its "[Ende Projekt]" line. Its lines up to the last
+    // whole one were read, and the project counts as modified.
+    bool Unvollstaendig() const { return unvollstaendig_; }
     static bool IsKlartext(const std::filesystem::path& pfad);
     static int GetGruppeByKopfzeile(const std::string& zeile);
     // The plain project text (UTF-8, LF line ends) with `projektname` in its "Projektname=" line.
@@ -125,6 +129,7 @@ private:
     void SammleStammdaten();
 
     std::string letzterFehler_;
+    bool unvollstaendig_ = false;
 };
 
 } // namespace quastor

@@ -1,4 +1,5 @@
 #include "platform/core/encoding.h"
+#include "platform/core/project_file_end.h"
 #include "platform/core/safe_file.h"
 #include "platform/core/scrambling.h"
 #include "quastor2000/engine/dienste.h"
@@ -161,14 +162,21 @@ bool Project::OeffneText(const std::string& bytes) {
     }
 }
 
+// A file cut off before its end line is read as far as its last whole line; one that lacks its
+// project block passes only when the cut came before it.
 bool Project::LeseText(const std::string& text) {
-    TextDatei datei(text);
-    std::string erste;
-    datei.NaechsteZeile(erste);
-    const int gruppe = GetGruppeByKopfzeile(erste);
-    if (gruppe == 0 || !EnthaeltZeile(text, "[Projekt]")) {
+    const int gruppe = GetGruppeByKopfzeile(ErsteZeile(text));
+    const bool ganz = platform::hasProjectEndLine(text);
+    const bool lesbar =
+        EnthaeltZeile(text, "[Projekt]") ||
+        (!ganz && platform::beginsLikeProjectFile(text, {"[Projekt]", "[StammDaten]", "[Ende Stammdaten]",
+                                                         "[Optionen]", "[Ende Optionen]"}));
+    if (gruppe == 0 || !lesbar) {
         return false;
     }
+    TextDatei datei(ganz ? text : std::string(platform::wholeLines(text)));
+    std::string erste;
+    datei.NaechsteZeile(erste);
     DeleteAlleFormulare();
     ResetExemplarZaehler();
     Leser->NeueDatei();
@@ -183,7 +191,8 @@ bool Project::LeseText(const std::string& text) {
     Optionen->Lese(*Leser, datei);
     InitFormulare();
     LeseFormulare(datei);
-    Modified = false;
+    unvollstaendig_ = !ganz;
+    Modified = unvollstaendig_; // what was read is not the saved file
     return true;
 }
 

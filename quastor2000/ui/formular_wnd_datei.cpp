@@ -1,5 +1,6 @@
 #include "platform/core/encoding.h"
 #include "platform/core/profile.h"
+#include "platform/core/project_file_end.h"
 #include "quastor2000/engine/globale.h"
 #include "quastor2000/engine/katalog.h"
 #include "quastor2000/ui/formular_wnd.h"
@@ -104,7 +105,9 @@ void FormularWnd::CmFileOpen() {
     Project::ResetExemplarZaehler();
     ProjektGespeichert = projekt_->Oeffne(*pfad);
     if (ProjektGespeichert) {
-        dateiname_ = pfad->string();
+        // What a cut-off file held is no saved declaration: it gets no name, so that saving asks
+        // for one.
+        dateiname_ = projekt_->Unvollstaendig() ? kUnbenannt : pfad->string();
     }
     SetVerzeichnisAusPfad(*pfad);
     projekt_->SchreibeIni();
@@ -116,6 +119,10 @@ void FormularWnd::CmFileOpen() {
     ErzeugeCaret();
     ZeigeCaret();
     CaretInErstesFeld();
+    if (ProjektGespeichert && projekt_->Unvollstaendig()) {
+        dienste_.messageBox(platform::cutOffFileOpenedMessage(*pfad), kKaption, platform::Buttons::Ok,
+                            platform::Icon::Warning);
+    }
 }
 
 void FormularWnd::CmFileSave() {

@@ -452,6 +452,44 @@ TEST_F(Fehlerhaft, BoxStatesAreZeroOrOne) {
     EXPECT_EQ(projekt->Formulare()[1]->GetBoxWert(3), 1);
 }
 
+// A file cut off before its end line opens as far as its last whole line goes, without a reading
+// message of its own: the blocks before the cut come in whole, the cut block and the master data up
+// to the line the cut split, and the project counts as modified. The whole file does not.
+TEST_F(Fehlerhaft, ACutOffFileOpensAsFarAsItGoesAndCountsAsModified) {
+    ASSERT_TRUE(Oeffne(text));
+    EXPECT_FALSE(projekt->Unvollstaendig());
+    EXPECT_FALSE(projekt->IsModified());
+    struct Fall {
+        const char* name;
+        std::size_t schnitt;
+        std::vector<std::pair<int, int>> ring;
+        const char* nachname; // the master data, shown on the Mantelbogen
+    };
+    const std::size_t kinder = text.find("Name=Anlage Kinder");
+    const Fall faelle[] = {
+        {"after the header", text.find("[Projekt]"), {{0, 0}}, ""},
+        {"in the master data", text.find("Nachname=M") + 10, {{0, 0}}, ""},
+        {"in a field line", text.find(" Anna\r\n", kinder) + 3, {{0, 0}, {11, 0}, {6, 0}}, "Müller"},
+        {"before the end line",
+         text.find("[Ende Projekt]"),
+         {{0, 0}, {11, 0}, {6, 0}, {11, 1}, {8, 0}},
+         "Müller"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ASSERT_TRUE(Oeffne(text.substr(0, fall.schnitt)));
+        EXPECT_TRUE(dienste.messages.empty());
+        EXPECT_TRUE(projekt->Unvollstaendig());
+        EXPECT_TRUE(projekt->IsModified());
+        EXPECT_EQ(Ring(), fall.ring);
+        EXPECT_EQ(projekt->Kopf->GetFeldText(6), fall.nachname);
+        if (fall.ring.size() == 3) {
+            EXPECT_EQ(projekt->Formulare()[2]->GetFeldText(8), "") << "its line was cut";
+            EXPECT_EQ(projekt->Formulare()[2]->GetBoxWert(1), 0);
+        }
+    }
+}
+
 TEST_F(Fehlerhaft, TruncatedFilesNeverCrash) {
     for (std::size_t laenge = 0; laenge < text.size(); laenge += 97) {
         passwort.antworten = {std::nullopt};

@@ -1,6 +1,7 @@
 #include "tests/quastor2000/ui/fenster_fixture.h"
 
 #include "platform/core/profile.h"
+#include "platform/core/scrambling.h"
 #include "quastor2000/engine/globale.h"
 #include "quastor2000/engine/katalog.h"
 #include "quastor2000/engine/stammdaten.h"
@@ -159,6 +160,73 @@ TEST_F(DateiTest, ProtectedRoundTripAndTheWrongPasswordLoop) {
     EXPECT_EQ(abfrage.versuche, (std::vector<int>{1, 2}));
     EXPECT_EQ(Form().GetFeldText(6), "Mustermann");
     EXPECT_EQ(AktuellesPasswort, "geheim1");
+}
+
+// A declaration cut off part way, plain or protected (opened with its right password), opens with a
+// message naming the file. What it held up to its last whole line is shown; the project counts as
+// modified and has no name, so that closing asks and saving asks for a name. The whole file opens
+// as ever, without a message.
+TEST_F(DateiTest, ACutOffFileOpensAsFarAsItGoesWithAMessageAndCountsAsModified) {
+    Starte();
+    for (const std::string passwort : {"", "geheim1"}) {
+        SCOPED_TRACE(passwort);
+        STRUCT_TABLE* n = AktuellesProjekt->NewFormular(7);
+        ++KatalogZeile(7).OffeneExemplare;
+        n->SetFeldText(40, "Fahrten");
+        n->SetFeldText(48, "Zeile am Schnitt");
+        AktuellesProjekt->NewFormular(11)->SetFeldText(1, "Haus am See");
+        ++KatalogZeile(11).OffeneExemplare;
+        const fs::path ganz = dir.file("ganz.00");
+        SpeichereNeu(ganz, passwort);
+        const std::string bytes = testing_support::readBytes(ganz);
+        const std::string klar = passwort.empty() ? bytes : platform::scramble(bytes, passwort);
+        const std::size_t schnitt = klar.find("Zeile am Schnitt") + 8;
+        const fs::path datei = dir.write("abgeschnitten.00", bytes.substr(0, schnitt));
+
+        wnd->EvCommand(befehl::Neu);
+        dienste.messages.clear();
+        dialoge.oeffnen.push_back(ganz);
+        wnd->EvCommand(befehl::Oeffnen);
+        EXPECT_TRUE(dienste.messages.empty());
+        EXPECT_FALSE(AktuellesProjekt->IsModified());
+        EXPECT_EQ(wnd->Dateiname(), ganz.string());
+        EXPECT_EQ(AktuellesProjekt->Formulare().size(), 3u);
+
+        AktuellesPasswort.clear();
+        abfrage.antworten = {passwort};
+        abfrage.versuche.clear();
+        dialoge.oeffnen.push_back(datei);
+        wnd->EvCommand(befehl::Oeffnen);
+        EXPECT_EQ(abfrage.versuche.size(), passwort.empty() ? 0u : 1u);
+        ASSERT_EQ(dienste.messages.size(), 1u);
+        EXPECT_EQ(dienste.messages[0].text,
+                  "Die Datei \"" + datei.string() +
+                      "\" endet vorzeitig und ist unvollständig: Formulare und Eingaben können fehlen.\n"
+                      "Angezeigt wird, was gelesen werden konnte. Beim Speichern werden Sie nach einem "
+                      "Dateinamen gefragt.");
+        EXPECT_EQ(dienste.messages[0].caption, "Kalventorianum 2000");
+        const auto formulare = AktuellesProjekt->Formulare();
+        ASSERT_EQ(formulare.size(), 2u);
+        EXPECT_EQ(formulare[0]->GetFeldText(6), "Mustermann");
+        EXPECT_EQ(formulare[1]->Art, 7);
+        EXPECT_EQ(formulare[1]->GetFeldText(40), "Fahrten");
+        EXPECT_EQ(formulare[1]->GetFeldText(48), "") << "its line was cut";
+        EXPECT_EQ(rahmen->Popup(kFormularMenueIndex)->actions().size(), kFormularMenueKopf + 2);
+        EXPECT_TRUE(AktuellesProjekt->IsModified());
+        EXPECT_EQ(wnd->Dateiname(), "Unbenannt.00");
+
+        dienste.queueAnswer(platform::Answer::Cancel);
+        EXPECT_FALSE(wnd->CanClose());
+        EXPECT_EQ(dienste.messages.back().text, kSpeicherFrage);
+        const std::size_t speicherDialoge = dialoge.speicherTitel.size();
+        dialoge.speichern.push_back(std::nullopt);
+        wnd->EvCommand(befehl::Speichern);
+        EXPECT_EQ(dialoge.speicherTitel.size(), speicherDialoge + 1);
+        EXPECT_EQ(testing_support::readBytes(datei), bytes.substr(0, schnitt));
+
+        dienste.queueAnswer(platform::Answer::No);
+        wnd->EvCommand(befehl::Neu);
+    }
 }
 
 TEST_F(DateiTest, TheWrongPasswordDialogAnswersTheEnginesPrompt) {
