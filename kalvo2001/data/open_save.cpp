@@ -1,6 +1,7 @@
 #include "kalvo2001/data/open_save.h"
 
 #include "platform/core/encoding.h"
+#include "platform/core/project_file_end.h"
 #include "platform/core/safe_file.h"
 #include "platform/core/scrambling.h"
 
@@ -54,10 +55,19 @@ bool OpenSave::SpeichernKlartext(const std::filesystem::path& pfad) {
     return Schreiben(pfad, MitCrLf(platform::utf8ToCp1252(ProjektText(pfad))));
 }
 
-bool OpenSave::IstProjektText(std::string_view text) {
+namespace {
+
+// Whether the first line's first 19 characters are the header.
+bool HatKopfzeile(std::string_view text) {
     ZeilenLeser kopf(text);
     std::string ersteZeile;
-    if (!kopf.NaechsteZeile(ersteZeile) || ersteZeile.substr(0, 19) != kKopfzeile) {
+    return kopf.NaechsteZeile(ersteZeile) && ersteZeile.substr(0, 19) == OpenSave::kKopfzeile;
+}
+
+} // namespace
+
+bool OpenSave::IstProjektText(std::string_view text) {
+    if (!HatKopfzeile(text)) {
         return false;
     }
     ZeilenLeser leser(text);
@@ -69,25 +79,47 @@ bool OpenSave::IstProjektText(std::string_view text) {
     return true;
 }
 
+bool OpenSave::IstLesbarerProjektText(std::string_view text) {
+    return IstProjektText(text) ||
+           (HatKopfzeile(text) && !platform::hasProjectEndLine(text) &&
+            platform::beginsLikeProjectFile(text, {"[Projekt]", "[Optionen]", "[Ende Optionen]"}));
+}
+
 bool OpenSave::IstProjektDatei(const std::filesystem::path& pfad) const {
     const auto bytes = platform::readWholeFile(pfad);
     return bytes && IstProjektText(*bytes);
+}
+
+bool OpenSave::HatKlartextKopf(const std::filesystem::path& pfad) const {
+    const auto anfang = platform::readFileStart(pfad, std::string_view(kKopfzeile).size());
+    return anfang && HatKopfzeile(*anfang);
 }
 
 bool OpenSave::PasswortPruefen(const std::filesystem::path& pfad) const {
     if (PasswortBytes().empty()) {
         return false;
     }
+    const auto anfang = platform::readFileStart(pfad, std::string_view(kKopfzeile).size());
+    return anfang && HatKopfzeile(Verschluesseln(*anfang));
+}
+
+bool OpenSave::KannLaden(const std::filesystem::path& pfad, bool verschluesselt) const {
     const auto bytes = platform::readWholeFile(pfad);
-    return bytes && IstProjektText(Verschluesseln(*bytes));
+    const std::optional<std::string> windowsText = bytes ? WindowsText(*bytes, verschluesselt) : std::nullopt;
+    return windowsText && IstLesbarerProjektText(*windowsText);
+}
+
+std::string OpenSave::LeseText(std::string_view windowsText) {
+    unvollstaendig_ = !platform::hasProjectEndLine(windowsText);
+    return platform::cp1252ToUtf8(unvollstaendig_ ? platform::wholeLines(windowsText) : windowsText);
 }
 
 bool OpenSave::LadenAusBytes(std::string_view bytes, bool verschluesselt) {
     const std::optional<std::string> windowsText = WindowsText(bytes, verschluesselt);
-    if (!windowsText || !IstProjektText(*windowsText)) {
+    if (!windowsText || !IstLesbarerProjektText(*windowsText)) {
         return false;
     }
-    const std::string text = platform::cp1252ToUtf8(*windowsText);
+    const std::string text = LeseText(*windowsText);
     ZeilenLeser leser(text);
     projekt_.Laden(leser);
     return true;

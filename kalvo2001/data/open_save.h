@@ -29,22 +29,31 @@ public:
     const std::string& LetzterFehler() const { return letzterFehler_; }
 
     bool IstProjektDatei(const std::filesystem::path& pfad) const;
-    // False when no password is set; otherwise whether the file unscrambles into a project file.
+    // Whether the file's first line is the plain header: a file that is never taken for a protected
+    // one, whether it is whole, cut off or damaged.
+    bool HatKlartextKopf(const std::filesystem::path& pfad) const;
+    // False when no password is set; otherwise whether the file's header comes out unscrambled.
     bool PasswortPruefen(const std::filesystem::path& pfad) const;
+    // Whether `Laden` (plain) or `LadenVerschluesselt` would read the file.
+    bool KannLaden(const std::filesystem::path& pfad, bool verschluesselt) const;
 
     // Read a plain or protected project file into the project (which the caller has reset).
-    // False, with the project untouched, when the file cannot be read or is no project file.
+    // False, with the project untouched, when the file cannot be read or is no project file. A file
+    // cut off before its "[Ende Projekt]" line is read up to its last whole line (`Unvollstaendig`).
     bool Laden(const std::filesystem::path& pfad);
     bool LadenVerschluesselt(const std::filesystem::path& pfad);
     // The same on the bytes of a file already read.
     bool LadenAusBytes(std::string_view bytes, bool verschluesselt);
+    // Whether the file last read or taken over ended before its "[Ende Projekt]" line.
+    bool Unvollstaendig() const { return unvollstaendig_; }
 
     static bool SucheZeile(const std::string& text, ZeilenLeser& leser) { return leser.SucheZeile(text); }
 
     // Take-over of a previous-year file ("*.00"): whether its first line is "Kalventorianum 2000";
     // whether it unscrambles into one with the project password (false without one). The two
     // readers add to the project only when the file passes that test (false otherwise); a
-    // protected file is unscrambled in memory.
+    // protected file is unscrambled in memory; a file cut off before its end line is taken over up to
+    // its last whole line (`Unvollstaendig`).
     bool IstVorjahresDatei(const std::filesystem::path& pfad) const;
     bool VorjahresPasswortPruefen(const std::filesystem::path& pfad) const;
     bool Uebernehmen(const std::filesystem::path& pfad);
@@ -62,6 +71,8 @@ public:
     std::string ProjektText(const std::filesystem::path& pfad);
     // Whether a plain text (UTF-8 or Windows-1252, any line ends) passes the project-file test.
     static bool IstProjektText(std::string_view text);
+    // Whether it passes that test or is the beginning of such a text, cut off before its end line.
+    static bool IstLesbarerProjektText(std::string_view text);
 
 private:
     std::string PasswortBytes() const;
@@ -71,8 +82,13 @@ private:
     // Writes the bytes safely; `LetzterFehler` says how it went.
     bool Schreiben(const std::filesystem::path& pfad, const std::string& bytes);
 
+    // The text a reader reads of a file's plain text: all of it, or up to its last whole line when
+    // the end line is missing (`unvollstaendig_` tells which).
+    std::string LeseText(std::string_view windowsText);
+
     Projekt& projekt_;
     std::string letzterFehler_;
+    bool unvollstaendig_ = false;
 };
 
 } // namespace kalvo

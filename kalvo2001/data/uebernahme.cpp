@@ -204,7 +204,7 @@ bool OpenSave::UebernehmenAusBytes(std::string_view bytes, bool verschluesselt) 
     if (!windowsText || !IstVorjahresText(*windowsText)) {
         return false;
     }
-    const std::string text = platform::cp1252ToUtf8(*windowsText);
+    const std::string text = LeseText(*windowsText);
     ZeilenLeser leser(text);
     projekt_.Datenuebernahme(leser);
     return true;

@@ -1,5 +1,7 @@
 // A previous-year file written by Quastor2000 is taken over by Kalvo2001.
 #include "kalvo2001/data/open_save.h"
+#include "platform/core/encoding.h"
+#include "platform/core/scrambling.h"
 #include "quastor2000/engine/katalog.h"
 #include "quastor2000/engine/project.h"
 #include "quastor2000/forms/formulare.h"
@@ -176,4 +178,44 @@ TEST_F(UebernahmeDerKinder, ProtectedFile) {
     ASSERT_TRUE(openSave.VorjahresPasswortPruefen(pfad));
     ASSERT_TRUE(openSave.UebernehmenVerschluesselt(pfad));
     PruefeKinder();
+}
+
+// A file cut off part way, plain or protected, is taken over as far as its last whole line goes:
+// the Mantelbogen and the Anlagen before the cut arrive, the line the cut split and everything
+// after it do not.
+TEST_F(UebernahmeDerKinder, ACutOffFileIsTakenOverAsFarAsItGoes) {
+    FuelleVorjahr();
+    FuelleKinder();
+    const auto pfad = ordner.file("familie.00");
+    for (const std::string passwort : {"", "geheimä1"}) {
+        SCOPED_TRACE(passwort);
+        quastor::AktuellesPasswort = passwort;
+        fenster.passwort = passwort;
+        ASSERT_TRUE(vorjahr->Speichere(pfad));
+        const auto uebernehmen = [&](const std::filesystem::path& datei) {
+            projekt.Neu();
+            return passwort.empty() ? openSave.Uebernehmen(datei) : openSave.UebernehmenVerschluesselt(datei);
+        };
+        ASSERT_TRUE(uebernehmen(pfad));
+        EXPECT_FALSE(openSave.Unvollstaendig());
+
+        const std::string bytes = testing_support::readBytes(pfad);
+        const std::string klar =
+            passwort.empty() ? bytes : platform::scramble(bytes, platform::utf8ToCp1252(passwort));
+        const std::size_t schnitt = klar.find(platform::utf8ToCp1252("Kind 5 Müller")) + 6;
+        ASSERT_TRUE(uebernehmen(ordner.write("abgeschnitten.00", bytes.substr(0, schnitt))));
+        EXPECT_TRUE(openSave.Unvollstaendig());
+        EXPECT_TRUE(fenster.dienste.messages.empty());
+        EXPECT_EQ(projekt.GetFeldInhaltOhneErzeugen(kalvo::kMantelbogen, 0, 0, "1010020101"), "Müller");
+        EXPECT_EQ(projekt.GetFeldInhaltOhneErzeugen(kalvo::kMantelbogen, 0, 0, "_1010000501"),
+                  "12/345/67890");
+        EXPECT_TRUE(projekt.FormularSeiteVorhanden(kalvo::kAnlageV, 0, 0));
+        EXPECT_TRUE(projekt.FormularSeiteVorhanden(kalvo::kAnlageN, 0, 0));
+        EXPECT_EQ(projekt.GetFeldInhaltOhneErzeugen(kalvo::kAnlageKinder, 0, 0, "4050010101"),
+                  "Kind 4 Müller");
+        EXPECT_EQ(projekt.GetFeldInhaltOhneErzeugen(kalvo::kAnlageKinder, 1, 0, "1050010101"), "")
+            << "its line was cut";
+        EXPECT_FALSE(projekt.FormularSeiteVorhanden(kalvo::kAnlageKinder, 2, 0));
+        EXPECT_FALSE(projekt.FormularSeiteVorhanden(kalvo::kAnlageNEhefrau, 0, 0));
+    }
 }

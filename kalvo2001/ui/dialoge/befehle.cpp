@@ -7,6 +7,7 @@
 #include "kalvo2001/data/open_save.h"
 #include "kalvo2001/data/projekt.h"
 #include "kalvo2001/ui/schnittstelle/schnittstelle.h"
+#include "platform/core/project_file_end.h"
 
 namespace kalvo {
 
@@ -93,9 +94,12 @@ bool Befehle::PasswortSchleife(bool (OpenSave::*pruefen)(const std::filesystem::
     return true;
 }
 
+void Befehle::Warnen(const std::string& text) {
+    fenster_.Dienste().messageBox(text, kProgrammTitel, platform::Buttons::Ok, platform::Icon::Warning);
+}
+
 void Befehle::LesefehlerMelden(const std::filesystem::path& datei) {
-    fenster_.Dienste().messageBox("Die Datei \"" + datei.string() + "\" konnte nicht gelesen werden.",
-                                  kProgrammTitel, platform::Buttons::Ok, platform::Icon::Warning);
+    Warnen("Die Datei \"" + datei.string() + "\" konnte nicht gelesen werden.");
 }
 
 void Befehle::FileOpen1Execute() {
@@ -110,8 +114,13 @@ void Befehle::FileOpen1Execute() {
         return;
     }
     OpenSave& openSave = befehlsFenster_.GetOpenSave();
-    const bool klartext = openSave.IstProjektDatei(*datei);
+    // Only a file without the plain header can be a protected one.
+    const bool klartext = openSave.HatKlartextKopf(*datei);
     if (!klartext && !PasswortSchleife(&OpenSave::PasswortPruefen, *datei)) {
+        return;
+    }
+    if (!openSave.KannLaden(*datei, !klartext)) {
+        LesefehlerMelden(*datei); // the open project stays
         return;
     }
     Zuruecksetzen();
@@ -130,6 +139,14 @@ void Befehle::FileOpen1Execute() {
         // The file changed or vanished after its test: the project stays the empty one.
         LesefehlerMelden(*datei);
         dateiname_.clear();
+        return;
+    }
+    if (openSave.Unvollstaendig()) {
+        // What a cut-off file held is no saved declaration: it gets no name, so that saving asks
+        // for one, and closing asks whether to save it.
+        dateiname_.clear();
+        fenster_.GetProjekt().SetGespeichert(false);
+        Warnen(platform::cutOffFileOpenedMessage(*datei));
         return;
     }
     dateiname_ = *datei;
@@ -160,11 +177,13 @@ void Befehle::actDatenuebernahmeExecute() {
         gelesen = openSave.UebernehmenVerschluesselt(*datei);
     }
     NeuAnzeigen();
-    if (!gelesen) {
-        LesefehlerMelden(*datei);
-    }
     fenster_.GetProjekt().SetGespeichert(false);
     dateiname_.clear();
+    if (!gelesen) {
+        LesefehlerMelden(*datei);
+    } else if (openSave.Unvollstaendig()) {
+        Warnen(platform::cutOffFileTakenOverMessage(*datei));
+    }
 }
 
 // Writes the project, every derived field brought up to date first; a failure is reported and

@@ -61,6 +61,7 @@ private:
     bool Schreiben(const std::filesystem::path& datei);
     bool SpeichernUnterGewaehltemNamen(DateiDialogArt art);
     void PasswortAnbieten();
+    void Warnen(const std::string& text);
     void LesefehlerMelden(const std::filesystem::path& datei);
 
     PlausiHauptfenster& fenster_;

@@ -1,6 +1,7 @@
 #include "kalvo2001/ui/dialoge/befehle.h"
 #include "platform/core/directories.h"
 #include "platform/core/safe_file.h"
+#include "platform/core/scrambling.h"
 #include "tests/kalvo2001/ui/dialoge/fake_befehls_fenster.h"
 #include "tests/support/temp_dir.h"
 
@@ -49,6 +50,18 @@ protected:
         }
         EXPECT_TRUE(befehle.FileSaveAsExecute());
         return datei;
+    }
+
+    // The file's bytes up to the middle of the line that holds `text`, as a full disk or an
+    // interrupted copy leaves them, written as `name`. A protected file is cut where its plain text
+    // holds `text`.
+    fs::path Abgeschnitten(const fs::path& datei, const std::string& passwort, const std::string& text,
+                           const std::string& name) {
+        const std::string bytes = testing_support::readBytes(datei);
+        const std::string klar = passwort.empty() ? bytes : platform::scramble(bytes, passwort);
+        const std::size_t stelle = klar.find(text);
+        EXPECT_NE(stelle, std::string::npos) << text;
+        return ordner.write(name, bytes.substr(0, stelle + text.size() / 2));
     }
 
     testing_support::TempDir ordner;
@@ -283,6 +296,103 @@ TEST_F(BefehleTest, TakeOverOfAPlainAndAProtectedPreviousYearFile) {
     dialoge.dateien.push_back(std::nullopt);
     EXPECT_FALSE(befehle.FileSaveExecute());
     EXPECT_EQ(dialoge.dateiDialoge.back(), DateiDialogArt::Speichern);
+}
+
+const std::string kAbgeschnitten = "\" endet vorzeitig und ist unvollständig: Formulare und Eingaben "
+                                   "können fehlen.\nAngezeigt wird, was gelesen werden konnte. Beim "
+                                   "Speichern werden Sie nach einem Dateinamen gefragt.";
+
+// A project file cut off part way, plain or protected, opens with a message naming it: what it held
+// up to its last whole line is shown, the project is unsaved and has no file, so that Save asks for
+// one. The whole file opens as ever, without a message; no plain file is met with a password question.
+TEST_F(BefehleTest, ACutOffProjectFileOpensWhatItHoldsUnsavedAndWithoutAName) {
+    for (const std::string passwort : {"", "geheim1"}) {
+        SCOPED_TRACE(passwort);
+        fenster.passwort = passwort;
+        Eingeben("Muster");
+        fenster.projekt.SetFeldInhalt(kalvo::kAnlageV, 0, 0, "1070020101", "Erstes Haus");
+        fenster.projekt.SetFeldInhalt(kalvo::kAnlageV, 1, 0, "1070020101", "Zweites Haus");
+        const fs::path ganz = Speichern("ganz.01");
+        const fs::path datei = Abgeschnitten(ganz, passwort, "Zweites Haus", "abgeschnitten.01");
+        const std::size_t gefragt = dialoge.nachfrageGezeigtMit.size();
+
+        fenster.dienste.messages.clear();
+        dialoge.dateien.push_back(ganz);
+        befehle.FileOpen1Execute();
+        EXPECT_TRUE(fenster.dienste.messages.empty());
+        EXPECT_TRUE(fenster.projekt.GetGespeichert());
+        EXPECT_EQ(befehle.Dateiname(), ganz);
+
+        dialoge.dateien.push_back(datei);
+        befehle.FileOpen1Execute();
+        EXPECT_EQ(dialoge.nachfrageGezeigtMit.size(), gefragt) << "the password was right all along";
+        ASSERT_EQ(fenster.dienste.messages.size(), 1u);
+        EXPECT_EQ(fenster.dienste.messages[0].text, "Die Datei \"" + datei.string() + kAbgeschnitten);
+        EXPECT_EQ(fenster.dienste.messages[0].caption, "Kalventorianum 2001");
+        EXPECT_EQ(Name(), "Muster");
+        EXPECT_EQ(fenster.projekt.GetFeldInhaltOhneErzeugen(kalvo::kAnlageV, 0, 0, "1070020101"),
+                  "Erstes Haus");
+        EXPECT_FALSE(fenster.projekt.FormularVorhanden(kalvo::kAnlageV, 1)) << "its line was cut";
+        EXPECT_FALSE(fenster.projekt.GetGespeichert());
+        EXPECT_TRUE(befehle.Dateiname().empty());
+        EXPECT_EQ(befehle.OeffnenVerzeichnis(), ordner.path());
+        dialoge.dateien.push_back(std::nullopt);
+        EXPECT_FALSE(befehle.FileSaveExecute());
+        EXPECT_EQ(dialoge.dateiDialoge.back(), DateiDialogArt::Speichern);
+        fenster.dienste.queueAnswer(Answer::No);
+        befehle.FileNew1Execute();
+    }
+
+    // Cut right after its header: nothing to show but the message, and no password question.
+    fenster.passwort.clear();
+    const int nachfragen = dialoge.nachfragenErzeugt;
+    dialoge.dateien.push_back(ordner.write("kopf.01", "Kalventorianum 2001\r\n[Proj"));
+    fenster.dienste.messages.clear();
+    befehle.FileOpen1Execute();
+    EXPECT_EQ(dialoge.nachfragenErzeugt, nachfragen);
+    EXPECT_EQ(fenster.dienste.texts(),
+              std::vector<std::string>{"Die Datei \"" + ordner.file("kopf.01").string() + kAbgeschnitten});
+
+    // A plain file that is damaged, not cut, is refused with a message; the open project stays.
+    Eingeben("Offen");
+    fenster.dienste.queueAnswer(Answer::No);
+    const fs::path kaputt = ordner.write(
+        "kaputt.01", "Kalventorianum 2001\r\n[Projekt]\r\n[Optionen]\r\n[Vordruck]\r\n[Ende Projekt]\r\n");
+    dialoge.dateien.push_back(kaputt);
+    fenster.dienste.messages.clear();
+    befehle.FileOpen1Execute();
+    EXPECT_EQ(dialoge.nachfragenErzeugt, nachfragen);
+    EXPECT_EQ(fenster.dienste.texts(),
+              (std::vector<std::string>{kFrage, "Die Datei \"" + kaputt.string() +
+                                                    "\" konnte nicht gelesen werden."}));
+    EXPECT_EQ(Name(), "Offen");
+}
+
+// A previous-year file cut off part way is taken over as far as it goes, with a message naming it;
+// the whole file gives none.
+TEST_F(BefehleTest, ACutOffPreviousYearFileIsTakenOverAsFarAsItGoesWithAMessage) {
+    dialoge.dateien.push_back(Fixture("vorjahr_klartext.00"));
+    befehle.actDatenuebernahmeExecute();
+    EXPECT_TRUE(fenster.dienste.messages.empty());
+    ASSERT_TRUE(fenster.projekt.FormularVorhanden(kalvo::kAnlageN, 0));
+
+    const fs::path datei = Abgeschnitten(Fixture("vorjahr_klartext.00"), "", "2050010101 Ben", "vorjahr.00");
+    fenster.dienste.queueAnswer(Answer::No);
+    dialoge.dateien.push_back(datei);
+    befehle.actDatenuebernahmeExecute();
+    ASSERT_EQ(fenster.dienste.messages.size(), 2u);
+    EXPECT_EQ(fenster.dienste.messages[1].text,
+              "Die Datei \"" + datei.string() +
+                  "\" endet vorzeitig und ist unvollständig: Daten können fehlen.\nÜbernommen wurde, was "
+                  "gelesen werden konnte.");
+    EXPECT_EQ(Name(), "Müller");
+    EXPECT_EQ(fenster.projekt.GetFeldInhaltOhneErzeugen(kalvo::kAnlageKinder, 0, 0, "1050010101"), "Anna");
+    EXPECT_EQ(fenster.projekt.GetFeldInhaltOhneErzeugen(kalvo::kAnlageKinder, 0, 0, "2050010101"), "")
+        << "its line was cut";
+    EXPECT_FALSE(fenster.projekt.FormularVorhanden(kalvo::kAnlageKinder, 1));
+    EXPECT_FALSE(fenster.projekt.FormularVorhanden(kalvo::kAnlageN, 0));
+    EXPECT_FALSE(fenster.projekt.GetGespeichert());
+    EXPECT_TRUE(befehle.Dateiname().empty());
 }
 
 TEST_F(BefehleTest, TheSavedFileHoldsLine16AsLine15FromPage1GivesIt) {
