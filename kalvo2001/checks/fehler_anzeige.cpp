@@ -13,6 +13,21 @@ bool IstDialogFeld(const std::string& name) {
     return std::find(felder.begin(), felder.end(), name) != felder.end();
 }
 
+// Drops the entries of the removed exemplar and moves those of the higher exemplars of its kind
+// down by one; true when an entry went.
+bool ExemplarNachziehen(FehlerAnzeige::Liste& liste, int formular, int exemplar) {
+    const std::size_t vorher = liste.size();
+    std::erase_if(liste, [&](const FehlerSpeicher& e) {
+        return e.GetFormular() == formular && e.GetExemplar() == exemplar;
+    });
+    for (FehlerSpeicher& e : liste) {
+        if (e.GetFormular() == formular && e.GetExemplar() > exemplar) {
+            e.ExemplarVermindern();
+        }
+    }
+    return liste.size() != vorher;
+}
+
 int PanelHoehe(int letzteZeile) {
     if (letzteZeile <= 5) {
         return 100;
@@ -108,6 +123,17 @@ void FehlerAnzeige::Loeschen() {
     Verbergen();
 }
 
+void FehlerAnzeige::ExemplarEntfernt(int formular, int exemplar) {
+    bool entfernt = false;
+    for (Liste* liste : {&feldFehler_, &bereichFehler_, &projektFehler_}) {
+        entfernt = ExemplarNachziehen(*liste, formular, exemplar) || entfernt;
+    }
+    // The rows of the panel belong to the entries as they were: once one went, they are built anew.
+    if (entfernt && fenster_.GetFehlerPanel().PanelSichtbar() && !ListeFuellen(false)) {
+        Verbergen();
+    }
+}
+
 void FehlerAnzeige::VerbergenWennLeer() {
     if (feldFehler_.empty() && bereichFehler_.empty() && projektFehler_.empty()) {
         Verbergen();
@@ -131,7 +157,7 @@ void FehlerAnzeige::ListeLeeren() {
 }
 
 void FehlerAnzeige::Anzeigen() {
-    if (!ListeFuellen()) {
+    if (!ListeFuellen(true)) {
         Verbergen();
         return;
     }
@@ -145,25 +171,25 @@ void FehlerAnzeige::Anzeigen() {
     }
 }
 
-bool FehlerAnzeige::ListeFuellen() {
+bool FehlerAnzeige::ListeFuellen(bool ansteuern) {
     ListeLeeren();
     const bool feldFehlerGemeldet = fenster_.GetFeldFehler();
     if (!feldFehler_.empty()) {
-        EintraegeEinfuegen(kPraefixFeld, feldFehler_);
+        EintraegeEinfuegen(kPraefixFeld, feldFehler_, ansteuern);
         return true;
     }
     if (!feldFehlerGemeldet && !bereichFehler_.empty()) {
-        EintraegeEinfuegen(kPraefixBereich, bereichFehler_);
+        EintraegeEinfuegen(kPraefixBereich, bereichFehler_, ansteuern);
         return true;
     }
     if (!feldFehlerGemeldet && !projektFehler_.empty()) {
-        EintraegeEinfuegen(kPraefixProjekt, projektFehler_);
+        EintraegeEinfuegen(kPraefixProjekt, projektFehler_, ansteuern);
         return true;
     }
     return false;
 }
 
-void FehlerAnzeige::EintraegeEinfuegen(const std::string& praefix, Liste& liste) {
+void FehlerAnzeige::EintraegeEinfuegen(const std::string& praefix, Liste& liste, bool ansteuern) {
     FehlerPanelAnsicht& panel = fenster_.GetFehlerPanel();
     int letzteZeile = -1;
     for (FehlerSpeicher& eintrag : liste) {
@@ -172,7 +198,7 @@ void FehlerAnzeige::EintraegeEinfuegen(const std::string& praefix, Liste& liste)
     }
     panel.SpaltenbreiteAnpassen(1);
     panel.SetPanelHoehe(PanelHoehe(letzteZeile));
-    if (panel.GewaehlteZeile() != 0) {
+    if (ansteuern && panel.GewaehlteZeile() != 0) {
         panel.ZeileWaehlen(0);
         ZumFehler();
     }
@@ -217,11 +243,29 @@ void FehlerAnzeige::EintragAnsteuern(const FehlerSpeicher& eintrag, bool ausFeld
     if (ersterName.find('?') != std::string::npos) {
         return;
     }
-    fenster_.GetProjekt().FormularSeiteVorhandenUndErzeugen(eintrag.GetFormular(), eintrag.GetExemplar(),
-                                                            eintrag.GetSeite());
+    if (!SeiteBereitstellen(eintrag)) {
+        return;
+    }
     fenster_.FormularUebersichtAktualisieren();
     fenster_.FormularWechsel(eintrag.GetFormular(), eintrag.GetExemplar(), eintrag.GetSeite());
     KomponentenMarkieren(eintrag, ausFeldFehlerListe);
+}
+
+// The entry's page, created when it is missing. An entry never makes an exemplar that leaves a gap
+// among the exemplars of its kind, nor one without its first page: it reaches an exemplar the
+// project holds, or the next one, made with its first page; an entry beyond that is not gone to.
+bool FehlerAnzeige::SeiteBereitstellen(const FehlerSpeicher& eintrag) {
+    Projekt& projekt = fenster_.GetProjekt();
+    const int formular = eintrag.GetFormular();
+    const int exemplar = eintrag.GetExemplar();
+    if (!projekt.FormularVorhanden(formular, exemplar)) {
+        if (exemplar > projekt.LetztesExemplar(formular) + 1) {
+            return false;
+        }
+        projekt.FormularSeiteVorhandenUndErzeugen(formular, exemplar, 0);
+    }
+    projekt.FormularSeiteVorhandenUndErzeugen(formular, exemplar, eintrag.GetSeite());
+    return true;
 }
 
 void FehlerAnzeige::KomponentenMarkieren(const FehlerSpeicher& eintrag, bool ausFeldFehlerListe) {

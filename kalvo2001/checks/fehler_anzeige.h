@@ -35,6 +35,8 @@ public:
     int GetSeite() const { return seite_; }
     int GetZeile() const { return zeile_; }
     void SetZeile(int zeile) { zeile_ = zeile; }
+    // The exemplar below has gone: this entry's exemplar now has the number one lower.
+    void ExemplarVermindern() { --exemplar_; }
     // The component names, the last one always "ENDE".
     const std::vector<std::string>& GetKomponenten() const { return komponenten_; }
 
@@ -73,6 +75,11 @@ public:
     bool HatProjektFehler() const { return !projektFehler_.empty(); }
 
     void Loeschen();
+    // An exemplar has left the project and the higher exemplars of its kind have moved down by one:
+    // the entries of the removed exemplar go from all three lists, those of the higher exemplars
+    // follow their exemplar's new number. A panel that is shown lists what is left, without going to
+    // an entry; it is hidden when nothing is left to list.
+    void ExemplarEntfernt(int formular, int exemplar);
     void Anzeigen();
     void Verbergen();
     void VerbergenWennLeer();
@@ -83,13 +90,15 @@ public:
     const Liste& GetProjektFehler() const { return projektFehler_; }
 
 private:
-    bool ListeFuellen();
+    // `ansteuern`: the first row is selected and its entry gone to, as after every fill.
+    bool ListeFuellen(bool ansteuern);
     void ListeLeeren();
-    void EintraegeEinfuegen(const std::string& praefix, Liste& liste);
+    void EintraegeEinfuegen(const std::string& praefix, Liste& liste, bool ansteuern);
     void RahmenZuruecksetzen();
     void ListeLoeschen(Liste& liste);
     Liste* ListeZuPraefix(const std::string& praefix);
     void EintragAnsteuern(const FehlerSpeicher& eintrag, bool ausFeldFehlerListe);
+    bool SeiteBereitstellen(const FehlerSpeicher& eintrag);
     void KomponentenMarkieren(const FehlerSpeicher& eintrag, bool ausFeldFehlerListe);
 
     PlausiHauptfenster& fenster_;

@@ -1,5 +1,6 @@
 #include "kalvo2001/ui/dialoge/formular_uebersicht.h"
 
+#include "kalvo2001/checks/fehler_anzeige.h"
 #include "kalvo2001/checks/plausi_hauptfenster.h"
 #include "kalvo2001/data/berechnung.h"
 #include "kalvo2001/data/define.h"
@@ -357,7 +358,15 @@ void FormularUebersicht::EntfernenNachFrage(const std::string& text, int formula
         return;
     }
     fenster_.FormularWechsel(kMantelbogen, 0, 0);
-    fenster_.GetProjekt().FormularEntfernen(formular, exemplar);
+    ExemplarEntfernen(formular, exemplar);
+}
+
+// Every road by which an exemplar leaves the project ends here: the listed errors follow the
+// exemplars' new numbers.
+void FormularUebersicht::ExemplarEntfernen(int formular, int exemplar) {
+    if (fenster_.GetProjekt().FormularEntfernen(formular, exemplar)) {
+        fenster_.GetFehlerAnzeige().ExemplarEntfernt(formular, exemplar);
+    }
 }
 
 void FormularUebersicht::FormularHinzufuegenEntfernen(QTreeWidget* quelle, QTreeWidget* ziel,
@@ -408,7 +417,7 @@ void FormularUebersicht::ImDialogEntfernen(const std::string& text) {
     if (art != kMantelbogen) {
         MantelbogenZeigenWennBetroffen(art, ex);
     }
-    fenster_.GetProjekt().FormularEntfernen(art, ex);
+    ExemplarEntfernen(art, ex);
 }
 
 void FormularUebersicht::AuswahlGeaendert() {

@@ -101,6 +101,7 @@ private:
     void ImDialogEntfernen(const std::string& text);
     bool EntfernenBestaetigt(const std::string& text, int formular, int exemplar);
     void EntfernenNachFrage(const std::string& text, int formular, int exemplar);
+    void ExemplarEntfernen(int formular, int exemplar);
     void MantelbogenZeigenWennBetroffen(int formular, int exemplar);
     static void AuswahlAufheben(QTreeWidget* baum);
     const QIcon& Bild(int bild) const;

@@ -114,6 +114,7 @@ TEST_F(FehlerAnzeigeTest, PanelHoeheNachZeilenzahl) {
 }
 
 TEST_F(FehlerAnzeigeTest, ZeigenEinesVerborgenenPanelsSpringtZweimal) {
+    fenster.projekt.FormularSeiteVorhandenUndErzeugen(kAnlageV, 0, 0);
     anzeige.BereichFehler(kAnlageV, 1, 1, {"1070340411", "ENDE"}, "bereich");
     anzeige.Anzeigen();
     EXPECT_TRUE(panel.panelSichtbar);
@@ -122,8 +123,9 @@ TEST_F(FehlerAnzeigeTest, ZeigenEinesVerborgenenPanelsSpringtZweimal) {
     EXPECT_EQ(panel.gewaehlt, 0);
     EXPECT_EQ(fenster.protokoll,
               (Ids{"Uebersicht", "Wechsel 10/1/1", "Zoom", "Uebersicht", "Wechsel 10/1/1"}));
-    // The page of the entry was created.
+    // The page of the entry was created, and its exemplar's first page with it.
     EXPECT_TRUE(fenster.projekt.FormularSeiteVorhanden(kAnlageV, 1, 1));
+    EXPECT_TRUE(fenster.projekt.FormularSeiteVorhanden(kAnlageV, 1, 0));
 
     // Shown already: one more jump, from the fill, and no zoom.
     fenster.protokoll.clear();
@@ -298,6 +300,105 @@ TEST_F(FehlerAnzeigeTest, VerbergenWennLeerLaesstVolleListenStehen) {
     anzeige.Verbergen();
     EXPECT_FALSE(panel.panelSichtbar);
     EXPECT_TRUE(anzeige.HatProjektFehler());
+}
+
+// Where the entries of a list point: kind/exemplar/page and message.
+Ids Ziele(const FehlerAnzeige::Liste& liste) {
+    Ids ziele;
+    for (const FehlerSpeicher& e : liste) {
+        ziele.push_back(std::to_string(e.GetFormular()) + "/" + std::to_string(e.GetExemplar()) + "/" +
+                        std::to_string(e.GetSeite()) + " " + e.GetMeldung());
+    }
+    return ziele;
+}
+
+TEST_F(FehlerAnzeigeTest, EintraegeFolgenIhremExemplarWennEinExemplarGeht) {
+    anzeige.FeldFehler(kAnlageFW, 3, 0, {"1040010101", "ENDE"}, "feld fw4");
+    anzeige.BereichFehler(kAnlageFW, 1, 1, {"1040340201", "ENDE"}, "bereich fw2");
+    anzeige.BereichFehler(kAnlageV, 3, 0, {"1070020101", "ENDE"}, "bereich v4");
+    anzeige.ProjektFehler(kMantelbogen, 0, 0, {"1010020101", "ENDE"}, "mantel");
+    anzeige.ProjektFehler(kAnlageFW, 0, 0, {"1040020101", "ENDE"}, "fw1");
+    anzeige.ProjektFehler(kAnlageFW, 1, 0, {"1040020101", "ENDE"}, "fw2");
+    anzeige.ProjektFehler(kAnlageFW, 6, 1, {"1040340201", "ENDE"}, "fw7");
+
+    anzeige.ExemplarEntfernt(kAnlageFW, 1);
+    EXPECT_EQ(Ziele(anzeige.GetFeldFehler()), (Ids{"13/2/0 feld fw4"}));
+    EXPECT_EQ(Ziele(anzeige.GetBereichFehler()), (Ids{"10/3/0 bereich v4"}));
+    EXPECT_EQ(Ziele(anzeige.GetProjektFehler()), (Ids{"0/0/0 mantel", "13/0/0 fw1", "13/5/1 fw7"}));
+    // The panel was hidden and stays so; nothing was gone to.
+    EXPECT_FALSE(panel.panelSichtbar);
+    EXPECT_TRUE(fenster.protokoll.empty());
+}
+
+TEST_F(FehlerAnzeigeTest, EinGezeigtesPanelListetDasUebrigeOhneSprungOderVerschwindet) {
+    fenster.projekt.ExemplareBisErzeugen(kAnlageFW, 2);
+    anzeige.ProjektFehler(kMantelbogen, 0, 0, {"1010020101", "ENDE"}, "mantel");
+    anzeige.ProjektFehler(kAnlageFW, 1, 0, {"1040020101", "ENDE"}, "fw2");
+    anzeige.ProjektFehler(kAnlageFW, 2, 0, {"1040020101", "ENDE"}, "fw3");
+    anzeige.Anzeigen();
+    panel.ZeileWaehlen(2);
+    fenster.protokoll.clear();
+
+    fenster.projekt.FormularEntfernen(kAnlageFW, 1);
+    anzeige.ExemplarEntfernt(kAnlageFW, 1);
+    EXPECT_TRUE(panel.panelSichtbar);
+    EXPECT_EQ(Spalte(2), (Ids{"mantel", "fw3"}));
+    EXPECT_EQ(panel.gewaehlt, -1);
+    EXPECT_TRUE(fenster.protokoll.empty());
+    // Each row leads to its entry, at the exemplar's new number.
+    panel.ZeileWaehlen(1);
+    anzeige.ZumFehler();
+    EXPECT_EQ(fenster.protokoll, (Ids{"Uebersicht", "Wechsel 13/1/0"}));
+
+    // Only renumbered: the rows stay as they are.
+    panel.ZeileWaehlen(0);
+    anzeige.ExemplarEntfernt(kAnlageFW, 0);
+    EXPECT_EQ(panel.gewaehlt, 0);
+
+    anzeige.ExemplarEntfernt(kAnlageV, 0); // another kind: nothing
+    EXPECT_EQ(Spalte(2), (Ids{"mantel", "fw3"}));
+    anzeige.ProjektFehlerLoeschen();
+    anzeige.ProjektFehler(kAnlageFW, 0, 0, {"1040020101", "ENDE"}, "fw1");
+    anzeige.Anzeigen();
+    anzeige.ExemplarEntfernt(kAnlageFW, 0);
+    EXPECT_FALSE(anzeige.HatProjektFehler());
+    EXPECT_FALSE(panel.panelSichtbar);
+    EXPECT_TRUE(panel.zeilen.empty());
+}
+
+// An entry never makes a gap among the exemplars of its kind, nor an exemplar without its first page.
+TEST_F(FehlerAnzeigeTest, EinEintragErzeugtKeineLueckeUndKeinExemplarOhneErsteSeite) {
+    for (int ex = 0; ex < 4; ++ex) {
+        fenster.projekt.FormularSeiteVorhandenUndErzeugen(kAnlageFW, ex, 0);
+    }
+    struct Fall {
+        const char* name;
+        int exemplar;
+        int seite;
+        int letztesExemplar; // afterwards
+        const char* wechsel; // "" when not gone to
+    };
+    const Fall faelle[] = {
+        {"a page of an exemplar present", 2, 1, 3, "Wechsel 13/2/1"},
+        {"beyond the last exemplar", 6, 1, 3, ""},
+        {"the next exemplar, with its first page", 4, 1, 4, "Wechsel 13/4/1"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        anzeige.Loeschen();
+        anzeige.ProjektFehler(kAnlageFW, fall.exemplar, fall.seite, {"1040340201", "ENDE"}, "fw");
+        fenster.protokoll.clear();
+        anzeige.Anzeigen();
+        const std::string wechsel = fall.wechsel;
+        EXPECT_EQ(Wechsel(), wechsel.empty() ? 0 : 2);
+        if (!wechsel.empty()) {
+            EXPECT_EQ(fenster.protokoll.back(), wechsel);
+        }
+        EXPECT_EQ(fenster.projekt.LetztesExemplar(kAnlageFW), fall.letztesExemplar);
+        for (int ex = 0; ex <= fall.letztesExemplar; ++ex) {
+            EXPECT_TRUE(fenster.projekt.FormularSeiteVorhanden(kAnlageFW, ex, 0)) << ex;
+        }
+    }
 }
 
 TEST(DialogFelder, Anzahl) {

@@ -537,3 +537,90 @@ TEST(TdlgFormularAuswahl, EachRemovalIsAChoiceOfItsOwn) {
 }
 
 } // namespace
+
+// Every road by which the overview removes an exemplar, in the main window and in the dialog.
+struct Entfernung {
+    const char* name;
+    std::function<void(FormularUebersicht&)> entfernen;
+};
+
+const Entfernung kEntfernungen[] = {
+    {"popup", [](FormularUebersicht& u) { u.Entfernen(); }},
+    {"Delete key", [](FormularUebersicht& u) { u.Taste(u.Verwendet(), Qt::Key_Delete); }},
+    {"drop", [](FormularUebersicht& u) { u.Ablegen(u.Verwendet(), u.Weitere(), nullptr); }},
+};
+
+// Eight Anlagen FW with entries; the whole check finds the second line of FW (7) empty.
+void AchtAnlagenFwDieSiebteFehlerhaft(FakeBefehlsFenster& fenster) {
+    fenster.projekt.Neu();
+    fenster.VollstaendigeErklaerung();
+    for (int ex = 0; ex < 8; ++ex) {
+        fenster.projekt.SetFeldInhalt(kalvo::kAnlageFW, ex, 0, "1040010101",
+                                      "Land " + std::to_string(ex + 1));
+        if (ex != 6) {
+            fenster.projekt.SetFeldInhalt(kalvo::kAnlageFW, ex, 0, "1040020101", "Art");
+        }
+        fenster.projekt.SetFeldInhalt(kalvo::kAnlageFW, ex, 1, "1040610301", "1");
+    }
+}
+
+TEST(FehlerNachEntfernen, AListedErrorFollowsItsExemplarAndGoesWithIt) {
+    for (const bool imDialog : {false, true}) {
+        for (const Entfernung& weg : kEntfernungen) {
+            SCOPED_TRACE(std::string(imDialog ? "dialog, " : "main window, ") + weg.name);
+            FakeBefehlsFenster fenster;
+            AchtAnlagenFwDieSiebteFehlerhaft(fenster);
+            kalvo::UebersichtBaum verwendet;
+            kalvo::UebersichtBaum weitere;
+            std::unique_ptr<FormularUebersicht> hauptfenster;
+            std::unique_ptr<kalvo::TdlgFormularAuswahl> dialog;
+            if (imDialog) {
+                dialog = std::make_unique<kalvo::TdlgFormularAuswahl>(fenster, fenster);
+                dialog->show();
+            } else {
+                hauptfenster = std::make_unique<FormularUebersicht>(fenster, fenster, &verwendet, &weitere,
+                                                                    FormularUebersicht::Ort::Hauptfenster);
+                hauptfenster->Aktualisieren();
+            }
+            FormularUebersicht& uebersicht = imDialog ? dialog->Uebersicht() : *hauptfenster;
+            const auto entfernen = [&](const std::string& text) {
+                QTreeWidget& baum = *uebersicht.Verwendet();
+                ASSERT_NE(Knoten(baum, text), nullptr) << text;
+                {
+                    const QSignalBlocker sperre(&baum);
+                    baum.setCurrentItem(Knoten(baum, text));
+                }
+                fenster.dienste.queueAnswer(Answer::Yes);
+                weg.entfernen(uebersicht);
+            };
+            const auto fehlerWaehlen = [&] {
+                fenster.gezeigt = {0, 0, 0};
+                fenster.panel.ZeileWaehlen(0);
+                fenster.anzeige.ZumFehler();
+            };
+
+            ASSERT_FALSE(fenster.plausi.PlausiGesamt());
+            ASSERT_EQ(fenster.anzeige.GetProjektFehler().size(), 1u);
+            ASSERT_EQ(fenster.anzeige.GetProjektFehler()[0].GetExemplar(), 6);
+
+            // A lower exemplar goes: the error now leads to the form that fails, FW (6).
+            entfernen("Anlage FW (2)");
+            fehlerWaehlen();
+            EXPECT_EQ(fenster.gezeigt.formular, kalvo::kAnlageFW);
+            EXPECT_EQ(fenster.gezeigt.exemplar, 5);
+            EXPECT_EQ(fenster.projekt.GetFeldInhalt(kalvo::kAnlageFW, 5, 0, "1040010101"), "Land 7");
+            EXPECT_EQ(fenster.projekt.LetztesExemplar(kalvo::kAnlageFW), 6);
+
+            // FW (5) to (7) go, the failing one among them: its error goes with it, and nothing
+            // brings a removed exemplar back.
+            for (int i = 0; i < 3; ++i) {
+                entfernen("Anlage FW (5)");
+            }
+            EXPECT_FALSE(fenster.anzeige.HatProjektFehler());
+            EXPECT_FALSE(fenster.panel.panelSichtbar);
+            fehlerWaehlen();
+            EXPECT_EQ(fenster.gezeigt.formular, kalvo::kMantelbogen);
+            EXPECT_EQ(fenster.projekt.LetztesExemplar(kalvo::kAnlageFW), 3);
+        }
+    }
+}
