@@ -80,9 +80,9 @@ bool Project::ImRing(const STRUCT_TABLE* form) const {
     return false;
 }
 
-void Project::DeleteFormular(STRUCT_TABLE* form) {
+bool Project::DeleteFormular(STRUCT_TABLE* form) {
     if (!form || form == Kopf || !ImRing(form)) {
-        return;
+        return false;
     }
     if (form == Aktuell) {
         Aktuell = form->Vorher;
@@ -100,6 +100,7 @@ void Project::DeleteFormular(STRUCT_TABLE* form) {
     }
     delete form;
     --AnzahlFormulare;
+    return true;
 }
 
 void Project::DeleteAlleFormulare() {

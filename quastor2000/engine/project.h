@@ -42,8 +42,9 @@ public:
     // Creates and appends one exemplar of kinds 1..14; other kinds give a message and the
     // current form. The caller counts the exemplar.
     STRUCT_TABLE* NewFormular(int art);
-    // Removes one exemplar (never the head) and closes the gap in the exemplar numbers.
-    void DeleteFormular(STRUCT_TABLE* form);
+    // Removes one exemplar (never the head) and closes the gap in the exemplar numbers; false,
+    // changing nothing, for the head or a form outside the ring.
+    bool DeleteFormular(STRUCT_TABLE* form);
     void DeleteAlleFormulare();
     // The first creatable kind of that name, or 15 after the message "Formular nicht gefunden.".
     int FindFormularArtByName(const std::string& name);

@@ -341,8 +341,8 @@ void QtFensterDialoge::Religion() {
     dialog.exec();
 }
 
-void QtFensterDialoge::Formularauswahl(const std::function<void()>& menueAbgleichen) {
-    EinfDialog dialog(eltern_, dienste_, menueAbgleichen);
+void QtFensterDialoge::Formularauswahl(FormularAuswahlFenster& fenster) {
+    EinfDialog dialog(eltern_, dienste_, fenster);
     dialog.exec();
 }
 

@@ -16,6 +16,8 @@ class QLineEdit;
 
 namespace quastor {
 
+class FormularAuswahlFenster;
+
 inline constexpr const char* kKaption = "Kalventorianum 2000";
 inline constexpr const char* kKaptionPasswort = "Kalventorianum 2000 - Passworteingabe";
 inline constexpr const char* kMeldungZuKurz = "Das eingegebene Passwort ist nicht mindestens 6 Zeichen lang!";
@@ -113,8 +115,8 @@ public:
     // The field edit dialog and the religion dialog, on the current field of the current form.
     virtual void FeldBearbeiten() = 0;
     virtual void Religion() = 0;
-    // The form-selection dialog; `menueAbgleichen` brings the forms menu in line after a change.
-    virtual void Formularauswahl(const std::function<void()>& menueAbgleichen) = 0;
+    // The form-selection dialog, whose changes go through the window.
+    virtual void Formularauswahl(FormularAuswahlFenster& fenster) = 0;
     // The confirmation before sending: true for "Daten senden".
     virtual bool SendenBestaetigen() = 0;
     // Update data received with unsaved entries: true for saving them first, false for going on
@@ -136,7 +138,7 @@ public:
     void Info() override;
     void FeldBearbeiten() override;
     void Religion() override;
-    void Formularauswahl(const std::function<void()>& menueAbgleichen) override;
+    void Formularauswahl(FormularAuswahlFenster& fenster) override;
     bool SendenBestaetigen() override;
     bool UpdateMitSpeichern() override;
     void UpdateHinweis() override;

@@ -51,8 +51,8 @@ QLabel* Beschriftung(QWidget* eltern, const char* text) {
 
 } // namespace
 
-EinfDialog::EinfDialog(QWidget* parent, platform::Services& dienste, std::function<void()> menueAbgleichen)
-    : QDialog(parent), dienste_(dienste), menueAbgleichen_(std::move(menueAbgleichen)) {
+EinfDialog::EinfDialog(QWidget* parent, platform::Services& dienste, FormularAuswahlFenster& fenster)
+    : QDialog(parent), dienste_(dienste), fenster_(fenster) {
     setWindowTitle(QStringLiteral("Kalventorianum 2000 - Formularauswahl"));
     setModal(true);
     setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -191,9 +191,7 @@ void EinfDialog::CmHinzufuegen() {
                 ++KatalogZeile(art).OffeneExemplare;
             }
         }
-        if (menueAbgleichen_) {
-            menueAbgleichen_();
-        }
+        fenster_.FormularMenueAbgleichen();
         FuelleVerfuegbar();
         FuelleAusgewaehlt();
     }
@@ -221,14 +219,12 @@ void EinfDialog::CmEntfernen() {
                    form->Exemplar + 1, form->Name.c_str());
         if (dienste_.messageBox(frage, kKaption, platform::Buttons::YesNo, platform::Icon::Question) ==
             platform::Answer::Yes) {
-            AktuellesProjekt->DeleteFormular(form);
+            fenster_.FormularEntfernen(*form);
             entfernt = true;
         }
     }
     if (entfernt) {
-        if (menueAbgleichen_) {
-            menueAbgleichen_();
-        }
+        fenster_.FormularMenueAbgleichen();
         FuelleVerfuegbar();
         FuelleAusgewaehlt();
     }

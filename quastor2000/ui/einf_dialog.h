@@ -4,7 +4,6 @@
 
 #include <QDialog>
 
-#include <functional>
 #include <string>
 
 class QListWidget;
@@ -14,13 +13,22 @@ namespace quastor {
 
 class STRUCT_TABLE;
 
-// The form-selection dialog: adds exemplars of the Anlagen to the open project and removes them.
-// Every add and remove takes effect at once; `menueAbgleichen` brings the "Formulare" menu in line
-// with the forms of the project afterwards.
+// What the form-selection dialog's changes ask of the main window.
+class FormularAuswahlFenster {
+public:
+    virtual ~FormularAuswahlFenster() = default;
+    // Removes a form (never the head) from the project, together with what refers to it.
+    virtual void FormularEntfernen(STRUCT_TABLE& form) = 0;
+    // Brings the "Formulare" menu in line with the forms of the project.
+    virtual void FormularMenueAbgleichen() = 0;
+};
+
+// The form-selection dialog: adds exemplars of the Anlagen to the open project and removes them
+// through the main window. Every add and remove takes effect at once.
 class EinfDialog : public QDialog {
     Q_OBJECT
 public:
-    EinfDialog(QWidget* parent, platform::Services& dienste, std::function<void()> menueAbgleichen);
+    EinfDialog(QWidget* parent, platform::Services& dienste, FormularAuswahlFenster& fenster);
 
     QListWidget* Verfuegbar() const { return verfuegbar_; }   // 1760
     QListWidget* Ausgewaehlt() const { return ausgewaehlt_; } // 1755
@@ -49,7 +57,7 @@ private:
     void FuelleAusgewaehlt();
 
     platform::Services& dienste_;
-    std::function<void()> menueAbgleichen_;
+    FormularAuswahlFenster& fenster_;
     QListWidget* verfuegbar_ = nullptr;
     QListWidget* ausgewaehlt_ = nullptr;
     QPushButton* hinzufuegen_ = nullptr;

@@ -5,6 +5,7 @@
 #include "quastor2000/engine/project.h"
 #include "quastor2000/ui/clip_board.h"
 #include "quastor2000/ui/dialoge.h"
+#include "quastor2000/ui/einf_dialog.h"
 #include "quastor2000/ui/fehler_balken.h"
 #include "quastor2000/ui/pruefung/fehlertool.h"
 #include "quastor2000/ui/pruefung/pruefung.h"
@@ -31,7 +32,7 @@ inline constexpr int kCaretHoehe = 17;
 
 // The main window of the 2000 program: shows the current page of the current form of the one open
 // project, takes field entries with mouse and keyboard and carries the program's commands.
-class FormularWnd : public QAbstractScrollArea, public PruefungsFenster {
+class FormularWnd : public QAbstractScrollArea, public PruefungsFenster, public FormularAuswahlFenster {
     Q_OBJECT
 public:
     FormularWnd(platform::Services& dienste, std::string programmverzeichnis, QWidget* parent = nullptr);
@@ -146,6 +147,9 @@ public:
     // Form selection and the annex boxes and count fields of the Mantelbogen.
     void CmFormularAuswahl();
     void AnlagenAbgleichen();
+    // The one road by which a form leaves the project: the shown errors follow it.
+    void FormularEntfernen(STRUCT_TABLE& form) override;
+    void FormularMenueAbgleichen() override;
 
     // The transmission module's dialog for a special field (actions 1 to 5) or the update (9).
     void DialogeQZ(int aktion, int ziel);
@@ -233,6 +237,7 @@ private:
     void ZeigeErstenFehler();
     FehlerZeilenTexte ZeilenVon(int e) const;
     void FehlerSchritt(bool vorwaerts);
+    void FehlerNachEntferntemFormular(int art, int fach);
     void CaretNachFehler(int n);
     void ModulBefehl(int modus);
     void ModulErgebnis(int code, ModulPuffer& ergebnis, int modus, bool warGeaendert);

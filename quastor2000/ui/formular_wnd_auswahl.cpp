@@ -51,16 +51,26 @@ int OffeneExemplare(const std::array<int, 2>& arten) {
 void FormularWnd::CmFormularAuswahl() {
     ZerstoereCaret();
     if (dialoge_) {
-        dialoge_->Formularauswahl([this] {
-            EntferneFormularMenue();
-            BaueFormularMenue();
-        });
+        dialoge_->Formularauswahl(*this);
     }
     ErzeugeCaret();
     ZeigeCaret();
     CaretInErstesFeld();
     AnlagenAbgleichen();
     Invalidiere();
+}
+
+void FormularWnd::FormularMenueAbgleichen() {
+    EntferneFormularMenue();
+    BaueFormularMenue();
+}
+
+void FormularWnd::FormularEntfernen(STRUCT_TABLE& form) {
+    const int art = form.Art;
+    const int fach = form.Exemplar;
+    if (projekt_ && projekt_->DeleteFormular(&form)) {
+        FehlerNachEntferntemFormular(art, fach);
+    }
 }
 
 // The annex boxes and count fields follow the forms present; what they held before does not count.

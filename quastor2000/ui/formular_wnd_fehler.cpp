@@ -117,6 +117,27 @@ void FormularWnd::FehlerSchritt(bool vorwaerts) {
     Invalidiere();
 }
 
+// A form of that kind and exemplar index has gone with its marks, the later exemplars of its kind
+// have moved down by one: the shown list follows. When the entry shown went, the bar shows the one
+// that took its place, unmarked until it is moved to; when none is left, the display closes.
+void FormularWnd::FehlerNachEntferntemFormular(int art, int fach) {
+    if (!angezeigteFehler_) {
+        return;
+    }
+    const bool gezeigterWeg = angezeigteFehler_->FormularEntfernt(art, fach);
+    const int anzahl = angezeigteFehler_->Anzahl();
+    if (anzahl == 0) {
+        FehleranzeigeSchliessen();
+        return;
+    }
+    const int i = angezeigteFehler_->Aktuell();
+    if (gezeigterWeg && fehlerBalken_) {
+        fehlerBalken_->SetzeFehlerZeilen(ZeilenVon(i));
+    }
+    NaechsterFehlerMoeglich = i < anzahl;
+    VorherigerFehlerMoeglich = i > 1;
+}
+
 void FormularWnd::FehleranzeigeSchliessen() {
     if (FehleranzeigeOffen && angezeigteFehler_) {
         // The mark of the entry shown goes, and its form and page become current.

@@ -170,6 +170,31 @@ void FEHLERTOOL::OrdneZu() {
     }
 }
 
+bool FEHLERTOOL::FormularEntfernt(int art, int fach) {
+    const int anzahl = Anzahl();
+    std::vector<STRUCT_FEHLER> bleibend;
+    int davor = 0; // entries kept before the one shown
+    bool gezeigterWeg = false;
+    for (int n = 1; n <= anzahl; ++n) {
+        STRUCT_FEHLER& e = eintraege_[static_cast<std::size_t>(n)];
+        if (e.Formular == art && e.Fach == fach) {
+            gezeigterWeg = gezeigterWeg || n == aktuell_;
+            continue;
+        }
+        if (e.Formular == art && e.Fach > fach) {
+            --e.Fach;
+        }
+        davor += n < aktuell_ ? 1 : 0;
+        bleibend.push_back(std::move(e));
+    }
+    for (int n = 1; n <= anzahl; ++n) {
+        const std::size_t i = static_cast<std::size_t>(n);
+        eintraege_[i] = i <= bleibend.size() ? std::move(bleibend[i - 1]) : STRUCT_FEHLER{};
+    }
+    aktuell_ = std::clamp(davor + 1, 1, std::max(1, static_cast<int>(bleibend.size())));
+    return gezeigterWeg;
+}
+
 bool FEHLERTOOL::WaehleFormular(int fach, int art) {
     Project* projekt = Projekt();
     if (!projekt || !projekt->Aktuell) {

@@ -83,6 +83,12 @@ public:
     // The id of entry n with the child digit of its exemplar text in front (Anlage Kinder).
     void Kindziffer(int n);
 
+    // The form of that kind and exemplar index has left the project and the later exemplars of its
+    // kind have moved down by one: its entries go, those of the later exemplars follow their new
+    // index, and the entry shown stays shown. True when the entry shown went; the one that took its
+    // place (or the last) is shown then.
+    bool FormularEntfernt(int art, int fach);
+
     // Makes the form of that kind and exemplar index current; true when it is.
     static bool WaehleFormular(int fach, int art);
     // Goes to the field or box of the id on its form and page and sets or clears its mark. The

@@ -47,8 +47,8 @@ protected:
     }
     // Opens the form selection (command 1210) and runs `schritte` on the real dialog inside it.
     void Formularauswahl(const std::function<void(EinfDialog&)>& schritte) {
-        dialoge.beiAuswahl = [this, schritte](const std::function<void()>& menue) {
-            EinfDialog dialog(wnd, dienste, menue);
+        dialoge.beiAuswahl = [this, schritte](FormularAuswahlFenster& fenster) {
+            EinfDialog dialog(wnd, dienste, fenster);
             schritte(dialog);
         };
         wnd->EvCommand(befehl::FormularAuswahl);
@@ -260,8 +260,8 @@ TEST_F(AuswahlOhneAnlagenKennungen, AnAnnexIdTheMantelbogenLacksChangesNothing) 
     for (int b = 1; b <= boxen; ++b) {
         kopf.SetBoxWert(b, 1);
     }
-    dialoge.beiAuswahl = [this](const std::function<void()>& menue) {
-        EinfDialog dialog(wnd, dienste, menue);
+    dialoge.beiAuswahl = [this](FormularAuswahlFenster& fenster) {
+        EinfDialog dialog(wnd, dienste, fenster);
         Waehle(*dialog.Verfuegbar(), {"Anlage V:25", "Anlage FW:9"});
         dialog.CmHinzufuegen();
     };

@@ -67,10 +67,10 @@ void SkriptDialoge::Religion() {
     }
 }
 
-void SkriptDialoge::Formularauswahl(const std::function<void()>& menueAbgleichen) {
+void SkriptDialoge::Formularauswahl(quastor::FormularAuswahlFenster& fenster) {
     ++auswahlen;
     if (beiAuswahl) {
-        beiAuswahl(menueAbgleichen);
+        beiAuswahl(fenster);
     }
 }
 

@@ -28,7 +28,7 @@ public:
     void Info() override { ++infos; }
     void FeldBearbeiten() override;
     void Religion() override;
-    void Formularauswahl(const std::function<void()>& menueAbgleichen) override;
+    void Formularauswahl(quastor::FormularAuswahlFenster& fenster) override;
     bool SendenBestaetigen() override;
     bool UpdateMitSpeichern() override;
     void UpdateHinweis() override { ++updateHinweise; }
@@ -51,9 +51,9 @@ public:
     int religionen = 0;
     std::function<void()> beimFeldBearbeiten;
     std::function<void()> beimReligion;
-    // The form selection: counted; the callback gets the menu update of the window.
+    // The form selection: counted; the callback gets the window the dialog works through.
     int auswahlen = 0;
-    std::function<void(const std::function<void()>&)> beiAuswahl;
+    std::function<void(quastor::FormularAuswahlFenster&)> beiAuswahl;
     // The send confirmation and the update dialogs: answers and counts.
     bool senden = true;
     int sendenFragen = 0;

@@ -70,7 +70,7 @@ TEST_F(MeldungenImDialog, EveryDialogOwnsTheBoxesItRaises) {
         {"form selection: the remove question", "&Nein",
          "Wollen Sie das 1. Exemplar der Anlage V und die darin enthaltenen Daten wirklich löschen?",
          [this]() -> std::unique_ptr<QDialog> {
-             auto dialog = std::make_unique<EinfDialog>(wnd, qt, [] {});
+             auto dialog = std::make_unique<EinfDialog>(wnd, qt, *wnd);
              dialog->show();
              dialog->Verfuegbar()->findItems(QStringLiteral("Anlage V:25"), Qt::MatchExactly)[0]->setSelected(
                  true);
@@ -82,7 +82,7 @@ TEST_F(MeldungenImDialog, EveryDialogOwnsTheBoxesItRaises) {
          }},
         {"form selection: the Mantelbogen stays", "OK", "Das Formular ESt 1A kann nicht gelöscht werden.",
          [this]() -> std::unique_ptr<QDialog> {
-             auto dialog = std::make_unique<EinfDialog>(wnd, qt, [] {});
+             auto dialog = std::make_unique<EinfDialog>(wnd, qt, *wnd);
              dialog->show();
              dialog->Ausgewaehlt()->item(0)->setSelected(true);
              dialog->CmEntfernen();

@@ -10,9 +10,13 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QToolBar>
 
 #include <filesystem>
+#include <string>
+#include <tuple>
+#include <vector>
 
 // The whole road of the check, preview and send commands: the program's own check with the error
 // bar and its navigation, "pit.vox", the calculation library and every code it may answer, against
@@ -419,6 +423,111 @@ TEST_F(Weg, TheLibrarysErrorsReachTheFieldsOfTheRealAnlagen) {
         }
         EXPECT_TRUE(wnd->CaretSichtbar()) << ziel.kenn;
     }
+}
+
+// The errors shown follow their forms when the form selection removes Anlage V (1) while an error
+// is shown: the removed form's error goes, those of the later exemplars lead to their own form,
+// and closing leaves no mark.
+class WegEntfernen : public Weg {
+protected:
+    static constexpr const char* kMiete = "1070020101";
+
+    // Errors on Anlage N, three Anlagen V and the Mantelbogen; V (1) goes while `gezeigt` is shown.
+    void AnlageVEntfernenWaehrend(const std::string& gezeigt) {
+        Starte();
+        Vollstaendig();
+        for (int art : {7, 11, 11, 11}) {
+            STRUCT_TABLE* form = AktuellesProjekt->NewFormular(art);
+            ++KatalogZeile(art).OffeneExemplare;
+            if (art == 7) {
+                form->SetFeldText(Index(*form, "1020000201"), "4");
+            }
+            formulare.push_back(form);
+        }
+        wnd->EntferneFormularMenue();
+        wnd->BaueFormularMenue();
+        Skript("REKON2000=-1\nREKON2000.text=" + Gruppe("1", "1020340101", "N") + Gruppe("1", kMiete, "V1") +
+               Gruppe("2", kMiete, "V2") + Gruppe("3", kMiete, "V3") + Gruppe("1", "1010020101", "M"));
+        wnd->EvCommand(befehl::Plausi);
+        ASSERT_NE(wnd->AngezeigteFehler(), nullptr);
+        ASSERT_EQ(wnd->AngezeigteFehler()->Anzahl(), 5);
+        while (Zeile(1) != gezeigt && wnd->IstAktiv(befehl::NaechsterFehler)) {
+            wnd->EvCommand(befehl::NaechsterFehler);
+        }
+        dialoge.beiAuswahl = [this](FormularAuswahlFenster& fenster) {
+            EinfDialog dialog(wnd, dienste, fenster);
+            dialog.Ausgewaehlt()->findItems(QStringLiteral("Anlage V:1"), Qt::MatchExactly)[0]->setSelected(
+                true);
+            dienste.queueAnswer(platform::Answer::Yes);
+            dialog.CmEntfernen();
+        };
+        wnd->EvCommand(befehl::FormularAuswahl);
+        ASSERT_EQ(KatalogZeile(11).OffeneExemplare, 2);
+    }
+
+    // From the first error to the last: each leads to its own form and marks its field there.
+    void JederFehlerAufSeinemFormular() {
+        while (wnd->IstAktiv(befehl::VorherigerFehler)) {
+            wnd->EvCommand(befehl::VorherigerFehler);
+        }
+        const std::vector<std::tuple<std::string, const STRUCT_TABLE*, std::string>> weg = {
+            {"N", formulare[0], "1020340101"},
+            {"V2", formulare[2], kMiete},
+            {"V3", formulare[3], kMiete},
+            {"M", &Kopf(), "1010020101"}};
+        for (std::size_t i = 0; i < weg.size(); ++i) {
+            const auto& [meldung, form, kenn] = weg[i];
+            if (i > 0) {
+                wnd->EvCommand(befehl::NaechsterFehler);
+            }
+            EXPECT_EQ(Zeile(1), meldung);
+            EXPECT_EQ(&Form(), form) << meldung;
+            EXPECT_EQ(AktuellesKenn(), kenn) << meldung;
+            EXPECT_TRUE(Markiert(Feld())) << meldung;
+        }
+    }
+
+    // Closes the error display; no form keeps a mark.
+    void SchliessenOhneMarke() {
+        wnd->EvCommand(befehl::FehleranzeigeSchliessen);
+        for (const STRUCT_TABLE* form : AktuellesProjekt->Formulare()) {
+            for (int f = 1; f <= form->GetLetztesFeld(); ++f) {
+                EXPECT_FALSE(form->Feld(f)->Fehlermarke) << form->Name << ":" << form->Exemplar << " " << f;
+            }
+            for (int b = 1; b <= form->GetLetzteBox(); ++b) {
+                EXPECT_FALSE(form->Box(b)->Fehlermarke)
+                    << form->Name << ":" << form->Exemplar << " box " << b;
+            }
+        }
+    }
+
+    // The forms added: Anlage N and the three Anlagen V.
+    std::vector<const STRUCT_TABLE*> formulare;
+};
+
+TEST_F(WegEntfernen, TheRemovedFormsOwnErrorGoesAndTheNextTakesItsPlace) {
+    AnlageVEntfernenWaehrend("V1");
+    ASSERT_EQ(wnd->AngezeigteFehler()->Anzahl(), 4);
+    EXPECT_EQ(Zeile(1), "V2");
+    EXPECT_TRUE(wnd->IstAktiv(befehl::NaechsterFehler));
+    EXPECT_TRUE(wnd->IstAktiv(befehl::VorherigerFehler));
+    JederFehlerAufSeinemFormular();
+    SchliessenOhneMarke();
+}
+
+TEST_F(WegEntfernen, TheErrorOfALaterExemplarStaysShownAndClosingClearsItsMark) {
+    AnlageVEntfernenWaehrend("V3");
+    EXPECT_EQ(wnd->AngezeigteFehler()->Anzahl(), 4);
+    EXPECT_EQ(Zeile(1), "V3");
+    const STRUCT_TABLE& v3 = *formulare[3];
+    EXPECT_TRUE(v3.Feld(v3.FindFeldNummerByKenn(kMiete, v3.AnzahlFelder))->Fehlermarke);
+    SchliessenOhneMarke();
+}
+
+TEST_F(WegEntfernen, EveryErrorLeadsToItsOwnFormAfterALowerExemplarWent) {
+    AnlageVEntfernenWaehrend("V3");
+    JederFehlerAufSeinemFormular();
+    SchliessenOhneMarke();
 }
 
 TEST_F(Weg, ACheckWithoutErrorsLeavesTheFormAndFieldThatWereCurrent) {

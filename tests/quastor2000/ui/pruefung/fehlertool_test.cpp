@@ -380,6 +380,52 @@ TEST_F(Fehlerliste, NextAndPreviousStopAtTheEnds) {
     EXPECT_EQ(liste.Aktuell(), 1);
 }
 
+// A form goes: its entries go, those of the later exemplars of its kind follow their form, and the
+// entry shown stays shown (or the one that takes its place is).
+TEST_F(Fehlerliste, EntriesFollowTheirFormWhenAFormGoes) {
+    struct Fall {
+        const char* name;
+        int art;
+        int fach;
+        int gezeigt; // the entry shown before
+        std::vector<std::string> danach;
+        int gezeigtDanach;
+        bool gezeigterWeg;
+    };
+    const std::vector<Fall> faelle = {
+        {"a lower V, the later one shown", 11, 0, 3, {"N 7/0", "V2 11/0", "M 0/0", "V3 11/1"}, 2, false},
+        {"its own V, shown", 11, 0, 2, {"N 7/0", "V2 11/0", "M 0/0", "V3 11/1"}, 2, true},
+        {"the last V, shown last", 11, 2, 5, {"N 7/0", "V1 11/0", "V2 11/1", "M 0/0"}, 4, true},
+        {"another kind before the one shown", 7, 0, 4, {"V1 11/0", "V2 11/1", "M 0/0", "V3 11/2"}, 3, false},
+        {"a form without entries", 12, 0, 3, {"N 7/0", "V1 11/0", "V2 11/1", "M 0/0", "V3 11/2"}, 3, false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        FEHLERTOOL liste(quastor::kAngezeigteListe);
+        ZerlegeFehlermeldung(liste, -1,
+                             Gruppe("1", "1020340101", "N") + Gruppe("1", "1070020101", "V1") +
+                                 Gruppe("2", "1070020101", "V2") + Gruppe("1", "1010020101", "M") +
+                                 Gruppe("3", "1070020101", "V3"));
+        while (liste.Aktuell() < fall.gezeigt) {
+            liste.Naechster();
+        }
+        EXPECT_EQ(liste.FormularEntfernt(fall.art, fall.fach), fall.gezeigterWeg);
+        std::vector<std::string> danach;
+        for (int n = 1; n <= liste.Anzahl(); ++n) {
+            danach.push_back(liste.GetMeldung(n) + " " + std::to_string(liste.GetFormular(n)) + "/" +
+                             std::to_string(liste.GetFach(n)));
+        }
+        EXPECT_EQ(danach, fall.danach);
+        EXPECT_EQ(liste.Aktuell(), fall.gezeigtDanach);
+        EXPECT_TRUE(liste.GetMeldung(static_cast<int>(fall.danach.size()) + 1).empty());
+    }
+    FEHLERTOOL einer(quastor::kAngezeigteListe);
+    ZerlegeFehlermeldung(einer, -1, Gruppe("1", "1070020101", "V1"));
+    EXPECT_TRUE(einer.FormularEntfernt(11, 0));
+    EXPECT_EQ(einer.Anzahl(), 0);
+    EXPECT_EQ(einer.Aktuell(), 1);
+}
+
 TEST(FehlerZeilen, TheLongestMessageDecidesTheNumberOfLines) {
     struct Fall {
         std::size_t laenge;
