@@ -175,6 +175,27 @@ void Project::NextFormular() {
     }
 }
 
+// The master-data block is collected from the Mantelbogen before every write, so that the two
+// agree: opening fills the Mantelbogen from the master data before its own block, which holds
+// only the fields that have content, and a field emptied on screen must stay empty. The headers of
+// the other forms follow, also of those not shown since the Mantelbogen changed, so that the file
+// names one taxpayer and one tax number throughout, and a form shown later shows what was written.
+// The header-filled flags stay as they were: they belong to the navigation, which fills a form's
+// header when it first reaches it.
+void Project::StammdatenAbgleichen() {
+    if (!Kopf) {
+        return;
+    }
+    Kopf->SichereStammdaten();
+    for (STRUCT_TABLE* form : Formulare()) {
+        if (form != Kopf) {
+            const bool gefuellt = form->KopfdatenGefuellt;
+            form->FuelleKopfdaten();
+            form->KopfdatenGefuellt = gefuellt;
+        }
+    }
+}
+
 void Project::PrevSeite() {
     if (Aktuell) {
         Aktuell->PrevSeite();

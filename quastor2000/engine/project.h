@@ -81,11 +81,11 @@ public:
     bool Oeffne(const std::filesystem::path& pfad);
     // The same on the bytes of a file already read.
     bool OeffneText(const std::string& bytes);
-    // The bytes `Speichere` writes to the path, plain with CR LF line ends or scrambled, after it
-    // collected the master data from the Mantelbogen.
+    // The bytes `Speichere` writes to the path, plain with CR LF line ends or scrambled, after
+    // `StammdatenAbgleichen`.
     std::string DateiInhalt(const std::filesystem::path& pfad);
-    // The plain file ("pit.vox" too); never scrambled. Like `Speichere`, it first collects the
-    // master data from the Mantelbogen.
+    // The plain file ("pit.vox" too); never scrambled. Like `Speichere`, it first runs
+    // `StammdatenAbgleichen`.
     bool SchreibeProjektdatei(const std::filesystem::path& pfad);
     bool LeseProjektdatei(const std::filesystem::path& pfad);
     // Whether the file read last ended before its "[Ende Projekt]" line. Its lines up to the last
@@ -127,7 +127,9 @@ private:
     void LeseFormulare(TextDatei& datei);
     void ZaehleExemplare() const;
     bool Schreibe(const std::filesystem::path& pfad, const std::string& bytes);
-    void SammleStammdaten();
+    // Before every write: the master data collected from the Mantelbogen and the header of every
+    // other form filled from them.
+    void StammdatenAbgleichen();
 
     std::string letzterFehler_;
     bool unvollstaendig_ = false;

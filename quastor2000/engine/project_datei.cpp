@@ -94,22 +94,13 @@ bool Project::Schreibe(const std::filesystem::path& pfad, const std::string& byt
     return ergebnis.ok();
 }
 
-// The master-data block is collected from the Mantelbogen before every write, so that the two
-// agree: opening fills the Mantelbogen from the master data before its own block, which holds
-// only the fields that have content, and a field emptied on screen must stay empty.
-void Project::SammleStammdaten() {
-    if (Kopf) {
-        Kopf->SichereStammdaten();
-    }
-}
-
 bool Project::SchreibeProjektdatei(const std::filesystem::path& pfad) {
-    SammleStammdaten();
+    StammdatenAbgleichen();
     return Schreibe(pfad, MitCrLf(platform::utf8ToCp1252(ProjektText(pfad.string()))));
 }
 
 std::string Project::DateiInhalt(const std::filesystem::path& pfad) {
-    SammleStammdaten();
+    StammdatenAbgleichen();
     if (AktuellesPasswort.empty()) {
         return MitCrLf(platform::utf8ToCp1252(ProjektText(pfad.string())));
     }

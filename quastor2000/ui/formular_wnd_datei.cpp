@@ -144,14 +144,14 @@ bool FormularWnd::SpeichereUnter(const std::filesystem::path& pfad) {
     return ok;
 }
 
-// The save dialog; on a chosen name the master data are collected and the project written there.
+// The save dialog; on a chosen name the project is written there (the write collects the master
+// data and fills every header from them).
 bool FormularWnd::SpeichereMitDialog(const std::string& titel) {
     const std::optional<std::filesystem::path> pfad =
         dialoge_ ? dialoge_->Speichern(startVerzeichnis_, dateiname_, titel) : std::nullopt;
     if (!pfad) {
         return false;
     }
-    CmStammdatenSammeln();
     SetVerzeichnisAusPfad(*pfad);
     dateiname_ = pfad->string();
     ProjektGespeichert = SpeichereUnter(*pfad);

@@ -41,7 +41,8 @@ void OeffnenSpeichernOeffnen(std::string_view bytes, bool verschluesselt) {
     }
     PRUEFE(projekt.Kopf != nullptr && projekt.Kopf->Art == 0);
     PRUEFE(quastor::AktuelleStammDaten == projekt.Stammdaten.get());
-    // Saving collects the master data from the Mantelbogen first.
+    // Saving collects the master data from the Mantelbogen and fills every header from them first;
+    // the file then opens to what the project held when it was saved.
     const std::string gespeichert = projekt.DateiInhalt(kPfad);
     const std::string gelesen = projekt.ProjektText("x");
     PRUEFE(projekt.OeffneText(gespeichert));
