@@ -7,6 +7,10 @@ namespace testing_support {
 platform::Answer RecordingServices::messageBox(const std::string& text, const std::string& caption,
                                                platform::Buttons buttons, platform::Icon icon) {
     messages.push_back({text, caption, buttons, icon});
+    if (whileShown) {
+        const Message shown = messages.back(); // the hook may show messages of its own
+        whileShown(shown);
+    }
     if (!answers.empty()) {
         const auto answer = answers.front();
         answers.pop_front();

@@ -3,6 +3,7 @@
 #include "platform/core/services.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
 
     std::vector<Message> messages;
     std::deque<platform::Answer> answers;
+    // Runs for every message while it is shown, before it is answered.
+    std::function<void(const Message&)> whileShown;
     int beeps = 0;
     int cursorDepth = 0;
     int maxCursorDepth = 0;

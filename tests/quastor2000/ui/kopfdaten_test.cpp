@@ -1,0 +1,251 @@
+#include "tests/quastor2000/ui/fenster_fixture.h"
+
+#include "quastor2000/engine/globale.h"
+#include "quastor2000/engine/katalog.h"
+#include "quastor2000/ui/befehle.h"
+
+#include <QApplication>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// The headers of the Anlagen (name and tax number) after the Mantelbogen was corrected: every way
+// the declaration leaves the program carries the corrected data on every form, also on the Anlagen
+// not shown since the correction.
+namespace quastor_test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace quastor;
+
+constexpr const char* kAlterName = "Altmann";
+constexpr const char* kNeuerName = "Neumann";
+constexpr const char* kAlteSteuernummer = "11/111/11111";
+constexpr const char* kNeueSteuernummer = "99/999/99999";
+
+// The ways out of the program that write the declaration.
+enum class Ausweg { Speichern, SpeichernUnter, Pruefen, Druckvorschau, Senden, SpeichernVorUpdate };
+
+struct AuswegFall {
+    const char* name;
+    Ausweg weg;
+    std::size_t dateien; // the written files: the project file, or "pit.vox" and the safety copy
+};
+
+void PrintTo(const AuswegFall& fall, std::ostream* os) {
+    *os << fall.name;
+}
+
+// The "[Vordruck]" blocks of a written declaration, in file order.
+std::vector<std::string> Vordrucke(const std::string& datei) {
+    std::vector<std::string> bloecke;
+    for (std::size_t anfang = datei.find("[Vordruck]"); anfang != std::string::npos;) {
+        const std::size_t ende = datei.find("[Ende Vordruck]", anfang);
+        bloecke.push_back(datei.substr(anfang, ende - anfang));
+        anfang = ende == std::string::npos ? ende : datei.find("[Vordruck]", ende);
+    }
+    return bloecke;
+}
+
+bool Enthaelt(const std::string& text, const std::string& teil) {
+    return text.find(teil) != std::string::npos;
+}
+
+// The forms (name and exemplar lines) that lack the corrected surname or tax number or still name
+// the old ones.
+std::vector<std::string> MitAltenDaten(const std::vector<std::string>& vordrucke) {
+    std::vector<std::string> formulare;
+    for (const std::string& vordruck : vordrucke) {
+        if (!Enthaelt(vordruck, kNeuerName) || !Enthaelt(vordruck, kNeueSteuernummer) ||
+            Enthaelt(vordruck, kAlterName) || Enthaelt(vordruck, kAlteSteuernummer)) {
+            formulare.push_back(vordruck.substr(0, vordruck.find("\r\nNumFeld")));
+        }
+    }
+    return formulare;
+}
+
+class Kopfdaten : public FensterTest, public ::testing::WithParamInterface<AuswegFall> {
+protected:
+    void SetUp() override {
+        FensterTest::SetUp();
+        ModuleBereitstellen();
+    }
+    void TearDown() override {
+        dienste.whileShown = nullptr;
+        FensterTest::TearDown();
+    }
+
+    STRUCT_TABLE& Kopf() const { return *AktuellesProjekt->Kopf; }
+    static void Setze(STRUCT_TABLE& form, const std::string& kenn, const std::string& text) {
+        const int n = form.FindFeldNummerByKenn(kenn, form.AnzahlFelder);
+        ASSERT_GT(n, 0) << kenn;
+        form.SetFeldText(n, text);
+    }
+
+    // A complete declaration with the Anlagen N of both spouses, Kinder, KAP, two V, AUS and SO,
+    // saved as "erkl.00", every Anlage shown once (its header names the old surname and tax
+    // number), then the Mantelbogen current again.
+    void ErklaerungMitGezeigtenAnlagen() {
+        Starte();
+        const std::vector<std::pair<std::string, std::string>> felder = {{"1010000401", "Finanzamt Altstadt"},
+                                                                         {"1010000501", "1111111111"},
+                                                                         {"1019999901", kAlteSteuernummer},
+                                                                         {"1010020101", kAlterName},
+                                                                         {"1010030101", "Erich"},
+                                                                         {"1010040101", "01011960"},
+                                                                         {"1010040201", "03"},
+                                                                         {"1010050101", "Weg 1"},
+                                                                         {"1010060101", "12345"},
+                                                                         {"1010060201", "Musterstadt"},
+                                                                         {"1010080101", "Eva"},
+                                                                         {"1010100101", "02021962"},
+                                                                         {"1010100201", "03"},
+                                                                         {"1010140101", "1234567"},
+                                                                         {"1010140201", "10010010"},
+                                                                         {"1010150101", "Musterbank"}};
+        for (const auto& [kenn, text] : felder) {
+            Setze(Kopf(), kenn, text);
+        }
+        Kopf().SetBoxWert(Kopf().FindBoxNummerByKenn("1010310101", Kopf().AnzahlBoxen), 1);
+        for (int art : {7, 8, 6, 5, 11, 11, 1, 9}) {
+            STRUCT_TABLE* form = AktuellesProjekt->NewFormular(art);
+            ++KatalogZeile(art).OffeneExemplare;
+            if (art == 7 || art == 8) {
+                Setze(*form, "1020000201", "4");
+            }
+        }
+        wnd->EntferneFormularMenue();
+        wnd->BaueFormularMenue();
+        for (int i = 0; i < AktuellesProjekt->AnzahlFormulare; ++i) {
+            wnd->EvCommand(befehl::NaechstesFormular);
+            if (&Form() != &Kopf()) {
+                ASSERT_TRUE(Enthaelt(Form().GetFeldText(1), kAlterName)) << Form().Name;
+            }
+        }
+        ASSERT_EQ(&Form(), &Kopf());
+        dialoge.speichern = {dir.file("erkl.00")};
+        wnd->EvCommand(befehl::SpeichernUnter);
+        ASSERT_TRUE(fs::exists(dir.file("erkl.00")));
+    }
+
+    // The surname typed anew on page 1 and the tax number taken from the module's dialog, the
+    // Anlagen left as they are.
+    void MantelbogenBerichtigen(const std::string& skript) {
+        Skript("VarnekDialog=0\nVarnekDialog.1=9999999999\nVarnekDialog.2=Finanzamt Neustadt\n"
+               "VarnekDialog.3=" +
+               std::string(kNeueSteuernummer) + "\n" + skript);
+        Klick(FeldPunkt(6));
+        Taste(Qt::Key_End);
+        for (std::size_t i = 0; i < std::string(kAlterName).size(); ++i) {
+            Taste(Qt::Key_Backspace);
+        }
+        Tippe(QString::fromUtf8(kNeuerName));
+        Klick(FeldPunkt(1));
+        ASSERT_EQ(Kopf().GetFeldText(6), kNeuerName);
+        ASSERT_EQ(Kopf().GetFeldText(3), kNeueSteuernummer);
+        ASSERT_TRUE(AktuellesProjekt->IsModified());
+        dienste.messages.clear();
+    }
+
+    // Takes the way out; the files the declaration went into, read while they exist.
+    std::vector<std::string> Gehe(Ausweg weg) {
+        std::vector<std::string> dateien;
+        auto lese = [&dateien](const fs::path& pfad) {
+            if (fs::exists(pfad)) {
+                dateien.push_back(testing_support::readBytes(pfad));
+            }
+        };
+        // "pit.vox" and the safety copy exist while the library's answer is shown.
+        dienste.whileShown = [&](const testing_support::RecordingServices::Message&) {
+            lese(programm.file("pit.vox"));
+            lese(dir.file("erkl.00~"));
+        };
+        switch (weg) {
+        case Ausweg::Speichern:
+            wnd->EvCommand(befehl::Speichern);
+            lese(dir.file("erkl.00"));
+            break;
+        case Ausweg::SpeichernUnter:
+            dialoge.speichern = {dir.file("neu.00")};
+            wnd->EvCommand(befehl::SpeichernUnter);
+            lese(dir.file("neu.00"));
+            break;
+        case Ausweg::Pruefen:
+            wnd->EvCommand(befehl::Plausi);
+            break;
+        case Ausweg::Druckvorschau:
+            wnd->EvCommand(befehl::Druckvorschau);
+            break;
+        case Ausweg::Senden:
+            wnd->EvCommand(befehl::Senden);
+            break;
+        case Ausweg::SpeichernVorUpdate:
+            dialoge.updateSpeichern = true;
+            dialoge.speichern = {dir.file("vor_update.00")};
+            wnd->EvCommand(befehl::Senden);
+            lese(dir.file("vor_update.00"));
+            break;
+        }
+        dienste.whileShown = nullptr;
+        return dateien;
+    }
+};
+
+// The library answers with an error list, so that its message stands while "pit.vox" exists; for
+// the update's save it reports update data.
+std::string ModulSkript(Ausweg weg) {
+    if (weg == Ausweg::SpeichernVorUpdate) {
+        return "REKON2000=851";
+    }
+    return "REKON2000=-1\nREKON2000.text=Fehler|x|1|1010030101|Vorname unplausibel|";
+}
+
+TEST_P(Kopfdaten, EveryAnlageOfTheWrittenDeclarationNamesTheCorrectedTaxpayer) {
+    ErklaerungMitGezeigtenAnlagen();
+    MantelbogenBerichtigen(ModulSkript(GetParam().weg));
+    const std::vector<std::string> dateien = Gehe(GetParam().weg);
+    ASSERT_EQ(dateien.size(), GetParam().dateien);
+    for (const std::string& datei : dateien) {
+        const std::vector<std::string> vordrucke = Vordrucke(datei);
+        ASSERT_EQ(vordrucke.size(), 9u);
+        EXPECT_EQ(MitAltenDaten(vordrucke), std::vector<std::string>{});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Auswege, Kopfdaten,
+                         ::testing::Values(AuswegFall{"Speichern", Ausweg::Speichern, 1},
+                                           AuswegFall{"SpeichernUnter", Ausweg::SpeichernUnter, 1},
+                                           AuswegFall{"Pruefen", Ausweg::Pruefen, 2},
+                                           AuswegFall{"Druckvorschau", Ausweg::Druckvorschau, 2},
+                                           AuswegFall{"Senden", Ausweg::Senden, 2},
+                                           AuswegFall{"SpeichernVorUpdate", Ausweg::SpeichernVorUpdate, 1}),
+                         [](const ::testing::TestParamInfo<AuswegFall>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// An Anlage never shown is filled for the file, and the navigation still counts it as not reached:
+// its header-filled flag stays clear, and the form shows what was written when it is reached.
+TEST_F(Kopfdaten, AnAnlageNeverShownIsWrittenWithTheHeaderItShowsLater) {
+    ErklaerungMitGezeigtenAnlagen();
+    MantelbogenBerichtigen("");
+    STRUCT_TABLE* vl = AktuellesProjekt->NewFormular(13);
+    ++KatalogZeile(13).OffeneExemplare;
+    wnd->EntferneFormularMenue();
+    wnd->BaueFormularMenue();
+    wnd->EvCommand(befehl::Speichern);
+    const std::vector<std::string> vordrucke = Vordrucke(testing_support::readBytes(dir.file("erkl.00")));
+    ASSERT_EQ(vordrucke.size(), 10u);
+    EXPECT_TRUE(Enthaelt(vordrucke.back(), std::string(kNeuerName) + ", Erich"));
+    EXPECT_TRUE(Enthaelt(vordrucke.back(), kNeueSteuernummer));
+    EXPECT_FALSE(vl->KopfdatenGefuellt);
+    const std::string geschrieben = vl->GetFeldText(1);
+    wnd->EvCommand(Project::GetFormularKommando(13, 0, 0));
+    ASSERT_EQ(&Form(), vl);
+    EXPECT_EQ(vl->GetFeldText(1), geschrieben);
+    EXPECT_TRUE(vl->KopfdatenGefuellt);
+}
+
+} // namespace
+} // namespace quastor_test
