@@ -307,16 +307,20 @@ void FehlerAnzeige::KomponentenMarkieren(const FehlerSpeicher& eintrag, bool aus
     }
 }
 
+void RoteRahmenZuruecksetzen(ContainerAnsicht& container) {
+    if (container.RahmenFarbe() == kRahmenRot) {
+        container.SetRahmenFarbe(kRahmenWeiss);
+    }
+    for (KomponentenAnsicht* komponente : container.Komponenten()) {
+        if (komponente->RahmenFarbe() == kRahmenRot) {
+            komponente->SetRahmenFarbe(kRahmenWeiss);
+        }
+    }
+}
+
 void FehlerAnzeige::RahmenZuruecksetzen() {
     for (ContainerAnsicht* container : fenster_.GetFehlerPanel().Container()) {
-        if (container->RahmenFarbe() == kRahmenRot) {
-            container->SetRahmenFarbe(kRahmenWeiss);
-        }
-        for (KomponentenAnsicht* komponente : container->Komponenten()) {
-            if (komponente->RahmenFarbe() == kRahmenRot) {
-                komponente->SetRahmenFarbe(kRahmenWeiss);
-            }
-        }
+        RoteRahmenZuruecksetzen(*container);
     }
 }
 

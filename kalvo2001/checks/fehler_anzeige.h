@@ -19,6 +19,9 @@ inline constexpr int kFehlerBild = 27;
 // marks them but never gives them the focus.
 const std::vector<std::string>& DialogFelder();
 
+// Gives every red-marked component of the container, and the container itself, its own frame back.
+void RoteRahmenZuruecksetzen(ContainerAnsicht& container);
+
 // One error entry: message, the page it concerns, its row in the list view, and the names of the
 // field components it marks, followed by "ENDE".
 class FehlerSpeicher {

@@ -626,7 +626,7 @@ void TKalvoAppForm::FormularWechsel(int formular, int exemplar, int seite) {
 
     for (TKalvoFormular* container : ContainerAufSeiten(pctFormulare)) {
         if (container->GetFormularPage() == formular && container->FormularSeite() == seite) {
-            container->SetExemplarNum(exemplar);
+            ExemplarZuweisen(container, exemplar);
             pProjekt->FeldFormateAnmelden(formular, exemplar, seite);
             pBerechnung->Berechne(formular, exemplar, seite);
             FormularFelderFuellen(formular, exemplar, seite);
@@ -672,11 +672,20 @@ void TKalvoAppForm::FormularFelderFuellen(int formular, int exemplar, int seite)
         if (container->GetFormularPage() != formular || container->FormularSeite() != seite) {
             continue;
         }
-        container->SetExemplarNum(exemplar);
+        ExemplarZuweisen(container, exemplar);
         for (QWidget* komponente : container->Komponenten()) {
             FeldInhaltZeigen(komponente, formular, exemplar, seite);
         }
     }
+}
+
+// A page form that goes on to show another exemplar drops the error marks it has: they marked the
+// fields of the exemplar it showed.
+void TKalvoAppForm::ExemplarZuweisen(TKalvoFormular* container, int exemplar) {
+    if (container->GetExemplarNum() != exemplar) {
+        RoteRahmenZuruecksetzen(*ContainerAdapter::Von(container, pctFormulare));
+    }
+    container->SetExemplarNum(exemplar);
 }
 
 void TKalvoAppForm::FeldInhaltZeigen(QWidget* komponente, int formular, int exemplar, int seite) {

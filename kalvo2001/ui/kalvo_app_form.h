@@ -217,6 +217,7 @@ private:
     void SeitenformularEntfernen(TKalvoSeitenformular* formular);
     void FeldEreignisseBinden(TKalvoFormular* container);
     void KindSeitenEreignisseBinden(TKalvoFormular* container);
+    void ExemplarZuweisen(TKalvoFormular* container, int exemplar);
     void FeldInhaltZeigen(QWidget* komponente, int formular, int exemplar, int seite);
     bool KomponenteSpeichern(QWidget* komponente);
     void FokusNachFeld(TKalvoFormular* container, const QString& name);

@@ -859,6 +859,34 @@ TEST_F(HauptfensterTest, AResetErrorMarkGivesTheComponentsTheirOwnFramesBack) {
     EXPECT_EQ(betrag->BorderWidth(), feldBreite);
 }
 
+// An error mark belongs to the exemplar whose field it marks: the page form that goes on to show
+// another exemplar of its page shows that exemplar's fields unmarked.
+TEST_F(HauptfensterTest, AnErrorMarkStaysBehindWhenThePageShowsAnotherExemplar) {
+    Projekt& projekt = fenster->GetProjekt();
+    for (int ex = 0; ex < 2; ++ex) {
+        projekt.FormularSeiteVorhandenUndErzeugen(kAnlageFW, ex, 0);
+        projekt.SetFeldInhalt(kAnlageFW, ex, 0, "1040010101", "Land " + std::to_string(ex + 1));
+    }
+    fenster->GetFehlerAnzeige().BereichFehler(kAnlageFW, 1, 0, {"1040010101", kEnde}, "Land 2 falsch");
+    fenster->GetFehlerAnzeige().Anzeigen();
+    QApplication::processEvents();
+    auto* land = Feld<TKalvoEingabe>(kAnlageFW, 0, "_1040010101");
+    ASSERT_NE(land, nullptr);
+    ASSERT_EQ(land->Text(), "Land 2");
+    const QColor eigeneFarbe = TKalvoEingabe::kEigeneRahmenFarbe;
+    ASSERT_EQ(land->BorderColor(), QColor(Qt::red));
+
+    fenster->FormularWechsel(kAnlageFW, 0, 0);
+    ASSERT_EQ(Feld<TKalvoEingabe>(kAnlageFW, 0, "_1040010101"), land) << "the page form is kept";
+    EXPECT_EQ(land->Text(), "Land 1");
+    EXPECT_EQ(land->BorderColor(), eigeneFarbe);
+
+    // Choosing the error again marks it on its own exemplar.
+    fenster->GetFehlerAnzeige().ZumFehler();
+    EXPECT_EQ(land->Text(), "Land 2");
+    EXPECT_EQ(land->BorderColor(), QColor(Qt::red));
+}
+
 TEST_F(HauptfensterTest, DesignerKeysOnlyWithTheSwitch) {
     auto* feld = Feld<TKalvoEingabe>(kMantelbogen, 0, "_1010020101");
     ASSERT_NE(feld, nullptr);
