@@ -26,6 +26,29 @@ bool IstFormular(const STRUCT_TABLE* form, int art, int fach) {
     return form && form->Art == art && form->Exemplar == fach;
 }
 
+// Whether the id is a field or a box of the forms of that kind.
+bool AufFormularArt(int art, const std::string& kenn) {
+    const std::unique_ptr<STRUCT_TABLE> form = ErzeugeFormularObjekt(art);
+    if (!form) {
+        return false;
+    }
+    form->DefiniereFelder();
+    form->DefiniereBoxen();
+    return form->FindFeldNummerByKenn(kenn, form->AnzahlFelder) > 0 ||
+           form->FindBoxNummerByKenn(kenn, form->AnzahlBoxen) > 0;
+}
+
+// The kind of the form an entry leads to. The library gives the wife's ids of Anlage SO with the
+// taxpayer's number: such an entry is shown on the wife's Anlage SO, as going to it finds.
+int ZielArt(const STRUCT_FEHLER& e) {
+    constexpr int kSoStpfl = 9;
+    constexpr int kSoEhefrau = 10;
+    if (e.Formular == kSoStpfl && !AufFormularArt(kSoStpfl, e.Kenn) && AufFormularArt(kSoEhefrau, e.Kenn)) {
+        return kSoEhefrau;
+    }
+    return e.Formular;
+}
+
 // The closing sentence of the error boxes; it names the support number only when one is set.
 std::string Telefon() {
     const std::string nummer = platform::supportHotline();
@@ -177,11 +200,12 @@ bool FEHLERTOOL::FormularEntfernt(int art, int fach) {
     bool gezeigterWeg = false;
     for (int n = 1; n <= anzahl; ++n) {
         STRUCT_FEHLER& e = eintraege_[static_cast<std::size_t>(n)];
-        if (e.Formular == art && e.Fach == fach) {
+        const int zielArt = ZielArt(e);
+        if (zielArt == art && e.Fach == fach) {
             gezeigterWeg = gezeigterWeg || n == aktuell_;
             continue;
         }
-        if (e.Formular == art && e.Fach > fach) {
+        if (zielArt == art && e.Fach > fach) {
             --e.Fach;
         }
         davor += n < aktuell_ ? 1 : 0;

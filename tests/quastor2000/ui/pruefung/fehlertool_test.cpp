@@ -4,6 +4,7 @@
 #include "quastor2000/engine/globale.h"
 #include "quastor2000/engine/katalog.h"
 #include "quastor2000/engine/project.h"
+#include "quastor2000/forms/formulare.h"
 #include "quastor2000/ui/pruefung/fehlertool.h"
 #include "tests/quastor2000/ui/pruefung/anlagen_testformulare.h"
 #include "tests/support/recording_services.h"
@@ -424,6 +425,35 @@ TEST_F(Fehlerliste, EntriesFollowTheirFormWhenAFormGoes) {
     EXPECT_TRUE(einer.FormularEntfernt(11, 0));
     EXPECT_EQ(einer.Anzahl(), 0);
     EXPECT_EQ(einer.Aktuell(), 1);
+}
+
+// The library gives the wife's ids of Anlage SO with the taxpayer's number; their entries lead to
+// the wife's Anlage SO and go with it, not with the taxpayer's.
+TEST_F(Fehlerliste, AnEntryOfTheWifesAnlageSoGoesWithHerForm) {
+    quastor::RegistriereFormulare();
+    struct Fall {
+        const char* name;
+        int art;
+        std::vector<std::string> danach;
+    };
+    const std::vector<Fall> faelle = {
+        {"the taxpayer's SO", 9, {"Frau 9/0", "Frau 10/0", "M 0/0"}},
+        {"the wife's SO", 10, {"Stpfl 9/0", "M 0/0"}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        FEHLERTOOL liste(quastor::kAngezeigteListe);
+        ZerlegeFehlermeldung(liste, -1,
+                             Gruppe("1", "1030361201", "Stpfl") + Gruppe("1", "1030361401", "Frau") +
+                                 Gruppe("2", "1030370301", "Frau") + Gruppe("1", "1010020101", "M"));
+        liste.FormularEntfernt(fall.art, 0);
+        std::vector<std::string> danach;
+        for (int n = 1; n <= liste.Anzahl(); ++n) {
+            danach.push_back(liste.GetMeldung(n) + " " + std::to_string(liste.GetFormular(n)) + "/" +
+                             std::to_string(liste.GetFach(n)));
+        }
+        EXPECT_EQ(danach, fall.danach);
+    }
 }
 
 TEST(FehlerZeilen, TheLongestMessageDecidesTheNumberOfLines) {
