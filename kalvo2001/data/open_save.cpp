@@ -103,10 +103,14 @@ bool OpenSave::PasswortPruefen(const std::filesystem::path& pfad) const {
     return anfang && HatKopfzeile(Verschluesseln(*anfang));
 }
 
-bool OpenSave::KannLaden(const std::filesystem::path& pfad, bool verschluesselt) const {
-    const auto bytes = platform::readWholeFile(pfad);
+std::optional<std::string> OpenSave::LesbareBytes(const std::filesystem::path& pfad,
+                                                  bool verschluesselt) const {
+    std::optional<std::string> bytes = platform::readWholeFile(pfad);
     const std::optional<std::string> windowsText = bytes ? WindowsText(*bytes, verschluesselt) : std::nullopt;
-    return windowsText && IstLesbarerProjektText(*windowsText);
+    if (!windowsText || !IstLesbarerProjektText(*windowsText)) {
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 std::string OpenSave::LeseText(std::string_view windowsText) {

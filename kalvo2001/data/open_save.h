@@ -34,8 +34,8 @@ public:
     bool HatKlartextKopf(const std::filesystem::path& pfad) const;
     // False when no password is set; otherwise whether the file's header comes out unscrambled.
     bool PasswortPruefen(const std::filesystem::path& pfad) const;
-    // Whether `Laden` (plain) or `LadenVerschluesselt` would read the file.
-    bool KannLaden(const std::filesystem::path& pfad, bool verschluesselt) const;
+    // The file's bytes when `LadenAusBytes` would read them (plain or protected); nothing otherwise.
+    std::optional<std::string> LesbareBytes(const std::filesystem::path& pfad, bool verschluesselt) const;
 
     // Read a plain or protected project file into the project (which the caller has reset).
     // False, with the project untouched, when the file cannot be read or is no project file. A file

@@ -119,13 +119,15 @@ void Befehle::FileOpen1Execute() {
     if (!klartext && !PasswortSchleife(&OpenSave::PasswortPruefen, *datei)) {
         return;
     }
-    if (!openSave.KannLaden(*datei, !klartext)) {
+    // The file is read once and tested before the open project is given up.
+    const std::optional<std::string> bytes = openSave.LesbareBytes(*datei, !klartext);
+    if (!bytes) {
         LesefehlerMelden(*datei); // the open project stays
         return;
     }
     Zuruecksetzen();
     fenster_.GetProjekt().Neu();
-    const bool gelesen = klartext ? openSave.Laden(*datei) : openSave.LadenVerschluesselt(*datei);
+    openSave.LadenAusBytes(*bytes, !klartext);
     if (klartext) {
         fenster_.FormularFelderFuellen(kMantelbogen, 0, 0);
         fenster_.FormularWechsel(kMantelbogen, 0, 0);
@@ -135,12 +137,6 @@ void Befehle::FileOpen1Execute() {
         NeuAnzeigen();
     }
     oeffnenVerzeichnis_ = datei->parent_path();
-    if (!gelesen) {
-        // The file changed or vanished after its test: the project stays the empty one.
-        LesefehlerMelden(*datei);
-        dateiname_.clear();
-        return;
-    }
     if (openSave.Unvollstaendig()) {
         // What a cut-off file held is no saved declaration: it gets no name, so that saving asks
         // for one, and closing asks whether to save it.
