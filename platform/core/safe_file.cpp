@@ -42,8 +42,14 @@ constexpr std::chrono::milliseconds kLongestLockPause{50};
 // Fresh names tried for an unnamed temporary file before the write gives up.
 constexpr int kNameAttempts = 100;
 
+FileStamp stampOf(const struct stat& st) {
+    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+            static_cast<std::int64_t>(st.st_size),
+            static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+}
+
 WriteResult failure(WriteStep step, const std::string& named, const char* verb, int error) {
-    return {step, named + " kann nicht " + verb + " werden: " + std::strerror(error)};
+    return {step, named + " kann nicht " + verb + " werden: " + std::strerror(error), {}};
 }
 
 void reach(WriteMoment moment) {
@@ -502,7 +508,12 @@ WriteResult fillAndPlace(TemporaryFile& temporary, const std::filesystem::path& 
     }
     reach(WriteMoment::AfterRename);
     syncDirectory(folderOf(file));
-    return {};
+    WriteResult placed;
+    struct stat st {};
+    if (::fstat(temporary.fd(), &st) == 0) {
+        placed.written = stampOf(st);
+    }
+    return placed;
 }
 
 // One try of a write: a fresh temporary file (unnamed while `unnamed` is set and the file system
@@ -517,25 +528,45 @@ WriteResult writeThrough(const std::filesystem::path& file, const std::string& n
     return fillAndPlace(temporary, file, named, bytes, namingRefused);
 }
 
-// Opens a regular file for reading and gives its size; -1 for anything else. A FIFO or a device
-// is never opened for longer than it takes to see what it is, and opening never waits.
-int openRegularFile(const std::filesystem::path& path, std::size_t& size) {
+// Whether a looked-at file can be read, or why not.
+ReadFailure readableKind(const struct stat& st) {
+    if (!S_ISREG(st.st_mode)) {
+        return ReadFailure::NotRegular;
+    }
+    if (static_cast<std::uintmax_t>(st.st_size) > kMaxReadBytes) {
+        return ReadFailure::TooLarge;
+    }
+    return ReadFailure::None;
+}
+
+// Opens a regular file for reading and gives its stamp; -1, with the reason, for anything else. A
+// FIFO or a device is never opened for longer than it takes to see what it is, and opening never
+// waits.
+int openRegularFile(const std::filesystem::path& path, FileStamp& stamp, ReadFailure& why) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
-        static_cast<std::uintmax_t>(st.st_size) > kMaxReadBytes) {
+    if (::stat(path.c_str(), &st) != 0) {
+        why = errno == ENOENT || errno == ENOTDIR ? ReadFailure::NotFound : ReadFailure::Unreadable;
+        return -1;
+    }
+    if (why = readableKind(st); why != ReadFailure::None) {
         return -1;
     }
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
+        why = errno == ENOENT ? ReadFailure::NotFound : ReadFailure::Unreadable;
         return -1;
     }
     // The name may have changed meaning since the first look.
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
-        static_cast<std::uintmax_t>(st.st_size) > kMaxReadBytes) {
+    if (::fstat(fd, &st) != 0) {
+        why = ReadFailure::Unreadable;
+    } else {
+        why = readableKind(st);
+    }
+    if (why != ReadFailure::None) {
         ::close(fd);
         return -1;
     }
-    size = static_cast<std::size_t>(st.st_size);
+    stamp = stampOf(st);
     return fd;
 }
 
@@ -568,21 +599,22 @@ std::optional<std::string> readUpTo(int fd, std::size_t expected, std::size_t li
     return bytes;
 }
 
-std::optional<std::string> readRegularFile(const std::filesystem::path& path, std::size_t limit,
-                                           bool refuseMore) {
-    std::size_t size = 0;
-    const int fd = openRegularFile(path, size);
+FileContent readRegularFile(const std::filesystem::path& path, std::size_t limit, bool refuseMore) {
+    FileContent content;
+    const int fd = openRegularFile(path, content.stamp, content.failure);
     if (fd < 0) {
-        return std::nullopt;
+        return content;
     }
-    std::optional<std::string> bytes;
     try {
-        bytes = readUpTo(fd, size, limit, refuseMore);
+        content.bytes = readUpTo(fd, static_cast<std::size_t>(content.stamp.size), limit, refuseMore);
     } catch (...) { // out of memory: the file cannot be read
-        bytes.reset();
+        content.bytes.reset();
     }
     ::close(fd);
-    return bytes;
+    if (!content.bytes) {
+        content.failure = ReadFailure::Unreadable; // a read error, or it grew past the limit meanwhile
+    }
+    return content;
 }
 
 } // namespace
@@ -656,7 +688,8 @@ WriteResult writeFileSafely(const std::filesystem::path& target, std::string_vie
     if (existsAsOtherThanRegularFile(*file)) {
         // A folder, a FIFO or a device (perhaps behind a link) is never replaced by a file.
         return {WriteStep::Open,
-                named + " kann nicht ersetzt werden: " + file->string() + " ist keine gewöhnliche Datei"};
+                named + " kann nicht ersetzt werden: " + file->string() + " ist keine gewöhnliche Datei",
+                {}};
     }
     if (const int refusal = refusalToReplace(*file); refusal != 0) {
         return failure(WriteStep::Open, named, "ersetzt", refusal);
@@ -674,7 +707,19 @@ WriteResult writeFileSafely(const std::filesystem::path& target, std::string_vie
 }
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
+    return readRegularFile(path, kMaxReadBytes, true).bytes;
+}
+
+FileContent readWholeFileWithStamp(const std::filesystem::path& path) {
     return readRegularFile(path, kMaxReadBytes, true);
+}
+
+std::optional<FileStamp> fileStamp(const std::filesystem::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        return std::nullopt;
+    }
+    return stampOf(st);
 }
 
 std::optional<std::string> readFileToRewrite(const std::filesystem::path& path) {
@@ -689,7 +734,7 @@ std::optional<std::string> readFileToRewrite(const std::filesystem::path& path) 
 }
 
 std::optional<std::string> readFileStart(const std::filesystem::path& path, std::size_t count) {
-    return readRegularFile(path, std::min(count, kMaxReadBytes), false);
+    return readRegularFile(path, std::min(count, kMaxReadBytes), false).bytes;
 }
 
 } // namespace platform

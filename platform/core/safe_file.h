@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -13,9 +14,21 @@ namespace platform {
 // The steps of a safe write; a failure names the step it happened at.
 enum class WriteStep { None, Open, Write, Flush, Rename };
 
+// One version of a file on the disk: which file it is (device and inode), its size and the time of
+// its last change. A file that another process replaced or rewrote has another stamp.
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = -1;
+    std::int64_t modifiedNs = 0; // nanoseconds since the epoch
+
+    bool operator==(const FileStamp&) const = default;
+};
+
 struct WriteResult {
     WriteStep failedAt = WriteStep::None;
     std::string message; // empty on success
+    FileStamp written;   // on success: the stamp of the file now in the target's place
 
     bool ok() const { return failedAt == WriteStep::None; }
 };
@@ -54,6 +67,21 @@ inline constexpr std::size_t kMaxReadBytes = std::size_t{64} * 1024 * 1024;
 // file after following links (a folder, a FIFO, a device), or when it holds more than
 // `kMaxReadBytes`. Never blocks on a FIFO or a device and never throws.
 std::optional<std::string> readWholeFile(const std::filesystem::path& path);
+
+// Why a file could not be read.
+enum class ReadFailure { None, NotFound, NotRegular, TooLarge, Unreadable };
+
+struct FileContent {
+    std::optional<std::string> bytes; // nothing on a failure
+    ReadFailure failure = ReadFailure::None;
+    FileStamp stamp; // of the file the bytes were read from
+};
+
+// `readWholeFile` with the reason of a failure and the stamp of the very file that was read.
+FileContent readWholeFileWithStamp(const std::filesystem::path& path);
+
+// The stamp of the file a path leads to (links followed); nothing when there is none.
+std::optional<FileStamp> fileStamp(const std::filesystem::path& path);
 
 // The first `count` bytes of a file (all of a shorter one), under the rules of `readWholeFile`.
 std::optional<std::string> readFileStart(const std::filesystem::path& path, std::size_t count);

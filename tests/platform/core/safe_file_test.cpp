@@ -156,6 +156,51 @@ TEST(SafeFile, ReadingRefusesFilesAboveTheLimit) {
     EXPECT_FALSE(readFileStart(above, 19).has_value());
 }
 
+TEST(SafeFile, ReadingTellsWhyAFileCannotBeRead) {
+    TempDir dir;
+    const auto above = fileOfSize(dir, "darueber", static_cast<off_t>(kMaxReadBytes) + 1);
+    std::filesystem::create_directory(dir.file("ordner"));
+    const struct {
+        std::filesystem::path path;
+        ReadFailure why;
+    } cases[] = {
+        {dir.file("fehlt"), ReadFailure::NotFound},    {dir.file("fehlt/darin"), ReadFailure::NotFound},
+        {dir.file("ordner"), ReadFailure::NotRegular}, {above, ReadFailure::TooLarge},
+        {dir.write("leer", ""), ReadFailure::None},
+    };
+    for (const auto& c : cases) {
+        const FileContent content = readWholeFileWithStamp(c.path);
+        EXPECT_EQ(content.failure, c.why) << c.path;
+        EXPECT_EQ(content.bytes.has_value(), c.why == ReadFailure::None) << c.path;
+    }
+}
+
+TEST(SafeFile, TheStampOfAFileChangesWithEveryWriteAndStaysWithoutOne) {
+    TempDir dir;
+    const auto target = dir.file("a.01");
+    const WriteResult first = writeFileSafely(target, "erste");
+    ASSERT_TRUE(first.ok());
+    const FileContent read = readWholeFileWithStamp(target);
+    EXPECT_EQ(read.stamp, first.written);
+    EXPECT_EQ(fileStamp(target), first.written);
+    EXPECT_EQ(first.written.size, 5);
+
+    const WriteResult second = writeFileSafely(target, "zweite");
+    ASSERT_TRUE(second.ok());
+    EXPECT_NE(second.written, first.written);
+    EXPECT_EQ(fileStamp(target), second.written);
+
+    // Rewritten in place, with the same size: the change time tells.
+    {
+        std::ofstream inPlace(target, std::ios::binary | std::ios::in | std::ios::out);
+        inPlace << "ZWEITE";
+    }
+    struct timespec later[2] = {{0, UTIME_OMIT}, {second.written.modifiedNs / 1'000'000'000 + 5, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, target.c_str(), later, 0), 0);
+    EXPECT_NE(fileStamp(target), second.written);
+    EXPECT_FALSE(fileStamp(dir.file("fehlt")).has_value());
+}
+
 TEST(SafeFile, ReadingTheStartGivesAtMostTheBytesAskedFor) {
     TempDir dir;
     const auto file = dir.write("a", "Kalventorianum 2000\r\nmehr");
