@@ -30,6 +30,9 @@ std::optional<std::string> OpenSave::WindowsText(std::string_view bytes, bool ve
 bool OpenSave::Schreiben(const std::filesystem::path& pfad, const std::string& bytes) {
     const platform::WriteResult ergebnis = platform::writeFileSafely(pfad, bytes);
     letzterFehler_ = ergebnis.message;
+    if (ergebnis.ok()) {
+        geschriebenerStempel_ = ergebnis.written;
+    }
     return ergebnis.ok();
 }
 
@@ -103,9 +106,14 @@ bool OpenSave::PasswortPruefen(const std::filesystem::path& pfad) const {
     return anfang && HatKopfzeile(Verschluesseln(*anfang));
 }
 
-std::optional<std::string> OpenSave::LesbareBytes(const std::filesystem::path& pfad,
-                                                  bool verschluesselt) const {
-    std::optional<std::string> bytes = platform::readWholeFile(pfad);
+std::optional<std::string> OpenSave::LeseDatei(const std::filesystem::path& pfad) {
+    platform::FileContent inhalt = platform::readWholeFileWithStamp(pfad);
+    gelesenerStempel_ = inhalt.stamp;
+    return std::move(inhalt.bytes);
+}
+
+std::optional<std::string> OpenSave::LesbareBytes(const std::filesystem::path& pfad, bool verschluesselt) {
+    std::optional<std::string> bytes = LeseDatei(pfad);
     const std::optional<std::string> windowsText = bytes ? WindowsText(*bytes, verschluesselt) : std::nullopt;
     if (!windowsText || !IstLesbarerProjektText(*windowsText)) {
         return std::nullopt;
@@ -130,7 +138,7 @@ bool OpenSave::LadenAusBytes(std::string_view bytes, bool verschluesselt) {
 }
 
 bool OpenSave::Laden(const std::filesystem::path& pfad) {
-    const auto bytes = platform::readWholeFile(pfad);
+    const auto bytes = LeseDatei(pfad);
     return bytes && LadenAusBytes(*bytes, false);
 }
 
@@ -138,7 +146,7 @@ bool OpenSave::LadenVerschluesselt(const std::filesystem::path& pfad) {
     if (PasswortBytes().empty()) {
         return false;
     }
-    const auto bytes = platform::readWholeFile(pfad);
+    const auto bytes = LeseDatei(pfad);
     return bytes && LadenAusBytes(*bytes, true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "kalvo2001/data/projekt.h"
 #include "kalvo2001/data/zeilen.h"
+#include "platform/core/safe_file.h"
 
 #include <filesystem>
 #include <optional>
@@ -27,6 +28,8 @@ public:
     // the password itself is left alone. False, with `LetzterFehler`, when it could not be written.
     bool SpeichernKlartext(const std::filesystem::path& pfad);
     const std::string& LetzterFehler() const { return letzterFehler_; }
+    // The stamp of the file the last successful write of `Speichern` or `SpeichernKlartext` placed.
+    const platform::FileStamp& GeschriebenerStempel() const { return geschriebenerStempel_; }
 
     bool IstProjektDatei(const std::filesystem::path& pfad) const;
     // Whether the file's first line is the plain header: a file that is never taken for a protected
@@ -35,7 +38,10 @@ public:
     // False when no password is set; otherwise whether the file's header comes out unscrambled.
     bool PasswortPruefen(const std::filesystem::path& pfad) const;
     // The file's bytes when `LadenAusBytes` would read them (plain or protected); nothing otherwise.
-    std::optional<std::string> LesbareBytes(const std::filesystem::path& pfad, bool verschluesselt) const;
+    // `GelesenerStempel` then tells which version of the file they are.
+    std::optional<std::string> LesbareBytes(const std::filesystem::path& pfad, bool verschluesselt);
+    // The stamp of the file last read by `LesbareBytes`, `Laden` or `LadenVerschluesselt`.
+    const platform::FileStamp& GelesenerStempel() const { return gelesenerStempel_; }
 
     // Read a plain or protected project file into the project (which the caller has reset).
     // False, with the project untouched, when the file cannot be read or is no project file. A file
@@ -86,8 +92,13 @@ private:
     // the end line is missing (`unvollstaendig_` tells which).
     std::string LeseText(std::string_view windowsText);
 
+    // Reads a whole file and keeps its stamp.
+    std::optional<std::string> LeseDatei(const std::filesystem::path& pfad);
+
     Projekt& projekt_;
     std::string letzterFehler_;
+    platform::FileStamp gelesenerStempel_;
+    platform::FileStamp geschriebenerStempel_;
     bool unvollstaendig_ = false;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/safe_file.h"
 #include "quastor2000/engine/file_reader.h"
 #include "quastor2000/engine/katalog.h"
 #include "quastor2000/engine/option.h"
@@ -100,6 +101,9 @@ public:
     static std::filesystem::path TemporaererName(const std::filesystem::path& pfad);
     // Why the last save failed.
     const std::string& LetzterFehler() const { return letzterFehler_; }
+    // The stamp of the file the last successful write placed, and of the file `Oeffne` read last.
+    const platform::FileStamp& GeschriebenerStempel() const { return geschriebenerStempel_; }
+    const platform::FileStamp& GelesenerStempel() const { return gelesenerStempel_; }
 
     // Settings file "Quastor2000.ini" in the per-user directory.
     void LeseIni();
@@ -132,6 +136,8 @@ private:
     void StammdatenAbgleichen();
 
     std::string letzterFehler_;
+    platform::FileStamp geschriebenerStempel_;
+    platform::FileStamp gelesenerStempel_;
     bool unvollstaendig_ = false;
 };
 

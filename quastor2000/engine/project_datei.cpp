@@ -90,6 +90,7 @@ bool Project::Schreibe(const std::filesystem::path& pfad, const std::string& byt
     letzterFehler_ = ergebnis.message;
     if (ergebnis.ok()) {
         Modified = false;
+        geschriebenerStempel_ = ergebnis.written;
     }
     return ergebnis.ok();
 }
@@ -122,7 +123,11 @@ bool Project::LeseProjektdatei(const std::filesystem::path& pfad) {
 
 bool Project::Oeffne(const std::filesystem::path& pfad) {
     const std::string bisherigesPasswort = AktuellesPasswort;
-    const bool gelesen = OeffneText(platform::readWholeFile(pfad).value_or(std::string()));
+    platform::FileContent inhalt = platform::readWholeFileWithStamp(pfad);
+    const bool gelesen = OeffneText(inhalt.bytes.value_or(std::string()));
+    if (gelesen) {
+        gelesenerStempel_ = inhalt.stamp;
+    }
     if (!gelesen) {
         // The open project stays as it was, its password included: a wrong password given for
         // the other file must not lock the next save of this one.
