@@ -83,10 +83,10 @@ public:
     // The same on the bytes of a file already read.
     bool OeffneText(const std::string& bytes);
     // The bytes `Speichere` writes to the path, plain with CR LF line ends or scrambled, after
-    // `StammdatenAbgleichen`.
+    // `VorDemSchreiben`.
     std::string DateiInhalt(const std::filesystem::path& pfad);
     // The plain file ("pit.vox" too); never scrambled. Like `Speichere`, it first runs
-    // `StammdatenAbgleichen`.
+    // `VorDemSchreiben`.
     bool SchreibeProjektdatei(const std::filesystem::path& pfad);
     bool LeseProjektdatei(const std::filesystem::path& pfad);
     // Whether the file read last ended before its "[Ende Projekt]" line. Its lines up to the last
@@ -131,8 +131,11 @@ private:
     void LeseFormulare(TextDatei& datei);
     void ZaehleExemplare() const;
     bool Schreibe(const std::filesystem::path& pfad, const std::string& bytes);
-    // Before every write: the master data collected from the Mantelbogen and the header of every
-    // other form filled from them.
+    // What every write of the declaration runs first, whatever its target: the declaration brought
+    // in line with itself (`StammdatenAbgleichen`).
+    void VorDemSchreiben();
+    // The master data collected from the Mantelbogen and the header of every other form filled
+    // from them.
     void StammdatenAbgleichen();
 
     std::string letzterFehler_;

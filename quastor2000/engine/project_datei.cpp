@@ -85,6 +85,10 @@ std::string Project::ProjektText(const std::string& projektname) const {
     return text;
 }
 
+void Project::VorDemSchreiben() {
+    StammdatenAbgleichen();
+}
+
 bool Project::Schreibe(const std::filesystem::path& pfad, const std::string& bytes) {
     const platform::WriteResult ergebnis = platform::writeFileSafely(pfad, bytes);
     letzterFehler_ = ergebnis.message;
@@ -96,12 +100,12 @@ bool Project::Schreibe(const std::filesystem::path& pfad, const std::string& byt
 }
 
 bool Project::SchreibeProjektdatei(const std::filesystem::path& pfad) {
-    StammdatenAbgleichen();
+    VorDemSchreiben();
     return Schreibe(pfad, MitCrLf(platform::utf8ToCp1252(ProjektText(pfad.string()))));
 }
 
 std::string Project::DateiInhalt(const std::filesystem::path& pfad) {
-    StammdatenAbgleichen();
+    VorDemSchreiben();
     if (AktuellesPasswort.empty()) {
         return MitCrLf(platform::utf8ToCp1252(ProjektText(pfad.string())));
     }
