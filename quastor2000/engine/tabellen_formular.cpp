@@ -179,10 +179,14 @@ int TabellenFormular::Berechne(const std::string& kenn) {
     if (!IstTrigger(kenn)) {
         return 0;
     }
+    RechneAlles();
+    return 1;
+}
+
+void TabellenFormular::RechneAlles() {
     for (const Formel& f : definition_.formeln) {
         RechneFormel(f);
     }
-    return 1;
 }
 
 void TabellenFormular::RechneFormel(const Formel& formel) {
