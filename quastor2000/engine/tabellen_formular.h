@@ -124,7 +124,6 @@ protected:
     void RechneAlles() override;
     // Defines field record n from row n of the table (nothing for a row the table lacks).
     void DefiniereFeld(int n);
-    void RechneFormel(const Formel& formel);
 
 private:
     int Nummer(const char* kenn) const;
