@@ -196,6 +196,18 @@ void Project::StammdatenAbgleichen() {
     }
 }
 
+// The forms compute nothing from one another: each brings its own results up to date.
+bool Project::ErklaerungBerechnen() {
+    bool geaendert = false;
+    for (STRUCT_TABLE* form : Formulare()) {
+        geaendert = form->BerechneAlles() || geaendert;
+    }
+    if (geaendert) {
+        Modified = true;
+    }
+    return geaendert;
+}
+
 void Project::PrevSeite() {
     if (Aktuell) {
         Aktuell->PrevSeite();

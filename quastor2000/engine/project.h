@@ -113,6 +113,11 @@ public:
     // The forms in ring order, starting at the head.
     std::vector<STRUCT_TABLE*> Formulare() const;
 
+    // Every derived field of every form brought up to date from the entries
+    // (`STRUCT_TABLE::BerechneAlles`). A field it changed marks the project modified: the file
+    // the project came from holds the old value. True when a field changed.
+    bool ErklaerungBerechnen();
+
     bool Modified = false;
     int ProjektGruppe;
     int AnzahlFormulare = 0;
@@ -132,7 +137,9 @@ private:
     void ZaehleExemplare() const;
     bool Schreibe(const std::filesystem::path& pfad, const std::string& bytes);
     // What every write of the declaration runs first, whatever its target: the declaration brought
-    // in line with itself (`StammdatenAbgleichen`).
+    // in line with itself, the master data and headers (`StammdatenAbgleichen`), then every
+    // derived field (`ErklaerungBerechnen`), so that what is written is what a user who left every
+    // field would see.
     void VorDemSchreiben();
     // The master data collected from the Mantelbogen and the header of every other form filled
     // from them.

@@ -87,6 +87,7 @@ std::string Project::ProjektText(const std::string& projektname) const {
 
 void Project::VorDemSchreiben() {
     StammdatenAbgleichen();
+    ErklaerungBerechnen();
 }
 
 bool Project::Schreibe(const std::filesystem::path& pfad, const std::string& bytes) {

@@ -53,6 +53,30 @@ int STRUCT_TABLE::Berechne(const std::string&) {
     return 0;
 }
 
+void STRUCT_TABLE::RechneAlles() {
+    for (int n = 1; n < AnzahlFelder; ++n) {
+        const std::string kenn = GetFeldKenn(n);
+        if (!kenn.empty()) {
+            Berechne(kenn);
+        }
+    }
+}
+
+bool STRUCT_TABLE::BerechneAlles() {
+    const std::vector<std::string> vorher = FeldTexte();
+    RechneAlles();
+    return FeldTexte() != vorher;
+}
+
+std::vector<std::string> STRUCT_TABLE::FeldTexte() const {
+    std::vector<std::string> texte;
+    texte.reserve(Felder.size());
+    for (int n = 1; n < AnzahlFelder; ++n) {
+        texte.push_back(GetFeldText(n));
+    }
+    return texte;
+}
+
 void STRUCT_TABLE::InsertVor(STRUCT_TABLE* other) {
     other->Vorher = Vorher;
     other->Naechster = this;

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
+#include <unordered_map>
 
 namespace quastor {
 
@@ -179,19 +181,42 @@ int TabellenFormular::Berechne(const std::string& kenn) {
     if (!IstTrigger(kenn)) {
         return 0;
     }
-    for (const Formel& f : definition_.formeln) {
-        RechneFormel(f);
-    }
+    RechneAlles();
     return 1;
 }
 
-void TabellenFormular::RechneFormel(const Formel& formel) {
-    const int ziel = Nummer(formel.ziel);
+namespace {
+
+// The record of each id, the first one as `FindFeldNummerByKenn` finds it, looked up once for a
+// run of the formulas: the ids of the records stay while the formulas write their texts.
+using FeldNummern = std::unordered_map<std::string_view, int>;
+
+FeldNummern NummernDerFelder(const STRUCT_TABLE& form) {
+    FeldNummern nummern;
+    for (int n = 1; n < form.AnzahlFelder; ++n) {
+        const std::string& kenn = form.Felder[static_cast<std::size_t>(n)].Kenn;
+        if (!kenn.empty()) {
+            nummern.emplace(kenn, n);
+        }
+    }
+    return nummern;
+}
+
+int NummerIn(const FeldNummern& nummern, const char* kenn) {
+    if (kenn == nullptr) {
+        return 0;
+    }
+    const auto it = nummern.find(kenn);
+    return it != nummern.end() ? it->second : 0;
+}
+
+void RechneFormel(STRUCT_TABLE& form, const Formel& formel, const FeldNummern& nummern) {
+    const int ziel = NummerIn(nummern, formel.ziel);
     std::vector<int> operanden;
     bool einerDa = false;
     for (const char* text : formel.operanden) {
         const Operand o = LeseOperand(text);
-        const int n = Nummer(o.kenn);
+        const int n = NummerIn(nummern, o.kenn);
         einerDa = einerDa || n != 0;
         operanden.push_back(o.minus ? -n : n);
     }
@@ -205,24 +230,33 @@ void TabellenFormular::RechneFormel(const Formel& formel) {
     case FormelArt::SummeNichtNegativ:
         operanden.push_back(kSummenEnde);
         operanden.push_back(ziel);
-        SummeAusListe(operanden, formel.art == FormelArt::SummeNichtNegativ);
+        form.SummeAusListe(operanden, formel.art == FormelArt::SummeNichtNegativ);
         break;
     case FormelArt::Summe3Gewichtet:
-        Summe3Gewichtet(*this, operand(0), operand(1), operand(2), ziel);
+        Summe3Gewichtet(form, operand(0), operand(1), operand(2), ziel);
         break;
     case FormelArt::BetragMalSatz:
-        BetragMalSatz(*this, operand(0), operand(1), operand(2), ziel);
+        BetragMalSatz(form, operand(0), operand(1), operand(2), ziel);
         break;
     case FormelArt::Prozentwert:
-        Prozentwert(*this, operand(0), operand(1), operand(2), ziel);
+        Prozentwert(form, operand(0), operand(1), operand(2), ziel);
         break;
     case FormelArt::DMPfSumme:
         operanden.push_back(ziel);
-        DMPfSumme(*this, operanden);
+        DMPfSumme(form, operanden);
         break;
     case FormelArt::Kopie:
-        KopiereFeld(ziel, operand(0));
+        form.KopiereFeld(ziel, operand(0));
         break;
+    }
+}
+
+} // namespace
+
+void TabellenFormular::RechneAlles() {
+    const FeldNummern nummern = NummernDerFelder(*this);
+    for (const Formel& f : definition_.formeln) {
+        RechneFormel(*this, f, nummern);
     }
 }
 

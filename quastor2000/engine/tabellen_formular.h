@@ -87,7 +87,9 @@ struct FormularDefinition {
     std::span<const BoxDefinition> boxen;
     std::span<const int> boxSeitenenden;
     std::span<const KopfZeile> kopf;
-    std::span<const Formel> formeln; // run in this order
+    // Run in this order, each once: a formula stands after every formula whose result it reads,
+    // so that one run leaves every result up to date.
+    std::span<const Formel> formeln;
     // The triggers are every operand and target of the formulas (for `DMPfSumme` with the Pf
     // records), with these ids added and these left out.
     std::span<const char* const> zusatzTrigger;
@@ -118,9 +120,10 @@ public:
     bool IstTrigger(const std::string& kenn) const;
 
 protected:
+    // Every formula once, in table order: what leaving any trigger does.
+    void RechneAlles() override;
     // Defines field record n from row n of the table (nothing for a row the table lacks).
     void DefiniereFeld(int n);
-    void RechneFormel(const Formel& formel);
 
 private:
     int Nummer(const char* kenn) const;

@@ -109,16 +109,20 @@ void ClipBoard::Einfuegen(STRUCT_TABLE& form, int n, const std::string& text) {
     Merke(form, kAktionEinfuegen, n);
 }
 
-void ClipBoard::Rueckgaengig(STRUCT_TABLE& form) {
+int ClipBoard::Rueckgaengig(STRUCT_TABLE& form) {
+    int wiederhergestellt = 0;
     if (formular_ != 0 && formular_ == form.Laufnummer) {
         if (letzteAktion_ == kAktionAusschneiden || letzteAktion_ == kAktionLoeschen) {
             form.SetFeldTextLang(feld_, clipText_);
+            wiederhergestellt = feld_;
         } else if (letzteAktion_ == kAktionEinfuegen) {
             form.SetFeldTextLang(feld_, vorEinfuegen_);
+            wiederhergestellt = feld_;
         }
     }
     markiert_ = 0;
     letzteAktion_ = kAktionKeine;
+    return wiederhergestellt;
 }
 
 } // namespace quastor

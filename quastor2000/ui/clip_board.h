@@ -64,7 +64,8 @@ public:
     void Einfuegen(STRUCT_TABLE& form, int n, const std::string& text);
     // Undoes the last cut, delete or paste on `form`, the current form, when it is still the form of
     // that action; in any case the selection mark is cleared and there is no last action any more.
-    void Rueckgaengig(STRUCT_TABLE& form);
+    // The field whose text was restored, 0 when none was.
+    int Rueckgaengig(STRUCT_TABLE& form);
 
     int GetLetzteAktion() const { return letzteAktion_; }
     void SetMarkiert(int markiert) { markiert_ = markiert; }

@@ -14,6 +14,14 @@ namespace {
 constexpr const char* kErgebnisfeld = "#Ergebnisfeld#";
 constexpr const char* kHilfeZurHilfe = "hilfe";
 
+// An edit command gave field n of the form its text (n is 0 when it touched none): the form
+// recalculates as leaving that field would, and the command's repaint shows the results.
+void NachAenderung(STRUCT_TABLE& form, int n) {
+    if (n != 0) {
+        form.Berechne(form.GetFeldKenn(n));
+    }
+}
+
 } // namespace
 
 // Undo belongs to the form where the last action happened: once another form is current, it has
@@ -53,7 +61,7 @@ void FormularWnd::CmEditUndo() {
     }
     FormularBeobachten();
     LoescheFeldAnzeige();
-    clipBoard_->Rueckgaengig(*form);
+    NachAenderung(*form, clipBoard_->Rueckgaengig(*form));
     ZeichneFeldNeu();
 }
 
@@ -62,6 +70,7 @@ void FormularWnd::CmEditCut() {
     if (form && form->AktuellesFeld != 0 && clipBoard_->IsMarkiert()) {
         const int n = LoescheFeldAnzeige();
         clipBoard_->Ausschneiden(*form, n);
+        NachAenderung(*form, n);
         ZeichneFeldNeu();
     }
     Invalidiere();
@@ -87,6 +96,7 @@ void FormularWnd::CmEditPaste() {
     }
     const int n = LoescheFeldAnzeige();
     clipBoard_->Einfuegen(*form, n, *text);
+    NachAenderung(*form, n);
     ZeichneFeldNeu();
 }
 
@@ -96,6 +106,7 @@ void FormularWnd::CmEditDelete() {
     if (form && form->AktuellesFeld != 0 && clipBoard_->IsMarkiert()) {
         const int n = LoescheFeldAnzeige();
         clipBoard_->Loeschen(*form, n);
+        NachAenderung(*form, n);
         ZeichneFeldNeu();
     } else if (CaretAktiv) {
         EvChar(46, feld::kCursorTaste);

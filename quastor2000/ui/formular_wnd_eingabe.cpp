@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 namespace quastor {
 
@@ -285,13 +286,20 @@ void FormularWnd::NichtsBetreten() {
     VersteckeCaret();
 }
 
-// Recalculates and checks the field or box being left.
+// Recalculates and checks the field or box being left. A recalculation that changes a stored
+// value changes the project: its file holds the old value.
 bool FormularWnd::Plausi(int modus, int ziel, int ox, int oy) {
-    if (!Formular()) {
+    STRUCT_TABLE* form = Formular();
+    if (!form) {
         return true;
     }
+    const std::vector<std::string> vorher = form->FeldTexte();
     FeldPruefung pruefung(*this);
-    return pruefung.Plausi(modus, ziel, ox, oy);
+    const bool weiter = pruefung.Plausi(modus, ziel, ox, oy);
+    if (form->FeldTexte() != vorher) {
+        projekt_->SetModified(true);
+    }
+    return weiter;
 }
 
 void FormularWnd::NeuZeichnen() {

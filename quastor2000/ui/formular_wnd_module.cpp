@@ -204,6 +204,7 @@ void FormularWnd::ModulBefehl(int modus) {
     if (modus == kModusSenden && !(dialoge_ && dialoge_->SendenBestaetigen())) {
         return;
     }
+    projekt_->ErklaerungBerechnen(); // a result it changes leaves the project changed
     if (!VorAktionSpeichern()) {
         return;
     }

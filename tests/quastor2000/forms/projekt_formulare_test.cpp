@@ -84,13 +84,15 @@ TEST_P(ProjektFormulareTest, EveryFormComesBackFromItsFile) {
                 form->SetBoxWert(n, 1);
             }
         }
-        // A write brings every header in line with the master data of the Mantelbogen.
+        // A write brings every header in line with the master data of the Mantelbogen and every
+        // derived field up to date with the entries.
         projekt.Kopf->SichereStammdaten();
         for (quastor::STRUCT_TABLE* form : projekt.Formulare()) {
             if (form != projekt.Kopf) {
                 form->FuelleKopfdaten();
             }
         }
+        projekt.ErklaerungBerechnen();
         vorher = Lies(projekt);
         EXPECT_GE(vorher.size(), 157u + 58u + 29u * 2 + 65u); // at least the forms of today
         ASSERT_TRUE(projekt.Speichere(pfad)) << projekt.LetzterFehler();

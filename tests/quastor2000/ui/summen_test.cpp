@@ -1,0 +1,270 @@
+#include "tests/quastor2000/ui/fenster_fixture.h"
+
+#include "quastor2000/engine/globale.h"
+#include "quastor2000/engine/katalog.h"
+#include "quastor2000/ui/befehle.h"
+
+#include <QTest>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+// The totals the declaration carries when it leaves the program: what is written (the project file,
+// the save of closing and of New, "pit.vox") is what a user who left every field would see, also
+// while an entry is still being typed, after an edit command and for a file whose totals an
+// earlier run left behind; a recalculation that changes a value is a change of the project.
+namespace quastor_test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace quastor;
+
+// The library answers with an error list, so that its message stands while "pit.vox" exists.
+constexpr const char* kSummenModulSkript =
+    "REKON2000=-1\nREKON2000.text=Fehler|x|1|1010030101|Vorname unplausibel|";
+
+// The value of the field line "id value" of a written declaration; "(fehlt)" without such a line.
+std::string FeldZeile(const std::string& datei, const std::string& kenn) {
+    const std::size_t anfang = datei.find("\n" + kenn + " ");
+    if (anfang == std::string::npos) {
+        return "(fehlt)";
+    }
+    const std::size_t wert = anfang + kenn.size() + 2;
+    std::string text = datei.substr(wert, datei.find('\n', wert) - wert);
+    if (!text.empty() && text.back() == '\r') {
+        text.pop_back();
+    }
+    return text;
+}
+
+class SummenTest : public FensterTest {
+protected:
+    void SetUp() override {
+        FensterTest::SetUp();
+        ModuleBereitstellen();
+        Skript(kSummenModulSkript);
+    }
+    void TearDown() override {
+        dienste.whileShown = nullptr;
+        FensterTest::TearDown();
+    }
+
+    fs::path Erklaerung() const { return dir.file("erkl.00"); }
+
+    // The program started, its declaration saved as "erkl.00", an Anlage of the kind added and shown.
+    void StarteMitAnlage(int art) {
+        Starte();
+        dialoge.speichern = {Erklaerung()};
+        wnd->EvCommand(befehl::SpeichernUnter);
+        ASSERT_TRUE(fs::exists(Erklaerung()));
+        AktuellesProjekt->NewFormular(art);
+        ++KatalogZeile(art).OffeneExemplare;
+        wnd->EntferneFormularMenue();
+        wnd->BaueFormularMenue();
+        ZeigeAnlage(art);
+    }
+    void ZeigeAnlage(int art) {
+        wnd->EvCommand(Project::GetFormularKommando(art, 0, 0));
+        ASSERT_EQ(Form().Art, art);
+    }
+
+    int Nr(const char* kenn) const {
+        const int n = Form().FindFeldNummerByKenn(kenn, Form().AnzahlFelder);
+        EXPECT_GT(n, 0) << kenn;
+        return n;
+    }
+    std::string Wert(const char* kenn) const { return Form().GetFeldText(Nr(kenn)); }
+    // A click into the field, then the text typed; the field is not left.
+    void Eintippen(const char* kenn, const QString& text) {
+        Klick(FeldPunkt(Nr(kenn)));
+        ASSERT_EQ(Feld(), Nr(kenn));
+        Tippe(text);
+    }
+
+    // "pit.vox" as the command hands it over, read while the library's answer is shown.
+    std::string UebergabeBei(int befehl) {
+        std::string uebergabe;
+        dienste.whileShown = [&](const testing_support::RecordingServices::Message&) {
+            if (uebergabe.empty() && fs::exists(programm.file("pit.vox"))) {
+                uebergabe = testing_support::readBytes(programm.file("pit.vox"));
+            }
+        };
+        wnd->EvCommand(befehl);
+        dienste.whileShown = nullptr;
+        EXPECT_FALSE(uebergabe.empty()) << "no pit.vox while a message was shown";
+        return uebergabe;
+    }
+};
+
+// --- the KAP total while its second summand is still being typed
+
+enum class SummenAusweg { Speichern, SpeichernUnter, SchliessenMitJa, NeuMitJa, DruckvorschauDannBeenden };
+
+struct SummenAuswegFall {
+    const char* name;
+    SummenAusweg weg;
+};
+
+void PrintTo(const SummenAuswegFall& fall, std::ostream* os) {
+    *os << fall.name;
+}
+
+class KapSummeBeimSchreiben : public SummenTest, public ::testing::WithParamInterface<SummenAuswegFall> {
+protected:
+    // Takes the way out; the file it wrote, and "pit.vox" when the way went through a module.
+    std::pair<std::string, std::string> Gehe(SummenAusweg weg) {
+        fs::path datei = Erklaerung();
+        std::string uebergabe;
+        switch (weg) {
+        case SummenAusweg::Speichern:
+            wnd->EvCommand(befehl::Speichern);
+            break;
+        case SummenAusweg::SpeichernUnter:
+            datei = dir.file("neu.00");
+            dialoge.speichern = {datei};
+            wnd->EvCommand(befehl::SpeichernUnter);
+            break;
+        case SummenAusweg::SchliessenMitJa:
+            dienste.queueAnswer(platform::Answer::Yes);
+            EXPECT_TRUE(rahmen->close());
+            break;
+        case SummenAusweg::NeuMitJa:
+            dienste.queueAnswer(platform::Answer::Yes);
+            wnd->EvCommand(befehl::Neu);
+            break;
+        case SummenAusweg::DruckvorschauDannBeenden:
+            // Saved, previewed, and closed: the program asks when the file is not what it shows.
+            wnd->EvCommand(befehl::Speichern);
+            uebergabe = UebergabeBei(befehl::Druckvorschau);
+            dienste.queueAnswer(platform::Answer::Yes);
+            EXPECT_TRUE(rahmen->close());
+            break;
+        }
+        return {testing_support::readBytes(datei), uebergabe};
+    }
+};
+
+TEST_P(KapSummeBeimSchreiben, TheFileHoldsTheTotalOfWhatWasTyped) {
+    StarteMitAnlage(5);
+    Eintippen("1030040101", QStringLiteral("1000"));
+    Taste(Qt::Key_Tab);
+    ASSERT_EQ(Wert("1030170101"), "1000"); // line 16, column 2
+    Eintippen("1030050101", QStringLiteral("500"));
+    const auto [datei, uebergabe] = Gehe(GetParam().weg);
+    EXPECT_EQ(FeldZeile(datei, "1030040101"), "1000");
+    EXPECT_EQ(FeldZeile(datei, "1030050101"), "500");
+    EXPECT_EQ(FeldZeile(datei, "1030170101"), "1500");
+    if (GetParam().weg == SummenAusweg::DruckvorschauDannBeenden) {
+        EXPECT_EQ(FeldZeile(uebergabe, "1030170101"), "1500");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Auswege, KapSummeBeimSchreiben,
+    ::testing::Values(SummenAuswegFall{"Speichern", SummenAusweg::Speichern},
+                      SummenAuswegFall{"SpeichernUnter", SummenAusweg::SpeichernUnter},
+                      SummenAuswegFall{"SchliessenMitJa", SummenAusweg::SchliessenMitJa},
+                      SummenAuswegFall{"NeuMitJa", SummenAusweg::NeuMitJa},
+                      SummenAuswegFall{"DruckvorschauDannBeenden", SummenAusweg::DruckvorschauDannBeenden}),
+    [](const ::testing::TestParamInfo<SummenAuswegFall>& info) { return std::string(info.param.name); });
+
+// --- a file whose KAP total an earlier run left behind its summands
+
+class KapSummeAusDatei : public SummenTest {
+protected:
+    // "kap.00" with 1000 and 500 in lines 4 and 5 and `summe` in line 16, opened; the Mantelbogen
+    // is current and the project unchanged.
+    void OeffneMitSumme(const std::string& summe) {
+        StarteMitAnlage(5);
+        Form().SetFeldText(Nr("1030040101"), "1000");
+        Form().SetFeldText(Nr("1030050101"), "500");
+        Form().SetFeldText(Nr("1030170101"), summe);
+        const fs::path pfad = dir.write("kap.00", AktuellesProjekt->ProjektText(dir.file("kap.00").string()));
+        AktuellesProjekt->SetModified(false);
+        dialoge.oeffnen = {pfad};
+        wnd->EvCommand(befehl::Oeffnen);
+        ASSERT_TRUE(ProjektGespeichert);
+        ASSERT_EQ(&Form(), AktuellesProjekt->Kopf);
+        ASSERT_FALSE(AktuellesProjekt->IsModified());
+    }
+};
+
+TEST_F(KapSummeAusDatei, ThePreviewGetsTheTotalOfTheSummandsAndTheProjectCountsAsChanged) {
+    OeffneMitSumme("1000");
+    const std::string uebergabe = UebergabeBei(befehl::Druckvorschau);
+    EXPECT_EQ(FeldZeile(uebergabe, "1030170101"), "1500");
+    // Its own file still holds the old total: closing asks.
+    EXPECT_TRUE(AktuellesProjekt->IsModified());
+    dienste.messages.clear();
+    dienste.queueAnswer(platform::Answer::Cancel);
+    EXPECT_FALSE(rahmen->close());
+    ASSERT_EQ(dienste.messages.size(), 1u);
+    EXPECT_EQ(dienste.messages[0].text, kSpeicherFrage);
+}
+
+struct VerlassenFall {
+    const char* name;
+    const char* summeInDatei;
+    bool geaendert;
+};
+
+void PrintTo(const VerlassenFall& fall, std::ostream* os) {
+    *os << fall.name;
+}
+
+class KapFeldVerlassen : public KapSummeAusDatei, public ::testing::WithParamInterface<VerlassenFall> {};
+
+// Leaving a summand of the Anlage KAP recalculates its totals; only a total that changed makes the
+// project changed.
+TEST_P(KapFeldVerlassen, ARecalculationChangesTheProjectOnlyWhenItChangesAValue) {
+    OeffneMitSumme(GetParam().summeInDatei);
+    ZeigeAnlage(5);
+    ASSERT_EQ(Form().GetFeldKenn(Feld()), "1030040101");
+    ASSERT_FALSE(AktuellesProjekt->IsModified());
+    Taste(Qt::Key_Tab);
+    EXPECT_EQ(Wert("1030170101"), "1500");
+    EXPECT_EQ(AktuellesProjekt->IsModified(), GetParam().geaendert);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, KapFeldVerlassen,
+                         ::testing::Values(VerlassenFall{"StaleTotal", "1000", true},
+                                           VerlassenFall{"TotalUpToDate", "1500", false}),
+                         [](const ::testing::TestParamInfo<VerlassenFall>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// --- the Anlage V: the rent cut, the field left, the cut undone
+
+TEST_F(SummenTest, TheTotalsOfARentCutAndUndoneComeBackOnScreenInThePreviewAndInTheFile) {
+    StarteMitAnlage(11);
+    const char* const summen[] = {"1070020601", "1070140101", "1070160101"}; // lines 3, 12 and 14
+    Eintippen("1070020101", QStringLiteral("6000"));                         // the rent of the ground floor
+    Taste(Qt::Key_Tab);
+    for (const char* kenn : summen) {
+        ASSERT_EQ(Wert(kenn), "6000") << kenn;
+    }
+    const int miete = Nr("1070020101");
+    QTest::mouseDClick(wnd->viewport(), Qt::LeftButton, Qt::NoModifier, FeldPunkt(miete));
+    ASSERT_EQ(wnd->Zwischenspeicher().IsMarkiert(), 1);
+    wnd->EvCommand(befehl::Ausschneiden);
+    Klick(FeldPunkt(Nr("1070010401"))); // a field no total reads
+    for (const char* kenn : summen) {
+        ASSERT_EQ(Wert(kenn), "") << kenn;
+    }
+    wnd->EvCommand(befehl::Rueckgaengig);
+    ASSERT_EQ(Form().GetFeldText(miete), "6000");
+    for (const char* kenn : summen) {
+        EXPECT_EQ(Wert(kenn), "6000") << "on screen " << kenn;
+    }
+    const std::string uebergabe = UebergabeBei(befehl::Druckvorschau);
+    wnd->EvCommand(befehl::Speichern);
+    const std::string datei = testing_support::readBytes(Erklaerung());
+    for (const char* kenn : summen) {
+        EXPECT_EQ(FeldZeile(uebergabe, kenn), "6000") << "pit.vox " << kenn;
+        EXPECT_EQ(FeldZeile(datei, kenn), "6000") << "file " << kenn;
+    }
+}
+
+} // namespace
+} // namespace quastor_test
