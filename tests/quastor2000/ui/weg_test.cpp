@@ -474,7 +474,7 @@ protected:
 
     // From the first error to the last: each leads to its own form and marks its field there.
     void JederFehlerAufSeinemFormular() {
-        while (wnd->IstAktiv(befehl::VorherigerFehler)) {
+        while (wnd->AngezeigteFehler()->Aktuell() > 1) {
             wnd->EvCommand(befehl::VorherigerFehler);
         }
         const std::vector<std::tuple<std::string, const STRUCT_TABLE*, std::string>> weg = {
