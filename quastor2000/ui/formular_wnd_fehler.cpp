@@ -2,12 +2,24 @@
 #include "quastor2000/ui/formular_wnd.h"
 #include "quastor2000/ui/pruefung/gesamt_pruefung.h"
 
+#include <tuple>
+#include <utility>
+
 // The error display of the main window: the whole-declaration check, the error bar with up to four
 // message lines, and the moves through the shown list.
 namespace quastor {
 
 namespace {
 constexpr const char* kSteuernummerHinweis = "<QZ_Steuernummer>";
+
+// Where the list can go from the entry shown: {to a next entry, to a previous one}. There is no
+// next entry after the last, no previous one before the first.
+std::pair<bool, bool> MoeglicheFehlerSchritte(const FEHLERTOOL& liste) {
+    const int gezeigt = liste.Aktuell();
+    const bool naechster = gezeigt < liste.Anzahl();
+    const bool vorheriger = gezeigt > 1;
+    return {naechster, vorheriger};
+}
 } // namespace
 
 FehlerZeilenTexte FormularWnd::ZeilenVon(int e) const {
@@ -43,7 +55,7 @@ void FormularWnd::ZeigeErstenFehler() {
     ZeigeFehlerEintrag(1);
     FehleranzeigeOffen = true;
     const int n = angezeigteFehler_->MarkiereFehler(1);
-    NaechsterFehlerMoeglich = angezeigteFehler_->Anzahl() > 1;
+    std::tie(NaechsterFehlerMoeglich, VorherigerFehlerMoeglich) = MoeglicheFehlerSchritte(*angezeigteFehler_);
     CaretNachFehler(n);
     ScrolleZuPunkt(FehlerPunkt.x, FehlerPunkt.y);
     Invalidiere();
@@ -93,7 +105,6 @@ void FormularWnd::FehlerSchritt(bool vorwaerts) {
         platform::WaitCursor warten(dienste_);
         NaechsterFehlerMoeglich = false;
         VorherigerFehlerMoeglich = false;
-        const int anzahl = angezeigteFehler_->Anzahl();
         const int i = vorwaerts ? angezeigteFehler_->Naechster() : angezeigteFehler_->Vorheriger();
         ZerstoereCaret();
         if (i > 0) {
@@ -103,8 +114,8 @@ void FormularWnd::FehlerSchritt(bool vorwaerts) {
             angezeigteFehler_->DemarkiereFehler(vorwaerts ? i - 1 : i + 1);
             n = angezeigteFehler_->MarkiereFehler(i);
         }
-        NaechsterFehlerMoeglich = i < anzahl;
-        VorherigerFehlerMoeglich = i > 1;
+        std::tie(NaechsterFehlerMoeglich, VorherigerFehlerMoeglich) =
+            MoeglicheFehlerSchritte(*angezeigteFehler_);
     }
     while (ZoomWerte.ZoomX < 1000) {
         CmZoomOut();
@@ -125,17 +136,14 @@ void FormularWnd::FehlerNachEntferntemFormular(int art, int fach) {
         return;
     }
     const bool gezeigterWeg = angezeigteFehler_->FormularEntfernt(art, fach);
-    const int anzahl = angezeigteFehler_->Anzahl();
-    if (anzahl == 0) {
+    if (angezeigteFehler_->Anzahl() == 0) {
         FehleranzeigeSchliessen();
         return;
     }
-    const int i = angezeigteFehler_->Aktuell();
     if (gezeigterWeg && fehlerBalken_) {
-        fehlerBalken_->SetzeFehlerZeilen(ZeilenVon(i));
+        fehlerBalken_->SetzeFehlerZeilen(ZeilenVon(angezeigteFehler_->Aktuell()));
     }
-    NaechsterFehlerMoeglich = i < anzahl;
-    VorherigerFehlerMoeglich = i > 1;
+    std::tie(NaechsterFehlerMoeglich, VorherigerFehlerMoeglich) = MoeglicheFehlerSchritte(*angezeigteFehler_);
 }
 
 void FormularWnd::FehleranzeigeSchliessen() {

@@ -38,15 +38,13 @@ bool AufFormularArt(int art, const std::string& kenn) {
            form->FindBoxNummerByKenn(kenn, form->AnzahlBoxen) > 0;
 }
 
-// The kind of the form an entry leads to. The library gives the wife's ids of Anlage SO with the
-// taxpayer's number: such an entry is shown on the wife's Anlage SO, as going to it finds.
-int ZielArt(const STRUCT_FEHLER& e) {
-    constexpr int kSoStpfl = 9;
-    constexpr int kSoEhefrau = 10;
-    if (e.Formular == kSoStpfl && !AufFormularArt(kSoStpfl, e.Kenn) && AufFormularArt(kSoEhefrau, e.Kenn)) {
-        return kSoEhefrau;
-    }
-    return e.Formular;
+constexpr int kSoStpfl = 9;
+constexpr int kSoEhefrau = 10;
+
+// The kind of the form an entry of that kind and id belongs to. The library gives the wife's ids of
+// Anlage SO with the taxpayer's number: an id the taxpayer's Anlage SO does not hold is the wife's.
+int ZielArt(int art, const std::string& kenn) {
+    return art == kSoStpfl && !AufFormularArt(kSoStpfl, kenn) ? kSoEhefrau : art;
 }
 
 // The closing sentence of the error boxes; it names the support number only when one is set.
@@ -200,7 +198,7 @@ bool FEHLERTOOL::FormularEntfernt(int art, int fach) {
     bool gezeigterWeg = false;
     for (int n = 1; n <= anzahl; ++n) {
         STRUCT_FEHLER& e = eintraege_[static_cast<std::size_t>(n)];
-        const int zielArt = ZielArt(e);
+        const int zielArt = ZielArt(e.Formular, e.Kenn);
         if (zielArt == art && e.Fach == fach) {
             gezeigterWeg = gezeigterWeg || n == aktuell_;
             continue;
@@ -233,14 +231,13 @@ bool FEHLERTOOL::WaehleFormular(int fach, int art) {
 }
 
 int FEHLERTOOL::GeheZuFeld(int art, int fach, const std::string& kenn, bool markieren) {
-    WaehleFormular(fach, art);
-    STRUCT_TABLE* form = AktuellesFormular();
-    if (art == 9 && form && form->FindFeldNummerByKenn(kenn, form->AnzahlFelder) == 0 &&
-        form->FindBoxNummerByKenn(kenn, form->AnzahlBoxen) == 0) {
-        art = 10;
+    art = ZielArt(art, kenn);
+    if (!WaehleFormular(fach, art) && art == kSoStpfl) {
+        // A project without the taxpayer's Anlage SO: the error is looked for on the wife's.
+        art = kSoEhefrau;
         WaehleFormular(fach, art);
-        form = AktuellesFormular();
     }
+    STRUCT_TABLE* form = AktuellesFormular();
     if (!IstFormular(form, art, fach)) {
         ZumMantelbogen();
         return 0;

@@ -381,6 +381,7 @@ TEST_F(FehlerAnzeigeTest, EinEintragErzeugtKeineLueckeUndKeinExemplarOhneErsteSe
     const Fall faelle[] = {
         {"a page of an exemplar present", 2, 1, 3, "Wechsel 13/2/1"},
         {"beyond the last exemplar", 6, 1, 3, ""},
+        {"two beyond the last exemplar", 5, 1, 3, ""},
         {"the next exemplar, with its first page", 4, 1, 4, "Wechsel 13/4/1"},
     };
     for (const Fall& fall : faelle) {

@@ -225,6 +225,59 @@ INSTANTIATE_TEST_SUITE_P(Auswege, Kopfdaten,
                              return std::string(info.param.name);
                          });
 
+// A file whose Anlagen still name an earlier taxpayer and tax number than its Mantelbogen (as an
+// earlier version wrote them, or an edit left them), opened and not changed: no safety copy is
+// written before the declaration goes to the library, and still every form of "pit.vox" names the
+// Mantelbogen's taxpayer.
+class KopfdatenUngeaendert : public Kopfdaten {
+protected:
+    static void Ersetze(std::string& text, const std::string& alt, const std::string& neu) {
+        for (std::size_t pos = text.find(alt); pos != std::string::npos;
+             pos = text.find(alt, pos + neu.size())) {
+            text.replace(pos, alt.size(), neu);
+        }
+    }
+
+    // "erkl.00" with the corrected name and tax number in its master data and on its Mantelbogen,
+    // the old ones in the headers of its Anlagen; opened, unchanged.
+    void VeralteteAnlagenGeoeffnet() {
+        ErklaerungMitGezeigtenAnlagen();
+        const std::string datei = testing_support::readBytes(dir.file("erkl.00"));
+        const std::size_t anlagen = datei.find("[Vordruck]", datei.find("[Vordruck]") + 1);
+        ASSERT_NE(anlagen, std::string::npos);
+        std::string mantelbogen = datei.substr(0, anlagen);
+        Ersetze(mantelbogen, kAlterName, kNeuerName);
+        Ersetze(mantelbogen, kAlteSteuernummer, kNeueSteuernummer);
+        Ersetze(mantelbogen, "1111111111", "9999999999");
+        dir.write("erkl.00", mantelbogen + datei.substr(anlagen));
+        ASSERT_EQ(MitAltenDaten(Vordrucke(testing_support::readBytes(dir.file("erkl.00")))).size(), 8u);
+        dialoge.oeffnen.push_back(dir.file("erkl.00"));
+        wnd->EvCommand(befehl::Oeffnen);
+        ASSERT_EQ(Kopf().GetFeldText(6), kNeuerName);
+        ASSERT_TRUE(Enthaelt(Kopf().Naechster->GetFeldText(1), kAlterName));
+        ASSERT_FALSE(AktuellesProjekt->IsModified());
+        dienste.messages.clear();
+    }
+};
+
+TEST_P(KopfdatenUngeaendert, EveryFormOfPitVoxNamesTheMantelbogensTaxpayer) {
+    VeralteteAnlagenGeoeffnet();
+    Skript(ModulSkript(GetParam().weg));
+    const std::vector<std::string> dateien = Gehe(GetParam().weg);
+    ASSERT_EQ(dateien.size(), GetParam().dateien); // "pit.vox" alone: no safety copy
+    const std::vector<std::string> vordrucke = Vordrucke(dateien.front());
+    ASSERT_EQ(vordrucke.size(), 9u);
+    EXPECT_EQ(MitAltenDaten(vordrucke), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Auswege, KopfdatenUngeaendert,
+                         ::testing::Values(AuswegFall{"Pruefen", Ausweg::Pruefen, 1},
+                                           AuswegFall{"Druckvorschau", Ausweg::Druckvorschau, 1},
+                                           AuswegFall{"Senden", Ausweg::Senden, 1}),
+                         [](const ::testing::TestParamInfo<AuswegFall>& info) {
+                             return std::string(info.param.name);
+                         });
+
 // An Anlage never shown is filled for the file, and the navigation still counts it as not reached:
 // its header-filled flag stays clear, and the form shows what was written when it is reached.
 TEST_F(Kopfdaten, AnAnlageNeverShownIsWrittenWithTheHeaderItShowsLater) {

@@ -14,6 +14,7 @@
 #include <QToolBar>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -434,6 +435,13 @@ protected:
 
     // Errors on Anlage N, three Anlagen V and the Mantelbogen; V (1) goes while `gezeigt` is shown.
     void AnlageVEntfernenWaehrend(const std::string& gezeigt) {
+        AnlageVEntfernenWaehrend(gezeigt, Gruppe("1", "1020340101", "N") + Gruppe("1", kMiete, "V1") +
+                                              Gruppe("2", kMiete, "V2") + Gruppe("3", kMiete, "V3") +
+                                              Gruppe("1", "1010020101", "M"));
+    }
+
+    // The same with the library's errors given.
+    void AnlageVEntfernenWaehrend(const std::string& gezeigt, const std::string& fehler) {
         Starte();
         Vollstaendig();
         for (int art : {7, 11, 11, 11}) {
@@ -446,11 +454,10 @@ protected:
         }
         wnd->EntferneFormularMenue();
         wnd->BaueFormularMenue();
-        Skript("REKON2000=-1\nREKON2000.text=" + Gruppe("1", "1020340101", "N") + Gruppe("1", kMiete, "V1") +
-               Gruppe("2", kMiete, "V2") + Gruppe("3", kMiete, "V3") + Gruppe("1", "1010020101", "M"));
+        Skript("REKON2000=-1\nREKON2000.text=" + fehler);
         wnd->EvCommand(befehl::Plausi);
         ASSERT_NE(wnd->AngezeigteFehler(), nullptr);
-        ASSERT_EQ(wnd->AngezeigteFehler()->Anzahl(), 5);
+        ASSERT_EQ(wnd->AngezeigteFehler()->Anzahl(), static_cast<int>(FehlerTokens(fehler).size() / 5));
         while (Zeile(1) != gezeigt && wnd->IstAktiv(befehl::NaechsterFehler)) {
             wnd->EvCommand(befehl::NaechsterFehler);
         }
@@ -467,7 +474,7 @@ protected:
 
     // From the first error to the last: each leads to its own form and marks its field there.
     void JederFehlerAufSeinemFormular() {
-        while (wnd->IstAktiv(befehl::VorherigerFehler)) {
+        while (wnd->AngezeigteFehler()->Aktuell() > 1) {
             wnd->EvCommand(befehl::VorherigerFehler);
         }
         const std::vector<std::tuple<std::string, const STRUCT_TABLE*, std::string>> weg = {
@@ -490,6 +497,10 @@ protected:
     // Closes the error display; no form keeps a mark.
     void SchliessenOhneMarke() {
         wnd->EvCommand(befehl::FehleranzeigeSchliessen);
+        KeineMarke();
+    }
+
+    void KeineMarke() const {
         for (const STRUCT_TABLE* form : AktuellesProjekt->Formulare()) {
             for (int f = 1; f <= form->GetLetztesFeld(); ++f) {
                 EXPECT_FALSE(form->Feld(f)->Fehlermarke) << form->Name << ":" << form->Exemplar << " " << f;
@@ -529,6 +540,84 @@ TEST_F(WegEntfernen, EveryErrorLeadsToItsOwnFormAfterALowerExemplarWent) {
     JederFehlerAufSeinemFormular();
     SchliessenOhneMarke();
 }
+
+// The removed form held every error: nothing is left to show, and the display closes.
+TEST_F(WegEntfernen, TheDisplayClosesWhenTheRemovedFormHeldEveryError) {
+    AnlageVEntfernenWaehrend("V1b", Gruppe("1", kMiete, "V1a") + Gruppe("1", kMiete, "V1b"));
+    EXPECT_EQ(wnd->AngezeigteFehler(), nullptr);
+    EXPECT_FALSE(wnd->FehleranzeigeOffen);
+    EXPECT_FALSE(wnd->IstAktiv(befehl::NaechsterFehler));
+    EXPECT_FALSE(wnd->IstAktiv(befehl::VorherigerFehler));
+    EXPECT_FALSE(wnd->IstAktiv(befehl::FehleranzeigeSchliessen));
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_FALSE(Sichtbar(i)) << i;
+    }
+    KeineMarke();
+}
+
+// After a removal the buttons tell where the entry shown stands: no previous error at the first
+// entry, no next one at the last; the moves from there keep to the same rule.
+struct RandFall {
+    const char* name;
+    std::vector<std::string> fehler; // messages in list order: "N", "V1", "V2", "V3", "M"
+    const char* gezeigt;             // shown while Anlage V (1) goes
+    const char* danach;              // shown afterwards
+    int stelle;                      // its place in the list afterwards
+    int anzahl;                      // entries left
+};
+
+void PrintTo(const RandFall& fall, std::ostream* os) {
+    *os << fall.name;
+}
+
+class WegEntfernenRand : public WegEntfernen, public ::testing::WithParamInterface<RandFall> {
+protected:
+    // The library's error group of a message: its form is named by the message.
+    static std::string GruppeZu(const std::string& meldung) {
+        if (meldung == "N") {
+            return Gruppe("1", "1020340101", meldung);
+        }
+        if (meldung == "M") {
+            return Gruppe("1", "1010020101", meldung);
+        }
+        return Gruppe(meldung.substr(1), kMiete, meldung);
+    }
+    void KnoepfeAn(int stelle, int anzahl) const {
+        EXPECT_EQ(wnd->AngezeigteFehler()->Aktuell(), stelle);
+        EXPECT_EQ(wnd->IstAktiv(befehl::VorherigerFehler), stelle > 1) << "at " << stelle;
+        EXPECT_EQ(wnd->IstAktiv(befehl::NaechsterFehler), stelle < anzahl) << "at " << stelle;
+    }
+};
+
+TEST_P(WegEntfernenRand, PreviousIsOffAtTheFirstEntryAndNextAtTheLast) {
+    const RandFall& fall = GetParam();
+    std::string fehler;
+    for (const std::string& meldung : fall.fehler) {
+        fehler += GruppeZu(meldung);
+    }
+    AnlageVEntfernenWaehrend(fall.gezeigt, fehler);
+    ASSERT_NE(wnd->AngezeigteFehler(), nullptr);
+    ASSERT_EQ(wnd->AngezeigteFehler()->Anzahl(), fall.anzahl);
+    EXPECT_EQ(Zeile(1), fall.danach);
+    KnoepfeAn(fall.stelle, fall.anzahl);
+    for (int stelle = fall.stelle + 1; stelle <= fall.anzahl; ++stelle) {
+        wnd->EvCommand(befehl::NaechsterFehler);
+        KnoepfeAn(stelle, fall.anzahl);
+    }
+    for (int stelle = fall.anzahl - 1; stelle >= 1; --stelle) {
+        wnd->EvCommand(befehl::VorherigerFehler);
+        KnoepfeAn(stelle, fall.anzahl);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Raender, WegEntfernenRand,
+    ::testing::Values(RandFall{"FirstShownAnotherGoes", {"N", "V1", "V2", "M"}, "N", "N", 1, 3},
+                      RandFall{"LastShownAnotherGoes", {"N", "V1", "V2", "M"}, "M", "M", 3, 3},
+                      RandFall{"FirstShownGoes", {"V1", "N", "M"}, "V1", "N", 1, 2},
+                      RandFall{"LastShownGoes", {"N", "M", "V1"}, "V1", "M", 2, 2},
+                      RandFall{"OneLeft", {"V1", "M"}, "V1", "M", 1, 1}),
+    [](const ::testing::TestParamInfo<RandFall>& info) { return std::string(info.param.name); });
 
 TEST_F(Weg, ACheckWithoutErrorsLeavesTheFormAndFieldThatWereCurrent) {
     SetzeFormularFabrik(testing_support::ErzeugeAnlagenTestformular);

@@ -456,6 +456,29 @@ TEST_F(Fehlerliste, AnEntryOfTheWifesAnlageSoGoesWithHerForm) {
     }
 }
 
+// With both Anlagen SO in the project, an error the library gives to the taxpayer's with an id of
+// the wife's is marked on hers, one with an id of his own on his.
+TEST_F(Fehlerliste, AnIdOfTheWifesAnlageSoLeadsToHerFormWhenBothArePresent) {
+    quastor::RegistriereFormulare();
+    Neu({9, 10});
+    struct Fall {
+        const char* kenn;
+        int art;
+    };
+    for (const Fall& fall : {Fall{"1030361201", 9}, Fall{"1030361401", 10}}) {
+        SCOPED_TRACE(fall.kenn);
+        FEHLERTOOL liste(quastor::kAngezeigteListe);
+        ZerlegeFehlermeldung(liste, -1, Gruppe("1", fall.kenn, "M"));
+        ASSERT_EQ(liste.GetFormular(1), 9);
+        projekt->Aktuell = projekt->Kopf;
+        const int n = liste.MarkiereFehler(1);
+        EXPECT_EQ(Aktuell().Art, fall.art);
+        ASSERT_GT(n, 0);
+        EXPECT_EQ(Aktuell().GetFeldKenn(n), fall.kenn);
+        EXPECT_TRUE(Aktuell().Feld(n)->Fehlermarke);
+    }
+}
+
 TEST(FehlerZeilen, TheLongestMessageDecidesTheNumberOfLines) {
     struct Fall {
         std::size_t laenge;
