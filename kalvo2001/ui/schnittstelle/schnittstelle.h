@@ -3,9 +3,11 @@
 #include "kalvo2001/checks/plausi_hauptfenster.h"
 #include "kalvo2001/ui/schnittstelle/modul_bindung.h"
 #include "kalvo2001/ui/schnittstelle/schnittstellen_hauptfenster.h"
+#include "platform/core/transfer_file.h"
 
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,9 +53,6 @@ struct FehlerZiel {
     std::string feldId;
 };
 
-// Name of the file the declaration is handed over in.
-inline constexpr const char* kUebergabedateiName = "pit.vox";
-
 // Characters a text from outside may hold in a field (the limit of the project-file reader).
 inline constexpr std::size_t kFeldZeichen = 999;
 
@@ -82,9 +81,10 @@ public:
     bool SignierenSenden();
     bool Verarbeiten(int modus);
 
-    // Writes "pit.vox" (true) or deletes it (false). Writing gives nothing, after a message, when
-    // the file could not be written; deleting always gives the path.
-    std::optional<std::filesystem::path> Uebergabedatei(bool schreiben);
+    // Claims "pit.vox" and writes the declaration into it, plain. Nothing, after a message, when
+    // another run uses it (the user is asked to wait) or it could not be written. The end of the
+    // claim deletes the file.
+    std::unique_ptr<platform::TransferFileClaim> Uebergabedatei();
     bool Auswertung(int code, const std::string& text, int modus);
 
     // The result list of rekon2001.
