@@ -216,11 +216,9 @@ bool Schnittstelle::Verarbeiten(int modus) {
     std::unique_ptr<platform::TransferFileClaim> uebergabe;
     {
         Arbeitsverzeichnis programmverzeichnis(schnittstellenFenster_.Programmverzeichnis());
-        if (!DAOCheck(false)) {
-            return false;
-        }
-        uebergabe = Uebergabedatei();
-        if (!uebergabe) {
+        // While another run uses "pit.vox", no module is called.
+        uebergabe = UebergabedateiBelegen();
+        if (!uebergabe || !DAOCheck(false) || !Uebergabedatei(*uebergabe)) {
             return false;
         }
         code = module_.REKON2001(modus, uebergabe->file().c_str(), ergebnis.Daten());
@@ -230,21 +228,33 @@ bool Schnittstelle::Verarbeiten(int modus) {
     return true;
 }
 
-std::unique_ptr<platform::TransferFileClaim> Schnittstelle::Uebergabedatei() {
-    schnittstellenFenster_.AktivesFeldSpeichern();
+void Schnittstelle::UebergabedateiFehler(const platform::TransferFileClaim& uebergabe) {
+    Meldung(Dienste(), "Die Übergabedatei " + uebergabe.file().string() +
+                           " konnte nicht geschrieben werden. Die Module wurden nicht aufgerufen.\n" +
+                           uebergabe.message());
+}
+
+std::unique_ptr<platform::TransferFileClaim> Schnittstelle::UebergabedateiBelegen() {
     auto uebergabe = std::make_unique<platform::TransferFileClaim>(platform::transferFile());
+    if (uebergabe->claimed()) {
+        return uebergabe;
+    }
     if (uebergabe->inUse()) {
         Meldung(Dienste(), platform::kTransferFileInUseMessage);
-        return nullptr;
+    } else {
+        UebergabedateiFehler(*uebergabe);
     }
+    return nullptr;
+}
+
+bool Schnittstelle::Uebergabedatei(platform::TransferFileClaim& uebergabe) {
+    schnittstellenFenster_.AktivesFeldSpeichern();
     OpenSave openSave(fenster_.GetProjekt());
-    if (!uebergabe->write(openSave.KlartextInhalt(uebergabe->file()))) {
-        Meldung(Dienste(), "Die Übergabedatei " + uebergabe->file().string() +
-                               " konnte nicht geschrieben werden. Die Module wurden nicht aufgerufen.\n" +
-                               uebergabe->message());
-        return nullptr;
+    if (!uebergabe.write(openSave.KlartextInhalt(uebergabe.file()))) {
+        UebergabedateiFehler(uebergabe);
+        return false;
     }
-    return uebergabe;
+    return true;
 }
 
 bool Schnittstelle::Auswertung(int code, const std::string& text, int modus) {

@@ -81,10 +81,12 @@ public:
     bool SignierenSenden();
     bool Verarbeiten(int modus);
 
-    // Claims "pit.vox" and writes the declaration into it, plain. Nothing, after a message, when
-    // another run uses it (the user is asked to wait) or it could not be written. The end of the
-    // claim deletes the file.
-    std::unique_ptr<platform::TransferFileClaim> Uebergabedatei();
+    // Claims "pit.vox" for one call of the library; the end of the claim deletes the file. Nothing,
+    // after a message, when another run uses it (the user is asked to wait) or it cannot be made.
+    std::unique_ptr<platform::TransferFileClaim> UebergabedateiBelegen();
+    // Writes the declaration, plain, into the claimed "pit.vox". False, after a message, when that
+    // fails.
+    bool Uebergabedatei(platform::TransferFileClaim& uebergabe);
     bool Auswertung(int code, const std::string& text, int modus);
 
     // The result list of rekon2001.
@@ -111,6 +113,7 @@ private:
                      const std::string& feldId);
     void ZeigeFehlerbox(const std::string& beschreibung, int code);
     void UpdateAbbruchWarnung();
+    void UebergabedateiFehler(const platform::TransferFileClaim& uebergabe);
     platform::Services& Dienste();
 
     PlausiHauptfenster& fenster_;

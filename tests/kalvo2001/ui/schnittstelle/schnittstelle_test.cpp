@@ -394,6 +394,7 @@ TEST_F(SchnittstelleTest, WhileAnotherRunUsesPitVoxEveryModeSaysWaitAndCallsNoMo
         EXPECT_EQ(testing_support::readBytes(PitVox()), andere);
     }
     EXPECT_TRUE(modul.modi.empty());
+    EXPECT_TRUE(modul.daoAufrufe.empty());
 }
 
 TEST_F(SchnittstelleTest, SignedSendingShowsNoHourglass) {
