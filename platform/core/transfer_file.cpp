@@ -34,16 +34,18 @@ bool nameLeadsTo(const std::filesystem::path& file, int fd) {
 
 // Removes the file under the name while its name still leads to the file `fd` holds locked:
 // another run removes a file only while it holds its lock, and a new file gets that name only
-// once the old one has gone.
-void removeWhileNamed(const std::filesystem::path& file, int fd) {
-    if (nameLeadsTo(file, fd)) {
-        ::unlink(file.c_str());
+// once the old one has gone. The error of a removal that failed; 0 otherwise.
+int removeWhileNamed(const std::filesystem::path& file, int fd) {
+    if (nameLeadsTo(file, fd) && ::unlink(file.c_str()) != 0 && errno != ENOENT) {
+        return errno;
     }
+    return 0;
 }
 
 // Looks at what stands under the name without following a link and removes it when it is a
 // leftover: a regular file whose lock is free. Gone: nothing stands there any more, or not the
-// file that was looked at; InUse: another run holds it; Refused (with `error`): anything else.
+// file that was looked at; InUse: another run holds it; Refused (with `error`): anything else, or
+// a leftover that cannot be removed.
 Found removeLeftover(const std::filesystem::path& file, int& error) {
     struct stat named {};
     if (::lstat(file.c_str(), &named) != 0) {
@@ -66,8 +68,8 @@ Found removeLeftover(const std::filesystem::path& file, int& error) {
     } else if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         error = errno;
         found = errno == EWOULDBLOCK ? Found::InUse : Found::Refused;
-    } else {
-        removeWhileNamed(file, fd);
+    } else if ((error = removeWhileNamed(file, fd)) != 0) {
+        found = Found::Refused; // a leftover this user may not remove
     }
     ::close(fd);
     return found;

@@ -2,6 +2,7 @@
 
 #include "platform/core/directories.h"
 #include "platform/core/safe_file.h"
+#include "tests/support/other_user.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,33 @@ TEST_F(TransferFile, ALeftoverWhoseLockIsFreeGoesAtStartAndBeforeAClaim) {
     }
     EXPECT_FALSE(std::filesystem::exists(transferFile()));
     EXPECT_EQ(testing_support::readBytes(programm.file("zweiter Name")), "alter Klartext");
+}
+
+// A leftover this user may not remove (the folder is not theirs to write) is reported; it is not
+// taken for a file another run uses.
+TEST_F(TransferFile, ALeftoverThatCannotBeRemovedIsReportedNotTakenForOneInUse) {
+    // Named at once: the program directory would no longer count as the writable one.
+    const auto alt = programm.write("pit.vox", "alter Klartext");
+    const auto versuch = [alt] {
+        const TransferFileClaim claim(alt);
+        return !claim.claimed() && !claim.inUse() && claim.message().find(alt.string()) != std::string::npos;
+    };
+    bool gemeldet = false;
+    if (testing_support::runningAsRoot()) {
+        std::filesystem::permissions(programm.path(), std::filesystem::perms(0755));
+        const std::optional<bool> ergebnis = testing_support::runAsUser(
+            testing_support::kOtherUser, testing_support::kOtherUsersGroup, {}, versuch);
+        if (!ergebnis) {
+            GTEST_SKIP() << "no other user to run as";
+        }
+        gemeldet = *ergebnis;
+    } else {
+        std::filesystem::permissions(programm.path(), std::filesystem::perms(0555));
+        gemeldet = versuch();
+        std::filesystem::permissions(programm.path(), std::filesystem::perms(0700));
+    }
+    EXPECT_TRUE(gemeldet);
+    EXPECT_EQ(testing_support::readBytes(alt), "alter Klartext");
 }
 
 // The end of a claim removes the file only while its name leads to the claimed one.
