@@ -54,8 +54,8 @@ bool OpenSave::Speichern(const std::filesystem::path& pfad) {
     return Schreiben(pfad, DateiInhalt(pfad));
 }
 
-bool OpenSave::SpeichernKlartext(const std::filesystem::path& pfad) {
-    return Schreiben(pfad, MitCrLf(platform::utf8ToCp1252(ProjektText(pfad))));
+std::string OpenSave::KlartextInhalt(const std::filesystem::path& pfad) {
+    return MitCrLf(platform::utf8ToCp1252(ProjektText(pfad)));
 }
 
 namespace {

@@ -24,11 +24,11 @@ public:
     bool Speichern(const std::filesystem::path& pfad);
     // The bytes `Speichern` writes to the path: plain with CR LF line ends, or scrambled.
     std::string DateiInhalt(const std::filesystem::path& pfad);
-    // Writes the plain project file whatever the password (the copy the outside modules read);
-    // the password itself is left alone. False, with `LetzterFehler`, when it could not be written.
-    bool SpeichernKlartext(const std::filesystem::path& pfad);
+    // The bytes of the plain project file whatever the password (the copy the outside modules
+    // read), with the path in its "Projektname=" line; the password itself is left alone.
+    std::string KlartextInhalt(const std::filesystem::path& pfad);
     const std::string& LetzterFehler() const { return letzterFehler_; }
-    // The stamp of the file the last successful write of `Speichern` or `SpeichernKlartext` placed.
+    // The stamp of the file the last successful write (`Speichern`, `DateiVerschluesseln`) placed.
     const platform::FileStamp& GeschriebenerStempel() const { return geschriebenerStempel_; }
 
     bool IstProjektDatei(const std::filesystem::path& pfad) const;

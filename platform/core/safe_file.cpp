@@ -706,6 +706,22 @@ WriteResult writeFileSafely(const std::filesystem::path& target, std::string_vie
     return result;
 }
 
+WriteResult writeAllAndFlush(int fd, std::string_view bytes, const std::string& named) {
+    if (injectedFailure == WriteStep::Write) {
+        return failure(WriteStep::Write, named, "geschrieben", ENOSPC);
+    }
+    if (!writeAll(fd, bytes)) {
+        return failure(WriteStep::Write, named, "geschrieben", errno);
+    }
+    if (injectedFailure == WriteStep::Flush) {
+        return failure(WriteStep::Flush, named, "gesichert", EIO);
+    }
+    if (::fsync(fd) != 0) {
+        return failure(WriteStep::Flush, named, "gesichert", errno);
+    }
+    return {};
+}
+
 std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
     return readRegularFile(path, kMaxReadBytes, true).bytes;
 }

@@ -59,6 +59,11 @@ struct WriteResult {
 // leftovers took away before it was locked is replaced by a fresh one.
 WriteResult writeFileSafely(const std::filesystem::path& target, std::string_view bytes);
 
+// Writes all bytes into an open file and flushes them to the disk, under the failures that
+// `InjectedWriteFailure` injects at Write and Flush. `named` opens the message of a failure
+// ("Die Datei ..."). For a file that is written where it stands, not replaced.
+WriteResult writeAllAndFlush(int fd, std::string_view bytes, const std::string& named);
+
 // The largest file the readers take: far beyond any project or settings file, and small enough
 // that a hostile file cannot exhaust the memory.
 inline constexpr std::size_t kMaxReadBytes = std::size_t{64} * 1024 * 1024;

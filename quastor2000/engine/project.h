@@ -88,6 +88,9 @@ public:
     // The plain file ("pit.vox" too); never scrambled. Like `Speichere`, it first runs
     // `VorDemSchreiben`.
     bool SchreibeProjektdatei(const std::filesystem::path& pfad);
+    // The bytes `SchreibeProjektdatei` writes to the path, after `VorDemSchreiben`: plain, with
+    // CR LF line ends. Writing them is the caller's; the modified flag stays as it is.
+    std::string KlartextInhalt(const std::filesystem::path& pfad);
     bool LeseProjektdatei(const std::filesystem::path& pfad);
     // Whether the file read last ended before its "[Ende Projekt]" line. Its lines up to the last
     // whole one were read, and the project counts as modified.

@@ -100,9 +100,13 @@ bool Project::Schreibe(const std::filesystem::path& pfad, const std::string& byt
     return ergebnis.ok();
 }
 
-bool Project::SchreibeProjektdatei(const std::filesystem::path& pfad) {
+std::string Project::KlartextInhalt(const std::filesystem::path& pfad) {
     VorDemSchreiben();
-    return Schreibe(pfad, MitCrLf(platform::utf8ToCp1252(ProjektText(pfad.string()))));
+    return MitCrLf(platform::utf8ToCp1252(ProjektText(pfad.string())));
+}
+
+bool Project::SchreibeProjektdatei(const std::filesystem::path& pfad) {
+    return Schreibe(pfad, KlartextInhalt(pfad));
 }
 
 std::string Project::DateiInhalt(const std::filesystem::path& pfad) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/own_file.h"
 #include "platform/core/services.h"
 #include "platform/qt/help_viewer.h"
 #include "quastor2000/engine/project.h"
@@ -250,6 +251,7 @@ private:
     FensterDialoge* dialoge_ = nullptr;
     std::string programmverzeichnis_;
     std::string dateiname_ = kUnbenannt;
+    platform::OwnFile eigeneDatei_; // the project's file as this run opened or last saved it
     std::string startVerzeichnis_;
     std::string iniVerzeichnis_;
     std::unique_ptr<Project> projekt_;

@@ -108,6 +108,7 @@ void FormularWnd::CmFileOpen() {
         // What a cut-off file held is no saved declaration: it gets no name, so that saving asks
         // for one.
         dateiname_ = projekt_->Unvollstaendig() ? kUnbenannt : pfad->string();
+        eigeneDatei_.remember(dateiname_, projekt_->GelesenerStempel());
     }
     SetVerzeichnisAusPfad(*pfad);
     projekt_->SchreibeIni();
@@ -135,6 +136,10 @@ void FormularWnd::CmFileSaveAs() {
 
 bool FormularWnd::SpeichereUnter(const std::filesystem::path& pfad) {
     const bool ok = projekt_->Speichere(pfad);
+    if (ok && pfad == dateiname_) {
+        // The project's own file (not its safety copy): this run's version of it from now on.
+        eigeneDatei_.remember(pfad, projekt_->GeschriebenerStempel());
+    }
     if (!ok) {
         dienste_.messageBox("Das Projekt konnte nicht gespeichert werden:\n" + pfad.string() + "\n" +
                                 projekt_->LetzterFehler(),
@@ -165,10 +170,23 @@ bool FormularWnd::Speichern() {
     const QPoint pos = CaretPos();
     ZerstoereCaret();
     bool ergebnis = true;
-    if (HatEchtenDateinamen()) {
-        ProjektGespeichert = SpeichereUnter(dateiname_);
-    } else {
+    if (!HatEchtenDateinamen()) {
         ergebnis = SpeichereMitDialog(kSpeichernTitel);
+    } else {
+        // Another writer may have replaced or rewritten the file since this run opened or last
+        // saved it: the user decides whether to overwrite it, to save under another name (No) or
+        // to save nothing (Cancel).
+        switch (eigeneDatei_.askBeforeOverwriting(dateiname_, dienste_, kKaption)) {
+        case platform::Answer::No:
+            ergebnis = SpeichereMitDialog("");
+            break;
+        case platform::Answer::Cancel:
+            ergebnis = false;
+            break;
+        default:
+            ProjektGespeichert = SpeichereUnter(dateiname_);
+            break;
+        }
     }
     ErzeugeCaret();
     ZeigeCaretAn(pos);

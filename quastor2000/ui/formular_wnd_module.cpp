@@ -6,7 +6,7 @@
 #include <QMetaObject>
 #include <QWidget>
 
-#include <system_error>
+#include <optional>
 
 // The outside modules from the main window: the transmission module's dialog for the special fields,
 // the update-data path, and the check, preview and send commands through the calculation library.
@@ -37,11 +37,6 @@ constexpr int kAktionUpdate = 9;
 constexpr int kModusPlausi = 1;
 constexpr int kModusDruckvorschau = 2;
 constexpr int kModusSenden = 3;
-
-void EntferneUebergabedatei() {
-    std::error_code fehler;
-    fs::remove(platform::transferFile(), fehler);
-}
 
 // The wait cursor over the main window while an outside module works; the module's own windows keep
 // theirs. Afterwards the window's cursor follows the mouse again.
@@ -183,13 +178,13 @@ void FormularWnd::CaretZurueck() {
     ZeigeCaret();
 }
 
-// Whatever way the command ends once it has begun: the modified flag as before, "pit.vox" and the
-// safety copy of this command gone, the working directory again that of the settings file.
+// Whatever way the command ends once it has begun: the modified flag as before, the safety copy of
+// this command gone, the working directory again that of the settings file. ("pit.vox" has gone
+// with the command's claim on it.)
 void FormularWnd::NachModulBefehl(bool warGeaendert) {
     if (warGeaendert && !updatePfadGelaufen_) {
         projekt_->SetModified(true);
     }
-    EntferneUebergabedatei();
     LoescheSicherung();
     const std::string verzeichnis = GetIniVerzeichnis();
     projekt_->SetVerzeichnis(verzeichnis);
@@ -218,6 +213,9 @@ void FormularWnd::ModulBefehl(int modus) {
 
     ModulPuffer ergebnis(kErgebnisPuffer);
     const fs::path datei = platform::transferFile();
+    // Held until the command ends, before `NachModulBefehl`: no other run overwrites or deletes
+    // "pit.vox" meanwhile, and its end deletes the file.
+    std::optional<platform::TransferFileClaim> uebergabe;
     bool geschrieben = false;
     bool eigeneFehler = false;
     std::optional<int> code;
@@ -229,19 +227,23 @@ void FormularWnd::ModulBefehl(int modus) {
         projekt_->SchreibeIni();
         // The modules are found by their absolute path; the process's current directory and the
         // user's working directory stay.
-        EntferneUebergabedatei();
-        geschrieben = projekt_->SchreibeProjektdatei(datei);
+        uebergabe.emplace(datei);
+        geschrieben = uebergabe->claimed() && uebergabe->write(projekt_->KlartextInhalt(datei));
         eigeneFehler = geschrieben && PlausiProjekt();
         if (geschrieben && !eigeneFehler) {
-            // A program that starts during the call takes the file for no leftover.
-            const platform::TransferFileHold inGebrauch(datei);
             code = RufeRekon2000(programmverzeichnis_, modus, datei, ergebnis);
         }
+    }
+    if (uebergabe->inUse()) {
+        dienste_.messageBox(platform::kTransferFileInUseMessage, kKaption, platform::Buttons::Ok,
+                            platform::Icon::Information);
+        CaretZurueck();
+        return;
     }
     if (!geschrieben) {
         dienste_.messageBox("Die Übergabedatei " + datei.string() +
                                 " konnte nicht geschrieben werden. Die Module wurden nicht aufgerufen.\n" +
-                                projekt_->LetzterFehler(),
+                                uebergabe->message(),
                             kKaption, platform::Buttons::Ok, platform::Icon::Warning);
         CaretZurueck();
         return;

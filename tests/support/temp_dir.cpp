@@ -1,9 +1,11 @@
 #include "tests/support/temp_dir.h"
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace testing_support {
@@ -33,6 +35,21 @@ std::filesystem::path TempDir::write(std::string_view name, std::string_view byt
 std::string readBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void rewriteInPlace(const std::filesystem::path& path, std::string_view bytes) {
+    struct stat before {};
+    if (::stat(path.c_str(), &before) != 0) {
+        throw std::runtime_error("no file to rewrite: " + path.string());
+    }
+    {
+        std::fstream inPlace(path, std::ios::binary | std::ios::in | std::ios::out);
+        inPlace.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    const struct timespec later[2] = {{0, UTIME_OMIT}, {before.st_mtim.tv_sec + 5, before.st_mtim.tv_nsec}};
+    if (::utimensat(AT_FDCWD, path.c_str(), later, 0) != 0) {
+        throw std::runtime_error("cannot set the time of " + path.string());
+    }
 }
 
 bool runningAsRoot() {

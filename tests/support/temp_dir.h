@@ -24,6 +24,11 @@ private:
 
 std::string readBytes(const std::filesystem::path& path);
 
+// Writes the bytes over the start of the file where it stands (same file, no truncation) and gives
+// it a modification time five seconds after its own: what another program's write in place leaves,
+// without waiting for the clock.
+void rewriteInPlace(const std::filesystem::path& path, std::string_view bytes);
+
 // True when the tests run as root, where permission tests prove nothing.
 bool runningAsRoot();
 

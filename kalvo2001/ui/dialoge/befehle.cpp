@@ -146,6 +146,7 @@ void Befehle::FileOpen1Execute() {
         return;
     }
     dateiname_ = *datei;
+    eigeneDatei_.remember(*datei, openSave.GelesenerStempel());
     fenster_.GetProjekt().SetGespeichert(true);
 }
 
@@ -183,7 +184,7 @@ void Befehle::actDatenuebernahmeExecute() {
 }
 
 // Writes the project, every derived field brought up to date first; a failure is reported and
-// leaves the project marked unsaved.
+// leaves the project marked unsaved. The file written is the project's file from now on.
 bool Befehle::Schreiben(const std::filesystem::path& datei) {
     befehlsFenster_.GetBerechnung().ErklaerungBerechnen();
     OpenSave& openSave = befehlsFenster_.GetOpenSave();
@@ -194,6 +195,7 @@ bool Befehle::Schreiben(const std::filesystem::path& datei) {
         fenster_.GetProjekt().SetGespeichert(false);
         return false;
     }
+    eigeneDatei_.remember(datei, openSave.GeschriebenerStempel());
     fenster_.GetProjekt().SetGespeichert(true);
     return true;
 }
@@ -207,12 +209,22 @@ void Befehle::PasswortAnbieten() {
     }
 }
 
+// Another writer may have replaced or rewritten the project's file since this run opened or last
+// saved it: then the user decides whether to overwrite it, to save under another name (No) or to
+// save nothing (Cancel).
 bool Befehle::FileSaveExecute() {
     befehlsFenster_.AktivesFeldSpeichern();
-    if (!dateiname_.empty()) {
+    if (dateiname_.empty()) {
+        return SpeichernUnterGewaehltemNamen(DateiDialogArt::Speichern);
+    }
+    switch (eigeneDatei_.askBeforeOverwriting(dateiname_, fenster_.Dienste(), kProgrammTitel)) {
+    case platform::Answer::No:
+        return SpeichernUnterGewaehltemNamen(DateiDialogArt::SpeichernUnter);
+    case platform::Answer::Cancel:
+        return false;
+    default:
         return Schreiben(dateiname_);
     }
-    return SpeichernUnterGewaehltemNamen(DateiDialogArt::Speichern);
 }
 
 bool Befehle::FileSaveAsExecute() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kalvo2001/ui/dialoge/befehls_hauptfenster.h"
+#include "platform/core/own_file.h"
 
 #include <filesystem>
 #include <string>
@@ -68,6 +69,7 @@ private:
     BefehlsHauptfenster& befehlsFenster_;
     BefehlsDialoge& dialoge_;
     std::filesystem::path dateiname_;
+    platform::OwnFile eigeneDatei_; // the project's file as this run opened or last saved it
     std::filesystem::path oeffnenVerzeichnis_;
 };
 

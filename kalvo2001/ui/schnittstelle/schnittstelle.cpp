@@ -33,18 +33,6 @@ std::string HotlineSatz() {
                : "Bei Fragen wenden Sie sich bitte an unsere Support-Hotline unter " + nummer + ".";
 }
 
-// Removes "pit.vox" when the run leaves, on every path.
-class UebergabedateiEntfernen {
-public:
-    explicit UebergabedateiEntfernen(Schnittstelle& schnittstelle) : schnittstelle_(schnittstelle) {}
-    ~UebergabedateiEntfernen() { schnittstelle_.Uebergabedatei(false); }
-    UebergabedateiEntfernen(const UebergabedateiEntfernen&) = delete;
-    UebergabedateiEntfernen& operator=(const UebergabedateiEntfernen&) = delete;
-
-private:
-    Schnittstelle& schnittstelle_;
-};
-
 } // namespace
 
 Schnittstelle::Schnittstelle(PlausiHauptfenster& fenster, SchnittstellenHauptfenster& schnittstellenFenster,
@@ -225,42 +213,48 @@ bool Schnittstelle::Verarbeiten(int modus) {
     }
     ModulPuffer ergebnis;
     int code = 0;
+    std::unique_ptr<platform::TransferFileClaim> uebergabe;
     {
-        UebergabedateiEntfernen entfernen(*this);
-        {
-            Arbeitsverzeichnis programmverzeichnis(schnittstellenFenster_.Programmverzeichnis());
-            if (!DAOCheck(false)) {
-                return false;
-            }
-            const std::optional<std::filesystem::path> pfad = Uebergabedatei(true);
-            if (!pfad) {
-                return false;
-            }
-            const platform::TransferFileHold inGebrauch(*pfad);
-            code = module_.REKON2001(modus, pfad->c_str(), ergebnis.Daten());
+        Arbeitsverzeichnis programmverzeichnis(schnittstellenFenster_.Programmverzeichnis());
+        // While another run uses "pit.vox", no module is called.
+        uebergabe = UebergabedateiBelegen();
+        if (!uebergabe || !DAOCheck(false) || !Uebergabedatei(*uebergabe)) {
+            return false;
         }
+        code = module_.REKON2001(modus, uebergabe->file().c_str(), ergebnis.Daten());
     }
+    uebergabe.reset(); // "pit.vox" goes, on every path
     Auswertung(code, ergebnis.Text(), modus);
     return true;
 }
 
-std::optional<std::filesystem::path> Schnittstelle::Uebergabedatei(bool schreiben) {
-    const std::filesystem::path pfad = platform::writableProgramDirectory() / kUebergabedateiName;
-    std::error_code fehler;
-    if (!schreiben) {
-        std::filesystem::remove(pfad, fehler);
-        return pfad;
+void Schnittstelle::UebergabedateiFehler(const platform::TransferFileClaim& uebergabe) {
+    Meldung(Dienste(), "Die Übergabedatei " + uebergabe.file().string() +
+                           " konnte nicht geschrieben werden. Die Module wurden nicht aufgerufen.\n" +
+                           uebergabe.message());
+}
+
+std::unique_ptr<platform::TransferFileClaim> Schnittstelle::UebergabedateiBelegen() {
+    auto uebergabe = std::make_unique<platform::TransferFileClaim>(platform::transferFile());
+    if (uebergabe->claimed()) {
+        return uebergabe;
     }
+    if (uebergabe->inUse()) {
+        Meldung(Dienste(), platform::kTransferFileInUseMessage);
+    } else {
+        UebergabedateiFehler(*uebergabe);
+    }
+    return nullptr;
+}
+
+bool Schnittstelle::Uebergabedatei(platform::TransferFileClaim& uebergabe) {
     schnittstellenFenster_.AktivesFeldSpeichern();
-    std::filesystem::remove(pfad, fehler);
     OpenSave openSave(fenster_.GetProjekt());
-    if (!openSave.SpeichernKlartext(pfad)) {
-        Meldung(Dienste(), "Die Übergabedatei " + pfad.string() +
-                               " konnte nicht geschrieben werden. Die Module wurden nicht aufgerufen.\n" +
-                               openSave.LetzterFehler());
-        return std::nullopt;
+    if (!uebergabe.write(openSave.KlartextInhalt(uebergabe.file()))) {
+        UebergabedateiFehler(uebergabe);
+        return false;
     }
-    return pfad;
+    return true;
 }
 
 bool Schnittstelle::Auswertung(int code, const std::string& text, int modus) {

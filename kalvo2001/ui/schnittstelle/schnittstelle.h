@@ -3,9 +3,11 @@
 #include "kalvo2001/checks/plausi_hauptfenster.h"
 #include "kalvo2001/ui/schnittstelle/modul_bindung.h"
 #include "kalvo2001/ui/schnittstelle/schnittstellen_hauptfenster.h"
+#include "platform/core/transfer_file.h"
 
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,9 +53,6 @@ struct FehlerZiel {
     std::string feldId;
 };
 
-// Name of the file the declaration is handed over in.
-inline constexpr const char* kUebergabedateiName = "pit.vox";
-
 // Characters a text from outside may hold in a field (the limit of the project-file reader).
 inline constexpr std::size_t kFeldZeichen = 999;
 
@@ -82,9 +81,12 @@ public:
     bool SignierenSenden();
     bool Verarbeiten(int modus);
 
-    // Writes "pit.vox" (true) or deletes it (false). Writing gives nothing, after a message, when
-    // the file could not be written; deleting always gives the path.
-    std::optional<std::filesystem::path> Uebergabedatei(bool schreiben);
+    // Claims "pit.vox" for one call of the library; the end of the claim deletes the file. Nothing,
+    // after a message, when another run uses it (the user is asked to wait) or it cannot be made.
+    std::unique_ptr<platform::TransferFileClaim> UebergabedateiBelegen();
+    // Writes the declaration, plain, into the claimed "pit.vox". False, after a message, when that
+    // fails.
+    bool Uebergabedatei(platform::TransferFileClaim& uebergabe);
     bool Auswertung(int code, const std::string& text, int modus);
 
     // The result list of rekon2001.
@@ -111,6 +113,7 @@ private:
                      const std::string& feldId);
     void ZeigeFehlerbox(const std::string& beschreibung, int code);
     void UpdateAbbruchWarnung();
+    void UebergabedateiFehler(const platform::TransferFileClaim& uebergabe);
     platform::Services& Dienste();
 
     PlausiHauptfenster& fenster_;

@@ -16,6 +16,7 @@
 #include "kalvo2001/ui/schnittstelle/modul_bindung.h"
 #include "kalvo2001/ui/seitenformular.h"
 #include "platform/core/directories.h"
+#include "platform/core/own_file.h"
 #include "platform/core/safe_file.h"
 #include "tests/kalvo2001/ui/dialog_folge.h"
 #include "tests/support/kalvo_erklaerungen.h"
@@ -713,6 +714,34 @@ TEST_F(Befehlsfenster, AFailedSaveKeepsTheProjectUnsavedAndTheWindowOpen) {
     EXPECT_TRUE(fenster->close());
     EXPECT_TRUE(fenster->GetProjekt().GetGespeichert());
     EXPECT_NE(testing_support::readBytes(datei), vorher);
+}
+
+// The save of closing: when another run has saved the project's file since this one did, the
+// question comes before it is overwritten. Cancel keeps the window open and the other run's file on
+// disk; Yes overwrites and closes.
+TEST_F(Befehlsfenster, TheSaveOfClosingAsksBeforeOverwritingAFileAnotherRunSaved) {
+    const fs::path datei = daten.file("zwei.01");
+    folge.Dann(QStringLiteral("Dateidialog"), Datei(datei)).Abbrechen(QStringLiteral("dlgPassworteingabe"));
+    Ausloesen(aktion::FileSaveAs);
+    ASSERT_TRUE(fs::exists(datei));
+    const std::string fremd = "Kalventorianum 2001\r\n[Projekt]\r\nProjektname=zweiter Lauf\r\n";
+    ASSERT_TRUE(platform::writeFileSafely(datei, fremd).ok());
+    fenster->GetProjekt().SetFeldInhalt(kMantelbogen, 0, 0, "1010020101", "Erster Lauf");
+    dienste.messages.clear();
+    dienste.queueAnswer(Answer::Yes);
+    dienste.queueAnswer(Answer::Cancel);
+    EXPECT_FALSE(fenster->close());
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_FALSE(fenster->GetProjekt().GetGespeichert());
+    EXPECT_EQ(dienste.texts(), (std::vector<std::string>{"Wollen Sie das aktuelle Projekt speichern?",
+                                                         platform::changedOnDiskQuestion(datei)}));
+    EXPECT_EQ(testing_support::readBytes(datei), fremd);
+
+    dienste.queueAnswer(Answer::Yes);
+    dienste.queueAnswer(Answer::Yes);
+    EXPECT_TRUE(fenster->close());
+    EXPECT_TRUE(fenster->GetProjekt().GetGespeichert());
+    EXPECT_NE(testing_support::readBytes(datei).find("1010020101 Erster Lauf"), std::string::npos);
 }
 
 // Saving while the second Anlage V is shown keeps that exemplar on the page: the next entry goes

@@ -180,6 +180,28 @@ TEST_F(ProjectDatei, EveryWriteCollectsTheMasterDataSoThatAnEmptiedFieldStaysEmp
     quastor::AktuellesPasswort.clear();
 }
 
+// The bytes handed to the outside library without the safe write: those the plain writer writes,
+// after the same step before every write (the master data collected), and the modified flag as it was.
+TEST_F(ProjectDatei, ThePlainBytesAreThoseThePlainWriterWritesAndLeaveTheModifiedFlag) {
+    quastor::AktuellesPasswort = "geheim1";
+    for (const bool geaendert : {true, false}) {
+        SCOPED_TRACE(geaendert);
+        NeuesProjekt();
+        STRUCT_TABLE& mantel = *projekt->Kopf;
+        mantel.SetFeldText(6, "Alt");
+        mantel.SichereStammdaten();
+        mantel.SetFeldText(6, "Neu");
+        projekt->SetModified(geaendert);
+        const auto pfad = ordner.file("pit.vox");
+        const std::string bytes = projekt->KlartextInhalt(pfad);
+        EXPECT_EQ(projekt->IsModified(), geaendert);
+        EXPECT_EQ(projekt->Stammdaten->Get(Stamm::Nachname), "Neu");
+        ASSERT_TRUE(projekt->SchreibeProjektdatei(pfad));
+        EXPECT_EQ(readBytes(pfad), bytes);
+    }
+    quastor::AktuellesPasswort.clear();
+}
+
 class Passwort : public ProjectDatei {
 protected:
     void SetUp() override {

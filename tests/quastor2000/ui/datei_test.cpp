@@ -1,6 +1,8 @@
 #include "tests/quastor2000/ui/fenster_fixture.h"
 
+#include "platform/core/own_file.h"
 #include "platform/core/profile.h"
+#include "platform/core/safe_file.h"
 #include "platform/core/scrambling.h"
 #include "quastor2000/engine/globale.h"
 #include "quastor2000/engine/katalog.h"
@@ -304,6 +306,140 @@ TEST_F(DateiTest, OpenOnAModifiedProjectAsksFirstAndCancelStops) {
     wnd->EvCommand(befehl::Neu);
     EXPECT_EQ(Form().GetFeldText(6), "X");
     EXPECT_TRUE(AktuellesProjekt->IsModified());
+}
+
+// The project's file changed on disk after this run saved it, by another run that saved it (the
+// file replaced) or by a program that rewrote it where it stands: Speichern asks before it
+// overwrites. Yes overwrites; No goes to Save as, whose chosen file becomes the project's
+// (cancelled: nothing is written); Cancel writes nothing and leaves the project modified.
+TEST_F(DateiTest, SavingOverAFileChangedOnDiskAsksFirstAndEachAnswerDoesWhatItSays) {
+    Starte();
+    SpeichereNeu(dir.file("erste.00"), "");
+    const struct {
+        const char* name;
+        void (*aendern)(const fs::path&);
+    } schreiber[] = {
+        {"anderer Lauf",
+         [](const fs::path& datei) {
+             ASSERT_TRUE(
+                 platform::writeFileSafely(datei, "Kalventorianum 2000\r\n[Projekt]\r\nzweiter Lauf\r\n")
+                     .ok());
+         }},
+        {"an Ort und Stelle",
+         [](const fs::path& datei) {
+             std::string bytes = testing_support::readBytes(datei);
+             for (std::size_t stelle; (stelle = bytes.find("Mustermann")) != std::string::npos;) {
+                 bytes.replace(stelle, 10, "Fremdemann");
+             }
+             testing_support::rewriteInPlace(datei, bytes);
+         }},
+    };
+    const struct {
+        platform::Answer antwort;
+        bool kopieGewaehlt; // No: a name chosen in the Save-as dialog
+    } antworten[] = {{platform::Answer::Cancel, false},
+                     {platform::Answer::Yes, false},
+                     {platform::Answer::No, true},
+                     {platform::Answer::No, false}};
+    int nummer = 0;
+    for (const auto& s : schreiber) {
+        for (const auto& a : antworten) {
+            SCOPED_TRACE(std::string(s.name) + " " + std::to_string(static_cast<int>(a.antwort)) +
+                         (a.kopieGewaehlt ? " Kopie" : ""));
+            ++nummer;
+            const fs::path datei = dir.file("erklaerung" + std::to_string(nummer) + ".00");
+            dialoge.speichern.push_back(datei);
+            wnd->EvCommand(befehl::SpeichernUnter);
+            ASSERT_TRUE(fs::exists(datei));
+            Tippe(QStringLiteral("X"));
+            ASSERT_TRUE(AktuellesProjekt->IsModified());
+            s.aendern(datei);
+            const std::string fremd = testing_support::readBytes(datei);
+            dienste.messages.clear();
+            dialoge.speicherTitel.clear();
+            dienste.queueAnswer(a.antwort);
+            const fs::path kopie = dir.file("kopie" + std::to_string(nummer) + ".00");
+            if (a.kopieGewaehlt) {
+                dialoge.speichern.push_back(kopie);
+            }
+
+            wnd->EvCommand(befehl::Speichern);
+            ASSERT_EQ(dienste.messages.size(), 1u);
+            EXPECT_EQ(dienste.messages[0].text, platform::changedOnDiskQuestion(datei));
+            EXPECT_EQ(dienste.messages[0].caption, kKaption);
+            EXPECT_EQ(dienste.messages[0].buttons, platform::Buttons::YesNoCancel);
+            const bool ueberschrieben = a.antwort == platform::Answer::Yes;
+            const bool geschrieben = ueberschrieben || a.kopieGewaehlt;
+            EXPECT_EQ(AktuellesProjekt->IsModified(), !geschrieben);
+            EXPECT_EQ(testing_support::readBytes(datei).find("Mustermann") != std::string::npos,
+                      ueberschrieben);
+            if (!ueberschrieben) {
+                EXPECT_EQ(testing_support::readBytes(datei), fremd);
+            }
+            EXPECT_EQ(dialoge.speicherTitel, a.antwort == platform::Answer::No ? std::vector<std::string>{""}
+                                                                               : std::vector<std::string>{});
+            EXPECT_EQ(fs::exists(kopie), a.kopieGewaehlt);
+            EXPECT_EQ(wnd->Dateiname(), (a.kopieGewaehlt ? kopie : datei).string());
+            EXPECT_TRUE(wnd->CaretSichtbar());
+            if (geschrieben) {
+                // The file written is this run's: the next save asks nothing.
+                Tippe(QStringLiteral("Y"));
+                wnd->EvCommand(befehl::Speichern);
+                EXPECT_EQ(dienste.messages.size(), 1u);
+                EXPECT_FALSE(AktuellesProjekt->IsModified());
+            }
+        }
+    }
+}
+
+// The file as this run opened it, or as the run left it after a safety copy, may be overwritten
+// without a question, and so may a file that is gone. Closing and New save through Speichern:
+// Cancel at the question keeps the window open, and New ends, with the other content on disk.
+TEST_F(DateiTest, OnlyAChangedFileIsAskedForAlsoWhenClosingOrStartingANewProject) {
+    Starte();
+    // A file this run did not write, opened.
+    const fs::path vorlage = dir.file("vorlage.00");
+    SpeichereNeu(vorlage, "");
+    const fs::path datei = dir.file("offen.00");
+    fs::copy_file(vorlage, datei);
+    wnd->EvCommand(befehl::Neu);
+    dialoge.oeffnen.push_back(datei);
+    wnd->EvCommand(befehl::Oeffnen);
+    ASSERT_EQ(wnd->Dateiname(), datei.string());
+    Tippe(QStringLiteral("X"));
+    ASSERT_TRUE(wnd->VorAktionSpeichern()); // the safety copy
+    wnd->LoescheSicherung();
+    wnd->EvCommand(befehl::Speichern);
+    fs::remove(datei);
+    Tippe(QStringLiteral("Y"));
+    wnd->EvCommand(befehl::Speichern);
+    EXPECT_TRUE(dienste.messages.empty());
+    EXPECT_NE(testing_support::readBytes(datei).find("MustermannXY"), std::string::npos);
+
+    const std::string fremd = "Kalventorianum 2000\r\n[Projekt]\r\nzweiter Lauf\r\n";
+    ASSERT_TRUE(platform::writeFileSafely(datei, fremd).ok());
+    Tippe(QStringLiteral("Z"));
+    for (const int befehl : {befehl::Beenden, befehl::Neu}) {
+        SCOPED_TRACE(befehl);
+        dienste.messages.clear();
+        dienste.queueAnswer(platform::Answer::Yes);    // the save question
+        dienste.queueAnswer(platform::Answer::Cancel); // the question before overwriting
+        if (befehl == befehl::Beenden) {
+            EXPECT_FALSE(rahmen->close());
+        } else {
+            wnd->EvCommand(befehl);
+        }
+        EXPECT_EQ(dienste.texts(),
+                  (std::vector<std::string>{kSpeicherFrage, platform::changedOnDiskQuestion(datei)}));
+        EXPECT_TRUE(rahmen->isVisible());
+        EXPECT_TRUE(AktuellesProjekt->IsModified());
+        EXPECT_EQ(Form().GetFeldText(6), "MustermannXYZ");
+        EXPECT_EQ(testing_support::readBytes(datei), fremd);
+    }
+    dienste.queueAnswer(platform::Answer::Yes);
+    dienste.queueAnswer(platform::Answer::Yes);
+    EXPECT_TRUE(rahmen->close());
+    EXPECT_NE(testing_support::readBytes(datei).find("MustermannXYZ"), std::string::npos);
 }
 
 TEST_F(DateiTest, SafetyCopyIsWrittenForAModifiedNamedProjectAndOnlyItsOwnIsDeleted) {

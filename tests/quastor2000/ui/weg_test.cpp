@@ -1,6 +1,7 @@
 #include "tests/quastor2000/ui/fenster_fixture.h"
 
 #include "platform/core/safe_file.h"
+#include "platform/core/transfer_file.h"
 #include "quastor2000/engine/globale.h"
 #include "quastor2000/engine/katalog.h"
 #include "quastor2000/ui/befehle.h"
@@ -786,6 +787,30 @@ TEST_F(Weg, OnlyTheSafetyCopyTheCommandWroteIsDeleted) {
     Skript("REKON2000=0");
     wnd->EvCommand(befehl::Plausi);
     EXPECT_EQ(testing_support::readBytes(fremd), "eine eigene Datei");
+}
+
+// Another run (of either program) holds "pit.vox" for its call: each command tells the user to wait,
+// calls no module and leaves that run's declaration as it is; the project and its file stay as
+// they were.
+TEST_F(Weg, WhileAnotherRunUsesTheDataFileEachCommandSaysWaitAndCallsNoModule) {
+    Skript("REKON2000=0");
+    BenannteGeaenderteErklaerung();
+    const std::string andere = "Kalventorianum 2001\r\n[Projekt]\r\nProjektname=eine andere Person\r\n";
+    platform::TransferFileClaim andererLauf(PitVox());
+    ASSERT_TRUE(andererLauf.claimed());
+    ASSERT_TRUE(andererLauf.write(andere));
+    for (int befehl : {befehl::Plausi, befehl::Druckvorschau, befehl::Senden}) {
+        SCOPED_TRACE(befehl);
+        dienste.messages.clear();
+        wnd->EvCommand(befehl);
+        ASSERT_EQ(dienste.texts(), std::vector<std::string>{platform::kTransferFileInUseMessage});
+        EXPECT_EQ(dienste.messages[0].caption, kKaption);
+        EXPECT_EQ(testing_support::readBytes(PitVox()), andere);
+        EXPECT_TRUE(AktuellesProjekt->IsModified());
+        EXPECT_FALSE(fs::exists(dir.file("erkl.00~")));
+        EXPECT_TRUE(wnd->CaretSichtbar());
+    }
+    EXPECT_TRUE(Protokoll().empty());
 }
 
 TEST_F(Weg, AStaleDataFileIsReplacedAndRemoved) {

@@ -1,5 +1,6 @@
 #include "kalvo2001/ui/dialoge/befehle.h"
 #include "platform/core/directories.h"
+#include "platform/core/own_file.h"
 #include "platform/core/safe_file.h"
 #include "platform/core/scrambling.h"
 #include "tests/kalvo2001/ui/dialoge/fake_befehls_fenster.h"
@@ -419,6 +420,123 @@ TEST_F(BefehleTest, AfterTheTakeOverTheSavedFileTicksTheBoxesOfTheAnlagenItBroug
     const std::string text = testing_support::readBytes(Speichern("uebernommen.01"));
     EXPECT_NE(text.find("\r\n1010360101 1\r\n1010360201 1\r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\r\n1070020601 1200\r\n"), std::string::npos);
+}
+
+// A second run of the program on the same file: it opens the file, changes the name and saves.
+void ZweiterLaufSpeichert(const fs::path& datei, const std::string& name) {
+    FakeBefehlsFenster zweitesFenster;
+    SkriptDialoge zweiteDialoge;
+    kalvo::Befehle zweiteBefehle{zweitesFenster, zweitesFenster, zweiteDialoge};
+    zweitesFenster.projekt.Neu();
+    zweiteDialoge.dateien.push_back(datei);
+    zweiteBefehle.FileOpen1Execute();
+    ASSERT_EQ(zweiteBefehle.Dateiname(), datei);
+    zweitesFenster.projekt.SetFeldInhalt(kalvo::kMantelbogen, 0, 0, "1010020101", name);
+    ASSERT_TRUE(zweiteBefehle.FileSaveExecute());
+    ASSERT_TRUE(zweitesFenster.dienste.messages.empty());
+}
+
+// The project's file changed on disk after this run saved it, by a second run that saved it (the
+// file replaced) or by a program that rewrote it where it stands: Save asks before it overwrites.
+// Yes overwrites; No goes to Save as, whose chosen file becomes the project's (cancelled: nothing
+// is written); Cancel writes nothing and leaves the project unsaved.
+TEST_F(BefehleTest, SavingOverAFileChangedOnDiskAsksFirstAndEachAnswerDoesWhatItSays) {
+    const struct {
+        const char* name;
+        void (*aendern)(const fs::path&);
+    } schreiber[] = {
+        {"zweiter Lauf", [](const fs::path& datei) { ZweiterLaufSpeichert(datei, "Zweiter Lauf"); }},
+        {"an Ort und Stelle",
+         [](const fs::path& datei) {
+             std::string bytes = testing_support::readBytes(datei);
+             bytes.replace(bytes.find("Muster"), 6, "Fremde");
+             testing_support::rewriteInPlace(datei, bytes);
+         }},
+    };
+    const struct {
+        Answer antwort;
+        bool kopieGewaehlt; // No: a name chosen in the Save-as dialog
+    } antworten[] = {{Answer::Cancel, false}, {Answer::Yes, false}, {Answer::No, true}, {Answer::No, false}};
+    int nummer = 0;
+    for (const auto& s : schreiber) {
+        for (const auto& a : antworten) {
+            SCOPED_TRACE(std::string(s.name) + " " + std::to_string(static_cast<int>(a.antwort)) +
+                         (a.kopieGewaehlt ? " Kopie" : ""));
+            ++nummer;
+            Eingeben("Muster");
+            const fs::path datei = Speichern("erklaerung" + std::to_string(nummer) + ".01");
+            Eingeben("Erster Lauf");
+            s.aendern(datei);
+            const std::string fremd = testing_support::readBytes(datei);
+            fenster.dienste.messages.clear();
+            dialoge.dateiDialoge.clear();
+            fenster.dienste.queueAnswer(a.antwort);
+            const fs::path kopie = ordner.file("kopie" + std::to_string(nummer) + ".01");
+            if (a.kopieGewaehlt) {
+                dialoge.dateien.push_back(kopie);
+                dialoge.eingaben.push_back(std::nullopt);
+            }
+
+            const bool geschrieben = befehle.FileSaveExecute();
+            ASSERT_EQ(fenster.dienste.messages.size(), 1u);
+            EXPECT_EQ(fenster.dienste.messages[0].text, platform::changedOnDiskQuestion(datei));
+            EXPECT_EQ(fenster.dienste.messages[0].caption, "Kalventorianum 2001");
+            EXPECT_EQ(fenster.dienste.messages[0].buttons, platform::Buttons::YesNoCancel);
+            const bool ueberschrieben = a.antwort == Answer::Yes;
+            EXPECT_EQ(geschrieben, ueberschrieben || a.kopieGewaehlt);
+            EXPECT_EQ(fenster.projekt.GetGespeichert(), geschrieben);
+            EXPECT_EQ(testing_support::readBytes(datei).find("Erster Lauf") != std::string::npos,
+                      ueberschrieben);
+            if (!ueberschrieben) {
+                EXPECT_EQ(testing_support::readBytes(datei), fremd);
+            }
+            EXPECT_EQ(dialoge.dateiDialoge, a.antwort == Answer::No
+                                                ? std::vector<DateiDialogArt>{DateiDialogArt::SpeichernUnter}
+                                                : std::vector<DateiDialogArt>{});
+            EXPECT_EQ(fs::exists(kopie), a.kopieGewaehlt);
+            EXPECT_EQ(befehle.Dateiname(), a.kopieGewaehlt ? kopie : datei);
+            if (geschrieben) {
+                // The file written is this run's: the next save asks nothing.
+                Eingeben("Noch einmal");
+                EXPECT_TRUE(befehle.FileSaveExecute());
+                EXPECT_EQ(fenster.dienste.messages.size(), 1u);
+            }
+        }
+    }
+}
+
+// The file as this run opened it may be overwritten without a question, and so may a file that is
+// gone; after an open, a change by another run is noticed too, also by the save question of New.
+TEST_F(BefehleTest, AnOpenedOrVanishedFileSavesWithoutAQuestionAndNewAsksBeforeOverwriting) {
+    // A file this run did not write, opened.
+    Eingeben("Muster");
+    const fs::path datei = ordner.file("offen.01");
+    fs::copy_file(Speichern("vorlage.01"), datei);
+    befehle.FileNew1Execute();
+    dialoge.dateien.push_back(datei);
+    befehle.FileOpen1Execute();
+    ASSERT_EQ(befehle.Dateiname(), datei);
+    Eingeben("Geoeffnet");
+    EXPECT_TRUE(befehle.FileSaveExecute());
+    EXPECT_TRUE(fenster.dienste.messages.empty());
+
+    fs::remove(datei);
+    Eingeben("Wieder da");
+    EXPECT_TRUE(befehle.FileSaveExecute());
+    EXPECT_TRUE(fenster.dienste.messages.empty());
+    EXPECT_NE(testing_support::readBytes(datei).find("Wieder da"), std::string::npos);
+
+    ZweiterLaufSpeichert(datei, "Zweiter Lauf");
+    const std::string fremd = testing_support::readBytes(datei);
+    Eingeben("Erster Lauf");
+    fenster.dienste.queueAnswer(Answer::Yes);    // the save question of New
+    fenster.dienste.queueAnswer(Answer::Cancel); // the question before overwriting
+    befehle.FileNew1Execute();
+    EXPECT_EQ(fenster.dienste.texts(),
+              (std::vector<std::string>{kFrage, platform::changedOnDiskQuestion(datei)}));
+    EXPECT_EQ(Name(), "Erster Lauf"); // New stopped
+    EXPECT_FALSE(fenster.projekt.GetGespeichert());
+    EXPECT_EQ(testing_support::readBytes(datei), fremd);
 }
 
 TEST_F(BefehleTest, SaveAsCancelledChangesNothing) {

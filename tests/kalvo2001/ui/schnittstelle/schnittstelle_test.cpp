@@ -376,6 +376,27 @@ TEST_F(SchnittstelleTest, APitVoxLeftBehindByACrashIsRemovedWhenTheProgramStarts
     EXPECT_FALSE(fs::exists(halb));
 }
 
+// Another run (of either program) holds "pit.vox" for its call: every mode tells the user to wait,
+// calls no module and leaves that run's declaration as it is.
+TEST_F(SchnittstelleTest, WhileAnotherRunUsesPitVoxEveryModeSaysWaitAndCallsNoModule) {
+    fenster.VollstaendigeErklaerung();
+    const std::string andere = "Kalventorianum 2000\r\n[Projekt]\r\nProjektname=eine andere Person\r\n";
+    platform::TransferFileClaim andererLauf(PitVox());
+    ASSERT_TRUE(andererLauf.claimed());
+    ASSERT_TRUE(andererLauf.write(andere));
+    for (int modus : {kalvo::kModusPlausi, kalvo::kModusDruckvorschau, kalvo::kModusSenden,
+                      kalvo::kModusSteuerberechnung, kalvo::kModusSignierenSenden}) {
+        SCOPED_TRACE(modus);
+        fenster.dienste.messages.clear();
+        EXPECT_FALSE(schnittstelle.Verarbeiten(modus));
+        ASSERT_EQ(fenster.dienste.texts(), std::vector<std::string>{platform::kTransferFileInUseMessage});
+        EXPECT_EQ(fenster.dienste.messages[0].caption, "Kalventorianum 2001");
+        EXPECT_EQ(testing_support::readBytes(PitVox()), andere);
+    }
+    EXPECT_TRUE(modul.modi.empty());
+    EXPECT_TRUE(modul.daoAufrufe.empty());
+}
+
 TEST_F(SchnittstelleTest, SignedSendingShowsNoHourglass) {
     fenster.VollstaendigeErklaerung();
     EXPECT_TRUE(schnittstelle.SignierenSenden());
