@@ -59,9 +59,11 @@ bool BeginsWithKey(const Line& line, std::string_view key) {
     return StartsWith(line.text, key) || (!line.whole && StartsWith(key, line.text));
 }
 
+// The first line begins with a header, as the programs' header tests take their first characters.
+// A carriage return further on would mean a file whose lines end in carriage returns alone.
 std::optional<ProjectFileProgram> ProgramOfHeader(std::string_view line) {
     for (const auto& [header, program] : kHeaders) {
-        if (line == header) {
+        if (StartsWith(line, header) && line.find('\r', header.size()) == std::string_view::npos) {
             return program;
         }
     }

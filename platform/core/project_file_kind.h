@@ -25,7 +25,7 @@ enum class ProjectFileKind {
     TooLarge,       // above `kMaxReadBytes`
     Empty,          // no byte at all
     CutInFirstLine, // the beginning of a header line, without its line end: a file cut off at once
-    Plain,          // the first line is a header
+    Plain,          // the first line begins with a header
     Protected,      // from the byte after the keyed header on, its complement begins as a project file
     Damaged,        // none of these
 };
