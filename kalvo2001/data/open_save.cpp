@@ -2,6 +2,7 @@
 
 #include "platform/core/encoding.h"
 #include "platform/core/project_file_end.h"
+#include "platform/core/project_file_kind.h"
 #include "platform/core/safe_file.h"
 #include "platform/core/scrambling.h"
 
@@ -67,25 +68,34 @@ bool HatKopfzeile(std::string_view text) {
     return kopf.NaechsteZeile(ersteZeile) && ersteZeile.substr(0, 19) == OpenSave::kKopfzeile;
 }
 
-} // namespace
-
-bool OpenSave::IstProjektText(std::string_view text) {
-    if (!HatKopfzeile(text)) {
-        return false;
-    }
+// Whether the header, "[Projekt]", "[Optionen]", "[Ende Optionen]" and "[Ende Projekt]" stand in
+// the text in this order.
+bool HatProjektAufbau(std::string_view text) {
     ZeilenLeser leser(text);
-    for (const char* zeile : {kKopfzeile, "[Projekt]", "[Optionen]", "[Ende Optionen]", "[Ende Projekt]"}) {
-        if (!SucheZeile(zeile, leser)) {
+    for (const char* zeile :
+         {OpenSave::kKopfzeile, "[Projekt]", "[Optionen]", "[Ende Optionen]", "[Ende Projekt]"}) {
+        if (!OpenSave::SucheZeile(zeile, leser)) {
             return false;
         }
     }
     return true;
 }
 
+} // namespace
+
+bool OpenSave::IstProjektText(std::string_view text) {
+    const platform::ProjectTextToRead lesen = platform::projectTextToRead(text);
+    return lesen.whole && HatKopfzeile(text) && HatProjektAufbau(lesen.text);
+}
+
 bool OpenSave::IstLesbarerProjektText(std::string_view text) {
-    return IstProjektText(text) ||
-           (HatKopfzeile(text) && !platform::hasProjectEndLine(text) &&
-            platform::beginsLikeProjectFile(text, {"[Projekt]", "[Optionen]", "[Ende Optionen]"}));
+    if (!HatKopfzeile(text)) {
+        return false;
+    }
+    const platform::ProjectTextToRead lesen = platform::projectTextToRead(text);
+    return lesen.hasEndLine
+               ? HatProjektAufbau(lesen.text)
+               : platform::beginsLikeProjectFile(lesen.text, platform::ProjectFileProgram::Kalvo2001);
 }
 
 bool OpenSave::IstProjektDatei(const std::filesystem::path& pfad) const {
@@ -98,12 +108,14 @@ bool OpenSave::HatKlartextKopf(const std::filesystem::path& pfad) const {
     return anfang && HatKopfzeile(*anfang);
 }
 
+bool OpenSave::PasswortPasst(std::string_view bytes) const {
+    return !PasswortBytes().empty() &&
+           HatKopfzeile(Verschluesseln(bytes.substr(0, std::string_view(kKopfzeile).size())));
+}
+
 bool OpenSave::PasswortPruefen(const std::filesystem::path& pfad) const {
-    if (PasswortBytes().empty()) {
-        return false;
-    }
     const auto anfang = platform::readFileStart(pfad, std::string_view(kKopfzeile).size());
-    return anfang && HatKopfzeile(Verschluesseln(*anfang));
+    return anfang && PasswortPasst(*anfang);
 }
 
 std::optional<std::string> OpenSave::LeseDatei(const std::filesystem::path& pfad) {
@@ -112,29 +124,51 @@ std::optional<std::string> OpenSave::LeseDatei(const std::filesystem::path& pfad
     return std::move(inhalt.bytes);
 }
 
+std::optional<OpenSave::LesbarerText> OpenSave::TextAusBytes(std::string_view bytes,
+                                                             bool verschluesselt) const {
+    const std::optional<std::string> windowsText = WindowsText(bytes, verschluesselt);
+    if (!windowsText || !IstLesbarerProjektText(*windowsText)) {
+        return std::nullopt;
+    }
+    const platform::ProjectTextToRead lesen = platform::projectTextToRead(*windowsText);
+    return LesbarerText{platform::cp1252ToUtf8(lesen.text), !lesen.whole, {}};
+}
+
+void OpenSave::Einlesen(const LesbarerText& text) {
+    unvollstaendig_ = text.unvollstaendig;
+    ZeilenLeser leser(text.text);
+    projekt_.Laden(leser);
+}
+
 std::optional<std::string> OpenSave::LesbareBytes(const std::filesystem::path& pfad, bool verschluesselt) {
     std::optional<std::string> bytes = LeseDatei(pfad);
-    const std::optional<std::string> windowsText = bytes ? WindowsText(*bytes, verschluesselt) : std::nullopt;
-    if (!windowsText || !IstLesbarerProjektText(*windowsText)) {
+    if (!bytes || !TextAusBytes(*bytes, verschluesselt)) {
         return std::nullopt;
     }
     return bytes;
 }
 
-std::string OpenSave::LeseText(std::string_view windowsText) {
-    unvollstaendig_ = !platform::hasProjectEndLine(windowsText);
-    return platform::cp1252ToUtf8(unvollstaendig_ ? platform::wholeLines(windowsText) : windowsText);
+std::optional<OpenSave::LesbarerText> OpenSave::ProjektTextLesbar(const platform::FileContent& datei,
+                                                                  bool verschluesselt) const {
+    std::optional<LesbarerText> text =
+        datei.bytes ? TextAusBytes(*datei.bytes, verschluesselt) : std::nullopt;
+    if (text) {
+        text->stempel = datei.stamp;
+    }
+    return text;
+}
+
+void OpenSave::LadenAusText(const LesbarerText& text) {
+    gelesenerStempel_ = text.stempel;
+    Einlesen(text);
 }
 
 bool OpenSave::LadenAusBytes(std::string_view bytes, bool verschluesselt) {
-    const std::optional<std::string> windowsText = WindowsText(bytes, verschluesselt);
-    if (!windowsText || !IstLesbarerProjektText(*windowsText)) {
-        return false;
+    const std::optional<LesbarerText> text = TextAusBytes(bytes, verschluesselt);
+    if (text) {
+        Einlesen(*text);
     }
-    const std::string text = LeseText(*windowsText);
-    ZeilenLeser leser(text);
-    projekt_.Laden(leser);
-    return true;
+    return text.has_value();
 }
 
 bool OpenSave::Laden(const std::filesystem::path& pfad) {

@@ -2,6 +2,7 @@
 
 #include "kalvo2001/data/projekt.h"
 #include "kalvo2001/data/zeilen.h"
+#include "platform/core/project_file_kind.h"
 #include "platform/core/safe_file.h"
 
 #include <filesystem>
@@ -15,7 +16,7 @@ namespace kalvo {
 // A protected file is scrambled and unscrambled in memory; no plain copy touches the disk.
 class OpenSave {
 public:
-    static constexpr const char* kKopfzeile = "Kalventorianum 2001";
+    static constexpr const char* kKopfzeile = platform::kKalvo2001Header.data();
 
     explicit OpenSave(Projekt& projekt);
 
@@ -37,11 +38,29 @@ public:
     bool HatKlartextKopf(const std::filesystem::path& pfad) const;
     // False when no password is set; otherwise whether the file's header comes out unscrambled.
     bool PasswortPruefen(const std::filesystem::path& pfad) const;
+    // The same on the bytes of a file already read.
+    bool PasswortPasst(std::string_view bytes) const;
     // The file's bytes when `LadenAusBytes` would read them (plain or protected); nothing otherwise.
     // `GelesenerStempel` then tells which version of the file they are.
     std::optional<std::string> LesbareBytes(const std::filesystem::path& pfad, bool verschluesselt);
-    // The stamp of the file last read by `LesbareBytes`, `Laden` or `LadenVerschluesselt`.
+    // The stamp of the file last read by `LesbareBytes`, `Laden`, `LadenVerschluesselt` or
+    // `LadenAusText`.
     const platform::FileStamp& GelesenerStempel() const { return gelesenerStempel_; }
+
+    // A file's plain text as the reader reads it (UTF-8): up to its end line, or up to its last
+    // whole line when the file was cut off before it.
+    struct LesbarerText {
+        std::string text;
+        bool unvollstaendig = false; // the file was not whole (`platform::projectTextToRead`)
+        platform::FileStamp stempel; // of the file it was read from
+    };
+    // The text of a file read for opening, when it is a plain or protected project text that the
+    // reader takes; nothing otherwise (a scrambled file while no password is set included).
+    std::optional<LesbarerText> ProjektTextLesbar(const platform::FileContent& datei,
+                                                  bool verschluesselt) const;
+    // Reads such a text into the project (which the caller has reset); its stamp becomes the
+    // `GelesenerStempel`.
+    void LadenAusText(const LesbarerText& text);
 
     // Read a plain or protected project file into the project (which the caller has reset).
     // False, with the project untouched, when the file cannot be read or is no project file. A file
@@ -50,7 +69,8 @@ public:
     bool LadenVerschluesselt(const std::filesystem::path& pfad);
     // The same on the bytes of a file already read.
     bool LadenAusBytes(std::string_view bytes, bool verschluesselt);
-    // Whether the file last read or taken over ended before its "[Ende Projekt]" line.
+    // Whether the file last read or taken over ended before its "[Ende Projekt]" line (or had
+    // something after it, which is not read).
     bool Unvollstaendig() const { return unvollstaendig_; }
 
     static bool SucheZeile(const std::string& text, ZeilenLeser& leser) { return leser.SucheZeile(text); }
@@ -62,9 +82,15 @@ public:
     // its last whole line (`Unvollstaendig`).
     bool IstVorjahresDatei(const std::filesystem::path& pfad) const;
     bool VorjahresPasswortPruefen(const std::filesystem::path& pfad) const;
+    bool VorjahresPasswortPasst(std::string_view bytes) const;
     bool Uebernehmen(const std::filesystem::path& pfad);
     bool UebernehmenVerschluesselt(const std::filesystem::path& pfad);
     bool UebernehmenAusBytes(std::string_view bytes, bool verschluesselt);
+    // The text the take-over reads of a file's bytes, when their header is the previous year's
+    // (unscrambled with the project password when `verschluesselt`); and the take-over of such a
+    // text into the project (which the caller has reset).
+    std::optional<LesbarerText> VorjahresTextAusBytes(std::string_view bytes, bool verschluesselt) const;
+    void UebernehmenAusText(const LesbarerText& text);
 
     // Scrambling with the project password; the empty text when no password is set.
     std::string Verschluesseln(std::string_view bytes) const;
@@ -75,9 +101,11 @@ public:
 
     // The plain project text (UTF-8, LF line ends) with `pfad` in its "Projektname=" line.
     std::string ProjektText(const std::filesystem::path& pfad);
-    // Whether a plain text (UTF-8 or Windows-1252, any line ends) passes the project-file test.
+    // Whether a plain text (UTF-8 or Windows-1252, any line ends) is a whole project text: it passes
+    // the project-file test and its last line is the end line.
     static bool IstProjektText(std::string_view text);
-    // Whether it passes that test or is the beginning of such a text, cut off before its end line.
+    // Whether the reader takes it: it passes the project-file test up to its first end line, or it
+    // is the beginning of such a text, cut off before its end line.
     static bool IstLesbarerProjektText(std::string_view text);
 
 private:
@@ -88,9 +116,11 @@ private:
     // Writes the bytes safely; `LetzterFehler` says how it went.
     bool Schreiben(const std::filesystem::path& pfad, const std::string& bytes);
 
-    // The text a reader reads of a file's plain text: all of it, or up to its last whole line when
-    // the end line is missing (`unvollstaendig_` tells which).
-    std::string LeseText(std::string_view windowsText);
+    // The text the reader reads of a file's bytes (`platform::projectTextToRead`), when it takes
+    // them; without a stamp.
+    std::optional<LesbarerText> TextAusBytes(std::string_view bytes, bool verschluesselt) const;
+    // Reads a tested text into the project.
+    void Einlesen(const LesbarerText& text);
 
     // Reads a whole file and keeps its stamp.
     std::optional<std::string> LeseDatei(const std::filesystem::path& pfad);

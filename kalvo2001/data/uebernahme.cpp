@@ -6,6 +6,7 @@
 #include "kalvo2001/data/uebernahme_tabellen.h"
 #include "kalvo2001/data/zahl.h"
 #include "platform/core/encoding.h"
+#include "platform/core/project_file_end.h"
 #include "platform/core/safe_file.h"
 
 #include <algorithm>
@@ -190,24 +191,39 @@ bool OpenSave::IstVorjahresDatei(const std::filesystem::path& pfad) const {
     return anfang && IstVorjahresText(*anfang);
 }
 
+bool OpenSave::VorjahresPasswortPasst(std::string_view bytes) const {
+    return !PasswortBytes().empty() &&
+           IstVorjahresText(Verschluesseln(bytes.substr(0, uebernahme::kVorjahresKopfzeile.size())));
+}
+
 bool OpenSave::VorjahresPasswortPruefen(const std::filesystem::path& pfad) const {
-    if (PasswortBytes().empty()) {
-        return false;
-    }
     const auto anfang = DateiAnfang(pfad);
-    return anfang && IstVorjahresText(Verschluesseln(*anfang));
+    return anfang && VorjahresPasswortPasst(*anfang);
 }
 
 // Nothing is taken over from a text whose header is not the previous year's.
-bool OpenSave::UebernehmenAusBytes(std::string_view bytes, bool verschluesselt) {
+std::optional<OpenSave::LesbarerText> OpenSave::VorjahresTextAusBytes(std::string_view bytes,
+                                                                      bool verschluesselt) const {
     const std::optional<std::string> windowsText = WindowsText(bytes, verschluesselt);
     if (!windowsText || !IstVorjahresText(*windowsText)) {
-        return false;
+        return std::nullopt;
     }
-    const std::string text = LeseText(*windowsText);
-    ZeilenLeser leser(text);
+    const platform::ProjectTextToRead lesen = platform::projectTextToRead(*windowsText);
+    return LesbarerText{platform::cp1252ToUtf8(lesen.text), !lesen.whole, {}};
+}
+
+void OpenSave::UebernehmenAusText(const LesbarerText& text) {
+    unvollstaendig_ = text.unvollstaendig;
+    ZeilenLeser leser(text.text);
     projekt_.Datenuebernahme(leser);
-    return true;
+}
+
+bool OpenSave::UebernehmenAusBytes(std::string_view bytes, bool verschluesselt) {
+    const std::optional<LesbarerText> text = VorjahresTextAusBytes(bytes, verschluesselt);
+    if (text) {
+        UebernehmenAusText(*text);
+    }
+    return text.has_value();
 }
 
 bool OpenSave::Uebernehmen(const std::filesystem::path& pfad) {

@@ -3,13 +3,14 @@
 // The tables of the take-over of a previous-year file ("*.00", written by Quastor2000): which
 // blocks it reads, and which fields of them arrive in the 2001 declaration.
 #include "kalvo2001/data/define.h"
+#include "platform/core/project_file_kind.h"
 
 #include <array>
 #include <string_view>
 
 namespace kalvo::uebernahme {
 
-inline constexpr std::string_view kVorjahresKopfzeile = "Kalventorianum 2000";
+inline constexpr std::string_view kVorjahresKopfzeile = platform::kQuastor2000Header;
 
 // What a "[Vordruck]" block of the old file gives.
 enum class Blockziel {

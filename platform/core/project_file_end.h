@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/core/project_file_kind.h"
+
 #include <filesystem>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -11,17 +12,22 @@ namespace platform {
 
 inline constexpr std::string_view kProjectEndLine = "[Ende Projekt]";
 
-// Whether a plain project text (CR LF or LF line ends) holds its end line.
-bool hasProjectEndLine(std::string_view text);
+// What the readers read of a plain project text (CR LF or LF line ends). A file is whole when its
+// last line is the end line, with nothing but line ends after it. The readers stop at the end line
+// and read nothing after it; a text without one ends where it was cut off, and its last line, which
+// the cut split, is left out, so that no value comes in cut short.
+struct ProjectTextToRead {
+    std::string_view text; // up to and including the first end line, or up to the last line end
+    bool hasEndLine = false;
+    bool whole = false;
+};
+ProjectTextToRead projectTextToRead(std::string_view text);
 
-// Whether a plain text cut off before its end line begins as a whole file of its kind does: after
-// the header line, the lines `blockLines` stand in their order as far as the text reaches, and
-// all of them before its first "[Vordruck]" line. The header itself is the caller's test.
-bool beginsLikeProjectFile(std::string_view text, std::initializer_list<std::string_view> blockLines);
-
-// The text up to and including its last line end: a last line that the cut split is left out, so
-// that no value comes in cut short.
-std::string_view wholeLines(std::string_view text);
+// Whether a plain text cut off before its end line begins as a whole file of the program does:
+// after the header line, the lines of its project block that stand on their own ("[Projekt]", ...)
+// follow in their order as far as the text reaches, and all of them before the first "[Vordruck]"
+// line. The header itself is the caller's test.
+bool beginsLikeProjectFile(std::string_view text, ProjectFileProgram program);
 
 // The message about a file that ends before its end line, after opening it and after taking its
 // data over.

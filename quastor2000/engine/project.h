@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/project_file_kind.h"
 #include "platform/core/safe_file.h"
 #include "quastor2000/engine/file_reader.h"
 #include "quastor2000/engine/katalog.h"
@@ -16,8 +17,8 @@
 // master data, the options and the line reader of the project file.
 namespace quastor {
 
-inline constexpr const char* kKopfzeile = "Kalventorianum 2000";
-inline constexpr const char* kAlteKopfzeile = "Quastor32 Vordrucke";
+inline constexpr const char* kKopfzeile = platform::kQuastor2000Header.data();
+inline constexpr const char* kAlteKopfzeile = platform::kQuastor32Header.data();
 inline constexpr const char* kIniDatei = "Quastor2000.ini";
 inline constexpr int kErstesKommando = 2000;
 inline constexpr int kKommandosJeArt = 50;
@@ -27,6 +28,22 @@ inline constexpr int kMaxPasswortVersuche = 18;
 // Captions of the messages about a form kind that cannot be created.
 inline constexpr const char* kFormularNichtGefunden = "Formular nicht gefunden.";
 inline constexpr const char* kFormularNichtVerfuegbar = "Dieses Formular ist noch nicht verfügbar.";
+
+// Why the last `Project::Oeffne` or `Project::ImportStammDaten` read nothing.
+enum class Lesefehler {
+    Keiner,
+    PasswortAufgegeben, // the password prompts were cancelled or used up: nothing more to tell
+    Datei,              // no project file this program reads, or one its reader refuses
+    Geschuetzt,         // master data asked of a protected file
+    KeineStammdaten,    // no master-data block that could be read
+};
+
+// How the master data of another file came in.
+enum class StammdatenImport {
+    Uebernommen,
+    Unvollstaendig, // the file was cut off: the members it held up to its last whole line
+    NichtGelesen,   // none (`Project::LetzterLesefehler`); the master data are unchanged
+};
 
 class Project {
 public:
@@ -69,9 +86,11 @@ public:
     void SetVerzeichnis(const std::string& pfad);
     const std::string& GetVerzeichnis() const { return Verzeichnis; }
 
-    // Reads the master data of another plain project file. False, with the master data unchanged,
-    // when the file is missing, protected or its master-data block is malformed.
-    bool ImportStammDaten(const std::filesystem::path& pfad);
+    // Reads the master data of another plain project file, by the end rule of the open. A file cut
+    // off before its end line gives the members it held up to its last whole line; the others keep
+    // what the Mantelbogen shows. Nothing is taken, with the master data unchanged, when the file is
+    // none this program reads, protected, or its master-data block is missing or malformed.
+    StammdatenImport ImportStammDaten(const std::filesystem::path& pfad);
 
     // Project file. Saving reports whether the file was written; the previous file then stays
     // untouched and the modified flag set. A protected project is scrambled in memory.
@@ -82,6 +101,10 @@ public:
     bool Oeffne(const std::filesystem::path& pfad);
     // The same on the bytes of a file already read.
     bool OeffneText(const std::string& bytes);
+    // Why the last `Oeffne` or `ImportStammDaten` read nothing, and the message that names the file
+    // and says why (empty for `Keiner` and `PasswortAufgegeben`).
+    Lesefehler LetzterLesefehler() const { return lesefehler_; }
+    std::string LesefehlerMeldung(const std::filesystem::path& pfad) const;
     // The bytes `Speichere` writes to the path, plain with CR LF line ends or scrambled, after
     // `VorDemSchreiben`.
     std::string DateiInhalt(const std::filesystem::path& pfad);
@@ -136,6 +159,9 @@ private:
     STRUCT_TABLE* ErzeugeFormular(int art);
     bool ImRing(const STRUCT_TABLE* form) const;
     bool LeseText(const std::string& text);
+    // Opens the bytes of a file of that kind: plain, or protected with the password loop.
+    bool OeffneDatei(const platform::ProjectFileClass& art, const std::string& bytes);
+    bool OeffneGeschuetzt(const std::string& bytes);
     void LeseFormulare(TextDatei& datei);
     void ZaehleExemplare() const;
     bool Schreibe(const std::filesystem::path& pfad, const std::string& bytes);
@@ -152,6 +178,8 @@ private:
     platform::FileStamp geschriebenerStempel_;
     platform::FileStamp gelesenerStempel_;
     bool unvollstaendig_ = false;
+    Lesefehler lesefehler_ = Lesefehler::Keiner;
+    platform::ProjectFileClass dateiArt_; // of the file `lesefehler_` is about
 };
 
 } // namespace quastor

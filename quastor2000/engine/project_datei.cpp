@@ -133,7 +133,8 @@ bool Project::LeseProjektdatei(const std::filesystem::path& pfad) {
 bool Project::Oeffne(const std::filesystem::path& pfad) {
     const std::string bisherigesPasswort = AktuellesPasswort;
     platform::FileContent inhalt = platform::readWholeFileWithStamp(pfad);
-    const bool gelesen = OeffneText(inhalt.bytes.value_or(std::string()));
+    const bool gelesen =
+        OeffneDatei(platform::classifyProjectFile(inhalt), inhalt.bytes.value_or(std::string()));
     if (gelesen) {
         gelesenerStempel_ = inhalt.stamp;
     }
@@ -147,10 +148,37 @@ bool Project::Oeffne(const std::filesystem::path& pfad) {
 }
 
 bool Project::OeffneText(const std::string& bytes) {
-    const std::string text = platform::cp1252ToUtf8(bytes);
-    if (GetGruppeByKopfzeile(ErsteZeile(text)) != 0) {
-        return LeseText(text);
+    return OeffneDatei(platform::classifyProjectBytes(bytes), bytes);
+}
+
+namespace {
+
+bool IstEigenesProgramm(platform::ProjectFileProgram programm) {
+    return programm == platform::ProjectFileProgram::Quastor2000 ||
+           programm == platform::ProjectFileProgram::Quastor32;
+}
+
+} // namespace
+
+// What the bytes are decides before a password is asked for: only a protected file that may be one
+// of this program's goes to the password loop.
+bool Project::OeffneDatei(const platform::ProjectFileClass& art, const std::string& bytes) {
+    dateiArt_ = art;
+    lesefehler_ = Lesefehler::Keiner;
+    bool gelesen = false;
+    if (art.kind == platform::ProjectFileKind::Plain && IstEigenesProgramm(art.program)) {
+        gelesen = LeseText(platform::cp1252ToUtf8(bytes));
+    } else if (art.kind == platform::ProjectFileKind::Protected &&
+               (IstEigenesProgramm(art.program) || art.program == platform::ProjectFileProgram::Unknown)) {
+        gelesen = OeffneGeschuetzt(bytes);
     }
+    if (!gelesen && lesefehler_ == Lesefehler::Keiner) {
+        lesefehler_ = Lesefehler::Datei;
+    }
+    return gelesen;
+}
+
+bool Project::OeffneGeschuetzt(const std::string& bytes) {
     for (int versuch = 1;; ++versuch) {
         const std::string klartext = platform::cp1252ToUtf8(platform::scramble(bytes, PasswortBytes()));
         if (GetGruppeByKopfzeile(ErsteZeile(klartext)) != 0) {
@@ -162,24 +190,25 @@ bool Project::OeffneText(const std::string& bytes) {
             PasswortAbbruch = true;
         }
         if (PasswortAbbruch) {
+            lesefehler_ = Lesefehler::PasswortAufgegeben;
             return false;
         }
     }
 }
 
 // A file cut off before its end line is read as far as its last whole line; one that lacks its
-// project block passes only when the cut came before it.
+// project block passes only when the cut came before it. Nothing after the end line is read.
 bool Project::LeseText(const std::string& text) {
     const int gruppe = GetGruppeByKopfzeile(ErsteZeile(text));
-    const bool ganz = platform::hasProjectEndLine(text);
-    const bool lesbar =
-        EnthaeltZeile(text, "[Projekt]") ||
-        (!ganz && platform::beginsLikeProjectFile(text, {"[Projekt]", "[StammDaten]", "[Ende Stammdaten]",
-                                                         "[Optionen]", "[Ende Optionen]"}));
+    const platform::ProjectTextToRead lesen = platform::projectTextToRead(text);
+    const platform::ProjectFileProgram programm =
+        gruppe == 2 ? platform::ProjectFileProgram::Quastor2000 : platform::ProjectFileProgram::Quastor32;
+    const bool lesbar = EnthaeltZeile(std::string(lesen.text), "[Projekt]") ||
+                        (!lesen.hasEndLine && platform::beginsLikeProjectFile(lesen.text, programm));
     if (gruppe == 0 || !lesbar) {
         return false;
     }
-    TextDatei datei(ganz ? text : std::string(platform::wholeLines(text)));
+    TextDatei datei{std::string(lesen.text)};
     std::string erste;
     datei.NaechsteZeile(erste);
     DeleteAlleFormulare();
@@ -196,7 +225,7 @@ bool Project::LeseText(const std::string& text) {
     Optionen->Lese(*Leser, datei);
     InitFormulare();
     LeseFormulare(datei);
-    unvollstaendig_ = !ganz;
+    unvollstaendig_ = !lesen.whole;
     Modified = unvollstaendig_; // what was read is not the saved file
     return true;
 }
@@ -209,7 +238,8 @@ void Project::LeseFormulare(TextDatei& datei) {
         Leser->LeseEineInteger("Fach=", fach, datei);
         Kopf->LeseVordruck(datei);
     }
-    while (Leser->SucheZeile("[Vordruck]", datei)) {
+    // A block that the cut left without its name is not there.
+    while (Leser->SucheZeile("[Vordruck]", datei) && !datei.AmEnde()) {
         Leser->LeseEineString("Name=", name, 50, datei, true);
         Leser->LeseEineInteger("Fach=", fach, datei);
         const int art = ErzeugbareFormularArt(name);
@@ -228,26 +258,68 @@ void Project::LeseFormulare(TextDatei& datei) {
     }
 }
 
-bool Project::ImportStammDaten(const std::filesystem::path& pfad) {
-    const auto bytes = platform::readWholeFile(pfad);
-    if (!bytes) {
-        return false;
+StammdatenImport Project::ImportStammDaten(const std::filesystem::path& pfad) {
+    const platform::FileContent inhalt = platform::readWholeFileWithStamp(pfad);
+    dateiArt_ = platform::classifyProjectFile(inhalt);
+    lesefehler_ = Lesefehler::Keiner;
+    if (dateiArt_.kind == platform::ProjectFileKind::Protected &&
+        dateiArt_.program != platform::ProjectFileProgram::Kalvo2001) {
+        lesefehler_ = Lesefehler::Geschuetzt;
+        return StammdatenImport::NichtGelesen;
     }
-    const std::string text = platform::cp1252ToUtf8(*bytes);
-    if (GetGruppeByKopfzeile(ErsteZeile(text)) == 0 || !EnthaeltZeile(text, "[StammDaten]")) {
-        return false;
+    if (dateiArt_.kind != platform::ProjectFileKind::Plain || !IstEigenesProgramm(dateiArt_.program)) {
+        lesefehler_ = Lesefehler::Datei;
+        return StammdatenImport::NichtGelesen;
     }
-    TextDatei datei(text);
+    const std::string text = platform::cp1252ToUtf8(*inhalt.bytes);
+    const platform::ProjectTextToRead lesen = platform::projectTextToRead(text);
+    TextDatei datei{std::string(lesen.text)};
     FileReader leser;
     leser.Still = true;
     StammDaten neu;
-    neu.Lese(leser, datei);
-    if (leser.Fehler > 0) {
-        return false;
+    const std::size_t erreicht = neu.Lese(leser, datei);
+    if (leser.Fehler > 0 || erreicht == 0) {
+        lesefehler_ = Lesefehler::KeineStammdaten;
+        return StammdatenImport::NichtGelesen;
     }
-    *Stammdaten = neu;
+    if (lesen.whole) {
+        *Stammdaten = neu;
+    } else {
+        // The members the cut file did not reach keep what the Mantelbogen shows.
+        if (Kopf) {
+            Kopf->SichereStammdaten();
+        }
+        for (std::size_t i = 0; i < erreicht; ++i) {
+            const Stamm m = kStammDatenSchreibfolge[i];
+            Stammdaten->Set(m, neu.Get(m));
+        }
+    }
     Modified = true;
-    return true;
+    return lesen.whole ? StammdatenImport::Uebernommen : StammdatenImport::Unvollstaendig;
+}
+
+std::string Project::LesefehlerMeldung(const std::filesystem::path& pfad) const {
+    const std::string datei = "Die Datei \"" + pfad.string() + "\"";
+    switch (lesefehler_) {
+    case Lesefehler::Keiner:
+    case Lesefehler::PasswortAufgegeben:
+        return {};
+    case Lesefehler::Geschuetzt:
+        return datei +
+               " ist mit einem Passwort geschützt: Aus ihr können keine Stammdaten übernommen werden.";
+    case Lesefehler::KeineStammdaten:
+        return "In der Datei \"" + pfad.string() +
+               "\" konnten keine Stammdaten gelesen werden. Die Stammdaten bleiben, wie sie waren.";
+    case Lesefehler::Datei:
+        break;
+    }
+    if ((dateiArt_.kind == platform::ProjectFileKind::Plain ||
+         dateiArt_.kind == platform::ProjectFileKind::Protected) &&
+        dateiArt_.program == platform::ProjectFileProgram::Kalvo2001) {
+        return datei + " ist eine Datei von Kalventorianum 2001 und kann von Kalventorianum 2000 nicht "
+                       "gelesen werden.";
+    }
+    return platform::unreadableProjectFileMessage(pfad, dateiArt_.kind);
 }
 
 // The form blocks.

@@ -108,10 +108,12 @@ void StammDaten::Schreibe(std::string& ausgabe) const {
     ausgabe += "[Ende Stammdaten]\n";
 }
 
-void StammDaten::Lese(FileReader& leser, TextDatei& datei) {
+std::size_t StammDaten::Lese(FileReader& leser, TextDatei& datei) {
     leser.SucheZeile("[StammDaten]", datei);
+    std::size_t erreicht = 0;
     auto lies = [&](Stamm m, bool melden) {
         const StammMitglied& mitglied = kStammDatenMitglieder[Index(m)];
+        erreicht += datei.AmEnde() ? 0 : 1;
         return leser.LeseEineString(std::string(mitglied.Name) + "=", werte_[Index(m)], mitglied.Breite,
                                     datei, melden);
     };
@@ -124,6 +126,7 @@ void StammDaten::Lese(FileReader& leser, TextDatei& datei) {
     if (alleGefunden) {
         leser.SucheZeile("[Ende Stammdaten]", datei);
     }
+    return erreicht;
 }
 
 } // namespace quastor

@@ -183,9 +183,11 @@ public:
     void Sammle(Stamm m, const STRUCT_TABLE& f, int n);
     void Fuelle(Stamm m, STRUCT_TABLE& f, int n) const;
 
-    // The "[StammDaten]" block.
+    // The "[StammDaten]" block. Reading returns how many members, in the writer order
+    // (`kStammDatenSchreibfolge`), found a line to read before the text ended: all that were read
+    // when the text goes on after the block.
     void Schreibe(std::string& ausgabe) const;
-    void Lese(FileReader& leser, TextDatei& datei);
+    std::size_t Lese(FileReader& leser, TextDatei& datei);
 
     bool operator==(const StammDaten&) const = default;
 

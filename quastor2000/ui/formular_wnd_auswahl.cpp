@@ -1,3 +1,4 @@
+#include "platform/core/project_file_end.h"
 #include "quastor2000/engine/katalog.h"
 #include "quastor2000/ui/formular_wnd.h"
 
@@ -103,17 +104,28 @@ void FormularWnd::CmStammdatenAusDatei() {
     ZerstoereCaret();
     const std::optional<std::filesystem::path> pfad =
         dialoge_ ? dialoge_->Oeffnen(startVerzeichnis_) : std::nullopt;
+    std::string meldung;
     if (pfad) {
-        projekt_->ImportStammDaten(*pfad);
-        if (projekt_->Kopf) {
-            projekt_->Kopf->FuelleKopfdaten();
+        const StammdatenImport ergebnis = projekt_->ImportStammDaten(*pfad);
+        if (ergebnis == StammdatenImport::NichtGelesen) {
+            meldung = projekt_->LesefehlerMeldung(*pfad); // the master data and the Mantelbogen stay
+        } else {
+            if (projekt_->Kopf) {
+                projekt_->Kopf->FuelleKopfdaten();
+            }
+            Invalidiere();
+            if (ergebnis == StammdatenImport::Unvollstaendig) {
+                meldung = platform::cutOffFileTakenOverMessage(*pfad);
+            }
         }
-        Invalidiere();
     }
     ErzeugeCaret();
     SetzeCaretPos(pos);
     ZeigeCaret();
     dateiname_ = name; // the project keeps its own name
+    if (!meldung.empty()) {
+        dienste_.messageBox(meldung, kKaption, platform::Buttons::Ok, platform::Icon::Warning);
+    }
 }
 
 } // namespace quastor

@@ -120,9 +120,13 @@ void FormularWnd::CmFileOpen() {
     ErzeugeCaret();
     ZeigeCaret();
     CaretInErstesFeld();
-    if (ProjektGespeichert && projekt_->Unvollstaendig()) {
-        dienste_.messageBox(platform::cutOffFileOpenedMessage(*pfad), kKaption, platform::Buttons::Ok,
-                            platform::Icon::Warning);
+    // A file that was not read is named with what it is; a cut-off one that was read, with what
+    // may be missing.
+    const std::string meldung = !ProjektGespeichert          ? projekt_->LesefehlerMeldung(*pfad)
+                                : projekt_->Unvollstaendig() ? platform::cutOffFileOpenedMessage(*pfad)
+                                                             : std::string();
+    if (!meldung.empty()) {
+        dienste_.messageBox(meldung, kKaption, platform::Buttons::Ok, platform::Icon::Warning);
     }
 }
 

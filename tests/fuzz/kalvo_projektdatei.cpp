@@ -1,6 +1,8 @@
 // Kalvo2001's project-file reader, plain and protected: nothing lands outside the pages the
-// form-kind table allows, and what was read comes back identically after a save and an open.
+// form-kind table allows, and what was read comes back identically after a save and an open. What
+// the bytes of a file are is told for any input, and the file the writer gives is told for its own.
 #include "kalvo2001/data/open_save.h"
+#include "platform/core/project_file_kind.h"
 #include "platform/core/scrambling.h"
 #include "tests/fuzz/pruefung.h"
 #include "tests/support/fake_hauptfenster.h"
@@ -47,6 +49,7 @@ void LadenSpeichernLaden(std::string_view bytes, bool verschluesselt) {
     kalvo::OpenSave openSave(projekt);
     // A protected file is the scrambled plain text: scrambling the input reaches every one.
     const std::string datei = verschluesselt ? platform::scramble(bytes, kPasswort) : std::string(bytes);
+    platform::classifyProjectBytes(datei);
     if (!openSave.LadenAusBytes(datei, verschluesselt)) {
         PRUEFE(projekt.Seiten().size() == 1);
         return;
@@ -56,6 +59,10 @@ void LadenSpeichernLaden(std::string_view bytes, bool verschluesselt) {
     }
     const auto felder = GeschriebeneFelder(projekt);
     const std::string gespeichert = openSave.DateiInhalt(kPfad);
+    PRUEFE(platform::classifyProjectBytes(gespeichert) ==
+           (platform::ProjectFileClass{verschluesselt ? platform::ProjectFileKind::Protected
+                                                      : platform::ProjectFileKind::Plain,
+                                       platform::ProjectFileProgram::Kalvo2001}));
 
     kalvo::Projekt wieder(Tabelle(), fenster);
     kalvo::OpenSave leser(wieder);

@@ -1,6 +1,8 @@
 // Quastor2000's project-file reader, plain and protected: whatever file opens, saving it and
-// opening what was saved gives back every field, box, master-data value and option.
+// opening what was saved gives back every field, box, master-data value and option, and the saved
+// file's bytes are told for a file of Quastor2000.
 #include "platform/core/directories.h"
+#include "platform/core/project_file_kind.h"
 #include "platform/core/scrambling.h"
 #include "quastor2000/engine/dienste.h"
 #include "quastor2000/engine/globale.h"
@@ -44,6 +46,10 @@ void OeffnenSpeichernOeffnen(std::string_view bytes, bool verschluesselt) {
     // Saving collects the master data from the Mantelbogen and fills every header from them first;
     // the file then opens to what the project held when it was saved.
     const std::string gespeichert = projekt.DateiInhalt(kPfad);
+    PRUEFE(platform::classifyProjectBytes(gespeichert) ==
+           (platform::ProjectFileClass{verschluesselt ? platform::ProjectFileKind::Protected
+                                                      : platform::ProjectFileKind::Plain,
+                                       platform::ProjectFileProgram::Quastor2000}));
     const std::string gelesen = projekt.ProjektText("x");
     PRUEFE(projekt.OeffneText(gespeichert));
     PRUEFE(projekt.ProjektText("x") == gelesen);

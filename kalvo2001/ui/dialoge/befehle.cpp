@@ -8,6 +8,8 @@
 #include "kalvo2001/data/projekt.h"
 #include "kalvo2001/ui/schnittstelle/schnittstelle.h"
 #include "platform/core/project_file_end.h"
+#include "platform/core/project_file_kind.h"
+#include "platform/core/safe_file.h"
 
 namespace kalvo {
 
@@ -49,16 +51,25 @@ bool Befehle::SpeichernFrage() {
 
 // The reset of New, Open and the take-over. The field-error flag goes with the error lists, so
 // that the next failed field check shows its list again.
-void Befehle::Zuruecksetzen() {
+void Befehle::ProjektZuruecksetzen() {
     fenster_.GetProjekt().Neu();
     fenster_.GetFehlerAnzeige().Loeschen();
     befehlsFenster_.FeldFehlerLoeschen();
+}
+
+// The reset with every page form refilled from the empty project and Mantelbogen page 0 shown.
+void Befehle::Zuruecksetzen() {
+    ProjektZuruecksetzen();
     befehlsFenster_.AlleFormulareFuellen();
     fenster_.FormularWechsel(kMantelbogen, 0, 0);
 }
 
-// What follows the reading of a project: Mantelbogen page 0 refilled, the overview rebuilt, zoom.
+// What follows the reading of a file into the reset project: every page form refilled from it,
+// Mantelbogen page 0 shown (its fields registered and calculated), the overview rebuilt, zoom. The
+// reading comes first, so that the project holds the file's fields in the file's order.
 void Befehle::NeuAnzeigen() {
+    befehlsFenster_.AlleFormulareFuellen();
+    fenster_.FormularWechsel(kMantelbogen, 0, 0);
     fenster_.FormularFelderFuellen(kMantelbogen, 0, 0);
     fenster_.FormularUebersichtAktualisieren();
     fenster_.Zoom();
@@ -77,13 +88,12 @@ void Befehle::FileNew1Execute() {
     fenster_.FormularUebersichtAktualisieren();
 }
 
-// Shows the wrong-password dialog until the file unscrambles with the current password. When the
-// user gives up, the password the open project had is restored.
-bool Befehle::PasswortSchleife(bool (OpenSave::*pruefen)(const std::filesystem::path&) const,
-                               const std::filesystem::path& datei) {
+// Shows the wrong-password dialog until the file's bytes unscramble with the current password. When
+// the user gives up, the password the open project had is restored.
+bool Befehle::PasswortSchleife(bool (OpenSave::*passt)(std::string_view) const, std::string_view bytes) {
     const std::string vorher = fenster_.Passwort();
     std::unique_ptr<PasswortNachfrage> nachfrage = dialoge_.PasswortNachfrageErzeugen();
-    while (!(befehlsFenster_.GetOpenSave().*pruefen)(datei)) {
+    while (!(befehlsFenster_.GetOpenSave().*passt)(bytes)) {
         const std::optional<std::string> passwort = nachfrage->Fragen(fenster_.Passwort());
         if (!passwort) {
             befehlsFenster_.SetPasswort(vorher);
@@ -98,8 +108,49 @@ void Befehle::Warnen(const std::string& text) {
     fenster_.Dienste().messageBox(text, kProgrammTitel, platform::Buttons::Ok, platform::Icon::Warning);
 }
 
-void Befehle::LesefehlerMelden(const std::filesystem::path& datei) {
-    Warnen("Die Datei \"" + datei.string() + "\" konnte nicht gelesen werden.");
+void Befehle::LesefehlerMelden(const std::filesystem::path& datei, platform::ProjectFileKind art) {
+    Warnen(platform::unreadableProjectFileMessage(datei, art));
+}
+
+namespace {
+
+using platform::ProjectFileKind;
+using platform::ProjectFileProgram;
+
+bool IstDateiVon(const platform::ProjectFileClass& art, ProjectFileProgram programm) {
+    return (art.kind == ProjectFileKind::Plain || art.kind == ProjectFileKind::Protected) &&
+           art.program == programm;
+}
+
+// A protected file that does not show whose it is may be of either program: its password tells.
+bool IstGeschuetzteDateiVonOderUnbekannt(const platform::ProjectFileClass& art, ProjectFileProgram programm) {
+    return art.kind == ProjectFileKind::Protected &&
+           (art.program == programm || art.program == ProjectFileProgram::Unknown);
+}
+
+std::string DateiDesVorjahrsMeldung(const std::filesystem::path& datei) {
+    return "Die Datei \"" + datei.string() +
+           "\" ist eine Datei von Kalventorianum 2000 und kann hier nicht geöffnet werden.\nIhre Daten "
+           "übernehmen Sie mit \"Datenübernahme aus dem Vorjahr\" im Menü \"Datei\".";
+}
+
+std::string DateiDiesesJahrsMeldung(const std::filesystem::path& datei) {
+    return "Die Datei \"" + datei.string() +
+           "\" ist eine Datei von Kalventorianum 2001 und kann nicht übernommen werden.\nÖffnen Sie sie "
+           "mit \"Öffnen\" im Menü \"Datei\".";
+}
+
+} // namespace
+
+void Befehle::NichtLesbarMelden(const std::filesystem::path& datei, const platform::ProjectFileClass& art,
+                                bool uebernahme) {
+    if (!uebernahme && IstDateiVon(art, ProjectFileProgram::Quastor2000)) {
+        Warnen(DateiDesVorjahrsMeldung(datei));
+    } else if (uebernahme && IstDateiVon(art, ProjectFileProgram::Kalvo2001)) {
+        Warnen(DateiDiesesJahrsMeldung(datei));
+    } else {
+        LesefehlerMelden(datei, art.kind);
+    }
 }
 
 void Befehle::FileOpen1Execute() {
@@ -114,30 +165,30 @@ void Befehle::FileOpen1Execute() {
         return;
     }
     OpenSave& openSave = befehlsFenster_.GetOpenSave();
-    // Only a file without the plain header can be a protected one.
-    const bool klartext = openSave.HatKlartextKopf(*datei);
-    if (!klartext && !PasswortSchleife(&OpenSave::PasswortPruefen, *datei)) {
+    // The file is read once. What it is decides before a password is asked for, and its text is
+    // tested before the open project is given up: a file refused leaves it as it was.
+    const platform::FileContent inhalt = platform::readWholeFileWithStamp(*datei);
+    const platform::ProjectFileClass art = platform::classifyProjectFile(inhalt);
+    const bool klartext =
+        art == platform::ProjectFileClass{ProjectFileKind::Plain, ProjectFileProgram::Kalvo2001};
+    const bool verschluesselt = IstGeschuetzteDateiVonOderUnbekannt(art, ProjectFileProgram::Kalvo2001);
+    if (!klartext && !verschluesselt) {
+        NichtLesbarMelden(*datei, art, false);
         return;
     }
-    // The file is read once and tested before the open project is given up.
-    const std::optional<std::string> bytes = openSave.LesbareBytes(*datei, !klartext);
-    if (!bytes) {
-        LesefehlerMelden(*datei); // the open project stays
+    if (verschluesselt && !PasswortSchleife(&OpenSave::PasswortPasst, *inhalt.bytes)) {
         return;
     }
-    Zuruecksetzen();
-    fenster_.GetProjekt().Neu();
-    openSave.LadenAusBytes(*bytes, !klartext);
-    if (klartext) {
-        fenster_.FormularFelderFuellen(kMantelbogen, 0, 0);
-        fenster_.FormularWechsel(kMantelbogen, 0, 0);
-        fenster_.FormularUebersichtAktualisieren();
-        fenster_.Zoom();
-    } else {
-        NeuAnzeigen();
+    const std::optional<OpenSave::LesbarerText> text = openSave.ProjektTextLesbar(inhalt, verschluesselt);
+    if (!text) {
+        LesefehlerMelden(*datei, ProjectFileKind::Damaged);
+        return;
     }
+    ProjektZuruecksetzen();
+    openSave.LadenAusText(*text);
+    NeuAnzeigen();
     oeffnenVerzeichnis_ = datei->parent_path();
-    if (openSave.Unvollstaendig()) {
+    if (text->unvollstaendig) {
         // What a cut-off file held is no saved declaration: it gets no name, so that saving asks
         // for one, and closing asks whether to save it.
         dateiname_.clear();
@@ -161,24 +212,31 @@ void Befehle::actDatenuebernahmeExecute() {
         return;
     }
     OpenSave& openSave = befehlsFenster_.GetOpenSave();
-    bool gelesen = false;
-    if (openSave.IstVorjahresDatei(*datei)) {
-        Zuruecksetzen();
-        fenster_.GetProjekt().Neu();
-        gelesen = openSave.Uebernehmen(*datei);
-    } else {
-        if (!PasswortSchleife(&OpenSave::VorjahresPasswortPruefen, *datei)) {
-            return;
-        }
-        Zuruecksetzen();
-        gelesen = openSave.UebernehmenVerschluesselt(*datei);
+    // As in Open: read once, what it is decides, the open project stays until the text passed.
+    const platform::FileContent inhalt = platform::readWholeFileWithStamp(*datei);
+    const platform::ProjectFileClass art = platform::classifyProjectFile(inhalt);
+    const bool klartext =
+        art == platform::ProjectFileClass{ProjectFileKind::Plain, ProjectFileProgram::Quastor2000};
+    const bool verschluesselt = IstGeschuetzteDateiVonOderUnbekannt(art, ProjectFileProgram::Quastor2000);
+    if (!klartext && !verschluesselt) {
+        NichtLesbarMelden(*datei, art, true);
+        return;
     }
+    if (verschluesselt && !PasswortSchleife(&OpenSave::VorjahresPasswortPasst, *inhalt.bytes)) {
+        return;
+    }
+    const std::optional<OpenSave::LesbarerText> text =
+        openSave.VorjahresTextAusBytes(*inhalt.bytes, verschluesselt);
+    if (!text) {
+        LesefehlerMelden(*datei, ProjectFileKind::Damaged);
+        return;
+    }
+    ProjektZuruecksetzen();
+    openSave.UebernehmenAusText(*text);
     NeuAnzeigen();
     fenster_.GetProjekt().SetGespeichert(false);
     dateiname_.clear();
-    if (!gelesen) {
-        LesefehlerMelden(*datei);
-    } else if (openSave.Unvollstaendig()) {
+    if (text->unvollstaendig) {
         Warnen(platform::cutOffFileTakenOverMessage(*datei));
     }
 }

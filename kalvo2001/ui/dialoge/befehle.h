@@ -2,9 +2,11 @@
 
 #include "kalvo2001/ui/dialoge/befehls_hauptfenster.h"
 #include "platform/core/own_file.h"
+#include "platform/core/project_file_kind.h"
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace kalvo {
 
@@ -55,15 +57,18 @@ public:
     }
 
 private:
+    void ProjektZuruecksetzen();
     void Zuruecksetzen();
     void NeuAnzeigen();
-    bool PasswortSchleife(bool (OpenSave::*pruefen)(const std::filesystem::path&) const,
-                          const std::filesystem::path& datei);
+    bool PasswortSchleife(bool (OpenSave::*passt)(std::string_view) const, std::string_view bytes);
     bool Schreiben(const std::filesystem::path& datei);
     bool SpeichernUnterGewaehltemNamen(DateiDialogArt art);
     void PasswortAnbieten();
     void Warnen(const std::string& text);
-    void LesefehlerMelden(const std::filesystem::path& datei);
+    void LesefehlerMelden(const std::filesystem::path& datei, platform::ProjectFileKind art);
+    // The message about a file that Open (or, `uebernahme`, the take-over) does not read.
+    void NichtLesbarMelden(const std::filesystem::path& datei, const platform::ProjectFileClass& art,
+                           bool uebernahme);
 
     PlausiHauptfenster& fenster_;
     BefehlsHauptfenster& befehlsFenster_;

@@ -220,6 +220,10 @@ TEST_F(OpenSaveTest, ProjectFileTest) {
         {"previous year", "Kalventorianum 2000\n[Projekt]\n[Optionen]\n[Ende Optionen]\n[Ende Projekt]\n",
          false},
         {"header with more after it", "Kalventorianum 2001 x\n" + gut, true},
+        {"a section after the end line", gut + "[Vordruck]\r\nName=Mantelbogen\r\n[Ende Vordruck]\r\n",
+         false},
+        {"the end line in the middle of a cut file", gut + "[Vordruck]\r\nName=Mant", false},
+        {"empty lines after the end line", gut + "\r\n\n", true},
         {"header only", "Kalventorianum 2001", false},
         {"empty", "", false},
         {"binary", std::string("\0\xFF\xFE\r\n\n", 6), false},
@@ -237,6 +241,36 @@ TEST_F(OpenSaveTest, FileThatFailsTheTestLeavesTheProjectUntouched) {
         openSave.Laden(ordner.write("kaputt.01", "Kalventorianum 2001\n[Vordruck]\nName=Mantelbogen\n")));
     EXPECT_FALSE(openSave.Laden(ordner.file("fehlt.01")));
     EXPECT_EQ(NichtLeereInhalte(projekt), vorher);
+    EXPECT_TRUE(fenster.dienste.messages.empty());
+}
+
+// A file is whole when its last line is the end line, and the reader reads nothing after the first
+// end line: a section behind it does not take its values over those of the same exemplar, and a cut
+// file with an end line in its middle is read as the cut-off file it is.
+TEST_F(OpenSaveTest, TheReaderStopsAtTheEndLineAndOnlyAFileEndingWithItIsWhole) {
+    const std::string gut = Golden("/a/golden.01");
+    const std::size_t ende = gut.find("[Ende Projekt]\r\n");
+    ASSERT_NE(ende, std::string::npos);
+    ASSERT_TRUE(openSave.LadenAusBytes(gut, false));
+    EXPECT_FALSE(openSave.Unvollstaendig());
+    const Inhalte ganz = NichtLeereInhalte(projekt);
+    ASSERT_EQ(ganz.at({kMantelbogen, 0, 0, "1010000401"}), "Müller");
+    const std::string dahinter =
+        "[Vordruck]\r\nName=Mantelbogen\r\nFach=0\r\n_Seite=0\r\n1010000401 Fremd\r\n"
+        "1010000601 dazu\r\n[Ende Vordruck]\r\n";
+    const std::pair<const char*, std::string> faelle[] = {
+        {"a section after the end line", gut + dahinter},
+        {"a section after the end line, and another end line", gut + dahinter + "[Ende Projekt]\r\n"},
+        {"the end line in the middle of a cut file", gut + dahinter.substr(0, dahinter.size() - 20)},
+    };
+    for (const auto& [name, text] : faelle) {
+        SCOPED_TRACE(name);
+        projekt.Neu();
+        ASSERT_TRUE(openSave.LadenAusBytes(text, false));
+        EXPECT_EQ(openSave.Unvollstaendig(), std::string(name).find("another") == std::string::npos);
+        EXPECT_EQ(NichtLeereInhalte(projekt), ganz);
+        EXPECT_EQ(openSave.IstProjektDatei(ordner.write("t.01", text)), !openSave.Unvollstaendig());
+    }
     EXPECT_TRUE(fenster.dienste.messages.empty());
 }
 

@@ -456,6 +456,25 @@ TEST_F(UebernahmeTest, BlocksCutOffEndWhereTheNextBeginsOrTheTextEnds) {
                                 {{kAnlageKAP, 0, 0}, {}}}));
 }
 
+// The take-over reads nothing after the end line: the children of a block behind it do not come
+// over those of the same exemplar, and the file counts as not whole.
+TEST_F(UebernahmeTest, NothingAfterTheEndLineIsTakenOver) {
+    const std::string text =
+        kUebernahmeKopf + Block("Anlage Kinder", "0", "1050010101 Anna\n") + "[Ende Projekt]\n";
+    ASSERT_TRUE(openSave.UebernehmenAusBytes(text, false));
+    EXPECT_FALSE(openSave.Unvollstaendig());
+    const Abbild ganz = Inhalt();
+    const std::string dahinter =
+        Block("Anlage Kinder", "0", "1050010101 Fremd\n2050010101 Ben\n") + Block("Anlage V", "0", "");
+    for (const std::string& anhang : {dahinter, dahinter.substr(0, 60)}) {
+        SCOPED_TRACE(anhang);
+        projekt.Neu();
+        ASSERT_TRUE(openSave.UebernehmenAusBytes(text + anhang, false));
+        EXPECT_TRUE(openSave.Unvollstaendig());
+        EXPECT_EQ(Inhalt(), ganz);
+    }
+}
+
 // --- Files.
 
 TEST_F(UebernahmeTest, PlainFileOfThePreviousYearIsTakenOver) {

@@ -775,8 +775,9 @@ TEST_F(Befehlsfenster, ASaveKeepsTheShownExemplarAndTheNextEntryGoesIntoIt) {
     EXPECT_EQ(projekt.GetFeldInhalt(kAnlageV, 0, 0, "1070020301"), "");
 }
 
-// A declaration that the program saved, opened again unchanged, stays as it is through the check,
-// the preview and the save: the same bytes, the saved flag still set, no question on closing.
+// A declaration that the program saved, plain or protected, opened again unchanged, stays as it is
+// through the check, the preview and the save: the same bytes, the saved flag still set, no question
+// on closing.
 TEST_F(Befehlsfenster, ASavedDeclarationStaysUnchangedThroughCheckPreviewAndSave) {
     int nummer = 0;
     int bisZurBibliothek = 0;
@@ -784,12 +785,18 @@ TEST_F(Befehlsfenster, ASavedDeclarationStaysUnchangedThroughCheckPreviewAndSave
          testing_support::TestErklaerungen(fs::path(FIXTURES_DIR) / "vorjahr_klartext.00",
                                            fs::path(FIXTURES_DIR) / "leere_anlagen_angekreuzt.01")) {
         SCOPED_TRACE(erklaerung.name);
-        const fs::path datei = daten.file("erklaerung" + std::to_string(++nummer) + ".01");
+        const bool geschuetzt = ++nummer % 2 == 0;
+        const fs::path datei = daten.file("erklaerung" + std::to_string(nummer) + ".01");
         erklaerung.aufbauen(fenster->GetProjekt(), fenster->GetBerechnung(), fenster->GetOpenSave());
         fenster->FormularUebersichtAktualisieren();
         fenster->AlleFormulareFuellen();
-        folge.Dann(QStringLiteral("Dateidialog"), Datei(datei))
-            .Abbrechen(QStringLiteral("dlgPassworteingabe"));
+        if (geschuetzt) {
+            fenster->SetPasswort("geheim1");
+            folge.Dann(QStringLiteral("Dateidialog"), Datei(datei));
+        } else {
+            folge.Dann(QStringLiteral("Dateidialog"), Datei(datei))
+                .Abbrechen(QStringLiteral("dlgPassworteingabe"));
+        }
         Ausloesen(aktion::FileSaveAs);
         ASSERT_TRUE(fenster->GetProjekt().GetGespeichert());
         const std::string gespeichert = testing_support::readBytes(datei);

@@ -28,6 +28,12 @@ std::string Ersetze(std::string text, const std::string& alt, const std::string&
     return text;
 }
 
+// A plain project text with bare line feeds, as the scrambling takes it.
+std::string NurLf(std::string text) {
+    std::erase(text, '\r');
+    return text;
+}
+
 class ProjectDatei : public EngineTest {
 protected:
     void SetUp() override {
@@ -309,8 +315,11 @@ TEST_F(ProjectDatei, WhatIsNoRegularFileIsUnreadableForEveryReader) {
         passwort.antworten = {std::nullopt};
         EXPECT_FALSE(Project::IsKlartext(hostile.path));
         EXPECT_FALSE(projekt->LeseProjektdatei(hostile.path));
-        EXPECT_FALSE(projekt->Oeffne(hostile.path)); // taken for protected: the password is asked for
-        EXPECT_FALSE(projekt->ImportStammDaten(hostile.path));
+        passwort.versuche.clear();
+        EXPECT_FALSE(projekt->Oeffne(hostile.path));
+        EXPECT_TRUE(passwort.versuche.empty()) << "not taken for a protected file";
+        EXPECT_EQ(projekt->LetzterLesefehler(), quastor::Lesefehler::Datei);
+        EXPECT_EQ(projekt->ImportStammDaten(hostile.path), quastor::StammdatenImport::NichtGelesen);
         EXPECT_EQ(Inhalt(), offen);
     }
 }
@@ -512,6 +521,87 @@ TEST_F(Fehlerhaft, ACutOffFileOpensAsFarAsItGoesAndCountsAsModified) {
     }
 }
 
+// The readers stop at the end line: a form block behind it is no further Anlage, and a file is whole
+// only when the end line is its last line, so a cut file with an end line in its middle opens as the
+// cut-off file it is.
+TEST_F(Fehlerhaft, NothingAfterTheEndLineIsReadAndOnlyAFileEndingWithItIsWhole) {
+    ASSERT_TRUE(Oeffne(text));
+    const std::string ganz = Inhalt();
+    const auto ring = Ring();
+    const std::string dahinter = "[Vordruck]\r\nName=Anlage V\r\nFach=2\r\nNumFeld=3\r\n1110010001 fremd\r\n"
+                                 "-1 Ende Feld\r\nNumBox=1\r\n-1 Ende Box\r\n[Ende Vordruck]\r\n";
+    const std::pair<const char*, std::string> faelle[] = {
+        {"a block after the end line", text + dahinter},
+        {"the end line in the middle of a cut file", text + dahinter.substr(0, 40)},
+    };
+    for (const auto& [name, datei] : faelle) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Oeffne(datei));
+        EXPECT_EQ(Ring(), ring);
+        EXPECT_EQ(Inhalt(), ganz);
+        EXPECT_TRUE(projekt->Unvollstaendig());
+        EXPECT_TRUE(projekt->IsModified());
+        EXPECT_TRUE(dienste.messages.empty());
+    }
+    // Without its final line end, or half of it, a file is whole; so is a protected one without its
+    // final line end (a single byte: the scrambled text has bare line feeds).
+    quastor::AktuellesPasswort = "geheim1";
+    const std::string geschuetzt = platform::scramble(NurLf(text), "geheim1");
+    for (const std::string& datei : {text.substr(0, text.size() - 1), text.substr(0, text.size() - 2),
+                                     geschuetzt.substr(0, geschuetzt.size() - 1)}) {
+        ASSERT_TRUE(Oeffne(datei));
+        EXPECT_FALSE(projekt->Unvollstaendig());
+        EXPECT_FALSE(projekt->IsModified());
+        EXPECT_EQ(Inhalt(), ganz);
+    }
+    quastor::AktuellesPasswort.clear();
+}
+
+// A cut right after a later block's "[Vordruck]" line or inside its "Name=" line leaves a block
+// without its name: it is not there, and no message about an unknown form comes.
+TEST_F(Fehlerhaft, ABlockTheCutLeftWithoutItsNameIsNotThere) {
+    const std::size_t kinder = text.find("[Vordruck]\r\nName=Anlage Kinder");
+    ASSERT_NE(kinder, std::string::npos);
+    for (const std::size_t schnitt : {kinder + 12, kinder + 17, kinder + 22}) {
+        SCOPED_TRACE(schnitt);
+        ASSERT_TRUE(Oeffne(text.substr(0, schnitt)));
+        EXPECT_TRUE(dienste.messages.empty());
+        EXPECT_EQ(Ring(), (std::vector<std::pair<int, int>>{{0, 0}, {11, 0}}));
+        EXPECT_TRUE(projekt->Unvollstaendig());
+    }
+}
+
+// What cannot be a project file of this program is not taken for a protected one: no password is
+// asked for, and the open project stays.
+TEST_F(Fehlerhaft, FilesThatCannotBeAProjectFileAreNotMetWithAPasswordQuestion) {
+    projekt->Kopf->SetFeldText(38, "offen");
+    const std::string offen = Inhalt();
+    const std::string kalvo = "Kalventorianum 2001\r\n[Projekt]\r\nProjektname=a.01\r\nVersion=0.1.0.0\r\n"
+                              "[Optionen]\r\nletztesFormular=0\r\n[Ende Optionen]\r\n[Ende Projekt]\r\n";
+    std::string nurCr = text;
+    std::erase(nurCr, '\n');
+    const auto gross = ordner.write("gross.00", text);
+    std::filesystem::resize_file(gross, platform::kMaxReadBytes + 1);
+    const std::pair<const char*, std::filesystem::path> faelle[] = {
+        {"cut inside its first line", ordner.write("kopf.00", text.substr(0, 15))},
+        {"empty", ordner.write("leer.00", "")},
+        {"too large", gross},
+        {"carriage returns only", ordner.write("cr.00", nurCr)},
+        {"a plain file of Kalvo2001", ordner.write("a.01", kalvo)},
+        {"a protected file of Kalvo2001", ordner.write("b.01", platform::scramble(NurLf(kalvo), "geheim1"))},
+    };
+    for (const auto& [name, datei] : faelle) {
+        SCOPED_TRACE(name);
+        passwort.antworten = {std::string("geheim1")};
+        passwort.versuche.clear();
+        EXPECT_FALSE(projekt->Oeffne(datei));
+        EXPECT_TRUE(passwort.versuche.empty());
+        EXPECT_EQ(projekt->LetzterLesefehler(), quastor::Lesefehler::Datei);
+        EXPECT_EQ(Inhalt(), offen);
+        EXPECT_EQ(quastor::AktuellesPasswort, "");
+    }
+}
+
 TEST_F(Fehlerhaft, TruncatedFilesNeverCrash) {
     for (std::size_t laenge = 0; laenge < text.size(); laenge += 97) {
         passwort.antworten = {std::nullopt};
@@ -685,16 +775,62 @@ TEST_F(ProjectDatei, ImportingMasterData) {
     const quastor::StammDaten vorher = *projekt->Stammdaten;
     for (const auto& pfad : {ordner.file("fehlt.00"), geschuetzt, fehlerhaft}) {
         SCOPED_TRACE(pfad.string());
-        EXPECT_FALSE(projekt->ImportStammDaten(pfad));
+        EXPECT_EQ(projekt->ImportStammDaten(pfad), quastor::StammdatenImport::NichtGelesen);
         EXPECT_EQ(*projekt->Stammdaten, vorher);
         EXPECT_FALSE(projekt->IsModified());
     }
     EXPECT_TRUE(dienste.messages.empty());
-    ASSERT_TRUE(projekt->ImportStammDaten(gut));
+    ASSERT_EQ(projekt->ImportStammDaten(gut), quastor::StammdatenImport::Uebernommen);
     EXPECT_EQ(projekt->Stammdaten->Nachname(), "Müller");
     EXPECT_EQ(projekt->Stammdaten->UntFirma(), "Müller & Söhne");
     EXPECT_TRUE(projekt->IsModified());
     EXPECT_EQ(projekt->AnzahlFormulare, 1) << "only the master data are taken";
+}
+
+// Master data from a file cut off in its "[StammDaten]" block: the members up to its last whole line,
+// none cut short; the others keep what the Mantelbogen shows. A file whose master data cannot be read
+// at all says why and changes nothing.
+TEST_F(ProjectDatei, MasterDataFromACutFileComeUpToItsLastWholeLine) {
+    STRUCT_TABLE& mantel = *projekt->Kopf;
+    mantel.SetFeldText(1, "Finanzamt Köln-Altstadt");
+    mantel.SetFeldText(3, "215/5812/3456");
+    mantel.SetFeldText(5, "0221 123456");
+    mantel.SetFeldText(6, "Müller");
+    const auto quelle = ordner.file("Quelle.00");
+    ASSERT_TRUE(projekt->Speichere(quelle));
+    const std::string bytes = readBytes(quelle);
+    const auto abgeschnitten =
+        ordner.write("Abgeschnitten.00", bytes.substr(0, bytes.find("Telefonnummer=0221 1") + 20));
+    const auto ohneBlock = ordner.write("OhneBlock.00", bytes.substr(0, bytes.find("[StammDaten]")) +
+                                                            bytes.substr(bytes.find("[Optionen]")));
+    const auto vorDemBlock = ordner.write("VorDemBlock.00", bytes.substr(0, bytes.find("[StammDaten]") + 14));
+
+    NeuesProjekt();
+    projekt->Kopf->SetFeldText(5, "0228 99");
+    projekt->Kopf->SetFeldText(6, "Schmitz");
+    projekt->Kopf->SichereStammdaten();
+    const quastor::StammDaten vorher = *projekt->Stammdaten;
+    using quastor::Lesefehler;
+    const std::pair<std::filesystem::path, Lesefehler> nichts[] = {
+        {ohneBlock, Lesefehler::KeineStammdaten},
+        {vorDemBlock, Lesefehler::KeineStammdaten},
+        {ordner.write("a.01", "Kalventorianum 2001\r\n[Projekt]\r\n"), Lesefehler::Datei},
+        {ordner.write("leer.00", ""), Lesefehler::Datei},
+    };
+    for (const auto& [pfad, fehler] : nichts) {
+        SCOPED_TRACE(pfad.string());
+        EXPECT_EQ(projekt->ImportStammDaten(pfad), quastor::StammdatenImport::NichtGelesen);
+        EXPECT_EQ(projekt->LetzterLesefehler(), fehler);
+        EXPECT_EQ(*projekt->Stammdaten, vorher);
+        EXPECT_FALSE(projekt->IsModified());
+    }
+
+    EXPECT_EQ(projekt->ImportStammDaten(abgeschnitten), quastor::StammdatenImport::Unvollstaendig);
+    EXPECT_EQ(projekt->Stammdaten->Finanzamt(), "Finanzamt Köln-Altstadt");
+    EXPECT_EQ(projekt->Stammdaten->Steuernummer(), "215/5812/3456");
+    EXPECT_EQ(projekt->Stammdaten->Telefonnummer(), "0228 99") << "its line was cut";
+    EXPECT_EQ(projekt->Stammdaten->Nachname(), "Schmitz");
+    EXPECT_TRUE(projekt->IsModified());
 }
 
 } // namespace

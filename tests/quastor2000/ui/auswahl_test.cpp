@@ -1,5 +1,6 @@
 #include "tests/quastor2000/ui/fenster_fixture.h"
 
+#include "platform/core/project_file_end.h"
 #include "quastor2000/engine/globale.h"
 #include "quastor2000/engine/katalog.h"
 #include "quastor2000/engine/stammdaten.h"
@@ -309,6 +310,66 @@ TEST_F(Auswahl, MasterDataComeFromAnotherFileAndTheProjectKeepsItsName) {
     EXPECT_TRUE(AktuellesProjekt->IsModified());
     EXPECT_EQ(wnd->Dateiname(), "Unbenannt.00");
     EXPECT_TRUE(wnd->CaretSichtbar());
+}
+
+// Master data from a file cut off in its "[StammDaten]" block come as far as its last whole line, none
+// cut short, with the message of a cut file; from a file whose master data cannot be read, none come,
+// and the message says why. The project keeps its name either way.
+TEST_F(Auswahl, MasterDataFromACutFileComeUpToTheCutAndAnUnreadableFileIsTold) {
+    Kopf().SetFeldText(1, "Finanzamt Köln");
+    Kopf().SetFeldText(5, "0221 123456");
+    Kopf().SetFeldText(6, "Mustermann");
+    dialoge.speichern = {dir.file("vorjahr.00")};
+    wnd->EvCommand(befehl::SpeichernUnter);
+    const std::string bytes = testing_support::readBytes(dir.file("vorjahr.00"));
+    const auto abgeschnitten =
+        dir.write("abgeschnitten.00", bytes.substr(0, bytes.find("Telefonnummer=0221 1") + 20));
+    AktuellesPasswort = "geheim1";
+    dialoge.speichern = {dir.file("geschuetzt.00")};
+    wnd->EvCommand(befehl::SpeichernUnter);
+    AktuellesPasswort.clear();
+    dienste.queueAnswer(platform::Answer::No);
+    wnd->EvCommand(befehl::Neu);
+    Kopf().SetFeldText(5, "0228 99");
+    Kopf().SetFeldText(6, "Schmitz");
+    wnd->CmStammdatenSammeln();
+    AktuellesProjekt->SetModified(false);
+
+    const auto ohneBlock =
+        dir.write("ohne.00", "Kalventorianum 2000\r\n[Projekt]\r\n[Optionen]\r\n[Ende Projekt]\r\n");
+    const std::pair<std::filesystem::path, std::string> nichts[] = {
+        {ohneBlock, "In der Datei \"" + ohneBlock.string() +
+                        "\" konnten keine Stammdaten gelesen werden. Die Stammdaten bleiben, wie sie waren."},
+        {dir.file("geschuetzt.00"),
+         "Die Datei \"" + dir.file("geschuetzt.00").string() +
+             "\" ist mit einem Passwort geschützt: Aus ihr können keine Stammdaten "
+             "übernommen werden."},
+        {dir.write("leer.00", ""),
+         "Die Datei \"" + dir.file("leer.00").string() + "\" konnte nicht gelesen werden: Sie ist leer."},
+    };
+    const StammDaten vorher = *AktuelleStammDaten;
+    for (const auto& [datei, meldung] : nichts) {
+        SCOPED_TRACE(datei.string());
+        dienste.messages.clear();
+        dialoge.oeffnen = {datei};
+        wnd->EvCommand(befehl::StammdatenAusDatei);
+        EXPECT_EQ(dienste.texts(), std::vector<std::string>{meldung});
+        EXPECT_EQ(*AktuelleStammDaten, vorher);
+        EXPECT_EQ(Kopf().GetFeldText(6), "Schmitz");
+        EXPECT_FALSE(AktuellesProjekt->IsModified());
+        EXPECT_EQ(wnd->Dateiname(), "Unbenannt.00");
+    }
+
+    dienste.messages.clear();
+    dialoge.oeffnen = {abgeschnitten};
+    wnd->EvCommand(befehl::StammdatenAusDatei);
+    EXPECT_EQ(dienste.texts(), std::vector<std::string>{platform::cutOffFileTakenOverMessage(abgeschnitten)});
+    EXPECT_EQ(Kopf().GetFeldText(1), "Finanzamt Köln");
+    EXPECT_EQ(AktuelleStammDaten->Telefonnummer(), "0228 99") << "its line was cut";
+    EXPECT_EQ(Kopf().GetFeldText(5), "0228 99");
+    EXPECT_EQ(Kopf().GetFeldText(6), "Schmitz");
+    EXPECT_TRUE(AktuellesProjekt->IsModified());
+    EXPECT_EQ(wnd->Dateiname(), "Unbenannt.00");
 }
 
 } // namespace

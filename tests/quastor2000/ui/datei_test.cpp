@@ -2,6 +2,7 @@
 
 #include "platform/core/own_file.h"
 #include "platform/core/profile.h"
+#include "platform/core/project_file_end.h"
 #include "platform/core/safe_file.h"
 #include "platform/core/scrambling.h"
 #include "quastor2000/engine/globale.h"
@@ -228,6 +229,135 @@ TEST_F(DateiTest, ACutOffFileOpensAsFarAsItGoesWithAMessageAndCountsAsModified) 
 
         dienste.queueAnswer(platform::Answer::No);
         wnd->EvCommand(befehl::Neu);
+    }
+}
+
+// A whole file opened after a cut one opens as ever: under its own name, unchanged, without a word.
+// A cut inside a later form's "Name=" line, or right after its "[Vordruck]" line, gives the message
+// of the cut file alone.
+TEST_F(DateiTest, AWholeFileAfterACutOneOpensUnderItsOwnNameAndACutNameLineGivesOnlyTheWarning) {
+    Starte();
+    AktuellesProjekt->NewFormular(7)->SetFeldText(40, "Fahrten");
+    ++KatalogZeile(7).OffeneExemplare;
+    const fs::path ganz = dir.file("ganz.00");
+    SpeichereNeu(ganz, "");
+    const std::string bytes = testing_support::readBytes(ganz);
+    const std::size_t block = bytes.find("[Vordruck]\r\nName=Anlage N");
+    ASSERT_NE(block, std::string::npos);
+    for (const std::size_t schnitt : {block + 12, block + 22}) {
+        SCOPED_TRACE(schnitt);
+        const fs::path datei = dir.write("abgeschnitten.00", bytes.substr(0, schnitt));
+        if (AktuellesProjekt->IsModified()) {
+            dienste.queueAnswer(platform::Answer::No);
+        }
+        dienste.messages.clear();
+        dialoge.oeffnen.push_back(datei);
+        wnd->EvCommand(befehl::Oeffnen);
+        std::vector<std::string> texte = dienste.texts();
+        std::erase(texte, std::string(kSpeicherFrage));
+        EXPECT_EQ(texte, std::vector<std::string>{platform::cutOffFileOpenedMessage(datei)});
+        EXPECT_EQ(AktuellesProjekt->Formulare().size(), 1u);
+        EXPECT_EQ(wnd->Dateiname(), "Unbenannt.00");
+
+        dienste.queueAnswer(platform::Answer::No);
+        dienste.messages.clear();
+        dialoge.oeffnen.push_back(ganz);
+        wnd->EvCommand(befehl::Oeffnen);
+        EXPECT_EQ(dienste.texts(), std::vector<std::string>{kSpeicherFrage}) << "no warning";
+        EXPECT_TRUE(ProjektGespeichert);
+        EXPECT_FALSE(AktuellesProjekt->IsModified());
+        EXPECT_FALSE(AktuellesProjekt->Unvollstaendig());
+        EXPECT_EQ(wnd->Dateiname(), ganz.string());
+        EXPECT_EQ(AktuellesProjekt->Formulare().size(), 2u);
+    }
+}
+
+// A file that cannot be a project file of this program gets a message saying what it is, and no
+// password question; the open project stays as it was. A protected declaration still asks, and one
+// that lacks only its final line end opens like the plain one, without a word.
+TEST_F(DateiTest, FilesThatCannotBeAProjectFileGetAMessageInsteadOfThePasswordQuestion) {
+    Starte();
+    const fs::path eigen = dir.file("eigen.00");
+    SpeichereNeu(eigen, "");
+    const std::string bytes = testing_support::readBytes(eigen);
+    const std::string kalvo = "Kalventorianum 2001\r\n[Projekt]\r\nProjektname=a.01\r\nVersion=0.1.0.0\r\n"
+                              "[Optionen]\r\nletztesFormular=0\r\n[Ende Optionen]\r\n[Ende Projekt]\r\n";
+    std::string nurLf = kalvo;
+    std::erase(nurLf, '\r');
+    std::string nurCr = bytes;
+    std::erase(nurCr, '\n');
+    const fs::path gross = dir.write("gross.00", bytes);
+    fs::resize_file(gross, platform::kMaxReadBytes + 1);
+    const auto gelesen = [](const fs::path& datei, const std::string& warum) {
+        return "Die Datei \"" + datei.string() + "\" konnte nicht gelesen werden" + warum;
+    };
+    const auto kalvoDatei = [](const fs::path& datei) {
+        return "Die Datei \"" + datei.string() +
+               "\" ist eine Datei von Kalventorianum 2001 und kann von Kalventorianum 2000 nicht gelesen "
+               "werden.";
+    };
+    const struct {
+        const char* name;
+        fs::path datei;
+        std::function<std::string(const fs::path&)> meldung;
+    } faelle[] = {
+        {"cut inside its first line", dir.write("kopf.00", bytes.substr(0, 15)),
+         [](const fs::path& d) {
+             return "Die Datei \"" + d.string() +
+                    "\" endet vorzeitig, schon in ihrer ersten Zeile: Sie ist unvollständig und kann nicht "
+                    "gelesen werden.";
+         }},
+        {"empty", dir.write("leer.00", ""), [&](const fs::path& d) { return gelesen(d, ": Sie ist leer."); }},
+        {"too large", gross,
+         [&](const fs::path& d) {
+             return gelesen(d, ": Sie ist größer als 64 MB und kann keine Projektdatei sein.");
+         }},
+        {"carriage returns only", dir.write("cr.00", nurCr),
+         [&](const fs::path& d) { return gelesen(d, "."); }},
+        {"no project block",
+         dir.write("ohne.00", "Kalventorianum 2000\r\n[StammDaten]\r\n[Ende Projekt]\r\n"),
+         [&](const fs::path& d) { return gelesen(d, "."); }},
+        {"a plain file of Kalvo2001", dir.write("a.01", kalvo), kalvoDatei},
+        {"a protected file of Kalvo2001", dir.write("b.01", platform::scramble(nurLf, "geheim1")),
+         kalvoDatei},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        dienste.messages.clear();
+        abfrage.antworten = {std::string("geheim1")};
+        abfrage.versuche.clear();
+        dialoge.oeffnen.push_back(fall.datei);
+        wnd->EvCommand(befehl::Oeffnen);
+        ASSERT_EQ(dienste.texts(), std::vector<std::string>{fall.meldung(fall.datei)});
+        EXPECT_EQ(dienste.messages.back().caption, "Kalventorianum 2000");
+        EXPECT_TRUE(abfrage.versuche.empty());
+        EXPECT_FALSE(ProjektGespeichert);
+        EXPECT_EQ(wnd->Dateiname(), eigen.string());
+        EXPECT_EQ(Form().GetFeldText(6), "Mustermann");
+        EXPECT_FALSE(AktuellesProjekt->IsModified());
+        EXPECT_EQ(AktuellesPasswort, "");
+        EXPECT_EQ(rahmen->Popup(kFormularMenueIndex)->actions().size(), kFormularMenueKopf + 1);
+    }
+
+    const fs::path geschuetzt = dir.file("geschuetzt.00");
+    AktuellesPasswort = "geheim1";
+    dialoge.speichern.push_back(geschuetzt);
+    wnd->EvCommand(befehl::SpeichernUnter);
+    const std::string verschluesselt = testing_support::readBytes(geschuetzt);
+    const fs::path ohneEnde = dir.write("ohne_ende.00", verschluesselt.substr(0, verschluesselt.size() - 1));
+    for (const fs::path& datei : {geschuetzt, ohneEnde}) {
+        SCOPED_TRACE(datei.string());
+        AktuellesPasswort.clear();
+        dienste.messages.clear();
+        abfrage.antworten = {std::string("geheim1")};
+        abfrage.versuche.clear();
+        dialoge.oeffnen.push_back(datei);
+        wnd->EvCommand(befehl::Oeffnen);
+        EXPECT_EQ(abfrage.versuche, std::vector<int>{1});
+        EXPECT_TRUE(dienste.messages.empty());
+        EXPECT_TRUE(ProjektGespeichert);
+        EXPECT_EQ(wnd->Dateiname(), datei.string());
+        EXPECT_FALSE(AktuellesProjekt->IsModified());
     }
 }
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 // The file, password and module commands against a fake main window and scripted dialogs.
 namespace {
@@ -353,6 +354,8 @@ TEST_F(BefehleTest, ACutOffProjectFileOpensWhatItHoldsUnsavedAndWithoutAName) {
     EXPECT_EQ(dialoge.nachfragenErzeugt, nachfragen);
     EXPECT_EQ(fenster.dienste.texts(),
               std::vector<std::string>{"Die Datei \"" + ordner.file("kopf.01").string() + kAbgeschnitten});
+    EXPECT_FALSE(fenster.projekt.GetGespeichert()) << "what the file held is no saved declaration";
+    EXPECT_TRUE(befehle.Dateiname().empty());
 
     // A plain file that is damaged, not cut, is refused with a message; the open project stays.
     Eingeben("Offen");
@@ -367,6 +370,148 @@ TEST_F(BefehleTest, ACutOffProjectFileOpensWhatItHoldsUnsavedAndWithoutAName) {
               (std::vector<std::string>{kFrage, "Die Datei \"" + kaputt.string() +
                                                     "\" konnte nicht gelesen werden."}));
     EXPECT_EQ(Name(), "Offen");
+}
+
+// The end rule of the readers: a file is whole when its last line is "[Ende Projekt]". A section
+// behind the end line is not read, and the file opens as a cut-off one; so does a cut file with an end
+// line in its middle. A file that lacks only its final line end, plain or protected, opens as ever.
+TEST_F(BefehleTest, OnlyAFileWhoseLastLineIsTheEndLineOpensAsWholeUnderItsName) {
+    for (const std::string passwort : {"", "geheim1"}) {
+        SCOPED_TRACE(passwort);
+        fenster.passwort = passwort;
+        Eingeben("Muster");
+        const fs::path ganz = Speichern("ganz.01");
+        const std::string bytes = testing_support::readBytes(ganz);
+        const std::string klar = passwort.empty() ? bytes : platform::scramble(bytes, passwort);
+        const std::string zeilenende = passwort.empty() ? "\r\n" : "\n";
+        const std::string dahinter = "[Vordruck]" + zeilenende + "Name=Mantelbogen" + zeilenende + "Fach=0" +
+                                     zeilenende + "_Seite=0" + zeilenende + "1010020101 Fremd" + zeilenende +
+                                     "[Ende Vordruck]" + zeilenende;
+        const struct {
+            const char* name;
+            std::string klartext;
+            bool ganz;
+        } faelle[] = {
+            {"a section after the end line", klar + dahinter, false},
+            {"the end line in the middle of a cut file", klar + dahinter.substr(0, 30), false},
+            {"without its final line end", klar.substr(0, klar.size() - zeilenende.size()), true},
+            {"without half its final line end", klar.substr(0, klar.size() - 1), true},
+        };
+        for (const auto& fall : faelle) {
+            SCOPED_TRACE(fall.name);
+            const fs::path datei = ordner.write(
+                "datei.01", passwort.empty() ? fall.klartext : platform::scramble(fall.klartext, passwort));
+            fenster.dienste.messages.clear();
+            std::vector<std::string> erwartet;
+            if (!fenster.projekt.GetGespeichert()) {
+                fenster.dienste.queueAnswer(Answer::No);
+                erwartet.push_back(kFrage);
+            }
+            if (!fall.ganz) {
+                erwartet.push_back("Die Datei \"" + datei.string() + kAbgeschnitten);
+            }
+            dialoge.dateien.push_back(datei);
+            befehle.FileOpen1Execute();
+            EXPECT_EQ(fenster.dienste.texts(), erwartet);
+            EXPECT_EQ(Name(), "Muster");
+            EXPECT_EQ(fenster.projekt.GetGespeichert(), fall.ganz);
+            EXPECT_EQ(befehle.Dateiname(), fall.ganz ? datei : fs::path());
+        }
+        fenster.dienste.queueAnswer(Answer::No);
+        befehle.FileNew1Execute();
+    }
+}
+
+// A file that cannot be a project file of the command gets a message saying what it is, and no
+// password question; the open project stays as it was. Open names a file of the year before and
+// points to the take-over; the take-over names a file of this year.
+TEST_F(BefehleTest, FilesThatCannotBeAProjectFileGetAMessageInsteadOfThePasswordQuestion) {
+    Eingeben("Offen");
+    const fs::path offen = Speichern("offen.01");
+    const std::string eigene = testing_support::readBytes(offen);
+    const std::string vorjahr = testing_support::readBytes(Fixture("vorjahr_klartext.00"));
+    const fs::path gross = ordner.write("gross.01", eigene);
+    fs::resize_file(gross, platform::kMaxReadBytes + 1); // sparse
+    std::string nurCr = eigene;
+    std::erase(nurCr, '\n');
+    const std::string nicht = "\" konnte nicht gelesen werden";
+    const auto vorjahrMeldung = [](const fs::path& datei) {
+        return "Die Datei \"" + datei.string() +
+               "\" ist eine Datei von Kalventorianum 2000 und kann hier nicht geöffnet werden.\nIhre Daten "
+               "übernehmen Sie mit \"Datenübernahme aus dem Vorjahr\" im Menü \"Datei\".";
+    };
+    const auto diesesJahrMeldung = [](const fs::path& datei) {
+        return "Die Datei \"" + datei.string() +
+               "\" ist eine Datei von Kalventorianum 2001 und kann nicht übernommen werden.\nÖffnen Sie sie "
+               "mit \"Öffnen\" im Menü \"Datei\".";
+    };
+    const auto gelesenMeldung = [&](const fs::path& datei, const std::string& warum) {
+        return "Die Datei \"" + datei.string() + nicht + warum;
+    };
+    const auto ersteZeile = [](const fs::path& datei) {
+        return "Die Datei \"" + datei.string() +
+               "\" endet vorzeitig, schon in ihrer ersten Zeile: Sie ist unvollständig und kann nicht "
+               "gelesen "
+               "werden.";
+    };
+    struct Fall {
+        const char* name;
+        fs::path datei;
+        bool uebernahme;
+        std::function<std::string(const fs::path&)> meldung;
+    };
+    const Fall faelle[] = {
+        {"cut inside its first line", ordner.write("kopf.01", eigene.substr(0, 15)), false, ersteZeile},
+        {"empty", ordner.write("leer.01", ""), false,
+         [&](const fs::path& d) { return gelesenMeldung(d, ": Sie ist leer."); }},
+        {"too large", gross, false,
+         [&](const fs::path& d) {
+             return gelesenMeldung(d, ": Sie ist größer als 64 MB und kann keine Projektdatei sein.");
+         }},
+        {"carriage returns only", ordner.write("cr.01", nurCr), false,
+         [&](const fs::path& d) { return gelesenMeldung(d, "."); }},
+        {"a plain file of the year before", ordner.write("vorjahr.00", vorjahr), false, vorjahrMeldung},
+        {"a protected file of the year before",
+         ordner.write("geschuetzt.00", platform::scramble(kalvo::MitLf(vorjahr), "geheim1")), false,
+         vorjahrMeldung},
+        {"take-over: a plain file of this year", offen, true, diesesJahrMeldung},
+        {"take-over: a protected file of this year",
+         ordner.write("geschuetzt.01", platform::scramble(kalvo::MitLf(eigene), "geheim1")), true,
+         diesesJahrMeldung},
+        {"take-over: cut inside its first line", ordner.write("kopf.00", vorjahr.substr(0, 15)), true,
+         ersteZeile},
+        {"take-over: empty", ordner.write("leer.00", ""), true,
+         [&](const fs::path& d) { return gelesenMeldung(d, ": Sie ist leer."); }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        fenster.dienste.messages.clear();
+        const int nachfragen = dialoge.nachfragenErzeugt;
+        dialoge.dateien.push_back(fall.datei);
+        if (fall.uebernahme) {
+            befehle.actDatenuebernahmeExecute();
+        } else {
+            befehle.FileOpen1Execute();
+        }
+        ASSERT_EQ(fenster.dienste.texts(), std::vector<std::string>{fall.meldung(fall.datei)});
+        EXPECT_EQ(fenster.dienste.messages.back().caption, "Kalventorianum 2001");
+        EXPECT_EQ(dialoge.nachfragenErzeugt, nachfragen);
+        EXPECT_EQ(Name(), "Offen");
+        EXPECT_TRUE(fenster.projekt.GetGespeichert());
+        EXPECT_EQ(befehle.Dateiname(), offen);
+        EXPECT_EQ(fenster.passwort, "");
+    }
+    // A protected file of this program still asks for its password, and the take-over still takes
+    // a protected file of the year before.
+    dialoge.dateien.push_back(ordner.file("geschuetzt.01"));
+    dialoge.nachfragen = {std::string("geheim1")};
+    befehle.FileOpen1Execute();
+    EXPECT_EQ(dialoge.nachfrageGezeigtMit, std::vector<std::string>{""});
+    EXPECT_EQ(befehle.Dateiname(), ordner.file("geschuetzt.01"));
+    dialoge.dateien.push_back(ordner.file("geschuetzt.00"));
+    befehle.actDatenuebernahmeExecute();
+    EXPECT_EQ(dialoge.nachfrageGezeigtMit.size(), 1u) << "the password is already the right one";
+    EXPECT_EQ(Name(), "Müller");
 }
 
 // A previous-year file cut off part way is taken over as far as it goes, with a message naming it;

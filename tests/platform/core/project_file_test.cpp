@@ -1,0 +1,190 @@
+#include "platform/core/project_file_end.h"
+#include "platform/core/project_file_kind.h"
+#include "platform/core/safe_file.h"
+#include "platform/core/scrambling.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using namespace platform;
+
+namespace {
+
+// The heads of the files the two programs write (line ends as the scrambling takes them).
+const std::string kKalvoKopf = "Kalventorianum 2001\n[Projekt]\nProjektname=/home/a/b.01\nVersion=0.1.0.0\n"
+                               "[Optionen]\nletztesFormular=0\n[Ende Optionen]\n[Ende Projekt]\n";
+const std::string kQuastorKopf =
+    "Kalventorianum 2000\n[Projekt]\nProjektname=/home/a/b.tmp\nVersion=2.2.0.0\n"
+    "ProjektGruppe=1\n[StammDaten]\nFinanzamt=\n";
+const std::string kAlterKopf =
+    "Quastor32 Vordrucke\n[Projekt]\nProjektname=C:\\a.tmp\nProjektGruppe=1\n[StammDaten]\n";
+
+std::string Geschuetzt(const std::string& text, std::size_t laenge = std::string::npos) {
+    return scramble(text, "geheim1").substr(0, laenge);
+}
+
+std::size_t Nach(const std::string& text, const std::string& teil) {
+    return text.find(teil) + teil.size();
+}
+
+struct ArtFall {
+    const char* name;
+    std::string bytes;
+    ProjectFileClass erwartet;
+};
+
+} // namespace
+
+TEST(ProjektDateiArt, WhatTheBytesOfAFileAreBeforeAnyPassword) {
+    using K = ProjectFileKind;
+    using P = ProjectFileProgram;
+    const ArtFall faelle[] = {
+        {"empty", "", {K::Empty, P::Unknown}},
+        {"cut inside the header", "Kalventorianum ", {K::CutInFirstLine, P::Unknown}},
+        {"the header without its line end", "Kalventorianum 2001", {K::CutInFirstLine, P::Unknown}},
+        {"the header and half its line end", "Kalventorianum 2000\r", {K::CutInFirstLine, P::Unknown}},
+        {"the older header cut", "Quastor32 Vor", {K::CutInFirstLine, P::Unknown}},
+        {"plain 2001", "Kalventorianum 2001\r\n[Projekt]\r\n", {K::Plain, P::Kalvo2001}},
+        {"plain 2001, the header line only", "Kalventorianum 2001\n", {K::Plain, P::Kalvo2001}},
+        {"plain 2000", "Kalventorianum 2000\r\n[Proj", {K::Plain, P::Quastor2000}},
+        {"plain older", "Quastor32 Vordrucke\r\n", {K::Plain, P::Quastor32}},
+        {"carriage returns only",
+         "Kalventorianum 2001\r[Projekt]\r[Optionen]\r[Ende Optionen]\r[Ende Projekt]\r",
+         {K::Damaged, P::Unknown}},
+        {"more on the header line", "Kalventorianum 2001 neu\r\n[Projekt]\r\n", {K::Plain, P::Kalvo2001}},
+        {"more on the header line of 2000", "Kalventorianum 2000x\n", {K::Plain, P::Quastor2000}},
+        {"carriage returns only, a line feed at the end",
+         "Kalventorianum 2000\r[Projekt]\r[Ende Projekt]\r\n",
+         {K::Damaged, P::Unknown}},
+        {"some other text", "Liebe Grüße\nvon der Insel\n", {K::Damaged, P::Unknown}},
+        {"a short line", "Kalv\n", {K::Damaged, P::Unknown}},
+        {"protected 2001", Geschuetzt(kKalvoKopf), {K::Protected, P::Kalvo2001}},
+        {"protected 2001 cut in its options line",
+         Geschuetzt(kKalvoKopf, Nach(kKalvoKopf, "[Opt")),
+         {K::Protected, P::Kalvo2001}},
+        {"protected 2000", Geschuetzt(kQuastorKopf), {K::Protected, P::Quastor2000}},
+        {"protected 2000 cut after its version",
+         Geschuetzt(kQuastorKopf, Nach(kQuastorKopf, "2.2.0.0\n")),
+         {K::Protected, P::Quastor2000}},
+        {"protected older", Geschuetzt(kAlterKopf), {K::Protected, P::Quastor32}},
+        {"protected, cut in the path",
+         Geschuetzt(kKalvoKopf, Nach(kKalvoKopf, "/home")),
+         {K::Protected, P::Unknown}},
+        {"protected, cut after the header's line end",
+         Geschuetzt(kKalvoKopf, 20),
+         {K::Protected, P::Unknown}},
+        {"protected, cut in \"[Projekt]\"", Geschuetzt(kQuastorKopf, 24), {K::Protected, P::Unknown}},
+        {"protected, cut inside the header", Geschuetzt(kKalvoKopf, 12), {K::Damaged, P::Unknown}},
+        {"scrambled, but no project text",
+         Geschuetzt("Kalventorianum 2001\n[Projekte]\nProjektname=x\n"),
+         {K::Damaged, P::Unknown}},
+        {"scrambled with carriage returns",
+         Geschuetzt("Kalventorianum 2001\r\n[Projekt]\r\nProjektname=x\r\n"),
+         {K::Protected, P::Unknown}},
+        {"zeros", std::string(4096, '\0'), {K::Damaged, P::Unknown}},
+    };
+    for (const ArtFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        EXPECT_EQ(classifyProjectBytes(fall.bytes), fall.erwartet);
+    }
+}
+
+TEST(ProjektDateiArt, AFileThatCannotBeReadSaysWhy) {
+    testing_support::TempDir ordner;
+    const auto gross = ordner.write("gross.01", "Kalventorianum 2001\r\n");
+    ASSERT_EQ(::truncate(gross.c_str(), static_cast<off_t>(kMaxReadBytes) + 1), 0);
+    std::filesystem::create_directory(ordner.file("ordner.01"));
+    EXPECT_EQ(classifyProjectFile(readWholeFileWithStamp(gross)).kind, ProjectFileKind::TooLarge);
+    EXPECT_EQ(classifyProjectFile(readWholeFileWithStamp(ordner.file("fehlt.01"))).kind,
+              ProjectFileKind::Unreadable);
+    EXPECT_EQ(classifyProjectFile(readWholeFileWithStamp(ordner.file("ordner.01"))).kind,
+              ProjectFileKind::Unreadable);
+    EXPECT_EQ(classifyProjectFile(readWholeFileWithStamp(ordner.write("leer.01", ""))).kind,
+              ProjectFileKind::Empty);
+}
+
+TEST(ProjektDateiArt, TheMessagesNameTheFileAndWhatIsWrong) {
+    const std::filesystem::path datei = "/home/a/Steuer 2001.01";
+    const std::string gelesen = "Die Datei \"/home/a/Steuer 2001.01\" konnte nicht gelesen werden";
+    EXPECT_EQ(unreadableProjectFileMessage(datei, ProjectFileKind::Unreadable), gelesen + ".");
+    EXPECT_EQ(unreadableProjectFileMessage(datei, ProjectFileKind::Damaged), gelesen + ".");
+    EXPECT_EQ(unreadableProjectFileMessage(datei, ProjectFileKind::Plain), gelesen + ".");
+    EXPECT_EQ(unreadableProjectFileMessage(datei, ProjectFileKind::Empty), gelesen + ": Sie ist leer.");
+    EXPECT_EQ(unreadableProjectFileMessage(datei, ProjectFileKind::TooLarge),
+              gelesen + ": Sie ist größer als 64 MB und kann keine Projektdatei sein.");
+    EXPECT_EQ(unreadableProjectFileMessage(datei, ProjectFileKind::CutInFirstLine),
+              "Die Datei \"/home/a/Steuer 2001.01\" endet vorzeitig, schon in ihrer ersten Zeile: Sie ist "
+              "unvollständig und kann nicht gelesen werden.");
+}
+
+namespace {
+
+struct EndeFall {
+    const char* name;
+    std::string text;
+    std::string gelesen;
+    bool endzeile;
+    bool ganz;
+};
+
+} // namespace
+
+// One rule for both programs: whole is a file whose last line is the end line; the readers read up
+// to the first end line and nothing after it, and a text without one up to its last line end.
+TEST(ProjektDateiEnde, WholeIsAFileWhoseLastLineIsTheEndLine) {
+    const std::string kopf = "K\r\n[Vordruck]\r\nName=A\r\n[Ende Vordruck]\r\n";
+    const std::string zweiter = "[Vordruck]\r\nName=B\r\n[Ende Vordruck]\r\n";
+    const EndeFall faelle[] = {
+        {"whole", kopf + "[Ende Projekt]\r\n", kopf + "[Ende Projekt]\r\n", true, true},
+        {"line feeds only", "K\n[Ende Projekt]\n", "K\n[Ende Projekt]\n", true, true},
+        {"without its final line end", kopf + "[Ende Projekt]", kopf + "[Ende Projekt]", true, true},
+        {"with half its final line end", kopf + "[Ende Projekt]\r", kopf + "[Ende Projekt]\r", true, true},
+        {"empty lines after it", kopf + "[Ende Projekt]\r\n\r\n\n", kopf + "[Ende Projekt]\r\n", true, true},
+        {"a section after it", kopf + "[Ende Projekt]\r\n" + zweiter, kopf + "[Ende Projekt]\r\n", true,
+         false},
+        {"in the middle of a cut file", kopf + "[Ende Projekt]\r\n" + zweiter.substr(0, 15),
+         kopf + "[Ende Projekt]\r\n", true, false},
+        {"twice", kopf + "[Ende Projekt]\r\n" + zweiter + "[Ende Projekt]\r\n", kopf + "[Ende Projekt]\r\n",
+         true, true},
+        {"cut in a line", kopf + "[Vordruck]\r\nNam", kopf + "[Vordruck]\r\n", false, false},
+        {"cut in the end line", kopf + "[Ende Proj", kopf, false, false},
+        {"cut after a line", kopf, kopf, false, false},
+        {"a longer last line", kopf + "[Ende Projekt] x\r\n", kopf + "[Ende Projekt] x\r\n", false, false},
+        {"no line end at all", "[Ende", "", false, false},
+        {"empty", "", "", false, false},
+    };
+    for (const EndeFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const ProjectTextToRead lesen = projectTextToRead(fall.text);
+        EXPECT_EQ(lesen.text, fall.gelesen);
+        EXPECT_EQ(lesen.hasEndLine, fall.endzeile);
+        EXPECT_EQ(lesen.whole, fall.ganz);
+    }
+}
+
+// The lines of each program's project block, and the section that follows them, are known in one
+// place.
+TEST(ProjektDateiEnde, ACutFileBeginsAsAFileOfItsProgram) {
+    using P = ProjectFileProgram;
+    const struct {
+        const char* text;
+        P programm;
+        bool erwartet;
+    } faelle[] = {
+        {"K\n[Projekt]\n[Optionen]\n[Ende Optionen]\n[Vordruck]\n", P::Kalvo2001, true},
+        {"K\n[Projekt]\nProjektname=\n[Opt", P::Kalvo2001, true},
+        {"K\n[Optionen]\n[Projekt]\n", P::Kalvo2001, false},
+        {"K\n[Projekt]\n[Vordruck]\n", P::Kalvo2001, false},
+        {"K\n[Projekt]\n[StammDaten]\n[Ende Stammdaten]\n[Optionen]\n[Ende Optionen]\n[Vordruck]\n",
+         P::Quastor2000, true},
+        {"K\n[Projekt]\n[Optionen]\n[Ende Optionen]\n[Vordruck]\n", P::Quastor2000, false},
+        {"K\n[Projekt]\n[StammDaten]\nFinanzamt=\n", P::Quastor32, true},
+        {"K\n[Projekt]\n", P::Unknown, false},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.text);
+        EXPECT_EQ(beginsLikeProjectFile(fall.text, fall.programm), fall.erwartet);
+    }
+}
