@@ -137,8 +137,7 @@ bool Project::Oeffne(const std::filesystem::path& pfad) {
         OeffneDatei(platform::classifyProjectFile(inhalt), inhalt.bytes.value_or(std::string()));
     if (gelesen) {
         gelesenerStempel_ = inhalt.stamp;
-    }
-    if (!gelesen) {
+    } else {
         // The open project stays as it was, its password included: a wrong password given for
         // the other file must not lock the next save of this one.
         AktuellesPasswort = bisherigesPasswort;
@@ -221,6 +220,7 @@ bool Project::LeseText(const std::string& text) {
         Leser->LeseEineString("Version=", wert, kUnbegrenzt, datei, true);
     }
     Leser->LeseEineInteger("ProjektGruppe=", ProjektGruppe, datei);
+    *Stammdaten = StammDaten(); // a key the file lacks takes nothing over from the project before
     Stammdaten->Lese(*Leser, datei);
     Optionen->Lese(*Leser, datei);
     InitFormulare();

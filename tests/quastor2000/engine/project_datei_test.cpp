@@ -834,3 +834,19 @@ TEST_F(ProjectDatei, MasterDataFromACutFileComeUpToItsLastWholeLine) {
 }
 
 } // namespace
+
+TEST_F(Fehlerhaft, AFileWithoutTheLastMasterDataKeysTakesNoneOverFromTheProjectOpenBefore) {
+    ASSERT_TRUE(Oeffne(text));
+    ASSERT_EQ(projekt->Stammdaten->Get(Stamm::UnternehmenGegenstand2), "Handel");
+    // An older file ends its master data before the three last keys.
+    std::string aelter = text;
+    for (const char* schluessel :
+         {"UnternehmenGegenstand=", "VorsitzenderMitAnschrift2=", "UnternehmenGegenstand2="}) {
+        const std::size_t anfang = aelter.find(schluessel);
+        ASSERT_NE(anfang, std::string::npos) << schluessel;
+        aelter.erase(anfang, aelter.find("\r\n", anfang) + 2 - anfang);
+    }
+    ASSERT_TRUE(Oeffne(aelter));
+    EXPECT_EQ(projekt->Stammdaten->Get(Stamm::UnternehmenGegenstand2), "");
+    EXPECT_EQ(projekt->Stammdaten->Get(Stamm::Nachname), "Müller");
+}
