@@ -103,11 +103,6 @@ bool OpenSave::IstProjektDatei(const std::filesystem::path& pfad) const {
     return bytes && IstProjektText(*bytes);
 }
 
-bool OpenSave::HatKlartextKopf(const std::filesystem::path& pfad) const {
-    const auto anfang = platform::readFileStart(pfad, std::string_view(kKopfzeile).size());
-    return anfang && HatKopfzeile(*anfang);
-}
-
 bool OpenSave::PasswortPasst(std::string_view bytes) const {
     return !PasswortBytes().empty() &&
            HatKopfzeile(Verschluesseln(bytes.substr(0, std::string_view(kKopfzeile).size())));
@@ -138,14 +133,6 @@ void OpenSave::Einlesen(const LesbarerText& text) {
     unvollstaendig_ = text.unvollstaendig;
     ZeilenLeser leser(text.text);
     projekt_.Laden(leser);
-}
-
-std::optional<std::string> OpenSave::LesbareBytes(const std::filesystem::path& pfad, bool verschluesselt) {
-    std::optional<std::string> bytes = LeseDatei(pfad);
-    if (!bytes || !TextAusBytes(*bytes, verschluesselt)) {
-        return std::nullopt;
-    }
-    return bytes;
 }
 
 std::optional<OpenSave::LesbarerText> OpenSave::ProjektTextLesbar(const platform::FileContent& datei,

@@ -33,18 +33,11 @@ public:
     const platform::FileStamp& GeschriebenerStempel() const { return geschriebenerStempel_; }
 
     bool IstProjektDatei(const std::filesystem::path& pfad) const;
-    // Whether the file's first line is the plain header: a file that is never taken for a protected
-    // one, whether it is whole, cut off or damaged.
-    bool HatKlartextKopf(const std::filesystem::path& pfad) const;
     // False when no password is set; otherwise whether the file's header comes out unscrambled.
     bool PasswortPruefen(const std::filesystem::path& pfad) const;
     // The same on the bytes of a file already read.
     bool PasswortPasst(std::string_view bytes) const;
-    // The file's bytes when `LadenAusBytes` would read them (plain or protected); nothing otherwise.
-    // `GelesenerStempel` then tells which version of the file they are.
-    std::optional<std::string> LesbareBytes(const std::filesystem::path& pfad, bool verschluesselt);
-    // The stamp of the file last read by `LesbareBytes`, `Laden`, `LadenVerschluesselt` or
-    // `LadenAusText`.
+    // The stamp of the file last read by `Laden`, `LadenVerschluesselt` or `LadenAusText`.
     const platform::FileStamp& GelesenerStempel() const { return gelesenerStempel_; }
 
     // A file's plain text as the reader reads it (UTF-8): up to its end line, or up to its last
