@@ -203,8 +203,18 @@ void Befehle::PasswortAnbieten() {
         return;
     }
     if (const std::optional<std::string> passwort = dialoge_.PasswortEingeben(fenster_.Passwort())) {
-        befehlsFenster_.SetPasswort(*passwort);
+        PasswortAendern(*passwort);
     }
+}
+
+// The password decides how the project's file is written: a new one is a change of the project
+// that the next save writes. The same password again changes nothing.
+void Befehle::PasswortAendern(const std::string& passwort) {
+    if (passwort == fenster_.Passwort()) {
+        return;
+    }
+    befehlsFenster_.SetPasswort(passwort);
+    fenster_.GetProjekt().SetGespeichert(false);
 }
 
 bool Befehle::FileSaveExecute() {
@@ -238,7 +248,7 @@ bool Befehle::SpeichernUnterGewaehltemNamen(DateiDialogArt art) {
 
 void Befehle::actPassworteingabeExecute() {
     if (const std::optional<std::string> passwort = dialoge_.PasswortEingeben(fenster_.Passwort())) {
-        befehlsFenster_.SetPasswort(*passwort);
+        PasswortAendern(*passwort);
     }
 }
 
@@ -253,7 +263,7 @@ void Befehle::actPasswortloeschenExecute() {
     if (fenster_.Dienste().messageBox("Wollen Sie das Passwort wirklich löschen?", kProgrammTitel,
                                       platform::Buttons::YesNo,
                                       platform::Icon::Question) == platform::Answer::Yes) {
-        befehlsFenster_.SetPasswort("");
+        PasswortAendern("");
     }
 }
 

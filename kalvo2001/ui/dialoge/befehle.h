@@ -61,6 +61,7 @@ private:
     bool Schreiben(const std::filesystem::path& datei);
     bool SpeichernUnterGewaehltemNamen(DateiDialogArt art);
     void PasswortAnbieten();
+    void PasswortAendern(const std::string& passwort);
     void Warnen(const std::string& text);
     void LesefehlerMelden(const std::filesystem::path& datei);
 

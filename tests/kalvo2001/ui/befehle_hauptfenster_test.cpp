@@ -841,16 +841,20 @@ TEST_F(Befehlsfenster, ViewHelpInfoPasswordAndUpdateCommands) {
     dienste.queueAnswer(Answer::Yes);
     Ausloesen(aktion::actPasswortloeschen);
     EXPECT_EQ(fenster->Passwort(), "");
-    EXPECT_TRUE(fenster->GetProjekt().GetGespeichert());
+    EXPECT_FALSE(fenster->GetProjekt().GetGespeichert()); // a change the next save writes
 
     // The database test, and an update whose data arrived: its notice, then the window closes.
     Skript("VarnekDAOCheck=0\nVarnekDialog=851");
     dienste.messages.clear();
     Ausloesen(aktion::actDAOCheck);
     folge.Dann(QStringLiteral("dlgUpdate"), Knopf("btnOK"));
+    dienste.messages.clear();
+    dienste.queueAnswer(Answer::Ok); // the update's own question
+    dienste.queueAnswer(Answer::No); // the deleted password is not saved
     Ausloesen(aktion::Update);
     EXPECT_TRUE(folge.Fertig());
     EXPECT_FALSE(fenster->isVisible());
+    EXPECT_EQ(dienste.texts().back(), "Wollen Sie das aktuelle Projekt speichern?");
 }
 
 } // namespace
