@@ -26,6 +26,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -838,6 +839,40 @@ TEST_F(Befehlsfenster, ASavedDeclarationStaysUnchangedThroughCheckPreviewAndSave
     }
     // The complete declaration passed the checks and went to the library.
     EXPECT_GE(bisZurBibliothek, 1);
+}
+
+// The access letters (Alt and the underlined letter) that more than one of these items carries.
+std::string DoppelteZugriffsbuchstaben(const QList<QAction*>& eintraege) {
+    QStringList tasten;
+    QStringList doppelt;
+    for (const QAction* eintrag : eintraege) {
+        const QString taste = QKeySequence::mnemonic(eintrag->text()).toString();
+        if (eintrag->isSeparator() || taste.isEmpty()) {
+            continue;
+        }
+        if (tasten.contains(taste)) {
+            doppelt << taste + " " + eintrag->text();
+        }
+        tasten << taste;
+    }
+    return doppelt.join(QStringLiteral(", ")).toStdString();
+}
+
+// In the menu bar and within each of its popups, no two items share an access letter; the forms
+// menu with an exemplar of every kind.
+TEST_F(Befehlsfenster, NoTwoItemsOfAMenuShareAnAccessLetter) {
+    for (int formular = 0; formular < kAnzahlFormulare; ++formular) {
+        fenster->GetProjekt().FormularSeiteVorhandenUndErzeugen(formular, 0, 0);
+    }
+    fenster->FormularUebersichtAktualisieren();
+    const QList<QAction*> popups = fenster->menuBar()->actions();
+    EXPECT_EQ(popups.size(), 8);
+    EXPECT_EQ(DoppelteZugriffsbuchstaben(popups), "");
+    for (const QAction* popup : popups) {
+        ASSERT_NE(popup->menu(), nullptr) << popup->text().toStdString();
+        EXPECT_EQ(DoppelteZugriffsbuchstaben(popup->menu()->actions()), "") << popup->text().toStdString();
+    }
+    EXPECT_EQ(fenster->Leisten().formularMenue->actions().size(), 2 + kAnzahlFormulare);
 }
 
 TEST_F(Befehlsfenster, ViewHelpInfoPasswordAndUpdateCommands) {

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
@@ -444,6 +445,35 @@ TEST_F(FensterTest, FrameHasToolBarInOrderAndHiddenErrorBars) {
         EXPECT_FALSE(balken->isVisible());
     }
     EXPECT_EQ(rahmen->Popup(6)->title(), QStringLiteral("&Hilfe "));
+}
+
+// The access letters (Alt and the underlined letter) that more than one of these items carries.
+std::string MehrfacheZugriffsbuchstaben(const QList<QAction*>& eintraege) {
+    QStringList tasten;
+    QStringList doppelt;
+    for (const QAction* eintrag : eintraege) {
+        const QString taste = QKeySequence::mnemonic(eintrag->text()).toString();
+        if (eintrag->isSeparator() || taste.isEmpty()) {
+            continue;
+        }
+        if (tasten.contains(taste)) {
+            doppelt << taste + " " + eintrag->text();
+        }
+        tasten << taste;
+    }
+    return doppelt.join(QStringLiteral(", ")).toStdString();
+}
+
+// In the menu bar and within each of its popups, no two items share an access letter.
+TEST_F(FensterTest, NoTwoItemsOfAMenuShareAnAccessLetter) {
+    Starte();
+    const QList<QAction*> popups = rahmen->menuBar()->actions();
+    EXPECT_EQ(popups.size(), 7);
+    EXPECT_EQ(MehrfacheZugriffsbuchstaben(popups), "");
+    for (const QAction* popup : popups) {
+        ASSERT_NE(popup->menu(), nullptr) << popup->text().toStdString();
+        EXPECT_EQ(MehrfacheZugriffsbuchstaben(popup->menu()->actions()), "") << popup->text().toStdString();
+    }
 }
 
 TEST_F(FensterTest, RightClickOpensTheEditPopupOverAFieldAndTheFormsPopupElsewhere) {
