@@ -275,12 +275,30 @@ bool TKalvoAppForm::FormularUebersichtSichtbar() const {
 }
 
 // However the dialog was opened, the Anlage boxes of Mantelbogen page 1 then follow the forms it
-// left, and the overview shows what that made of the Mantelbogen's entries.
+// left, and the overview shows what that made of the Mantelbogen's entries. The focus goes back
+// to the page the user works on.
 void TKalvoAppForm::miFormularauswahlClick() {
-    TdlgFormularAuswahl dialog(*this, *this, this);
-    dialog.exec();
+    const QPointer<QWidget> vorher = focusWidget();
+    {
+        TdlgFormularAuswahl dialog(*this, *this, this);
+        dialog.exec();
+    }
     pBerechnung->Berechne(kMantelbogen, 0, 1);
     FormularUebersichtAktualisieren();
+    FokusZurGezeigtenSeite(vorher);
+}
+
+// To the field of the shown page that had the focus, else to the first field Tab reaches there.
+// The window takes it when it is active again, as it gives back the focus of a field the user left
+// for another window: no field is entered anew, so no field's dialog opens.
+void TKalvoAppForm::FokusZurGezeigtenSeite(QWidget* vorher) {
+    TKalvoFormular* container = AktiverContainer();
+    if (container == nullptr) {
+        return;
+    }
+    QWidget* ziel =
+        vorher != nullptr && ContainerVon(vorher) == container ? vorher : container->ErstesFeldInTabFolge();
+    FeldFokussieren(ziel, Qt::ActiveWindowFocusReason);
 }
 
 void TKalvoAppForm::actFormularAuswahlDialogExecute() {

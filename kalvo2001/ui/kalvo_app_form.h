@@ -224,6 +224,7 @@ private:
     void FokusNachFolgendem(TKalvoFormular* container, QWidget* komponente);
     void FokusNachEingangsdialog(TKalvoFormular* container, TKalvoEingabe* feld, Qt::FocusReason grund,
                                  const QString& vorwaerts);
+    void FokusZurGezeigtenSeite(QWidget* vorher);
     int AktiverReiter() const;
     void SeiteBlaettern(bool aufwaerts);
     bool ReiterWechselErlaubt();

@@ -26,7 +26,8 @@ QMessageBox::Icon QtIcon(Icon icon) {
     }
 }
 
-// The buttons of a box, in the order shown, with their German captions.
+// The buttons of a box, in the order shown, with their German captions. Every caption carries an
+// access key of its own within its box (Alt and the underlined letter).
 std::vector<std::pair<Answer, QMessageBox::ButtonRole>> Knoepfe(Buttons buttons) {
     switch (buttons) {
     case Buttons::OkCancel:
@@ -45,13 +46,13 @@ std::vector<std::pair<Answer, QMessageBox::ButtonRole>> Knoepfe(Buttons buttons)
 QString Beschriftung(Answer answer) {
     switch (answer) {
     case Answer::Cancel:
-        return QStringLiteral("Abbrechen");
+        return QStringLiteral("&Abbrechen");
     case Answer::Yes:
         return QStringLiteral("&Ja");
     case Answer::No:
         return QStringLiteral("&Nein");
     default:
-        return QStringLiteral("OK");
+        return QStringLiteral("&OK");
     }
 }
 

@@ -67,7 +67,7 @@ const std::vector<BefehlsEintrag> kBefehle = {
      F::VorherigerFehler, true, Bild(QStyle::SP_ArrowUp)},
     {B::NaechsterFehler, "&Nächster Fehler", "Den nächsten Fehler aus der Fehlerliste anzeigen",
      F::NaechsterFehler, true, Bild(QStyle::SP_ArrowDown)},
-    {B::FehleranzeigeSchliessen, "Fehleranzeige &schließen", "Die Fehleranzeige schließen",
+    {B::FehleranzeigeSchliessen, "&Fehleranzeige schließen", "Die Fehleranzeige schließen",
      F::FehleranzeigeOffen, true, kOhneGlyphe},
     {B::Startdialog, "&Startdialog", "Den bei Programmstart erscheinenden Dialog erneut anzeigen", F::Immer,
      false, kOhneGlyphe},

@@ -7,6 +7,7 @@
 #include "quastor2000/ui/dialoge.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -41,6 +42,19 @@ QListWidget* Liste(QWidget* eltern, const char* id) {
     liste->setObjectName(QString::fromUtf8(id));
     liste->setSelectionMode(QAbstractItemView::ExtendedSelection);
     return liste;
+}
+
+// A list reached by the keyboard (Tab, Shift+Tab, its access key) chooses the entry it stands on,
+// its first when it stands on none, so that the button acts on what the user sees; a click chooses
+// its own entry.
+void AktuellenEintragWaehlen(QListWidget& liste, Qt::FocusReason grund) {
+    const bool tastatur = grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason ||
+                          grund == Qt::ShortcutFocusReason || grund == Qt::OtherFocusReason;
+    if (!tastatur || liste.count() == 0 || !liste.selectedItems().isEmpty()) {
+        return;
+    }
+    QListWidgetItem* eintrag = liste.currentItem() != nullptr ? liste.currentItem() : liste.item(0);
+    liste.setCurrentItem(eintrag, QItemSelectionModel::Select);
 }
 
 QLabel* Beschriftung(QWidget* eltern, const char* text) {
@@ -100,9 +114,12 @@ void EinfDialog::SetupWindow() {
 
 bool EinfDialog::eventFilter(QObject* objekt, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason grund = static_cast<QFocusEvent*>(event)->reason();
         if (objekt == verfuegbar_) {
+            AktuellenEintragWaehlen(*verfuegbar_, grund);
             EvVerfuegbarFokus();
         } else if (objekt == ausgewaehlt_) {
+            AktuellenEintragWaehlen(*ausgewaehlt_, grund);
             EvAusgewaehltFokus();
         }
     }

@@ -32,6 +32,14 @@ constexpr std::array<std::array<int, 2>, kAnzahlFormularArten> kErsteFelder = {{
     {6, 0}, // VL
 }};
 
+// The password decides how the project file is written: a new one is a change of the project
+// that the next save writes. The same password again changes nothing.
+void PasswortAenderungMerken(Project* projekt, bool geaendert) {
+    if (projekt && geaendert) {
+        projekt->SetModified(true);
+    }
+}
+
 } // namespace
 
 // --- the command gate and the response table
@@ -420,9 +428,11 @@ void FormularWnd::CmInfo() {
 void FormularWnd::CmPassworteingabe() {
     const QPoint pos = CaretPos();
     ZerstoereCaret();
+    const std::string vorher = AktuellesPasswort;
     if (dialoge_) {
         dialoge_->Passwort();
     }
+    PasswortAenderungMerken(projekt_.get(), AktuellesPasswort != vorher);
     ErzeugeCaret();
     ZeigeCaretAn(pos);
     emit ZustandGeaendert();
@@ -433,8 +443,10 @@ void FormularWnd::CmPasswortloeschen() {
                             platform::Icon::Question) != platform::Answer::Ok) {
         return;
     }
+    const bool warGesetzt = !AktuellesPasswort.empty();
     AktuellesPasswort.assign(AktuellesPasswort.size(), '\0');
     AktuellesPasswort.clear();
+    PasswortAenderungMerken(projekt_.get(), warGesetzt);
     dienste_.messageBox("Das Passwort wurde gelöscht!", kKaption, platform::Buttons::Ok,
                         platform::Icon::Information);
     emit ZustandGeaendert();

@@ -263,8 +263,18 @@ void Befehle::PasswortAnbieten() {
         return;
     }
     if (const std::optional<std::string> passwort = dialoge_.PasswortEingeben(fenster_.Passwort())) {
-        befehlsFenster_.SetPasswort(*passwort);
+        PasswortAendern(*passwort);
     }
+}
+
+// The password decides how the project's file is written: a new one is a change of the project
+// that the next save writes. The same password again changes nothing.
+void Befehle::PasswortAendern(const std::string& passwort) {
+    if (passwort == fenster_.Passwort()) {
+        return;
+    }
+    befehlsFenster_.SetPasswort(passwort);
+    fenster_.GetProjekt().SetGespeichert(false);
 }
 
 // Another writer may have replaced or rewritten the project's file since this run opened or last
@@ -308,7 +318,7 @@ bool Befehle::SpeichernUnterGewaehltemNamen(DateiDialogArt art) {
 
 void Befehle::actPassworteingabeExecute() {
     if (const std::optional<std::string> passwort = dialoge_.PasswortEingeben(fenster_.Passwort())) {
-        befehlsFenster_.SetPasswort(*passwort);
+        PasswortAendern(*passwort);
     }
 }
 
@@ -323,7 +333,7 @@ void Befehle::actPasswortloeschenExecute() {
     if (fenster_.Dienste().messageBox("Wollen Sie das Passwort wirklich löschen?", kProgrammTitel,
                                       platform::Buttons::YesNo,
                                       platform::Icon::Question) == platform::Answer::Yes) {
-        befehlsFenster_.SetPasswort("");
+        PasswortAendern("");
     }
 }
 

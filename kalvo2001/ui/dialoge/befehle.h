@@ -64,6 +64,7 @@ private:
     bool Schreiben(const std::filesystem::path& datei);
     bool SpeichernUnterGewaehltemNamen(DateiDialogArt art);
     void PasswortAnbieten();
+    void PasswortAendern(const std::string& passwort);
     void Warnen(const std::string& text);
     void LesefehlerMelden(const std::filesystem::path& datei, platform::ProjectFileKind art);
     // The message about a file that Open (or, `uebernahme`, the take-over) does not read.

@@ -37,7 +37,7 @@ constexpr AktionsEintrag kAktionsTabelle[] = {
     {aktion::ZoomOut, "Verkleinern", "Verkleinern", "", "Verkleinern des angezeigten Formulars"},
     {aktion::ZoomSeitenbreite, "&Seitenbreite", "&Seitenbreite", "", "Formular in Seitenbreite anzeigen"},
     {aktion::ZoomSeitenhoehe, "&Ganzes Formular", "&Ganzes Formular", "", "Anzeige des gesamten Formulars"},
-    {aktion::actSymbolleisteAnzWechsel, "&Symbolleiste", "&Symbolleiste", "", "", true},
+    {aktion::actSymbolleisteAnzWechsel, "S&ymbolleiste", "S&ymbolleiste", "", "", true},
     {aktion::FormularUebersichtAnzWechsel, "&Formularübersicht anzeigen", "&Formularübersicht anzeigen", "", "",
      true},
     {aktion::actFormularAuswahlDialog, "&FormularAuswahl", "&FormularAuswahl", "",
@@ -83,7 +83,7 @@ constexpr Menue kMenues[] = {
     {kFormularMenueTitel, {}},
     {kAnsichtMenueTitel, kAnsicht},
     {"&Plausibilitätsprüfung", kPlausi},
-    {"D&atenübermittlung", kUebermittlung},
+    {"Da&tenübermittlung", kUebermittlung},
     {kExtrasMenueTitel, kExtras},
     {"&Hilfe", kHilfe},
 };

@@ -130,6 +130,16 @@ void TKalvoFormular::TabFolgeNachSeite() {
     }
 }
 
+QWidget* TKalvoFormular::ErstesFeldInTabFolge() const {
+    for (std::size_t i : Lesereihenfolge(plaetze_)) {
+        QWidget* komponente = komponenten_[i];
+        if ((komponente->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && komponente->isEnabled()) {
+            return komponente;
+        }
+    }
+    return nullptr;
+}
+
 QWidget* TKalvoFormular::Seite() const {
     return flaeche_;
 }

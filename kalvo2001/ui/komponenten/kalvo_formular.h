@@ -76,6 +76,8 @@ public:
     // Orders the Tab chain of the field components as the page reads (row by row from the top,
     // left to right); the list of components keeps its order.
     void TabFolgeNachSeite();
+    // The first field component that Tab reaches as the page reads, or null.
+    QWidget* ErstesFeldInTabFolge() const;
 
     // The widget that carries the drawn page and the field components.
     QWidget* Seite() const;

@@ -27,6 +27,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -430,6 +431,54 @@ TEST_F(Befehlsfenster, AfterTheFormSelectionTheAnlageBoxesAndTheImagesFollowTheF
     }
 }
 
+// After the form selection the focus is on a field of the shown page: the one that had it, else
+// the first one Tab reaches there. The window gives it to that field when it is active again.
+TEST_F(Befehlsfenster, AfterTheFormSelectionTheFocusIsOnAFieldOfTheShownPage) {
+    const auto komponente = [this](int formular, int seite, const char* name) {
+        return fenster->Seitenformular(formular, seite)->Komponente(QString::fromLatin1(name));
+    };
+    const auto ueberDasMenue = [this] { fenster->Leisten().formularMenue->actions().front()->trigger(); };
+    struct Fall {
+        const char* name;
+        int formular;
+        int seite;
+        const char* fokusVorher; // null: the overview of the used forms has it
+        std::function<void()> oeffnen;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {
+        {"from the menu, the overview had the focus", kMantelbogen, 0, nullptr, ueberDasMenue, "_1010000101"},
+        {"as the command, a field had the focus", kMantelbogen, 0, "_1010020101",
+         [this] { Ausloesen(aktion::actFormularAuswahlDialog); }, "_1010020101"},
+        {"from the menu on the Anlage KAP", kAnlageKAP, 0, nullptr, ueberDasMenue, "_1030040101"},
+        {"from an Anlage box of Mantelbogen page 2", kMantelbogen, 1, nullptr,
+         [&] {
+             QTest::mouseClick(komponente(kMantelbogen, 1, "_1010310101"), Qt::LeftButton);
+             QApplication::processEvents(); // the click opens the dialog from the event loop
+         },
+         "_1010310101"},
+    };
+    fenster->GetProjekt().FormularSeiteVorhandenUndErzeugen(kAnlageKAP, 0, 0);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        fenster->FormularWechsel(f.formular, 0, f.seite);
+        QWidget* vorher = f.fokusVorher != nullptr ? komponente(f.formular, f.seite, f.fokusVorher)
+                                                   : fenster->Uebersicht().Verwendet();
+        vorher->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        folge.Dann(QStringLiteral("dlgFormularAuswahl"), Knopf("btnSchliessen"));
+        f.oeffnen();
+        ASSERT_TRUE(folge.Fertig());
+        QWidget* erwartet = komponente(f.formular, f.seite, f.erwartet);
+        EXPECT_EQ(fenster->focusWidget(), erwartet)
+            << (fenster->focusWidget() != nullptr ? fenster->focusWidget()->objectName().toStdString()
+                                                  : "none");
+        fenster->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+        EXPECT_EQ(QApplication::focusWidget(), erwartet);
+    }
+}
+
 // Every command that judges or removes the declaration's content counts the entry the user is
 // still typing: the field is stored before the command asks its question or removes a form. The
 // user types 100 into the first amount of Anlage KAP, does not leave the field, and runs the command.
@@ -828,6 +877,40 @@ TEST_F(Befehlsfenster, ASavedDeclarationStaysUnchangedThroughCheckPreviewAndSave
     EXPECT_GE(bisZurBibliothek, 1);
 }
 
+// The access letters (Alt and the underlined letter) that more than one of these items carries.
+std::string DoppelteZugriffsbuchstaben(const QList<QAction*>& eintraege) {
+    QStringList tasten;
+    QStringList doppelt;
+    for (const QAction* eintrag : eintraege) {
+        const QString taste = QKeySequence::mnemonic(eintrag->text()).toString();
+        if (eintrag->isSeparator() || taste.isEmpty()) {
+            continue;
+        }
+        if (tasten.contains(taste)) {
+            doppelt << taste + " " + eintrag->text();
+        }
+        tasten << taste;
+    }
+    return doppelt.join(QStringLiteral(", ")).toStdString();
+}
+
+// In the menu bar and within each of its popups, no two items share an access letter; the forms
+// menu with an exemplar of every kind.
+TEST_F(Befehlsfenster, NoTwoItemsOfAMenuShareAnAccessLetter) {
+    for (int formular = 0; formular < kAnzahlFormulare; ++formular) {
+        fenster->GetProjekt().FormularSeiteVorhandenUndErzeugen(formular, 0, 0);
+    }
+    fenster->FormularUebersichtAktualisieren();
+    const QList<QAction*> popups = fenster->menuBar()->actions();
+    EXPECT_EQ(popups.size(), 8);
+    EXPECT_EQ(DoppelteZugriffsbuchstaben(popups), "");
+    for (const QAction* popup : popups) {
+        ASSERT_NE(popup->menu(), nullptr) << popup->text().toStdString();
+        EXPECT_EQ(DoppelteZugriffsbuchstaben(popup->menu()->actions()), "") << popup->text().toStdString();
+    }
+    EXPECT_EQ(fenster->Leisten().formularMenue->actions().size(), 2 + kAnzahlFormulare);
+}
+
 TEST_F(Befehlsfenster, ViewHelpInfoPasswordAndUpdateCommands) {
     // Tool bar and overview shown and hidden, their items ticked accordingly.
     Ausloesen(aktion::actSymbolleisteAnzWechsel);
@@ -877,16 +960,20 @@ TEST_F(Befehlsfenster, ViewHelpInfoPasswordAndUpdateCommands) {
     dienste.queueAnswer(Answer::Yes);
     Ausloesen(aktion::actPasswortloeschen);
     EXPECT_EQ(fenster->Passwort(), "");
-    EXPECT_TRUE(fenster->GetProjekt().GetGespeichert());
+    EXPECT_FALSE(fenster->GetProjekt().GetGespeichert()); // a change the next save writes
 
     // The database test, and an update whose data arrived: its notice, then the window closes.
     Skript("VarnekDAOCheck=0\nVarnekDialog=851");
     dienste.messages.clear();
     Ausloesen(aktion::actDAOCheck);
     folge.Dann(QStringLiteral("dlgUpdate"), Knopf("btnOK"));
+    dienste.messages.clear();
+    dienste.queueAnswer(Answer::Ok); // the update's own question
+    dienste.queueAnswer(Answer::No); // the deleted password is not saved
     Ausloesen(aktion::Update);
     EXPECT_TRUE(folge.Fertig());
     EXPECT_FALSE(fenster->isVisible());
+    EXPECT_EQ(dienste.texts().back(), "Wollen Sie das aktuelle Projekt speichern?");
 }
 
 } // namespace

@@ -262,6 +262,39 @@ TEST_F(HauptfensterTest, LeavingAFieldStoresChecksRecalculatesAndRefills) {
     EXPECT_FALSE(fenster->GetFehlerPanel().PanelSichtbar());
 }
 
+// The tax office in the header of the Anlage St comes from the Mantelbogen: it is shown like the
+// other fields the program fills (grey, read-only, no tab stop) and takes no typing.
+TEST_F(HauptfensterTest, TheTaxOfficeOfTheAnlageStIsTheProgramsLikeItsOtherHeaderFields) {
+    MantelbogenInhalteZeigen({{"1010000401", "Finanzamt Köln"}});
+    fenster->FormularWechsel(kAnlageSt, 0, 0);
+    auto* finanzamt = Feld<TKalvoEingabe>(kAnlageSt, 0, "_xST______FA");
+    auto* steuernummer = Feld<TKalvoEingabe>(kAnlageSt, 0, "_xST_______S");
+    auto* zeile3 = Feld<TKalvoEingabe>(kAnlageSt, 0, "_1100030101");
+    ASSERT_TRUE(finanzamt && steuernummer && zeile3);
+    EXPECT_EQ(finanzamt->Text(), "Finanzamt Köln");
+    EXPECT_TRUE(finanzamt->ReadOnly());
+    EXPECT_FALSE(finanzamt->TabStop());
+    EXPECT_EQ(finanzamt->palette().color(QPalette::Base), steuernummer->palette().color(QPalette::Base));
+    EXPECT_NE(finanzamt->palette().color(QPalette::Base), zeile3->palette().color(QPalette::Base));
+
+    finanzamt->setFocus(Qt::MouseFocusReason);
+    finanzamt->end(false);
+    QTest::keyClicks(finanzamt, QStringLiteral(" Nord"));
+    EXPECT_EQ(finanzamt->Text(), "Finanzamt Köln");
+    zeile3->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(finanzamt->Text(), "Finanzamt Köln");
+    EXPECT_EQ(fenster->GetProjekt().GetFeldInhalt(kAnlageSt, 0, 0, "_xST______FA"), "Finanzamt Köln");
+
+    // It follows the Mantelbogen.
+    fenster->FormularWechsel(kMantelbogen, 0, 0);
+    MantelbogenInhalteZeigen({{"1010000401", "Finanzamt Bonn"}});
+    fenster->FormularWechsel(kAnlageSt, 0, 0);
+    finanzamt = Feld<TKalvoEingabe>(kAnlageSt, 0, "_xST______FA");
+    ASSERT_NE(finanzamt, nullptr);
+    EXPECT_EQ(finanzamt->Text(), "Finanzamt Bonn");
+}
+
 TEST_F(HauptfensterTest, AFailedFieldCheckShowsThePanelMarksTheFieldAndKeepsThePage) {
     auto* datum = Feld<TKalvoEingabe>(kMantelbogen, 0, "_1010040101");
     ASSERT_NE(datum, nullptr);

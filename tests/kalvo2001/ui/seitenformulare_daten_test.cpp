@@ -2,6 +2,8 @@
 
 #include "tests/kalvo2001/ui/erwartete_felder.h"
 
+#include "kalvo2001/data/berechnung_tabellen.h"
+#include "kalvo2001/data/define.h"
 #include "kalvo2001/data/projekt.h"
 #include "kalvo2001/data/uebernahme_tabellen.h"
 #include "tests/support/fake_hauptfenster.h"
@@ -122,7 +124,7 @@ TEST(Seitenformulare, EveryListedPageFormHasItsKindsOfComponents) {
         {"TfrmFW_S2", 60, 10, 0, 48, 36, 0, 0, 2, 0, 9, 0, 0, 48, 2258},
         {"TfrmVA_S1", 31, 0, 3, 26, 0, 0, 0, 2, 0, 3, 0, 0, 26, 2232},
         {"TfrmVA_S2", 34, 0, 2, 28, 0, 2, 2, 2, 0, 0, 0, 0, 28, 2366},
-        {"TfrmST_S1", 23, 0, 2, 21, 21, 0, 0, 0, 0, 1, 0, 0, 21, 189},
+        {"TfrmST_S1", 23, 0, 2, 21, 21, 0, 0, 0, 0, 2, 0, 0, 21, 189},
         {"TfrmST_S2", 9, 0, 0, 9, 9, 0, 0, 0, 0, 0, 0, 0, 9, 81},
     };
     static_assert(std::size(erwartet) == 33);
@@ -240,7 +242,7 @@ TEST(Seitenformulare, SampleComponents) {
         {7, 0, "_1030170101", false, kEditSigned, 0, true, A::Rechts, false},
         {10, 1, "_1070350311", false, kEditUnsigned, 2, false, A::Rechts, false},
         {10, 1, "_1070351001", false, kEditSigned, 8, false, A::Rechts, false},
-        {15, 0, "_xST______FA", false, kEditText, 0, false, A::Links, false},
+        {15, 0, "_xST______FA", false, kEditText, 0, true, A::Links, false},
     };
     for (const Probe& p : proben) {
         SCOPED_TRACE(p.name);
@@ -319,6 +321,51 @@ TEST(Seitenformulare, WifesVlShiftsTheContractDigitsWithTwoExceptions) {
     }
     EXPECT_TRUE(Finde(*m, "_1020230701")->readOnly);
     EXPECT_TRUE(Finde(*f, "_8020231301"));
+}
+
+// A field whose value the calculation always takes from another form or page is shown as the
+// program's own (read-only, no tab stop): the headers from the Mantelbogen, line 23 of the Anlage
+// VL, the Anlage boxes and counts of the Mantelbogen, line 15 of the Anlage V from its page 2.
+TEST(Seitenformulare, FieldsFilledFromAnotherFormTakeNoEntry) {
+    namespace tabellen = berechnungstabellen;
+    struct Ziel {
+        int formular;
+        int seite;
+        std::string id;
+    };
+    std::vector<Ziel> ziele;
+    auto kopf = [&](int formular, const std::vector<KopfFeld>& felder) {
+        for (const KopfFeld& k : felder) {
+            for (const std::string& id : {k.ziel, k.ziel2}) {
+                if (!id.empty()) {
+                    ziele.push_back({formular, 0, id});
+                }
+            }
+        }
+    };
+    for (int formular = 0; formular < static_cast<int>(tabellen::KopfFelder().size()); ++formular) {
+        kopf(formular, tabellen::KopfFelder()[static_cast<std::size_t>(formular)]);
+    }
+    kopf(kAnlageVL, tabellen::VLZeile23Stpfl());
+    kopf(kAnlageVLEhefrau, tabellen::VLZeile23Ehefrau());
+    for (const AnlagenKreuz& kreuz : tabellen::MantelbogenKreuze()) {
+        for (const std::string& id : {kreuz.kreuz, kreuz.anzahl}) {
+            if (!id.empty()) {
+                ziele.push_back({kMantelbogen, 1, id});
+            }
+        }
+    }
+    ziele.push_back({kAnlageV, 0, tabellen::kVZeile15Seite0});
+    EXPECT_EQ(ziele.size(), 59u);
+    for (const Ziel& z : ziele) {
+        SCOPED_TRACE(z.id);
+        const auto* s = FindeSeitenformular(z.formular, z.seite);
+        ASSERT_NE(s, nullptr);
+        const auto* k = Finde(*s, z.id.rfind("_x", 0) == 0 ? z.id : "_" + z.id);
+        ASSERT_NE(k, nullptr);
+        EXPECT_TRUE(k->readOnly);
+        EXPECT_FALSE(k->tabStop);
+    }
 }
 
 TEST(Seitenformulare, ChildPagesRepeatChildOneWithTheChildDigit) {

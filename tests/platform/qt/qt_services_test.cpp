@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -51,8 +53,8 @@ struct Fall {
 TEST(QtServices, MessageBoxShowsCaptionTextButtonsAndAnswers) {
     QtServices dienste;
     const Fall faelle[] = {
-        {Buttons::Ok, "OK", Answer::Ok},
-        {Buttons::OkCancel, "Abbrechen", Answer::Cancel},
+        {Buttons::Ok, "&OK", Answer::Ok},
+        {Buttons::OkCancel, "&Abbrechen", Answer::Cancel},
         {Buttons::YesNo, "&Ja", Answer::Yes},
         {Buttons::YesNo, "&Nein", Answer::No},
         {Buttons::YesNoCancel, "&Nein", Answer::No},
@@ -79,16 +81,69 @@ TEST(QtServices, IconsAndButtonCaptions) {
                                                           {Icon::Error, QMessageBox::Critical}};
     for (const auto& [unser, qt] : symbole) {
         Gesehen gesehen;
-        Beantworten("OK", gesehen);
+        Beantworten("&OK", gesehen);
         dienste.messageBox("Text", "Titel", Buttons::Ok, unser);
         EXPECT_EQ(gesehen.symbol, qt);
-        EXPECT_EQ(gesehen.knoepfe, QStringList{"OK"});
+        EXPECT_EQ(gesehen.knoepfe, QStringList{"&OK"});
     }
     Gesehen gesehen;
     Beantworten("&Ja", gesehen);
     dienste.messageBox("Text", "Titel", Buttons::YesNoCancel, Icon::Question);
     EXPECT_EQ(gesehen.knoepfe.size(), 3);
-    EXPECT_TRUE(gesehen.knoepfe.contains("Abbrechen"));
+    EXPECT_TRUE(gesehen.knoepfe.contains("&Abbrechen"));
+}
+
+// Every button of every box has an access key of its own within the box, and Alt with its letter
+// answers with that button.
+TEST(QtServices, EveryButtonAnswersToItsOwnAccessKey) {
+    QtServices dienste;
+    using Knopf = std::pair<QString, Answer>;
+    const std::pair<Buttons, std::vector<Knopf>> saetze[] = {
+        {Buttons::Ok, {{"&OK", Answer::Ok}}},
+        {Buttons::OkCancel, {{"&OK", Answer::Ok}, {"&Abbrechen", Answer::Cancel}}},
+        {Buttons::YesNo, {{"&Ja", Answer::Yes}, {"&Nein", Answer::No}}},
+        {Buttons::YesNoCancel, {{"&Ja", Answer::Yes}, {"&Nein", Answer::No}, {"&Abbrechen", Answer::Cancel}}},
+    };
+    for (const auto& [buttons, knoepfe] : saetze) {
+        for (const auto& [beschriftung, antwort] : knoepfe) {
+            SCOPED_TRACE(beschriftung.toStdString() + " of " + std::to_string(knoepfe.size()));
+            QStringList gezeigt;
+            QStringList tasten;
+            QTimer::singleShot(0, [&gezeigt, &tasten, beschriftung] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                ASSERT_NE(box, nullptr);
+                QAbstractButton* gemeint = nullptr;
+                for (QAbstractButton* b : box->buttons()) {
+                    gezeigt << b->text();
+                    EXPECT_EQ(b->text().count(QLatin1Char('&')), 1) << b->text().toStdString();
+                    tasten << QKeySequence::mnemonic(b->text()).toString();
+                    gemeint = b->text() == beschriftung ? b : gemeint;
+                }
+                if (gemeint == nullptr) {
+                    ADD_FAILURE() << "no button " << beschriftung.toStdString();
+                    box->done(0);
+                    return;
+                }
+                box->activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(box));
+                const QKeyCombination taste = QKeySequence::mnemonic(beschriftung)[0];
+                QPointer<QMessageBox> offen(box);
+                QTest::keyClick(box, taste.key(), taste.keyboardModifiers());
+                // The key presses its button, and no other, which then answers.
+                for (QAbstractButton* b : box->buttons()) {
+                    EXPECT_EQ(b->isDown(), b == gemeint) << b->text().toStdString();
+                }
+                if (!QTest::qWaitFor([&offen] { return !offen || !offen->isVisible(); }, 10000)) {
+                    ADD_FAILURE() << "the key did not answer";
+                    offen->done(0);
+                }
+            });
+            EXPECT_EQ(dienste.messageBox("Text", "Titel", buttons, Icon::Question), antwort);
+            EXPECT_EQ(gezeigt.size(), static_cast<qsizetype>(knoepfe.size()));
+            EXPECT_FALSE(tasten.contains(QString()));
+            EXPECT_EQ(tasten.removeDuplicates(), 0) << tasten.join(' ').toStdString();
+        }
+    }
 }
 
 TEST(QtServices, ABoxBelongsToTheOpenModalDialogElseToTheOwner) {

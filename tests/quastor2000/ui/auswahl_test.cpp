@@ -121,6 +121,60 @@ TEST_F(Auswahl, TheListThatGetsTheFocusChoosesTheButton) {
     });
 }
 
+// A list reached with Tab or Shift+Tab chooses the entry it stands on, so that the button acts on
+// it at once; reached with a click, the clicked entry alone is chosen.
+TEST_F(Auswahl, AListReachedByTheKeyboardChoosesItsCurrentEntry) {
+    AktuellesProjekt->NewFormular(11);
+    ++KatalogZeile(11).OffeneExemplare;
+    std::vector<std::string> meldungen;
+    Formularauswahl([&](EinfDialog& dialog) {
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QApplication::processEvents();
+        // The focus starts on "Schließen"; Tab goes round to the left list, then to the right one.
+        ASSERT_NE(dialog.focusWidget(), nullptr);
+        EXPECT_EQ(dialog.focusWidget()->property("text").toString(), QStringLiteral("&Schließen"));
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(dialog.focusWidget(), dialog.Ausgewaehlt());
+        ASSERT_EQ(dialog.Ausgewaehlt()->selectedItems().size(), 1);
+        EXPECT_EQ(dialog.Ausgewaehlt()->selectedItems()[0]->text(), QStringLiteral("ESt 1 A"));
+        QTest::keyClick(dialog.Ausgewaehlt(), Qt::Key_Tab);
+        ASSERT_EQ(dialog.focusWidget(), dialog.Verfuegbar());
+        ASSERT_EQ(dialog.Verfuegbar()->selectedItems().size(), 1);
+        EXPECT_EQ(dialog.Verfuegbar()->selectedItems()[0]->text(),
+                  QStringLiteral("Anlage AUS (Stpfl./Ehemann):1"));
+        dialog.Hinzufuegen()->click();
+        EXPECT_EQ(Eintraege(*dialog.Ausgewaehlt()),
+                  (QStringList{"ESt 1 A", "Anlage V", "Anlage AUS (Stpfl./Ehemann)"}));
+
+        // Back with Shift+Tab to the left list, whose entry the arrow keys moved to the Anlage V.
+        dialog.Ausgewaehlt()->setCurrentRow(1, QItemSelectionModel::NoUpdate);
+        dialog.Ausgewaehlt()->clearSelection();
+        dialog.Hinzufuegen()->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(dialog.Hinzufuegen(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(dialog.focusWidget(), dialog.Ausgewaehlt());
+        ASSERT_EQ(dialog.Ausgewaehlt()->selectedItems().size(), 1);
+        EXPECT_EQ(dialog.Ausgewaehlt()->selectedItems()[0]->text(), QStringLiteral("Anlage V"));
+        dienste.queueAnswer(platform::Answer::Yes);
+        dialog.Entfernen()->click();
+        meldungen = dienste.texts();
+        EXPECT_EQ(Eintraege(*dialog.Ausgewaehlt()), (QStringList{"ESt 1 A", "Anlage AUS (Stpfl./Ehemann)"}));
+
+        // A click chooses the clicked entry alone.
+        dialog.Hinzufuegen()->setFocus(Qt::TabFocusReason);
+        QListWidget* rechts = dialog.Verfuegbar();
+        QTest::mouseClick(rechts->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          rechts->visualItemRect(rechts->item(2)).center());
+        ASSERT_EQ(rechts->selectedItems().size(), 1);
+        EXPECT_EQ(rechts->selectedItems()[0], rechts->item(2));
+    });
+    EXPECT_EQ(
+        meldungen,
+        std::vector<std::string>{
+            "Wollen Sie das 1. Exemplar der Anlage V und die darin enthaltenen Daten wirklich löschen?"});
+}
+
 TEST_F(Auswahl, ASecondAnlageVNumbersBothAndTheMenuFollows) {
     Formularauswahl([this](EinfDialog& dialog) {
         Hinzu(dialog, {"Anlage V:25"});

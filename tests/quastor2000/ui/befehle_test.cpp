@@ -56,7 +56,7 @@ TEST(Befehle, SampledRowsAsPrinted) {
          false},
         {befehl::NaechsteSeite, 1250, "Näch&ste Seite\tAlt+Rechts",
          "Zur nächsten Seite des Formulars wechseln", true},
-        {befehl::FehleranzeigeSchliessen, 11843, "Fehleranzeige &schließen", "Die Fehleranzeige schließen",
+        {befehl::FehleranzeigeSchliessen, 11843, "&Fehleranzeige schließen", "Die Fehleranzeige schließen",
          true},
         {befehl::Passworteingabe, 11842, "&Passwort eingeben / ändern", nullptr, false},
         {befehl::Update, 6013, "&Update von Kalventorianum 2000",

@@ -4,12 +4,14 @@
 #include "platform/core/profile.h"
 #include "quastor2000/engine/drawproc_farben.h"
 #include "quastor2000/engine/globale.h"
+#include "quastor2000/engine/project.h"
 #include "quastor2000/ui/befehle.h"
 #include "quastor2000/ui/pixel_kontext.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
@@ -445,6 +447,35 @@ TEST_F(FensterTest, FrameHasToolBarInOrderAndHiddenErrorBars) {
     EXPECT_EQ(rahmen->Popup(6)->title(), QStringLiteral("&Hilfe "));
 }
 
+// The access letters (Alt and the underlined letter) that more than one of these items carries.
+std::string MehrfacheZugriffsbuchstaben(const QList<QAction*>& eintraege) {
+    QStringList tasten;
+    QStringList doppelt;
+    for (const QAction* eintrag : eintraege) {
+        const QString taste = QKeySequence::mnemonic(eintrag->text()).toString();
+        if (eintrag->isSeparator() || taste.isEmpty()) {
+            continue;
+        }
+        if (tasten.contains(taste)) {
+            doppelt << taste + " " + eintrag->text();
+        }
+        tasten << taste;
+    }
+    return doppelt.join(QStringLiteral(", ")).toStdString();
+}
+
+// In the menu bar and within each of its popups, no two items share an access letter.
+TEST_F(FensterTest, NoTwoItemsOfAMenuShareAnAccessLetter) {
+    Starte();
+    const QList<QAction*> popups = rahmen->menuBar()->actions();
+    EXPECT_EQ(popups.size(), 7);
+    EXPECT_EQ(MehrfacheZugriffsbuchstaben(popups), "");
+    for (const QAction* popup : popups) {
+        ASSERT_NE(popup->menu(), nullptr) << popup->text().toStdString();
+        EXPECT_EQ(MehrfacheZugriffsbuchstaben(popup->menu()->actions()), "") << popup->text().toStdString();
+    }
+}
+
 TEST_F(FensterTest, RightClickOpensTheEditPopupOverAFieldAndTheFormsPopupElsewhere) {
     Starte();
     wnd->EvRButtonDown(FeldPunkt(10));
@@ -467,6 +498,94 @@ TEST_F(FensterTest, PasswordDeleteIsEnabledOnlyWithAPassword) {
     ASSERT_EQ(dienste.messages.size(), 2u);
     EXPECT_EQ(dienste.messages[0].text, "Passwort löschen?");
     EXPECT_EQ(dienste.messages[1].text, "Das Passwort wurde gelöscht!");
+}
+
+// The password decides how the file is written: a new one, or one deleted, is a change of the
+// project. Save is enabled, closing asks, and Yes writes the file with the new password; the same
+// password again changes nothing.
+TEST_F(FensterTest, APasswordSetOrDeletedOnAnUnchangedProjectReachesTheFile) {
+    struct Fall {
+        const char* name;
+        std::string gespeichertMit;
+        bool loeschen; // else set `neu` through the password dialog
+        std::string neu;
+        bool geaendert;
+    };
+    const Fall faelle[] = {
+        {"set on a plain file", "", false, "Geheim2000", true},
+        {"deleted on a protected file", "Geheim2000", true, "", true},
+        {"changed on a protected file", "Geheim2000", false, "Anders2000", true},
+        {"the same password again", "Geheim2000", false, "Geheim2000", false},
+    };
+    Starte();
+    int nr = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        dienste.answers.clear();
+        const std::filesystem::path pfad = dir.file("passwort" + std::to_string(++nr) + ".00");
+        wnd->EvCommand(befehl::Neu);
+        Tippe(QStringLiteral("Mustermann"));
+        AktuellesPasswort = f.gespeichertMit;
+        dialoge.speichern.push_back(pfad);
+        wnd->EvCommand(befehl::SpeichernUnter);
+        ASSERT_FALSE(AktuellesProjekt->IsModified());
+        ASSERT_EQ(Project::IsKlartext(pfad), f.gespeichertMit.empty());
+
+        if (f.loeschen) {
+            dienste.queueAnswer(platform::Answer::Ok);
+            wnd->EvCommand(befehl::Passwortloeschen);
+        } else {
+            dialoge.beimPasswort = [&f] { AktuellesPasswort = f.neu; };
+            wnd->EvCommand(befehl::Passworteingabe);
+            dialoge.beimPasswort = nullptr;
+        }
+        ASSERT_EQ(AktuellesPasswort, f.neu);
+        EXPECT_EQ(AktuellesProjekt->IsModified(), f.geaendert);
+        rahmen->AktualisiereBefehle();
+        EXPECT_EQ(rahmen->Aktion(befehl::Speichern)->isEnabled(), f.geaendert);
+
+        dienste.messages.clear();
+        if (f.geaendert) {
+            dienste.queueAnswer(platform::Answer::Yes);
+        }
+        EXPECT_TRUE(wnd->CanClose());
+        EXPECT_EQ(dienste.texts(),
+                  f.geaendert ? std::vector<std::string>{kSpeicherFrage} : std::vector<std::string>{});
+        EXPECT_FALSE(AktuellesProjekt->IsModified());
+        EXPECT_EQ(Project::IsKlartext(pfad), f.neu.empty());
+
+        // The file opens with the password it was written with.
+        wnd->EvCommand(befehl::Neu);
+        AktuellesPasswort.clear();
+        abfrage.antworten = {f.neu};
+        dialoge.oeffnen.push_back(pfad);
+        wnd->EvCommand(befehl::Oeffnen);
+        EXPECT_TRUE(ProjektGespeichert);
+        EXPECT_EQ(Form().GetFeldText(6), "Mustermann");
+        abfrage.antworten.clear();
+    }
+}
+
+// The password offered before a save is a change too: when the save dialog is then cancelled, the
+// project stays marked modified.
+TEST_F(FensterTest, APasswordGivenBeforeACancelledSaveKeepsTheProjectModified) {
+    Starte();
+    const std::filesystem::path pfad = dir.file("klar.00");
+    Tippe(QStringLiteral("Mustermann"));
+    dialoge.speichern.push_back(pfad);
+    wnd->EvCommand(befehl::SpeichernUnter);
+    ASSERT_FALSE(AktuellesProjekt->IsModified());
+
+    dialoge.beimPasswort = [] { AktuellesPasswort = "Geheim2000"; };
+    dialoge.speichern.push_back(std::nullopt);
+    wnd->EvCommand(befehl::SpeichernUnter);
+    dialoge.beimPasswort = nullptr;
+    EXPECT_TRUE(AktuellesProjekt->IsModified());
+    EXPECT_TRUE(Project::IsKlartext(pfad));
+    dienste.queueAnswer(platform::Answer::Yes);
+    EXPECT_TRUE(wnd->CanClose());
+    EXPECT_EQ(dienste.messages.back().text, kSpeicherFrage);
+    EXPECT_FALSE(Project::IsKlartext(pfad));
 }
 
 TEST_F(FensterTest, SaveIsEnabledWhileTheProjectIsModified) {

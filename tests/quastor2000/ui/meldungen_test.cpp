@@ -80,7 +80,7 @@ TEST_F(MeldungenImDialog, EveryDialogOwnsTheBoxesItRaises) {
              dialog->CmEntfernen();
              return dialog;
          }},
-        {"form selection: the Mantelbogen stays", "OK", "Das Formular ESt 1A kann nicht gelöscht werden.",
+        {"form selection: the Mantelbogen stays", "&OK", "Das Formular ESt 1A kann nicht gelöscht werden.",
          [this]() -> std::unique_ptr<QDialog> {
              auto dialog = std::make_unique<EinfDialog>(wnd, qt, *wnd);
              dialog->show();
@@ -88,7 +88,7 @@ TEST_F(MeldungenImDialog, EveryDialogOwnsTheBoxesItRaises) {
              dialog->CmEntfernen();
              return dialog;
          }},
-        {"password: two different entries", "OK", kMeldungUngleich,
+        {"password: two different entries", "&OK", kMeldungUngleich,
          [this]() -> std::unique_ptr<QDialog> {
              auto dialog = std::make_unique<PasswortDialog>(wnd, qt);
              dialog->show();
@@ -97,7 +97,7 @@ TEST_F(MeldungenImDialog, EveryDialogOwnsTheBoxesItRaises) {
              dialog->CmOk();
              return dialog;
          }},
-        {"wrong password: too short", "OK", kMeldungZuKurz,
+        {"wrong password: too short", "&OK", kMeldungZuKurz,
          [this]() -> std::unique_ptr<QDialog> {
              // The project loader makes it without a parent.
              auto dialog = std::make_unique<PasswortFalschDialog>(nullptr, 1, qt);
@@ -121,7 +121,7 @@ TEST_F(MeldungenImDialog, EveryDialogOwnsTheBoxesItRaises) {
 
 TEST_F(MeldungenImDialog, WithoutADialogTheFrameOwnsTheBox) {
     Gesehen gesehen;
-    Beantworte(QStringLiteral("OK"), gesehen);
+    Beantworte(QStringLiteral("&OK"), gesehen);
     qt.messageBox("Das Passwort wurde gelöscht!", kKaption, platform::Buttons::Ok,
                   platform::Icon::Information);
     ASSERT_TRUE(gesehen.gezeigt);

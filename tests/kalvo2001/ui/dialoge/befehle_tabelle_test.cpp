@@ -86,7 +86,7 @@ TEST(BefehleTabelle, MenusToolBarAndPopupsNameOnlyKnownActions) {
     EXPECT_EQ(kalvo::kHauptmenue.size(), 8u);
     EXPECT_EQ(eintraege, 36u);
     EXPECT_EQ(kalvo::kHauptmenue[2].titel, "&Formulare");
-    EXPECT_EQ(kalvo::kHauptmenue[5].titel, "D&atenübermittlung");
+    EXPECT_EQ(kalvo::kHauptmenue[5].titel, "Da&tenübermittlung");
     // Every action is in a menu except the overview's own ones.
     for (const kalvo::AktionsEintrag& aktion : kalvo::kAktionen) {
         const bool ohneMenue = aktion.name == "actFormularAuswahlDialog" ||

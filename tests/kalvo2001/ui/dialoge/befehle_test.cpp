@@ -713,8 +713,64 @@ TEST_F(BefehleTest, PasswordEntryAndDeletion) {
     ASSERT_EQ(fenster.dienste.messages.size(), 2u);
     EXPECT_EQ(fenster.dienste.messages[0].text, "Wollen Sie das Passwort wirklich löschen?");
     EXPECT_EQ(fenster.dienste.messages[0].buttons, platform::Buttons::YesNo);
-    // The saved flag is not touched.
-    EXPECT_TRUE(fenster.projekt.GetGespeichert());
+    // A password set or deleted is a change of the project.
+    EXPECT_FALSE(fenster.projekt.GetGespeichert());
+}
+
+// The password decides how the file is written: a new one, or one deleted, is a change of the
+// project, which the save question of New, Open and closing then catches; the same password again
+// changes nothing. A cancelled Save as leaves the change standing.
+TEST_F(BefehleTest, APasswordSetOrDeletedOnAnUnchangedProjectReachesTheFile) {
+    struct Fall {
+        const char* name;
+        std::string gespeichertMit;
+        bool loeschen; // else `neu` through the password dialog
+        std::string neu;
+        bool geaendert;
+    };
+    const Fall faelle[] = {
+        {"set on a plain file", "", false, "Geheim2000", true},
+        {"deleted on a protected file", "Geheim2000", true, "", true},
+        {"changed on a protected file", "Geheim2000", false, "Anders2000", true},
+        {"the same password again", "Geheim2000", false, "Geheim2000", false},
+    };
+    int nr = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        fenster.dienste.answers.clear();
+        fenster.dienste.messages.clear();
+        fenster.passwort = f.gespeichertMit;
+        Eingeben();
+        const fs::path datei = Speichern("passwort" + std::to_string(++nr) + ".01");
+        ASSERT_TRUE(fenster.projekt.GetGespeichert());
+        ASSERT_EQ(fenster.openSave.IstProjektDatei(datei), f.gespeichertMit.empty());
+
+        if (f.loeschen) {
+            fenster.dienste.queueAnswer(Answer::Yes);
+            befehle.actPasswortloeschenExecute();
+        } else {
+            dialoge.eingaben = {f.neu};
+            befehle.actPassworteingabeExecute();
+        }
+        ASSERT_EQ(fenster.passwort, f.neu);
+        EXPECT_EQ(fenster.projekt.GetGespeichert(), !f.geaendert);
+        EXPECT_FALSE(befehle.FileSaveAsExecute()); // cancelled
+        EXPECT_EQ(fenster.projekt.GetGespeichert(), !f.geaendert);
+
+        // New asks when the password changed; Yes writes the file with it.
+        fenster.dienste.messages.clear();
+        if (f.geaendert) {
+            fenster.dienste.queueAnswer(Answer::Yes);
+        }
+        befehle.FileNew1Execute();
+        EXPECT_EQ(fenster.dienste.texts(),
+                  f.geaendert ? std::vector<std::string>{kFrage} : std::vector<std::string>{});
+        EXPECT_EQ(fenster.openSave.IstProjektDatei(datei), f.neu.empty());
+        if (!f.neu.empty()) {
+            EXPECT_TRUE(fenster.openSave.PasswortPruefen(datei));
+        }
+        EXPECT_TRUE(fenster.projekt.GetGespeichert());
+    }
 }
 
 TEST_F(BefehleTest, HelpAndInfo) {

@@ -31,7 +31,7 @@ TEST(Befehlsleisten, MenusToolBarAndPopupsAreBuiltFromTheTables) {
         titel << menue->text();
     }
     EXPECT_EQ(titel, (QStringList{"&Datei", "&Bearbeiten", "&Formulare", "&Ansicht", "&Plausibilitätsprüfung",
-                                  "D&atenübermittlung", "&Extras", "&Hilfe"}));
+                                  "Da&tenübermittlung", "&Extras", "&Hilfe"}));
     EXPECT_EQ(Eintraege(*menues[0]->menu()),
               (std::vector<std::string>{"FileNew1", "FileOpen1", "FileSave", "FileSaveAs", "-",
                                         "actDatenuebernahme", "-", "FileExit1"}));
