@@ -153,6 +153,26 @@ void Befehle::NichtLesbarMelden(const std::filesystem::path& datei, const platfo
     }
 }
 
+// The file is read once. What it is decides before a password is asked for; the caller tests its
+// text before the open project is given up, so that a file refused leaves the project as it was.
+std::optional<Befehle::GewaehlteDatei> Befehle::DateiLesen(const std::filesystem::path& datei,
+                                                           ProjectFileProgram programm,
+                                                           bool (OpenSave::*passt)(std::string_view) const,
+                                                           bool uebernahme) {
+    GewaehlteDatei gelesen{platform::readWholeFileWithStamp(datei), false};
+    const platform::ProjectFileClass art = platform::classifyProjectFile(gelesen.inhalt);
+    const bool klartext = art == platform::ProjectFileClass{ProjectFileKind::Plain, programm};
+    gelesen.verschluesselt = IstGeschuetzteDateiVonOderUnbekannt(art, programm);
+    if (!klartext && !gelesen.verschluesselt) {
+        NichtLesbarMelden(datei, art, uebernahme);
+        return std::nullopt;
+    }
+    if (gelesen.verschluesselt && !PasswortSchleife(passt, *gelesen.inhalt.bytes)) {
+        return std::nullopt;
+    }
+    return gelesen;
+}
+
 void Befehle::FileOpen1Execute() {
     PlausiPause pause(fenster_);
     befehlsFenster_.FokusEntfernen();
@@ -165,21 +185,13 @@ void Befehle::FileOpen1Execute() {
         return;
     }
     OpenSave& openSave = befehlsFenster_.GetOpenSave();
-    // The file is read once. What it is decides before a password is asked for, and its text is
-    // tested before the open project is given up: a file refused leaves it as it was.
-    const platform::FileContent inhalt = platform::readWholeFileWithStamp(*datei);
-    const platform::ProjectFileClass art = platform::classifyProjectFile(inhalt);
-    const bool klartext =
-        art == platform::ProjectFileClass{ProjectFileKind::Plain, ProjectFileProgram::Kalvo2001};
-    const bool verschluesselt = IstGeschuetzteDateiVonOderUnbekannt(art, ProjectFileProgram::Kalvo2001);
-    if (!klartext && !verschluesselt) {
-        NichtLesbarMelden(*datei, art, false);
+    const std::optional<GewaehlteDatei> gelesen =
+        DateiLesen(*datei, ProjectFileProgram::Kalvo2001, &OpenSave::PasswortPasst, false);
+    if (!gelesen) {
         return;
     }
-    if (verschluesselt && !PasswortSchleife(&OpenSave::PasswortPasst, *inhalt.bytes)) {
-        return;
-    }
-    const std::optional<OpenSave::LesbarerText> text = openSave.ProjektTextLesbar(inhalt, verschluesselt);
+    const std::optional<OpenSave::LesbarerText> text =
+        openSave.ProjektTextLesbar(gelesen->inhalt, gelesen->verschluesselt);
     if (!text) {
         LesefehlerMelden(*datei, ProjectFileKind::Damaged);
         return;
@@ -212,21 +224,13 @@ void Befehle::actDatenuebernahmeExecute() {
         return;
     }
     OpenSave& openSave = befehlsFenster_.GetOpenSave();
-    // As in Open: read once, what it is decides, the open project stays until the text passed.
-    const platform::FileContent inhalt = platform::readWholeFileWithStamp(*datei);
-    const platform::ProjectFileClass art = platform::classifyProjectFile(inhalt);
-    const bool klartext =
-        art == platform::ProjectFileClass{ProjectFileKind::Plain, ProjectFileProgram::Quastor2000};
-    const bool verschluesselt = IstGeschuetzteDateiVonOderUnbekannt(art, ProjectFileProgram::Quastor2000);
-    if (!klartext && !verschluesselt) {
-        NichtLesbarMelden(*datei, art, true);
-        return;
-    }
-    if (verschluesselt && !PasswortSchleife(&OpenSave::VorjahresPasswortPasst, *inhalt.bytes)) {
+    const std::optional<GewaehlteDatei> gelesen =
+        DateiLesen(*datei, ProjectFileProgram::Quastor2000, &OpenSave::VorjahresPasswortPasst, true);
+    if (!gelesen) {
         return;
     }
     const std::optional<OpenSave::LesbarerText> text =
-        openSave.VorjahresTextAusBytes(*inhalt.bytes, verschluesselt);
+        openSave.VorjahresTextAusBytes(*gelesen->inhalt.bytes, gelesen->verschluesselt);
     if (!text) {
         LesefehlerMelden(*datei, ProjectFileKind::Damaged);
         return;

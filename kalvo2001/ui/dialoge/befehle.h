@@ -5,6 +5,7 @@
 #include "platform/core/project_file_kind.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -61,6 +62,17 @@ private:
     void Zuruecksetzen();
     void NeuAnzeigen();
     bool PasswortSchleife(bool (OpenSave::*passt)(std::string_view) const, std::string_view bytes);
+    // A file chosen to be read as one of `programm`: its content, and whether it is protected (its
+    // password then given); nothing, after the message or the cancelled password question, for a
+    // file that the reader does not take.
+    struct GewaehlteDatei {
+        platform::FileContent inhalt;
+        bool verschluesselt = false;
+    };
+    std::optional<GewaehlteDatei> DateiLesen(const std::filesystem::path& datei,
+                                             platform::ProjectFileProgram programm,
+                                             bool (OpenSave::*passt)(std::string_view) const,
+                                             bool uebernahme);
     bool Schreiben(const std::filesystem::path& datei);
     bool SpeichernUnterGewaehltemNamen(DateiDialogArt art);
     void PasswortAnbieten();
