@@ -193,10 +193,10 @@ public:
     std::vector<STRUCT_BOX> Boxen;   // index 0 is never used
 
 protected:
-    // The whole recalculation behind `BerechneAlles`. Here slot 6 runs with the id of every field
-    // in record order, which serves a form that recalculates by code; a form whose recalculation
-    // is tables runs its formulas instead.
-    virtual void RechneAlles();
+    // The whole recalculation behind `BerechneAlles`; true when the text of a field changed. Here
+    // slot 6 runs with the id of every field in record order, which serves a form that recalculates
+    // by code; a form whose recalculation is tables runs its formulas instead.
+    virtual bool RechneAlles();
 
 private:
     // The current page brought into 0..pages - 1, so that a page set from outside never indexes

@@ -84,6 +84,7 @@ int TabellenFormular::ZeichneSeite(platform::Canvas& dc) {
 }
 
 void TabellenFormular::DefiniereFeld(int n) {
+    rechenschritteDa_ = false; // the steps are looked up again for the records as defined
     STRUCT_FELD* feld = Feld(n);
     if (feld == nullptr || n < 1 || static_cast<std::size_t>(n) > definition_.felder.size()) {
         return;
@@ -187,8 +188,7 @@ int TabellenFormular::Berechne(const std::string& kenn) {
 
 namespace {
 
-// The record of each id, the first one as `FindFeldNummerByKenn` finds it, looked up once for a
-// run of the formulas: the ids of the records stay while the formulas write their texts.
+// The record of each id, the first one as `FindFeldNummerByKenn` finds it.
 using FeldNummern = std::unordered_map<std::string_view, int>;
 
 FeldNummern NummernDerFelder(const STRUCT_TABLE& form) {
@@ -210,54 +210,78 @@ int NummerIn(const FeldNummern& nummern, const char* kenn) {
     return it != nummern.end() ? it->second : 0;
 }
 
-void RechneFormel(STRUCT_TABLE& form, const Formel& formel, const FeldNummern& nummern) {
-    const int ziel = NummerIn(nummern, formel.ziel);
-    std::vector<int> operanden;
-    bool einerDa = false;
-    for (const char* text : formel.operanden) {
-        const Operand o = LeseOperand(text);
-        const int n = NummerIn(nummern, o.kenn);
-        einerDa = einerDa || n != 0;
-        operanden.push_back(o.minus ? -n : n);
-    }
-    // A formula whose target or every operand the form lacks changes nothing.
-    if (ziel == 0 || !einerDa) {
-        return;
-    }
-    auto operand = [&](std::size_t i) { return i < operanden.size() ? operanden[i] : 0; };
-    switch (formel.art) {
-    case FormelArt::Summe:
-    case FormelArt::SummeNichtNegativ:
-        operanden.push_back(kSummenEnde);
-        operanden.push_back(ziel);
-        form.SummeAusListe(operanden, formel.art == FormelArt::SummeNichtNegativ);
-        break;
-    case FormelArt::Summe3Gewichtet:
-        Summe3Gewichtet(form, operand(0), operand(1), operand(2), ziel);
-        break;
-    case FormelArt::BetragMalSatz:
-        BetragMalSatz(form, operand(0), operand(1), operand(2), ziel);
-        break;
-    case FormelArt::Prozentwert:
-        Prozentwert(form, operand(0), operand(1), operand(2), ziel);
-        break;
-    case FormelArt::DMPfSumme:
-        operanden.push_back(ziel);
-        DMPfSumme(form, operanden);
-        break;
-    case FormelArt::Kopie:
-        form.KopiereFeld(ziel, operand(0));
-        break;
-    }
+// The texts a formula writes: its target, and for a DM/Pf sum the Pf field after it.
+std::pair<std::string, std::string> Zieltexte(const STRUCT_TABLE& form, FormelArt art, int ziel) {
+    return {form.GetFeldText(ziel), art == FormelArt::DMPfSumme ? form.GetFeldText(ziel + 1) : std::string()};
 }
 
 } // namespace
 
-void TabellenFormular::RechneAlles() {
-    const FeldNummern nummern = NummernDerFelder(*this);
-    for (const Formel& f : definition_.formeln) {
-        RechneFormel(*this, f, nummern);
+const std::vector<TabellenFormular::Rechenschritt>& TabellenFormular::Rechenschritte() {
+    if (rechenschritteDa_) {
+        return rechenschritte_;
     }
+    const FeldNummern nummern = NummernDerFelder(*this);
+    rechenschritte_.clear();
+    for (const Formel& formel : definition_.formeln) {
+        Rechenschritt schritt{formel.art, NummerIn(nummern, formel.ziel), {}};
+        bool einerDa = false;
+        for (const char* text : formel.operanden) {
+            const Operand o = LeseOperand(text);
+            const int n = NummerIn(nummern, o.kenn);
+            einerDa = einerDa || n != 0;
+            schritt.operanden.push_back(o.minus ? -n : n);
+        }
+        // A formula whose target or every operand the form lacks changes nothing.
+        if (schritt.ziel == 0 || !einerDa) {
+            continue;
+        }
+        if (formel.art == FormelArt::Summe || formel.art == FormelArt::SummeNichtNegativ) {
+            schritt.operanden.push_back(kSummenEnde);
+            schritt.operanden.push_back(schritt.ziel);
+        } else if (formel.art == FormelArt::DMPfSumme) {
+            schritt.operanden.push_back(schritt.ziel);
+        }
+        rechenschritte_.push_back(std::move(schritt));
+    }
+    rechenschritteDa_ = true;
+    return rechenschritte_;
+}
+
+void TabellenFormular::Rechne(const Rechenschritt& schritt) {
+    const std::vector<int>& o = schritt.operanden;
+    auto operand = [&](std::size_t i) { return i < o.size() ? o[i] : 0; };
+    switch (schritt.art) {
+    case FormelArt::Summe:
+    case FormelArt::SummeNichtNegativ:
+        SummeAusListe(o, schritt.art == FormelArt::SummeNichtNegativ);
+        break;
+    case FormelArt::Summe3Gewichtet:
+        Summe3Gewichtet(*this, operand(0), operand(1), operand(2), schritt.ziel);
+        break;
+    case FormelArt::BetragMalSatz:
+        BetragMalSatz(*this, operand(0), operand(1), operand(2), schritt.ziel);
+        break;
+    case FormelArt::Prozentwert:
+        Prozentwert(*this, operand(0), operand(1), operand(2), schritt.ziel);
+        break;
+    case FormelArt::DMPfSumme:
+        DMPfSumme(*this, o);
+        break;
+    case FormelArt::Kopie:
+        KopiereFeld(schritt.ziel, operand(0));
+        break;
+    }
+}
+
+bool TabellenFormular::RechneAlles() {
+    bool geaendert = false;
+    for (const Rechenschritt& schritt : Rechenschritte()) {
+        const auto vorher = Zieltexte(*this, schritt.art, schritt.ziel);
+        Rechne(schritt);
+        geaendert = geaendert || Zieltexte(*this, schritt.art, schritt.ziel) != vorher;
+    }
+    return geaendert;
 }
 
 } // namespace quastor

@@ -120,15 +120,29 @@ public:
     bool IstTrigger(const std::string& kenn) const;
 
 protected:
-    // Every formula once, in table order: what leaving any trigger does.
-    void RechneAlles() override;
+    // Every formula once, in table order: what leaving any trigger does. True when a result's text
+    // changed.
+    bool RechneAlles() override;
     // Defines field record n from row n of the table (nothing for a row the table lacks).
     void DefiniereFeld(int n);
 
 private:
+    // A formula with the records of its ids: the target, and the operand list its kind takes
+    // (negative: subtracted; a sum's list ends with its end mark and the target).
+    struct Rechenschritt {
+        FormelArt art;
+        int ziel;
+        std::vector<int> operanden;
+    };
+    // The formulas whose target and at least one operand the form has, looked up once the records
+    // are defined: a defined record keeps its id.
+    const std::vector<Rechenschritt>& Rechenschritte();
+    void Rechne(const Rechenschritt& schritt);
     int Nummer(const char* kenn) const;
 
     FormularDefinition definition_;
+    std::vector<Rechenschritt> rechenschritte_;
+    bool rechenschritteDa_ = false; // looked up since the last record was defined
 };
 
 } // namespace quastor
