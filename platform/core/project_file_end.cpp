@@ -1,5 +1,7 @@
 #include "platform/core/project_file_end.h"
 
+#include "platform/core/text_lines.h"
+
 #include <algorithm>
 #include <array>
 #include <span>
@@ -7,23 +9,6 @@
 namespace platform {
 
 namespace {
-
-// Calls `line` with each line of the text, without its line end, and the offset after its line end
-// (or the text's end), until it returns false.
-template <typename Function> void forEachLine(std::string_view text, Function line) {
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const std::size_t end = std::min(text.find('\n', pos), text.size());
-        std::string_view current = text.substr(pos, end - pos);
-        if (!current.empty() && current.back() == '\r') {
-            current.remove_suffix(1);
-        }
-        pos = std::min(end + 1, text.size());
-        if (!line(current, pos)) {
-            return;
-        }
-    }
-}
 
 constexpr std::string_view kFirstSection = "[Vordruck]";
 
@@ -55,9 +40,9 @@ ProjectTextToRead projectTextToRead(std::string_view text) {
     const bool whole = lastContent != std::string_view::npos &&
                        text.substr(lastLineStart, lastContent + 1 - lastLineStart) == kProjectEndLine;
     ProjectTextToRead toRead;
-    forEachLine(text, [&](std::string_view line, std::size_t after) {
-        if (line == kProjectEndLine) {
-            toRead = {text.substr(0, after), true, whole};
+    forEachLine(text, [&](const TextLine& line) {
+        if (line.text == kProjectEndLine) {
+            toRead = {text.substr(0, line.after), true, whole};
             return false;
         }
         return true;
@@ -74,7 +59,8 @@ bool beginsLikeProjectFile(std::string_view text, ProjectFileProgram program) {
     bool header = true;
     bool inOrder = !lines.empty();
     auto next = lines.begin();
-    forEachLine(text, [&](std::string_view line, std::size_t) {
+    forEachLine(text, [&](const TextLine& textLine) {
+        const std::string_view line = textLine.text;
         if (header) {
             header = false;
             return true;

@@ -1,6 +1,7 @@
 #include "platform/core/project_file_kind.h"
 
 #include "platform/core/scrambling.h"
+#include "platform/core/text_lines.h"
 
 #include <array>
 #include <optional>
@@ -23,47 +24,33 @@ std::string_view WithoutCarriageReturn(std::string_view line) {
     return line;
 }
 
-bool StartsWith(std::string_view text, std::string_view start) {
-    return text.substr(0, start.size()) == start;
-}
+using Line = TextLine;
 
-// A line of a text: whole when its line end follows, otherwise the beginning the text ends in.
-struct Line {
-    std::string_view text;
-    bool whole;
-};
-
-// The first `count` lines of a text (fewer when it has fewer), without their line ends.
+// The first `count` lines of a text (fewer when it has fewer).
 std::vector<Line> FirstLines(std::string_view text, std::size_t count) {
     std::vector<Line> lines;
-    std::size_t pos = 0;
-    while (lines.size() < count && pos < text.size()) {
-        const std::size_t end = text.find('\n', pos);
-        if (end == std::string_view::npos) {
-            lines.push_back({text.substr(pos), false});
-            break;
-        }
-        lines.push_back({WithoutCarriageReturn(text.substr(pos, end - pos)), true});
-        pos = end + 1;
-    }
+    forEachLine(text, [&](const Line& line) {
+        lines.push_back(line);
+        return lines.size() < count;
+    });
     return lines;
 }
 
 // Whether a line is `expected` (a whole line) or its beginning (the line the text ends in).
 bool IsLineOrItsBeginning(const Line& line, std::string_view expected) {
-    return line.whole ? line.text == expected : StartsWith(expected, line.text);
+    return line.whole ? line.text == expected : expected.starts_with(line.text);
 }
 
 // Whether a line begins with `key` or, the line the text ends in, with a part of it.
 bool BeginsWithKey(const Line& line, std::string_view key) {
-    return StartsWith(line.text, key) || (!line.whole && StartsWith(key, line.text));
+    return line.text.starts_with(key) || (!line.whole && key.starts_with(line.text));
 }
 
 // The first line begins with a header, as the programs' header tests take their first characters.
 // A carriage return further on would mean a file whose lines end in carriage returns alone.
 std::optional<ProjectFileProgram> ProgramOfHeader(std::string_view line) {
     for (const auto& [header, program] : kHeaders) {
-        if (StartsWith(line, header) && line.find('\r', header.size()) == std::string_view::npos) {
+        if (line.starts_with(header) && line.find('\r', header.size()) == std::string_view::npos) {
             return program;
         }
     }
@@ -77,7 +64,7 @@ bool IsCutHeader(std::string_view bytes) {
         return false;
     }
     for (const auto& entry : kHeaders) {
-        if (StartsWith(entry.first, start)) {
+        if (entry.first.starts_with(start)) {
             return true;
         }
     }
@@ -91,14 +78,14 @@ ProjectFileProgram ProgramOfProjectBlock(const std::vector<Line>& lines) {
     if (lines.empty() || !lines[0].whole) {
         return ProjectFileProgram::Unknown;
     }
-    if (StartsWith(lines[0].text, kGroup)) {
+    if (lines[0].text.starts_with(kGroup)) {
         return ProjectFileProgram::Quastor32;
     }
-    if (!StartsWith(lines[0].text, kVersion)) {
+    if (!lines[0].text.starts_with(kVersion)) {
         return ProjectFileProgram::Unknown;
     }
     if (lines.size() > 1 && lines[1].whole) {
-        if (StartsWith(lines[1].text, kGroup)) {
+        if (lines[1].text.starts_with(kGroup)) {
             return ProjectFileProgram::Quastor2000;
         }
         if (lines[1].text == "[Optionen]") {
