@@ -119,14 +119,19 @@ std::optional<std::string> OpenSave::LeseDatei(const std::filesystem::path& pfad
     return std::move(inhalt.bytes);
 }
 
-std::optional<OpenSave::LesbarerText> OpenSave::TextAusBytes(std::string_view bytes,
-                                                             bool verschluesselt) const {
+std::optional<OpenSave::LesbarerText> OpenSave::TextWennLesbar(std::string_view bytes, bool verschluesselt,
+                                                               bool (*lesbar)(std::string_view)) const {
     const std::optional<std::string> windowsText = WindowsText(bytes, verschluesselt);
-    if (!windowsText || !IstLesbarerProjektText(*windowsText)) {
+    if (!windowsText || !lesbar(*windowsText)) {
         return std::nullopt;
     }
     const platform::ProjectTextToRead lesen = platform::projectTextToRead(*windowsText);
     return LesbarerText{platform::cp1252ToUtf8(lesen.text), !lesen.whole, {}};
+}
+
+std::optional<OpenSave::LesbarerText> OpenSave::TextAusBytes(std::string_view bytes,
+                                                             bool verschluesselt) const {
+    return TextWennLesbar(bytes, verschluesselt, &IstLesbarerProjektText);
 }
 
 void OpenSave::Einlesen(const LesbarerText& text) {

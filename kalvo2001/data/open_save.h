@@ -112,6 +112,10 @@ private:
     // The text the reader reads of a file's bytes (`platform::projectTextToRead`), when it takes
     // them; without a stamp.
     std::optional<LesbarerText> TextAusBytes(std::string_view bytes, bool verschluesselt) const;
+    // The same for any reader: the text of the bytes (unscrambled when `verschluesselt`) when the
+    // reader's test `lesbar` takes it.
+    std::optional<LesbarerText> TextWennLesbar(std::string_view bytes, bool verschluesselt,
+                                               bool (*lesbar)(std::string_view)) const;
     // Reads a tested text into the project.
     void Einlesen(const LesbarerText& text);
 

@@ -204,12 +204,7 @@ bool OpenSave::VorjahresPasswortPruefen(const std::filesystem::path& pfad) const
 // Nothing is taken over from a text whose header is not the previous year's.
 std::optional<OpenSave::LesbarerText> OpenSave::VorjahresTextAusBytes(std::string_view bytes,
                                                                       bool verschluesselt) const {
-    const std::optional<std::string> windowsText = WindowsText(bytes, verschluesselt);
-    if (!windowsText || !IstVorjahresText(*windowsText)) {
-        return std::nullopt;
-    }
-    const platform::ProjectTextToRead lesen = platform::projectTextToRead(*windowsText);
-    return LesbarerText{platform::cp1252ToUtf8(lesen.text), !lesen.whole, {}};
+    return TextWennLesbar(bytes, verschluesselt, &IstVorjahresText);
 }
 
 void OpenSave::UebernehmenAusText(const LesbarerText& text) {
