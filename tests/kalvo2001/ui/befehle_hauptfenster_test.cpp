@@ -20,6 +20,7 @@
 #include "platform/core/safe_file.h"
 #include "tests/kalvo2001/ui/dialog_folge.h"
 #include "tests/support/kalvo_erklaerungen.h"
+#include "tests/support/menue_zugriff.h"
 #include "tests/support/recording_services.h"
 #include "tests/support/temp_dir.h"
 
@@ -48,6 +49,7 @@ namespace {
 namespace fs = std::filesystem;
 using platform::Answer;
 using testing_support::Dialogfolge;
+using testing_support::MehrfacheZugriffsbuchstaben;
 using testing_support::RecordingServices;
 using testing_support::TempDir;
 
@@ -877,23 +879,6 @@ TEST_F(Befehlsfenster, ASavedDeclarationStaysUnchangedThroughCheckPreviewAndSave
     EXPECT_GE(bisZurBibliothek, 1);
 }
 
-// The access letters (Alt and the underlined letter) that more than one of these items carries.
-std::string DoppelteZugriffsbuchstaben(const QList<QAction*>& eintraege) {
-    QStringList tasten;
-    QStringList doppelt;
-    for (const QAction* eintrag : eintraege) {
-        const QString taste = QKeySequence::mnemonic(eintrag->text()).toString();
-        if (eintrag->isSeparator() || taste.isEmpty()) {
-            continue;
-        }
-        if (tasten.contains(taste)) {
-            doppelt << taste + " " + eintrag->text();
-        }
-        tasten << taste;
-    }
-    return doppelt.join(QStringLiteral(", ")).toStdString();
-}
-
 // In the menu bar and within each of its popups, no two items share an access letter; the forms
 // menu with an exemplar of every kind.
 TEST_F(Befehlsfenster, NoTwoItemsOfAMenuShareAnAccessLetter) {
@@ -903,10 +888,10 @@ TEST_F(Befehlsfenster, NoTwoItemsOfAMenuShareAnAccessLetter) {
     fenster->FormularUebersichtAktualisieren();
     const QList<QAction*> popups = fenster->menuBar()->actions();
     EXPECT_EQ(popups.size(), 8);
-    EXPECT_EQ(DoppelteZugriffsbuchstaben(popups), "");
+    EXPECT_EQ(MehrfacheZugriffsbuchstaben(popups), "");
     for (const QAction* popup : popups) {
         ASSERT_NE(popup->menu(), nullptr) << popup->text().toStdString();
-        EXPECT_EQ(DoppelteZugriffsbuchstaben(popup->menu()->actions()), "") << popup->text().toStdString();
+        EXPECT_EQ(MehrfacheZugriffsbuchstaben(popup->menu()->actions()), "") << popup->text().toStdString();
     }
     EXPECT_EQ(fenster->Leisten().formularMenue->actions().size(), 2 + kAnzahlFormulare);
 }

@@ -1,9 +1,9 @@
-#include "platform/core/directories.h"
 #include "quastor2000/engine/dienste.h"
 #include "quastor2000/engine/globale.h"
 #include "quastor2000/engine/katalog.h"
 #include "quastor2000/engine/project.h"
 #include "quastor2000/forms/formulare.h"
+#include "tests/quastor2000/forms/projekt_umgebung.h"
 #include "tests/support/recording_services.h"
 #include "tests/support/temp_dir.h"
 
@@ -106,21 +106,17 @@ TEST(GerechnetesFormularRechnung, AFormThatRecalculatesByCodeIsLeftFieldByField)
 // A declaration whose results were left behind by its entries: written, it carries every result
 // of a chain in which totals feed further totals, and the recalculation counts as a change of the
 // project only when it changed a value.
-class ErklaerungRechnung : public ::testing::Test {
+class ErklaerungRechnung : public testing_support::ProjektUmgebung<> {
 protected:
     void SetUp() override {
-        quastor::ProgrammZustandZuruecksetzen();
-        quastor::SetzeDienste(&dienste);
-        quastor::RegistriereFormulare();
-        platform::setUserDirectoryOverride(benutzer.path());
+        ProjektUmgebung::SetUp();
         projekt = std::make_unique<quastor::Project>(1);
         quastor::AktuellesProjekt = projekt.get();
-        v = projekt->NewFormular(11);
-        ++quastor::KatalogZeile(11).OffeneExemplare;
+        v = NeuesExemplar(*projekt, 11);
     }
     void TearDown() override {
         projekt.reset();
-        quastor::ProgrammZustandZuruecksetzen();
+        ProjektUmgebung::TearDown();
     }
 
     void Setze(const char* kenn, const std::string& text) {
@@ -154,8 +150,6 @@ protected:
         return felder;
     }
 
-    testing_support::RecordingServices dienste;
-    testing_support::TempDir benutzer;
     testing_support::TempDir ordner;
     std::unique_ptr<quastor::Project> projekt;
     STRUCT_TABLE* v = nullptr;

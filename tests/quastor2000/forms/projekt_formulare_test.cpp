@@ -1,10 +1,7 @@
-#include "platform/core/directories.h"
-#include "quastor2000/engine/dienste.h"
 #include "quastor2000/engine/globale.h"
 #include "quastor2000/engine/katalog.h"
 #include "quastor2000/engine/project.h"
-#include "quastor2000/forms/formulare.h"
-#include "tests/support/recording_services.h"
+#include "tests/quastor2000/forms/projekt_umgebung.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -18,16 +15,12 @@ namespace {
 
 using Inhalt = std::map<std::tuple<int, int, std::string>, std::string>;
 
-class ProjektFormulareTest : public ::testing::TestWithParam<std::string> {
+class ProjektFormulareTest : public testing_support::ProjektUmgebung<::testing::TestWithParam<std::string>> {
 protected:
     void SetUp() override {
-        quastor::ProgrammZustandZuruecksetzen();
-        quastor::SetzeDienste(&dienste);
-        quastor::RegistriereFormulare();
-        platform::setUserDirectoryOverride(benutzer.path());
+        ProjektUmgebung::SetUp();
         quastor::AktuellesPasswort = GetParam();
     }
-    void TearDown() override { quastor::ProgrammZustandZuruecksetzen(); }
 
     // A text for field n of a form: digits for number and date fields, letters otherwise, as long
     // as the field takes (at most 12 characters).
@@ -58,8 +51,6 @@ protected:
         return inhalt;
     }
 
-    testing_support::RecordingServices dienste;
-    testing_support::TempDir benutzer;
     testing_support::TempDir ordner;
 };
 
@@ -72,8 +63,7 @@ TEST_P(ProjektFormulareTest, EveryFormComesBackFromItsFile) {
         for (int art = 1; art < quastor::kAnzahlFormularArten; ++art) {
             const int anzahl = std::min(quastor::KatalogZeile(art).MaxExemplare, 3);
             for (int e = 0; e < anzahl; ++e) {
-                ASSERT_NE(projekt.NewFormular(art), nullptr);
-                ++quastor::KatalogZeile(art).OffeneExemplare;
+                ASSERT_NE(NeuesExemplar(projekt, art), nullptr);
             }
         }
         for (quastor::STRUCT_TABLE* form : projekt.Formulare()) {

@@ -1,14 +1,11 @@
-#include "platform/core/directories.h"
 #include "platform/core/scrambling.h"
-#include "quastor2000/engine/dienste.h"
 #include "quastor2000/engine/globale.h"
 #include "quastor2000/engine/katalog.h"
 #include "quastor2000/engine/project.h"
 #include "quastor2000/engine/stammdaten.h"
-#include "quastor2000/forms/formulare.h"
 #include "quastor2000/forms/v_zuv_gse.h"
 #include "quastor2000/forms/v_zuv_kap.h"
-#include "tests/support/recording_services.h"
+#include "tests/quastor2000/forms/projekt_umgebung.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -17,26 +14,18 @@
 // password.
 namespace {
 
-class ProjektGseKapTest : public ::testing::Test {
+class ProjektGseKapTest : public testing_support::ProjektUmgebung<> {
 protected:
     void SetUp() override {
-        quastor::ProgrammZustandZuruecksetzen();
-        quastor::SetzeDienste(&dienste);
-        quastor::RegistriereFormulare();
-        platform::setUserDirectoryOverride(benutzer.path());
+        ProjektUmgebung::SetUp();
         projekt = std::make_unique<quastor::Project>(1);
         quastor::AktuellesProjekt = projekt.get();
     }
     void TearDown() override {
         projekt.reset();
-        quastor::ProgrammZustandZuruecksetzen();
+        ProjektUmgebung::TearDown();
     }
 
-    quastor::STRUCT_TABLE* Neu(int art) {
-        quastor::STRUCT_TABLE* form = projekt->NewFormular(art);
-        ++quastor::FormularKatalog[static_cast<std::size_t>(art)].OffeneExemplare;
-        return form;
-    }
     void NeuesProjekt() {
         projekt.reset();
         quastor::ProjektZustandZuruecksetzen();
@@ -57,8 +46,8 @@ protected:
         projekt->Stammdaten->Set(quastor::Stamm::EhefrauNachname, "Weiß");
         projekt->Stammdaten->Set(quastor::Stamm::Steuernummer, "21/815/08150");
         projekt->Kopf->FuelleKopfdaten(); // the Mantelbogen shows what its master data hold
-        quastor::STRUCT_TABLE& gse = *Neu(4);
-        quastor::STRUCT_TABLE& kap = *Neu(5);
+        quastor::STRUCT_TABLE& gse = *NeuesExemplar(*projekt, 4);
+        quastor::STRUCT_TABLE& kap = *NeuesExemplar(*projekt, 5);
         gse.FuelleKopfdaten();
         kap.FuelleKopfdaten();
         for (int n = 4; n <= 103; ++n) {
@@ -109,8 +98,6 @@ protected:
         EXPECT_TRUE(dienste.messages.empty());
     }
 
-    testing_support::RecordingServices dienste;
-    testing_support::TempDir benutzer;
     testing_support::TempDir ordner;
     std::unique_ptr<quastor::Project> projekt;
 };

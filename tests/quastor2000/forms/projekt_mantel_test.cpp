@@ -1,5 +1,3 @@
-#include "platform/core/directories.h"
-#include "quastor2000/engine/dienste.h"
 #include "quastor2000/engine/drawproc.h"
 #include "quastor2000/engine/drawproc_farben.h"
 #include "quastor2000/engine/globale.h"
@@ -7,10 +5,9 @@
 #include "quastor2000/engine/option.h"
 #include "quastor2000/engine/project.h"
 #include "quastor2000/engine/stammdaten.h"
-#include "quastor2000/forms/formulare.h"
 #include "quastor2000/forms/v_zuv_1a.h"
+#include "tests/quastor2000/forms/projekt_umgebung.h"
 #include "tests/support/recording_canvas.h"
-#include "tests/support/recording_services.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -18,18 +15,8 @@
 namespace {
 
 // A project of the program: the registered form classes, the settings file in a fresh folder.
-class ProjektMitFormularenTest : public ::testing::Test {
+class ProjektMitFormularenTest : public testing_support::ProjektUmgebung<> {
 protected:
-    void SetUp() override {
-        quastor::ProgrammZustandZuruecksetzen();
-        quastor::SetzeDienste(&dienste);
-        quastor::RegistriereFormulare();
-        platform::setUserDirectoryOverride(benutzer.path());
-    }
-    void TearDown() override { quastor::ProgrammZustandZuruecksetzen(); }
-
-    testing_support::RecordingServices dienste;
-    testing_support::TempDir benutzer;
     testing_support::TempDir ordner;
 };
 

@@ -1,35 +1,20 @@
 // A declaration holding both copies of the Anlage N and three Anlagen Kinder goes to its project
 // file and comes back the same, plain and protected.
-#include "platform/core/directories.h"
-#include "quastor2000/engine/dienste.h"
 #include "quastor2000/engine/globale.h"
 #include "quastor2000/engine/katalog.h"
 #include "quastor2000/engine/project.h"
-#include "quastor2000/forms/formulare.h"
 #include "quastor2000/forms/v_zuv_ki.h"
 #include "quastor2000/forms/v_zuv_n.h"
-#include "tests/support/recording_services.h"
+#include "tests/quastor2000/forms/projekt_umgebung.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ProjektMitAnlagenNUndKinder : public ::testing::TestWithParam<const char*> {
+class ProjektMitAnlagenNUndKinder
+    : public testing_support::ProjektUmgebung<::testing::TestWithParam<const char*>> {
 protected:
-    void SetUp() override {
-        quastor::ProgrammZustandZuruecksetzen();
-        quastor::SetzeDienste(&dienste);
-        quastor::RegistriereFormulare();
-        platform::setUserDirectoryOverride(benutzer.path());
-    }
-    void TearDown() override { quastor::ProgrammZustandZuruecksetzen(); }
-
-    static quastor::STRUCT_TABLE* Neu(quastor::Project& projekt, int art) {
-        quastor::STRUCT_TABLE* form = projekt.NewFormular(art);
-        ++quastor::FormularKatalog[static_cast<std::size_t>(art)].OffeneExemplare;
-        return form;
-    }
     static void Setze(quastor::STRUCT_TABLE& form, const std::string& kenn, const std::string& text) {
         const int n = form.FindFeldNummerByKenn(kenn, form.AnzahlFelder);
         ASSERT_GT(n, 0) << kenn;
@@ -44,8 +29,6 @@ protected:
         return form.GetFeldText(form.FindFeldNummerByKenn(kenn, form.AnzahlFelder));
     }
 
-    testing_support::RecordingServices dienste;
-    testing_support::TempDir benutzer;
     testing_support::TempDir ordner;
 };
 
@@ -57,9 +40,10 @@ TEST_P(ProjektMitAnlagenNUndKinder, SavedAndOpenedWithTheSameContents) {
     {
         quastor::Project projekt(1);
         quastor::AktuellesProjekt = &projekt;
-        quastor::STRUCT_TABLE* nMann = Neu(projekt, 7);
-        quastor::STRUCT_TABLE* kinder[3] = {Neu(projekt, 6), Neu(projekt, 6), Neu(projekt, 6)};
-        quastor::STRUCT_TABLE* nFrau = Neu(projekt, 8);
+        quastor::STRUCT_TABLE* nMann = NeuesExemplar(projekt, 7);
+        quastor::STRUCT_TABLE* kinder[3] = {NeuesExemplar(projekt, 6), NeuesExemplar(projekt, 6),
+                                            NeuesExemplar(projekt, 6)};
+        quastor::STRUCT_TABLE* nFrau = NeuesExemplar(projekt, 8);
         Setze(*nMann, "1020020101", "45000");
         Setze(*nMann, "1020350101", "Musterstadt, Hauptstraße 1");
         Setze(*nMann, "1020350211", "0101");

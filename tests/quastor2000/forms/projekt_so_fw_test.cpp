@@ -1,14 +1,11 @@
-#include "platform/core/directories.h"
 #include "platform/core/scrambling.h"
-#include "quastor2000/engine/dienste.h"
 #include "quastor2000/engine/globale.h"
 #include "quastor2000/engine/katalog.h"
 #include "quastor2000/engine/project.h"
 #include "quastor2000/engine/stammdaten.h"
-#include "quastor2000/forms/formulare.h"
 #include "quastor2000/forms/v_zuv_fw.h"
 #include "quastor2000/forms/v_zuv_so.h"
-#include "tests/support/recording_services.h"
+#include "tests/quastor2000/forms/projekt_umgebung.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -39,27 +36,19 @@ public:
 
 // A project of the program holding the Anlage SO of both persons and three exemplars of the Anlage
 // FW besides the Mantelbogen.
-class ProjektSoFwTest : public ::testing::Test {
+class ProjektSoFwTest : public testing_support::ProjektUmgebung<> {
 protected:
     void SetUp() override {
-        quastor::ProgrammZustandZuruecksetzen();
-        quastor::SetzeDienste(&dienste);
+        ProjektUmgebung::SetUp();
         quastor::SetzePasswortAbfrage(&passwoerter);
-        quastor::RegistriereFormulare();
-        platform::setUserDirectoryOverride(benutzer.path());
         projekt = std::make_unique<Project>(1);
         quastor::AktuellesProjekt = projekt.get();
     }
     void TearDown() override {
         projekt.reset();
-        quastor::ProgrammZustandZuruecksetzen();
+        ProjektUmgebung::TearDown();
     }
 
-    STRUCT_TABLE* Neu(int art) {
-        STRUCT_TABLE* form = projekt->NewFormular(art);
-        ++FormularKatalog[static_cast<std::size_t>(art)].OffeneExemplare;
-        return form;
-    }
     static void Setze(STRUCT_TABLE& f, const char* kenn, const std::string& text) {
         const int n = f.FindFeldNummerByKenn(kenn, f.AnzahlFelder);
         ASSERT_GT(n, 0) << kenn;
@@ -76,11 +65,11 @@ protected:
         mantel.SetFeldText(7, "Jürgen");
         mantel.SetFeldText(18, "Anna");
         mantel.SichereStammdaten();
-        STRUCT_TABLE* soM = Neu(9);
-        STRUCT_TABLE* fw1 = Neu(3);
-        STRUCT_TABLE* soF = Neu(10);
-        STRUCT_TABLE* fw2 = Neu(3);
-        STRUCT_TABLE* fw3 = Neu(3);
+        STRUCT_TABLE* soM = NeuesExemplar(*projekt, 9);
+        STRUCT_TABLE* fw1 = NeuesExemplar(*projekt, 3);
+        STRUCT_TABLE* soF = NeuesExemplar(*projekt, 10);
+        STRUCT_TABLE* fw2 = NeuesExemplar(*projekt, 3);
+        STRUCT_TABLE* fw3 = NeuesExemplar(*projekt, 3);
         for (STRUCT_TABLE* f : {soM, soF, fw1, fw2, fw3}) {
             f->FuelleKopfdaten();
         }
@@ -160,9 +149,7 @@ protected:
         EXPECT_TRUE(dienste.messages.empty());
     }
 
-    testing_support::RecordingServices dienste;
     Passwoerter passwoerter;
-    testing_support::TempDir benutzer;
     testing_support::TempDir ordner;
     std::unique_ptr<Project> projekt;
 };

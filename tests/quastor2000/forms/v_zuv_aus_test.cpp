@@ -1,13 +1,11 @@
-#include "platform/core/directories.h"
 #include "platform/core/scrambling.h"
-#include "quastor2000/engine/dienste.h"
 #include "quastor2000/engine/globale.h"
 #include "quastor2000/engine/katalog.h"
 #include "quastor2000/engine/project.h"
 #include "quastor2000/engine/stammdaten.h"
 #include "quastor2000/forms/formulare.h"
 #include "quastor2000/forms/v_zuv_aus.h"
-#include "tests/support/recording_services.h"
+#include "tests/quastor2000/forms/projekt_umgebung.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -403,29 +401,21 @@ TEST_F(AusTest, LeavingAnyOtherFieldChangesNothing) {
 }
 
 // A project of the program holding the Anlage AUS of both persons.
-class AusProjektTest : public ::testing::Test {
+class AusProjektTest : public testing_support::ProjektUmgebung<> {
 protected:
     void SetUp() override {
-        quastor::ProgrammZustandZuruecksetzen();
-        quastor::SetzeDienste(&dienste);
-        quastor::RegistriereFormulare();
-        platform::setUserDirectoryOverride(benutzer.path());
+        ProjektUmgebung::SetUp();
         NeuesProjekt();
     }
     void TearDown() override {
         projekt.reset();
-        quastor::ProgrammZustandZuruecksetzen();
+        ProjektUmgebung::TearDown();
     }
     void NeuesProjekt() {
         projekt.reset();
         quastor::ProjektZustandZuruecksetzen();
         projekt = std::make_unique<quastor::Project>(1);
         quastor::AktuellesProjekt = projekt.get();
-    }
-    STRUCT_TABLE* Neu(int art) {
-        STRUCT_TABLE* form = projekt->NewFormular(art);
-        ++quastor::FormularKatalog[static_cast<std::size_t>(art)].OffeneExemplare;
-        return form;
     }
     void Setze(STRUCT_TABLE& f, const char* kenn, const std::string& text) {
         const int n = f.FindFeldNummerByKenn(kenn, f.AnzahlFelder);
@@ -444,8 +434,8 @@ protected:
         mantel.SetFeldText(18, "Anna");
         mantel.SetFeldText(3, "12/345/67890");
         mantel.SichereStammdaten();
-        STRUCT_TABLE* m = Neu(1);
-        STRUCT_TABLE* f = Neu(2);
+        STRUCT_TABLE* m = NeuesExemplar(*projekt, 1);
+        STRUCT_TABLE* f = NeuesExemplar(*projekt, 2);
         for (STRUCT_TABLE* form : {m, f}) {
             form->FuelleKopfdaten();
         }
@@ -501,8 +491,6 @@ protected:
         EXPECT_TRUE(dienste.messages.empty());
     }
 
-    testing_support::RecordingServices dienste;
-    testing_support::TempDir benutzer;
     testing_support::TempDir ordner;
     std::unique_ptr<quastor::Project> projekt;
 };

@@ -1,12 +1,9 @@
-#include "platform/core/directories.h"
-#include "quastor2000/engine/dienste.h"
 #include "quastor2000/engine/globale.h"
 #include "quastor2000/engine/katalog.h"
 #include "quastor2000/engine/project.h"
 #include "quastor2000/engine/stammdaten.h"
-#include "quastor2000/forms/formulare.h"
 #include "quastor2000/forms/v_zuv_v.h"
-#include "tests/support/recording_services.h"
+#include "tests/quastor2000/forms/projekt_umgebung.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -14,26 +11,18 @@
 namespace {
 
 // A project of the program holding several properties, each on its own Anlage V.
-class AnlageVProjektTest : public ::testing::Test {
+class AnlageVProjektTest : public testing_support::ProjektUmgebung<> {
 protected:
     void SetUp() override {
-        quastor::ProgrammZustandZuruecksetzen();
-        quastor::SetzeDienste(&dienste);
-        quastor::RegistriereFormulare();
-        platform::setUserDirectoryOverride(benutzer.path());
+        ProjektUmgebung::SetUp();
         projekt = std::make_unique<quastor::Project>(1);
         quastor::AktuellesProjekt = projekt.get();
     }
     void TearDown() override {
         projekt.reset();
-        quastor::ProgrammZustandZuruecksetzen();
+        ProjektUmgebung::TearDown();
     }
 
-    quastor::STRUCT_TABLE* NeueAnlageV() {
-        quastor::STRUCT_TABLE* form = projekt->NewFormular(11);
-        ++quastor::FormularKatalog[11].OffeneExemplare;
-        return form;
-    }
     int Nummer(const quastor::STRUCT_TABLE& form, const char* kenn) const {
         return form.FindFeldNummerByKenn(kenn, form.AnzahlFelder);
     }
@@ -47,7 +36,7 @@ protected:
         mantel.SichereStammdaten();
         const char* lagen[] = {"Bonn, Hauptstraße 1", "Köln, Ring 7", "Ahrweiler, Am Markt 3\r\nHinterhaus"};
         for (int i = 0; i < 3; ++i) {
-            quastor::STRUCT_TABLE& v = *NeueAnlageV();
+            quastor::STRUCT_TABLE& v = *NeuesExemplar(*projekt, 11);
             v.FuelleKopfdaten();
             v.SetFeldText(4, lagen[i]);
             v.SetFeldText(5, "01.07.1995");
@@ -72,8 +61,6 @@ protected:
         ASSERT_TRUE(projekt->Oeffne(pfad));
     }
 
-    testing_support::RecordingServices dienste;
-    testing_support::TempDir benutzer;
     testing_support::TempDir ordner;
     std::unique_ptr<quastor::Project> projekt;
 };
@@ -121,7 +108,7 @@ TEST_F(AnlageVProjektTest, SeveralExemplarsSaveAndOpenBackUnchanged) {
 
 TEST_F(AnlageVProjektTest, TwentyFiveExemplarsEachWithItsOwnPages) {
     for (int i = 0; i < 25; ++i) {
-        quastor::STRUCT_TABLE& v = *NeueAnlageV();
+        quastor::STRUCT_TABLE& v = *NeuesExemplar(*projekt, 11);
         v.SetFeldText(4, "Objekt " + std::to_string(i + 1));
     }
     const auto pfad = ordner.file("viele.00");

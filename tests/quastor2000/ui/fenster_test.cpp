@@ -7,6 +7,7 @@
 #include "quastor2000/engine/project.h"
 #include "quastor2000/ui/befehle.h"
 #include "quastor2000/ui/pixel_kontext.h"
+#include "tests/support/menue_zugriff.h"
 
 #include <QAction>
 #include <QApplication>
@@ -447,32 +448,16 @@ TEST_F(FensterTest, FrameHasToolBarInOrderAndHiddenErrorBars) {
     EXPECT_EQ(rahmen->Popup(6)->title(), QStringLiteral("&Hilfe "));
 }
 
-// The access letters (Alt and the underlined letter) that more than one of these items carries.
-std::string MehrfacheZugriffsbuchstaben(const QList<QAction*>& eintraege) {
-    QStringList tasten;
-    QStringList doppelt;
-    for (const QAction* eintrag : eintraege) {
-        const QString taste = QKeySequence::mnemonic(eintrag->text()).toString();
-        if (eintrag->isSeparator() || taste.isEmpty()) {
-            continue;
-        }
-        if (tasten.contains(taste)) {
-            doppelt << taste + " " + eintrag->text();
-        }
-        tasten << taste;
-    }
-    return doppelt.join(QStringLiteral(", ")).toStdString();
-}
-
 // In the menu bar and within each of its popups, no two items share an access letter.
 TEST_F(FensterTest, NoTwoItemsOfAMenuShareAnAccessLetter) {
     Starte();
     const QList<QAction*> popups = rahmen->menuBar()->actions();
     EXPECT_EQ(popups.size(), 7);
-    EXPECT_EQ(MehrfacheZugriffsbuchstaben(popups), "");
+    EXPECT_EQ(testing_support::MehrfacheZugriffsbuchstaben(popups), "");
     for (const QAction* popup : popups) {
         ASSERT_NE(popup->menu(), nullptr) << popup->text().toStdString();
-        EXPECT_EQ(MehrfacheZugriffsbuchstaben(popup->menu()->actions()), "") << popup->text().toStdString();
+        EXPECT_EQ(testing_support::MehrfacheZugriffsbuchstaben(popup->menu()->actions()), "")
+            << popup->text().toStdString();
     }
 }
 
