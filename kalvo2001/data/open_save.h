@@ -37,6 +37,9 @@ public:
     bool PasswortPruefen(const std::filesystem::path& pfad) const;
     // The same on the bytes of a file already read.
     bool PasswortPasst(std::string_view bytes) const;
+    // The program whose header the first bytes of a protected file give, unscrambled with the
+    // project password: nothing without a password or when no header comes out.
+    std::optional<platform::ProjectFileProgram> ProgrammMitPasswort(std::string_view bytes) const;
     // The stamp of the file last read by `Laden`, `LadenVerschluesselt` or `LadenAusText`.
     const platform::FileStamp& GelesenerStempel() const { return gelesenerStempel_; }
 

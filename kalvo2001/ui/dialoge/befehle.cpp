@@ -88,20 +88,20 @@ void Befehle::FileNew1Execute() {
     fenster_.FormularUebersichtAktualisieren();
 }
 
-// Shows the wrong-password dialog until the file's bytes unscramble with the current password. When
-// the user gives up, the password the open project had is restored.
-bool Befehle::PasswortSchleife(bool (OpenSave::*passt)(std::string_view) const, std::string_view bytes) {
-    const std::string vorher = fenster_.Passwort();
+// Shows the wrong-password dialog until a protected file's header comes out with the current
+// password, whichever program's header it is: that program, or nothing when the user gives up.
+std::optional<platform::ProjectFileProgram> Befehle::PasswortSchleife(std::string_view bytes) {
     std::unique_ptr<PasswortNachfrage> nachfrage = dialoge_.PasswortNachfrageErzeugen();
-    while (!(befehlsFenster_.GetOpenSave().*passt)(bytes)) {
+    for (;;) {
+        if (const auto programm = befehlsFenster_.GetOpenSave().ProgrammMitPasswort(bytes)) {
+            return programm;
+        }
         const std::optional<std::string> passwort = nachfrage->Fragen(fenster_.Passwort());
         if (!passwort) {
-            befehlsFenster_.SetPasswort(vorher);
-            return false;
+            return std::nullopt;
         }
         befehlsFenster_.SetPasswort(*passwort);
     }
-    return true;
 }
 
 void Befehle::Warnen(const std::string& text) {
@@ -155,10 +155,11 @@ void Befehle::NichtLesbarMelden(const std::filesystem::path& datei, const platfo
 
 // The file is read once. What it is decides before a password is asked for; the caller tests its
 // text before the open project is given up, so that a file refused leaves the project as it was.
+// A protected file that does not show whose it is tells it by the header its password gives.
+// When the user gives up, or the file is another program's, the password the open project had is
+// restored.
 std::optional<Befehle::GewaehlteDatei> Befehle::DateiLesen(const std::filesystem::path& datei,
-                                                           ProjectFileProgram programm,
-                                                           bool (OpenSave::*passt)(std::string_view) const,
-                                                           bool uebernahme) {
+                                                           ProjectFileProgram programm, bool uebernahme) {
     GewaehlteDatei gelesen{platform::readWholeFileWithStamp(datei), false};
     const platform::ProjectFileClass art = platform::classifyProjectFile(gelesen.inhalt);
     const bool klartext = art == platform::ProjectFileClass{ProjectFileKind::Plain, programm};
@@ -167,8 +168,16 @@ std::optional<Befehle::GewaehlteDatei> Befehle::DateiLesen(const std::filesystem
         NichtLesbarMelden(datei, art, uebernahme);
         return std::nullopt;
     }
-    if (gelesen.verschluesselt && !PasswortSchleife(passt, *gelesen.inhalt.bytes)) {
-        return std::nullopt;
+    if (gelesen.verschluesselt) {
+        const std::string vorher = fenster_.Passwort();
+        const std::optional<ProjectFileProgram> programmDerDatei = PasswortSchleife(*gelesen.inhalt.bytes);
+        if (programmDerDatei != programm) {
+            befehlsFenster_.SetPasswort(vorher);
+            if (programmDerDatei) {
+                NichtLesbarMelden(datei, {ProjectFileKind::Protected, *programmDerDatei}, uebernahme);
+            }
+            return std::nullopt;
+        }
     }
     return gelesen;
 }
@@ -185,8 +194,7 @@ void Befehle::FileOpen1Execute() {
         return;
     }
     OpenSave& openSave = befehlsFenster_.GetOpenSave();
-    const std::optional<GewaehlteDatei> gelesen =
-        DateiLesen(*datei, ProjectFileProgram::Kalvo2001, &OpenSave::PasswortPasst, false);
+    const std::optional<GewaehlteDatei> gelesen = DateiLesen(*datei, ProjectFileProgram::Kalvo2001, false);
     if (!gelesen) {
         return;
     }
@@ -224,8 +232,7 @@ void Befehle::actDatenuebernahmeExecute() {
         return;
     }
     OpenSave& openSave = befehlsFenster_.GetOpenSave();
-    const std::optional<GewaehlteDatei> gelesen =
-        DateiLesen(*datei, ProjectFileProgram::Quastor2000, &OpenSave::VorjahresPasswortPasst, true);
+    const std::optional<GewaehlteDatei> gelesen = DateiLesen(*datei, ProjectFileProgram::Quastor2000, true);
     if (!gelesen) {
         return;
     }

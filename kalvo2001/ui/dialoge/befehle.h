@@ -61,7 +61,7 @@ private:
     void ProjektZuruecksetzen();
     void Zuruecksetzen();
     void NeuAnzeigen();
-    bool PasswortSchleife(bool (OpenSave::*passt)(std::string_view) const, std::string_view bytes);
+    std::optional<platform::ProjectFileProgram> PasswortSchleife(std::string_view bytes);
     // A file chosen to be read as one of `programm`: its content, and whether it is protected (its
     // password then given); nothing, after the message or the cancelled password question, for a
     // file that the reader does not take.
@@ -70,9 +70,7 @@ private:
         bool verschluesselt = false;
     };
     std::optional<GewaehlteDatei> DateiLesen(const std::filesystem::path& datei,
-                                             platform::ProjectFileProgram programm,
-                                             bool (OpenSave::*passt)(std::string_view) const,
-                                             bool uebernahme);
+                                             platform::ProjectFileProgram programm, bool uebernahme);
     bool Schreiben(const std::filesystem::path& datei);
     bool SpeichernUnterGewaehltemNamen(DateiDialogArt art);
     void PasswortAnbieten();

@@ -1,6 +1,7 @@
 #include "kalvo2001/ui/dialoge/befehle.h"
 #include "platform/core/directories.h"
 #include "platform/core/own_file.h"
+#include "platform/core/project_file_kind.h"
 #include "platform/core/safe_file.h"
 #include "platform/core/scrambling.h"
 #include "tests/kalvo2001/ui/dialoge/fake_befehls_fenster.h"
@@ -422,6 +423,19 @@ TEST_F(BefehleTest, OnlyAFileWhoseLastLineIsTheEndLineOpensAsWholeUnderItsName) 
     }
 }
 
+// What Open says of a file of the year before, and the take-over of a file of this year.
+std::string VorjahresdateiMeldung(const fs::path& datei) {
+    return "Die Datei \"" + datei.string() +
+           "\" ist eine Datei von Kalventorianum 2000 und kann hier nicht geöffnet werden.\nIhre Daten "
+           "übernehmen Sie mit \"Datenübernahme aus dem Vorjahr\" im Menü \"Datei\".";
+}
+
+std::string DiesjahresdateiMeldung(const fs::path& datei) {
+    return "Die Datei \"" + datei.string() +
+           "\" ist eine Datei von Kalventorianum 2001 und kann nicht übernommen werden.\nÖffnen Sie sie "
+           "mit \"Öffnen\" im Menü \"Datei\".";
+}
+
 // A file that cannot be a project file of the command gets a message saying what it is, and no
 // password question; the open project stays as it was. Open names a file of the year before and
 // points to the take-over; the take-over names a file of this year.
@@ -435,16 +449,6 @@ TEST_F(BefehleTest, FilesThatCannotBeAProjectFileGetAMessageInsteadOfThePassword
     std::string nurCr = eigene;
     std::erase(nurCr, '\n');
     const std::string nicht = "\" konnte nicht gelesen werden";
-    const auto vorjahrMeldung = [](const fs::path& datei) {
-        return "Die Datei \"" + datei.string() +
-               "\" ist eine Datei von Kalventorianum 2000 und kann hier nicht geöffnet werden.\nIhre Daten "
-               "übernehmen Sie mit \"Datenübernahme aus dem Vorjahr\" im Menü \"Datei\".";
-    };
-    const auto diesesJahrMeldung = [](const fs::path& datei) {
-        return "Die Datei \"" + datei.string() +
-               "\" ist eine Datei von Kalventorianum 2001 und kann nicht übernommen werden.\nÖffnen Sie sie "
-               "mit \"Öffnen\" im Menü \"Datei\".";
-    };
     const auto gelesenMeldung = [&](const fs::path& datei, const std::string& warum) {
         return "Die Datei \"" + datei.string() + nicht + warum;
     };
@@ -470,14 +474,15 @@ TEST_F(BefehleTest, FilesThatCannotBeAProjectFileGetAMessageInsteadOfThePassword
          }},
         {"carriage returns only", ordner.write("cr.01", nurCr), false,
          [&](const fs::path& d) { return gelesenMeldung(d, "."); }},
-        {"a plain file of the year before", ordner.write("vorjahr.00", vorjahr), false, vorjahrMeldung},
+        {"a plain file of the year before", ordner.write("vorjahr.00", vorjahr), false,
+         VorjahresdateiMeldung},
         {"a protected file of the year before",
          ordner.write("geschuetzt.00", platform::scramble(kalvo::MitLf(vorjahr), "geheim1")), false,
-         vorjahrMeldung},
-        {"take-over: a plain file of this year", offen, true, diesesJahrMeldung},
+         VorjahresdateiMeldung},
+        {"take-over: a plain file of this year", offen, true, DiesjahresdateiMeldung},
         {"take-over: a protected file of this year",
          ordner.write("geschuetzt.01", platform::scramble(kalvo::MitLf(eigene), "geheim1")), true,
-         diesesJahrMeldung},
+         DiesjahresdateiMeldung},
         {"take-over: cut inside its first line", ordner.write("kopf.00", vorjahr.substr(0, 15)), true,
          ersteZeile},
         {"take-over: empty", ordner.write("leer.00", ""), true,
@@ -512,6 +517,53 @@ TEST_F(BefehleTest, FilesThatCannotBeAProjectFileGetAMessageInsteadOfThePassword
     befehle.actDatenuebernahmeExecute();
     EXPECT_EQ(dialoge.nachfrageGezeigtMit.size(), 1u) << "the password is already the right one";
     EXPECT_EQ(Name(), "Müller");
+}
+
+// A protected file cut off before the lines that tell whose it is asks for its password. The right
+// one shows whose it is: a file of the other year then gets the message about such a file, not the
+// password question once more; the open project and its password stay as they were.
+TEST_F(BefehleTest, TheRightPasswordOfACutProtectedFileOfTheOtherYearEndsThePasswordQuestion) {
+    Eingeben("Offen");
+    const fs::path offen = Speichern("offen.01");
+    const auto abgeschnitten = [&](const fs::path& ganz, const std::string& name) {
+        const std::string klartext = kalvo::MitLf(testing_support::readBytes(ganz));
+        const std::string bytes = platform::scramble(klartext, "geheim1");
+        const std::string teil = bytes.substr(0, klartext.find("Projektname=") + 15);
+        EXPECT_EQ(platform::classifyProjectBytes(teil),
+                  (platform::ProjectFileClass{platform::ProjectFileKind::Protected,
+                                              platform::ProjectFileProgram::Unknown}));
+        return ordner.write(name, teil);
+    };
+    const struct {
+        const char* name;
+        fs::path datei;
+        bool uebernahme;
+        std::function<std::string(const fs::path&)> meldung;
+    } faelle[] = {
+        {"Open: a file of the year before", abgeschnitten(Fixture("vorjahr_klartext.00"), "vorjahr.01"),
+         false, VorjahresdateiMeldung},
+        {"take-over: a file of this year", abgeschnitten(offen, "diesjahr.00"), true, DiesjahresdateiMeldung},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        fenster.passwort = "meins99";
+        fenster.dienste.messages.clear();
+        dialoge.nachfrageGezeigtMit.clear();
+        dialoge.nachfragen = {std::string("falsch1"), std::string("geheim1")};
+        dialoge.dateien.push_back(fall.datei);
+        if (fall.uebernahme) {
+            befehle.actDatenuebernahmeExecute();
+        } else {
+            befehle.FileOpen1Execute();
+        }
+        EXPECT_EQ(dialoge.nachfrageGezeigtMit, (std::vector<std::string>{"meins99", "falsch1"}));
+        EXPECT_EQ(fenster.dienste.texts(), std::vector<std::string>{fall.meldung(fall.datei)});
+        EXPECT_EQ(fenster.passwort, "meins99");
+        EXPECT_EQ(Name(), "Offen");
+        EXPECT_TRUE(fenster.projekt.GetGespeichert());
+        EXPECT_EQ(befehle.Dateiname(), offen);
+        EXPECT_TRUE(fenster.plausiAktiv);
+    }
 }
 
 // A previous-year file cut off part way is taken over as far as it goes, with a message naming it;
