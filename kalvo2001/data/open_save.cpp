@@ -145,7 +145,8 @@ std::optional<OpenSave::LesbarerText> OpenSave::TextAusBytes(std::string_view by
         return std::nullopt;
     }
     const platform::ProjectTextToRead lesen = platform::projectTextToRead(*windowsText);
-    return LesbarerText{platform::cp1252ToUtf8(lesen.text), !lesen.whole, {}};
+    return LesbarerText{
+        platform::cp1252ToUtf8(lesen.text), !lesen.whole, lesen.hasEndLine && !lesen.whole, {}};
 }
 
 void OpenSave::Einlesen(const LesbarerText& text) {

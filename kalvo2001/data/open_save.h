@@ -48,6 +48,7 @@ public:
     struct LesbarerText {
         std::string text;
         bool unvollstaendig = false; // the file was not whole (`platform::projectTextToRead`)
+        bool hinterEndzeile = false; // not whole for lines after its end line, which are not read
         platform::FileStamp stempel; // of the file it was read from
     };
     // The text of a file read for opening, when it is a plain or protected project text that the

@@ -208,7 +208,8 @@ std::optional<OpenSave::LesbarerText> OpenSave::VorjahresTextAusBytes(std::strin
         return std::nullopt;
     }
     const platform::ProjectTextToRead lesen = platform::projectTextToRead(*windowsText);
-    return LesbarerText{platform::cp1252ToUtf8(lesen.text), !lesen.whole, {}};
+    return LesbarerText{
+        platform::cp1252ToUtf8(lesen.text), !lesen.whole, lesen.hasEndLine && !lesen.whole, {}};
 }
 
 void OpenSave::UebernehmenAusText(const LesbarerText& text) {

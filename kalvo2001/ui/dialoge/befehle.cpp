@@ -213,7 +213,8 @@ void Befehle::FileOpen1Execute() {
         // for one, and closing asks whether to save it.
         dateiname_.clear();
         fenster_.GetProjekt().SetGespeichert(false);
-        Warnen(platform::cutOffFileOpenedMessage(*datei));
+        Warnen(text->hinterEndzeile ? platform::linesAfterEndLineOpenedMessage(*datei)
+                                    : platform::cutOffFileOpenedMessage(*datei));
         return;
     }
     dateiname_ = *datei;
@@ -248,7 +249,8 @@ void Befehle::actDatenuebernahmeExecute() {
     fenster_.GetProjekt().SetGespeichert(false);
     dateiname_.clear();
     if (text->unvollstaendig) {
-        Warnen(platform::cutOffFileTakenOverMessage(*datei));
+        Warnen(text->hinterEndzeile ? platform::linesAfterEndLineTakenOverMessage(*datei)
+                                    : platform::cutOffFileTakenOverMessage(*datei));
     }
 }
 

@@ -373,9 +373,16 @@ TEST_F(BefehleTest, ACutOffProjectFileOpensWhatItHoldsUnsavedAndWithoutAName) {
     EXPECT_EQ(Name(), "Offen");
 }
 
+const std::string kHinterEndzeile =
+    "\" enthält hinter ihrer Endzeile \"[Ende Projekt]\" weitere Zeilen; sie "
+    "gehören nicht zum Projekt und wurden nicht gelesen.\nAngezeigt wird, was "
+    "bis zur Endzeile steht. Beim Speichern werden Sie nach einem Dateinamen "
+    "gefragt.";
+
 // The end rule of the readers: a file is whole when its last line is "[Ende Projekt]". A section
-// behind the end line is not read, and the file opens as a cut-off one; so does a cut file with an end
-// line in its middle. A file that lacks only its final line end, plain or protected, opens as ever.
+// behind the end line is not read, and the file opens as one that is not whole, with a message that
+// says what was left out; so does a cut file with an end line in its middle. A file that lacks only
+// its final line end, plain or protected, opens as ever.
 TEST_F(BefehleTest, OnlyAFileWhoseLastLineIsTheEndLineOpensAsWholeUnderItsName) {
     for (const std::string passwort : {"", "geheim1"}) {
         SCOPED_TRACE(passwort);
@@ -392,11 +399,14 @@ TEST_F(BefehleTest, OnlyAFileWhoseLastLineIsTheEndLineOpensAsWholeUnderItsName) 
             const char* name;
             std::string klartext;
             bool ganz;
+            std::string meldung; // after the file's name, when it is not whole
         } faelle[] = {
-            {"a section after the end line", klar + dahinter, false},
-            {"the end line in the middle of a cut file", klar + dahinter.substr(0, 30), false},
-            {"without its final line end", klar.substr(0, klar.size() - zeilenende.size()), true},
-            {"without half its final line end", klar.substr(0, klar.size() - 1), true},
+            {"a section after the end line", klar + dahinter, false, kHinterEndzeile},
+            {"the end line in the middle of a cut file", klar + dahinter.substr(0, 30), false,
+             kHinterEndzeile},
+            {"cut before its end line", klar.substr(0, klar.find("[Ende Projekt]")), false, kAbgeschnitten},
+            {"without its final line end", klar.substr(0, klar.size() - zeilenende.size()), true, ""},
+            {"without half its final line end", klar.substr(0, klar.size() - 1), true, ""},
         };
         for (const auto& fall : faelle) {
             SCOPED_TRACE(fall.name);
@@ -409,7 +419,7 @@ TEST_F(BefehleTest, OnlyAFileWhoseLastLineIsTheEndLineOpensAsWholeUnderItsName) 
                 erwartet.push_back(kFrage);
             }
             if (!fall.ganz) {
-                erwartet.push_back("Die Datei \"" + datei.string() + kAbgeschnitten);
+                erwartet.push_back("Die Datei \"" + datei.string() + fall.meldung);
             }
             dialoge.dateien.push_back(datei);
             befehle.FileOpen1Execute();
@@ -591,6 +601,24 @@ TEST_F(BefehleTest, ACutOffPreviousYearFileIsTakenOverAsFarAsItGoesWithAMessage)
     EXPECT_FALSE(fenster.projekt.FormularVorhanden(kalvo::kAnlageN, 0));
     EXPECT_FALSE(fenster.projekt.GetGespeichert());
     EXPECT_TRUE(befehle.Dateiname().empty());
+
+    // A block behind the end line is not taken over, and the message says so.
+    const fs::path dahinter = ordner.write(
+        "dahinter.00", testing_support::readBytes(Fixture("vorjahr_klartext.00")) +
+                           "[Vordruck]\r\nName=Anlage VA\r\nFach=0\r\nNumFeld=0\r\n[Ende Vordruck]\r\n");
+    fenster.dienste.messages.clear();
+    fenster.dienste.queueAnswer(Answer::No);
+    dialoge.dateien.push_back(dahinter);
+    befehle.actDatenuebernahmeExecute();
+    ASSERT_EQ(fenster.dienste.messages.size(), 2u);
+    EXPECT_EQ(fenster.dienste.messages[1].text,
+              "Die Datei \"" + dahinter.string() +
+                  "\" enthält hinter ihrer Endzeile \"[Ende Projekt]\" weitere Zeilen; sie gehören nicht zum "
+                  "Projekt und wurden nicht übernommen.\nÜbernommen wurde, was bis zur Endzeile steht.");
+    EXPECT_EQ(fenster.projekt.GetFeldInhaltOhneErzeugen(kalvo::kAnlageKinder, 0, 0, "2050010101"), "Ben");
+    EXPECT_TRUE(fenster.projekt.FormularVorhanden(kalvo::kAnlageN, 0));
+    EXPECT_FALSE(fenster.projekt.FormularVorhanden(kalvo::kAnlageVA, 0));
+    EXPECT_FALSE(fenster.projekt.GetGespeichert());
 }
 
 TEST_F(BefehleTest, TheSavedFileHoldsLine16AsLine15FromPage1GivesIt) {
