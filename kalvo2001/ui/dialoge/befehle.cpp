@@ -160,7 +160,7 @@ void Befehle::NichtLesbarMelden(const std::filesystem::path& datei, const platfo
 // restored.
 std::optional<Befehle::GewaehlteDatei> Befehle::DateiLesen(const std::filesystem::path& datei,
                                                            ProjectFileProgram programm, bool uebernahme) {
-    GewaehlteDatei gelesen{platform::readWholeFileWithStamp(datei), false};
+    GewaehlteDatei gelesen{platform::readWholeFileWithStamp(datei), false, fenster_.Passwort()};
     const platform::ProjectFileClass art = platform::classifyProjectFile(gelesen.inhalt);
     const bool klartext = art == platform::ProjectFileClass{ProjectFileKind::Plain, programm};
     gelesen.verschluesselt = IstGeschuetzteDateiVonOderUnbekannt(art, programm);
@@ -169,10 +169,9 @@ std::optional<Befehle::GewaehlteDatei> Befehle::DateiLesen(const std::filesystem
         return std::nullopt;
     }
     if (gelesen.verschluesselt) {
-        const std::string vorher = fenster_.Passwort();
         const std::optional<ProjectFileProgram> programmDerDatei = PasswortSchleife(*gelesen.inhalt.bytes);
         if (programmDerDatei != programm) {
-            befehlsFenster_.SetPasswort(vorher);
+            befehlsFenster_.SetPasswort(gelesen.passwortVorher);
             if (programmDerDatei) {
                 NichtLesbarMelden(datei, {ProjectFileKind::Protected, *programmDerDatei}, uebernahme);
             }
@@ -180,6 +179,13 @@ std::optional<Befehle::GewaehlteDatei> Befehle::DateiLesen(const std::filesystem
         }
     }
     return gelesen;
+}
+
+// The file is reported as damaged, and the open project keeps the password it had: the one typed
+// for the refused file protects nothing.
+void Befehle::TextAbgelehnt(const std::filesystem::path& datei, const GewaehlteDatei& gelesen) {
+    befehlsFenster_.SetPasswort(gelesen.passwortVorher);
+    LesefehlerMelden(datei, ProjectFileKind::Damaged);
 }
 
 void Befehle::FileOpen1Execute() {
@@ -201,7 +207,7 @@ void Befehle::FileOpen1Execute() {
     const std::optional<OpenSave::LesbarerText> text =
         openSave.ProjektTextLesbar(gelesen->inhalt, gelesen->verschluesselt);
     if (!text) {
-        LesefehlerMelden(*datei, ProjectFileKind::Damaged);
+        TextAbgelehnt(*datei, *gelesen);
         return;
     }
     ProjektZuruecksetzen();
@@ -240,7 +246,7 @@ void Befehle::actDatenuebernahmeExecute() {
     const std::optional<OpenSave::LesbarerText> text =
         openSave.VorjahresTextAusBytes(*gelesen->inhalt.bytes, gelesen->verschluesselt);
     if (!text) {
-        LesefehlerMelden(*datei, ProjectFileKind::Damaged);
+        TextAbgelehnt(*datei, *gelesen);
         return;
     }
     ProjektZuruecksetzen();

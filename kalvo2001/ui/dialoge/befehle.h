@@ -68,9 +68,12 @@ private:
     struct GewaehlteDatei {
         platform::FileContent inhalt;
         bool verschluesselt = false;
+        std::string passwortVorher; // the open project's password before the file's was asked for
     };
     std::optional<GewaehlteDatei> DateiLesen(const std::filesystem::path& datei,
                                              platform::ProjectFileProgram programm, bool uebernahme);
+    // A chosen file whose text the reader refuses after all.
+    void TextAbgelehnt(const std::filesystem::path& datei, const GewaehlteDatei& gelesen);
     bool Schreiben(const std::filesystem::path& datei);
     bool SpeichernUnterGewaehltemNamen(DateiDialogArt art);
     void PasswortAnbieten();

@@ -576,6 +576,41 @@ TEST_F(BefehleTest, TheRightPasswordOfACutProtectedFileOfTheOtherYearEndsThePass
     }
 }
 
+// A protected file whose password is right but whose text the reader refuses leaves the open project
+// as it was, its password included: the password typed for the refused file protects nothing.
+TEST_F(BefehleTest, AProtectedFileRefusedAfterItsPasswordLeavesTheOpenProjectItsPassword) {
+    const fs::path kaputt = ordner.write(
+        "kaputt.01", platform::scramble("Kalventorianum 2001\n[Projekt]\nProjektname=x\nVersion=0.1.0.0\n"
+                                        "[Optionen]\n[Vordruck]\n[Ende Projekt]\n",
+                                        "geheim1"));
+    ASSERT_EQ(platform::classifyProjectBytes(testing_support::readBytes(kaputt)),
+              (platform::ProjectFileClass{platform::ProjectFileKind::Protected,
+                                          platform::ProjectFileProgram::Kalvo2001}));
+    for (const std::string passwort : {"", "meins99"}) {
+        SCOPED_TRACE(passwort);
+        fenster.passwort = passwort;
+        const std::string name = "Offen" + passwort;
+        Eingeben(name);
+        const fs::path offen = Speichern("offen.01");
+        fenster.dienste.messages.clear();
+        dialoge.nachfragen = {std::string("geheim1")};
+        dialoge.dateien.push_back(kaputt);
+        befehle.FileOpen1Execute();
+        EXPECT_TRUE(dialoge.nachfragen.empty()) << "the password was asked for";
+        EXPECT_EQ(fenster.dienste.texts(), std::vector<std::string>{"Die Datei \"" + kaputt.string() +
+                                                                    "\" konnte nicht gelesen werden."});
+        EXPECT_EQ(fenster.passwort, passwort);
+        EXPECT_EQ(Name(), name);
+        EXPECT_TRUE(fenster.projekt.GetGespeichert());
+        EXPECT_EQ(befehle.Dateiname(), offen);
+
+        // The next save writes the open project as before: plain, or under its own password.
+        EXPECT_TRUE(befehle.FileSaveExecute());
+        EXPECT_EQ(fenster.openSave.IstProjektDatei(offen), passwort.empty());
+        EXPECT_EQ(fenster.openSave.PasswortPruefen(offen), !passwort.empty());
+    }
+}
+
 // A previous-year file cut off part way is taken over as far as it goes, with a message naming it;
 // the whole file gives none.
 TEST_F(BefehleTest, ACutOffPreviousYearFileIsTakenOverAsFarAsItGoesWithAMessage) {
