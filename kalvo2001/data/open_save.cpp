@@ -6,6 +6,8 @@
 #include "platform/core/safe_file.h"
 #include "platform/core/scrambling.h"
 
+#include <utility>
+
 namespace kalvo {
 
 OpenSave::OpenSave(Projekt& projekt) : projekt_(projekt) {}
@@ -103,9 +105,26 @@ bool OpenSave::IstProjektDatei(const std::filesystem::path& pfad) const {
     return bytes && IstProjektText(*bytes);
 }
 
+std::optional<platform::ProjectFileProgram> OpenSave::ProgrammMitPasswort(std::string_view bytes) const {
+    if (PasswortBytes().empty()) {
+        return std::nullopt;
+    }
+    // Every header is as long as the keyed part of the scrambling.
+    const std::string kopf = Verschluesseln(bytes.substr(0, platform::kKeyedLength));
+    for (const auto& [kopfzeile, programm] : {
+             std::pair{platform::kKalvo2001Header, platform::ProjectFileProgram::Kalvo2001},
+             std::pair{platform::kQuastor2000Header, platform::ProjectFileProgram::Quastor2000},
+             std::pair{platform::kQuastor32Header, platform::ProjectFileProgram::Quastor32},
+         }) {
+        if (kopf == kopfzeile) {
+            return programm;
+        }
+    }
+    return std::nullopt;
+}
+
 bool OpenSave::PasswortPasst(std::string_view bytes) const {
-    return !PasswortBytes().empty() &&
-           HatKopfzeile(Verschluesseln(bytes.substr(0, std::string_view(kKopfzeile).size())));
+    return ProgrammMitPasswort(bytes) == platform::ProjectFileProgram::Kalvo2001;
 }
 
 bool OpenSave::PasswortPruefen(const std::filesystem::path& pfad) const {
@@ -126,7 +145,8 @@ std::optional<OpenSave::LesbarerText> OpenSave::TextWennLesbar(std::string_view 
         return std::nullopt;
     }
     const platform::ProjectTextToRead lesen = platform::projectTextToRead(*windowsText);
-    return LesbarerText{platform::cp1252ToUtf8(lesen.text), !lesen.whole, {}};
+    return LesbarerText{
+        platform::cp1252ToUtf8(lesen.text), !lesen.whole, lesen.hasEndLine && !lesen.whole, {}};
 }
 
 std::optional<OpenSave::LesbarerText> OpenSave::TextAusBytes(std::string_view bytes,

@@ -37,6 +37,9 @@ public:
     bool PasswortPruefen(const std::filesystem::path& pfad) const;
     // The same on the bytes of a file already read.
     bool PasswortPasst(std::string_view bytes) const;
+    // The program whose header the first bytes of a protected file give, unscrambled with the
+    // project password: nothing without a password or when no header comes out.
+    std::optional<platform::ProjectFileProgram> ProgrammMitPasswort(std::string_view bytes) const;
     // The stamp of the file last read by `Laden`, `LadenVerschluesselt` or `LadenAusText`.
     const platform::FileStamp& GelesenerStempel() const { return gelesenerStempel_; }
 
@@ -45,6 +48,7 @@ public:
     struct LesbarerText {
         std::string text;
         bool unvollstaendig = false; // the file was not whole (`platform::projectTextToRead`)
+        bool hinterEndzeile = false; // not whole for lines after its end line, which are not read
         platform::FileStamp stempel; // of the file it was read from
     };
     // The text of a file read for opening, when it is a plain or protected project text that the

@@ -192,8 +192,7 @@ bool OpenSave::IstVorjahresDatei(const std::filesystem::path& pfad) const {
 }
 
 bool OpenSave::VorjahresPasswortPasst(std::string_view bytes) const {
-    return !PasswortBytes().empty() &&
-           IstVorjahresText(Verschluesseln(bytes.substr(0, uebernahme::kVorjahresKopfzeile.size())));
+    return ProgrammMitPasswort(bytes) == platform::ProjectFileProgram::Quastor2000;
 }
 
 bool OpenSave::VorjahresPasswortPruefen(const std::filesystem::path& pfad) const {

@@ -91,4 +91,25 @@ std::string cutOffFileTakenOverMessage(const std::filesystem::path& file) {
            "Übernommen wurde, was gelesen werden konnte.";
 }
 
+namespace {
+
+std::string linesAfterEndLine(const std::filesystem::path& file, std::string_view notDone) {
+    return "Die Datei \"" + file.string() + "\" enthält hinter ihrer Endzeile \"" +
+           std::string(kProjectEndLine) +
+           "\" weitere Zeilen; sie gehören nicht zum Projekt und wurden nicht " + std::string(notDone) +
+           ".\n";
+}
+
+} // namespace
+
+std::string linesAfterEndLineOpenedMessage(const std::filesystem::path& file) {
+    return linesAfterEndLine(file, "gelesen") +
+           "Angezeigt wird, was bis zur Endzeile steht. Beim Speichern werden Sie nach einem Dateinamen "
+           "gefragt.";
+}
+
+std::string linesAfterEndLineTakenOverMessage(const std::filesystem::path& file) {
+    return linesAfterEndLine(file, "übernommen") + "Übernommen wurde, was bis zur Endzeile steht.";
+}
+
 } // namespace platform

@@ -33,5 +33,9 @@ bool beginsLikeProjectFile(std::string_view text, ProjectFileProgram program);
 // data over.
 std::string cutOffFileOpenedMessage(const std::filesystem::path& file);
 std::string cutOffFileTakenOverMessage(const std::filesystem::path& file);
+// The same about a file with lines after its (first) end line, which the readers leave out: it
+// need not end early, so the message says what was not read.
+std::string linesAfterEndLineOpenedMessage(const std::filesystem::path& file);
+std::string linesAfterEndLineTakenOverMessage(const std::filesystem::path& file);
 
 } // namespace platform

@@ -88,20 +88,20 @@ void Befehle::FileNew1Execute() {
     fenster_.FormularUebersichtAktualisieren();
 }
 
-// Shows the wrong-password dialog until the file's bytes unscramble with the current password. When
-// the user gives up, the password the open project had is restored.
-bool Befehle::PasswortSchleife(bool (OpenSave::*passt)(std::string_view) const, std::string_view bytes) {
-    const std::string vorher = fenster_.Passwort();
+// Shows the wrong-password dialog until a protected file's header comes out with the current
+// password, whichever program's header it is: that program, or nothing when the user gives up.
+std::optional<platform::ProjectFileProgram> Befehle::PasswortSchleife(std::string_view bytes) {
     std::unique_ptr<PasswortNachfrage> nachfrage = dialoge_.PasswortNachfrageErzeugen();
-    while (!(befehlsFenster_.GetOpenSave().*passt)(bytes)) {
+    for (;;) {
+        if (const auto programm = befehlsFenster_.GetOpenSave().ProgrammMitPasswort(bytes)) {
+            return programm;
+        }
         const std::optional<std::string> passwort = nachfrage->Fragen(fenster_.Passwort());
         if (!passwort) {
-            befehlsFenster_.SetPasswort(vorher);
-            return false;
+            return std::nullopt;
         }
         befehlsFenster_.SetPasswort(*passwort);
     }
-    return true;
 }
 
 void Befehle::Warnen(const std::string& text) {
@@ -155,11 +155,12 @@ void Befehle::NichtLesbarMelden(const std::filesystem::path& datei, const platfo
 
 // The file is read once. What it is decides before a password is asked for; the caller tests its
 // text before the open project is given up, so that a file refused leaves the project as it was.
+// A protected file that does not show whose it is tells it by the header its password gives.
+// When the user gives up, or the file is another program's, the password the open project had is
+// restored.
 std::optional<Befehle::GewaehlteDatei> Befehle::DateiLesen(const std::filesystem::path& datei,
-                                                           ProjectFileProgram programm,
-                                                           bool (OpenSave::*passt)(std::string_view) const,
-                                                           bool uebernahme) {
-    GewaehlteDatei gelesen{platform::readWholeFileWithStamp(datei), false};
+                                                           ProjectFileProgram programm, bool uebernahme) {
+    GewaehlteDatei gelesen{platform::readWholeFileWithStamp(datei), false, fenster_.Passwort()};
     const platform::ProjectFileClass art = platform::classifyProjectFile(gelesen.inhalt);
     const bool klartext = art == platform::ProjectFileClass{ProjectFileKind::Plain, programm};
     gelesen.verschluesselt = IstGeschuetzteDateiVonOderUnbekannt(art, programm);
@@ -167,10 +168,24 @@ std::optional<Befehle::GewaehlteDatei> Befehle::DateiLesen(const std::filesystem
         NichtLesbarMelden(datei, art, uebernahme);
         return std::nullopt;
     }
-    if (gelesen.verschluesselt && !PasswortSchleife(passt, *gelesen.inhalt.bytes)) {
-        return std::nullopt;
+    if (gelesen.verschluesselt) {
+        const std::optional<ProjectFileProgram> programmDerDatei = PasswortSchleife(*gelesen.inhalt.bytes);
+        if (programmDerDatei != programm) {
+            befehlsFenster_.SetPasswort(gelesen.passwortVorher);
+            if (programmDerDatei) {
+                NichtLesbarMelden(datei, {ProjectFileKind::Protected, *programmDerDatei}, uebernahme);
+            }
+            return std::nullopt;
+        }
     }
     return gelesen;
+}
+
+// The file is reported as damaged, and the open project keeps the password it had: the one typed
+// for the refused file protects nothing.
+void Befehle::TextAbgelehnt(const std::filesystem::path& datei, const GewaehlteDatei& gelesen) {
+    befehlsFenster_.SetPasswort(gelesen.passwortVorher);
+    LesefehlerMelden(datei, ProjectFileKind::Damaged);
 }
 
 void Befehle::FileOpen1Execute() {
@@ -185,15 +200,14 @@ void Befehle::FileOpen1Execute() {
         return;
     }
     OpenSave& openSave = befehlsFenster_.GetOpenSave();
-    const std::optional<GewaehlteDatei> gelesen =
-        DateiLesen(*datei, ProjectFileProgram::Kalvo2001, &OpenSave::PasswortPasst, false);
+    const std::optional<GewaehlteDatei> gelesen = DateiLesen(*datei, ProjectFileProgram::Kalvo2001, false);
     if (!gelesen) {
         return;
     }
     const std::optional<OpenSave::LesbarerText> text =
         openSave.ProjektTextLesbar(gelesen->inhalt, gelesen->verschluesselt);
     if (!text) {
-        LesefehlerMelden(*datei, ProjectFileKind::Damaged);
+        TextAbgelehnt(*datei, *gelesen);
         return;
     }
     ProjektZuruecksetzen();
@@ -205,7 +219,8 @@ void Befehle::FileOpen1Execute() {
         // for one, and closing asks whether to save it.
         dateiname_.clear();
         fenster_.GetProjekt().SetGespeichert(false);
-        Warnen(platform::cutOffFileOpenedMessage(*datei));
+        Warnen(text->hinterEndzeile ? platform::linesAfterEndLineOpenedMessage(*datei)
+                                    : platform::cutOffFileOpenedMessage(*datei));
         return;
     }
     dateiname_ = *datei;
@@ -224,15 +239,14 @@ void Befehle::actDatenuebernahmeExecute() {
         return;
     }
     OpenSave& openSave = befehlsFenster_.GetOpenSave();
-    const std::optional<GewaehlteDatei> gelesen =
-        DateiLesen(*datei, ProjectFileProgram::Quastor2000, &OpenSave::VorjahresPasswortPasst, true);
+    const std::optional<GewaehlteDatei> gelesen = DateiLesen(*datei, ProjectFileProgram::Quastor2000, true);
     if (!gelesen) {
         return;
     }
     const std::optional<OpenSave::LesbarerText> text =
         openSave.VorjahresTextAusBytes(*gelesen->inhalt.bytes, gelesen->verschluesselt);
     if (!text) {
-        LesefehlerMelden(*datei, ProjectFileKind::Damaged);
+        TextAbgelehnt(*datei, *gelesen);
         return;
     }
     ProjektZuruecksetzen();
@@ -241,7 +255,8 @@ void Befehle::actDatenuebernahmeExecute() {
     fenster_.GetProjekt().SetGespeichert(false);
     dateiname_.clear();
     if (text->unvollstaendig) {
-        Warnen(platform::cutOffFileTakenOverMessage(*datei));
+        Warnen(text->hinterEndzeile ? platform::linesAfterEndLineTakenOverMessage(*datei)
+                                    : platform::cutOffFileTakenOverMessage(*datei));
     }
 }
 

@@ -61,18 +61,19 @@ private:
     void ProjektZuruecksetzen();
     void Zuruecksetzen();
     void NeuAnzeigen();
-    bool PasswortSchleife(bool (OpenSave::*passt)(std::string_view) const, std::string_view bytes);
+    std::optional<platform::ProjectFileProgram> PasswortSchleife(std::string_view bytes);
     // A file chosen to be read as one of `programm`: its content, and whether it is protected (its
     // password then given); nothing, after the message or the cancelled password question, for a
     // file that the reader does not take.
     struct GewaehlteDatei {
         platform::FileContent inhalt;
         bool verschluesselt = false;
+        std::string passwortVorher; // the open project's password before the file's was asked for
     };
     std::optional<GewaehlteDatei> DateiLesen(const std::filesystem::path& datei,
-                                             platform::ProjectFileProgram programm,
-                                             bool (OpenSave::*passt)(std::string_view) const,
-                                             bool uebernahme);
+                                             platform::ProjectFileProgram programm, bool uebernahme);
+    // A chosen file whose text the reader refuses after all.
+    void TextAbgelehnt(const std::filesystem::path& datei, const GewaehlteDatei& gelesen);
     bool Schreiben(const std::filesystem::path& datei);
     bool SpeichernUnterGewaehltemNamen(DateiDialogArt art);
     void PasswortAnbieten();

@@ -1,6 +1,7 @@
 #include "kalvo2001/ui/dialoge/befehle.h"
 #include "platform/core/directories.h"
 #include "platform/core/own_file.h"
+#include "platform/core/project_file_kind.h"
 #include "platform/core/safe_file.h"
 #include "platform/core/scrambling.h"
 #include "tests/kalvo2001/ui/dialoge/fake_befehls_fenster.h"
@@ -372,9 +373,16 @@ TEST_F(BefehleTest, ACutOffProjectFileOpensWhatItHoldsUnsavedAndWithoutAName) {
     EXPECT_EQ(Name(), "Offen");
 }
 
+const std::string kHinterEndzeile =
+    "\" enthält hinter ihrer Endzeile \"[Ende Projekt]\" weitere Zeilen; sie "
+    "gehören nicht zum Projekt und wurden nicht gelesen.\nAngezeigt wird, was "
+    "bis zur Endzeile steht. Beim Speichern werden Sie nach einem Dateinamen "
+    "gefragt.";
+
 // The end rule of the readers: a file is whole when its last line is "[Ende Projekt]". A section
-// behind the end line is not read, and the file opens as a cut-off one; so does a cut file with an end
-// line in its middle. A file that lacks only its final line end, plain or protected, opens as ever.
+// behind the end line is not read, and the file opens as one that is not whole, with a message that
+// says what was left out; so does a cut file with an end line in its middle. A file that lacks only
+// its final line end, plain or protected, opens as ever.
 TEST_F(BefehleTest, OnlyAFileWhoseLastLineIsTheEndLineOpensAsWholeUnderItsName) {
     for (const std::string passwort : {"", "geheim1"}) {
         SCOPED_TRACE(passwort);
@@ -391,11 +399,14 @@ TEST_F(BefehleTest, OnlyAFileWhoseLastLineIsTheEndLineOpensAsWholeUnderItsName) 
             const char* name;
             std::string klartext;
             bool ganz;
+            std::string meldung; // after the file's name, when it is not whole
         } faelle[] = {
-            {"a section after the end line", klar + dahinter, false},
-            {"the end line in the middle of a cut file", klar + dahinter.substr(0, 30), false},
-            {"without its final line end", klar.substr(0, klar.size() - zeilenende.size()), true},
-            {"without half its final line end", klar.substr(0, klar.size() - 1), true},
+            {"a section after the end line", klar + dahinter, false, kHinterEndzeile},
+            {"the end line in the middle of a cut file", klar + dahinter.substr(0, 30), false,
+             kHinterEndzeile},
+            {"cut before its end line", klar.substr(0, klar.find("[Ende Projekt]")), false, kAbgeschnitten},
+            {"without its final line end", klar.substr(0, klar.size() - zeilenende.size()), true, ""},
+            {"without half its final line end", klar.substr(0, klar.size() - 1), true, ""},
         };
         for (const auto& fall : faelle) {
             SCOPED_TRACE(fall.name);
@@ -408,7 +419,7 @@ TEST_F(BefehleTest, OnlyAFileWhoseLastLineIsTheEndLineOpensAsWholeUnderItsName) 
                 erwartet.push_back(kFrage);
             }
             if (!fall.ganz) {
-                erwartet.push_back("Die Datei \"" + datei.string() + kAbgeschnitten);
+                erwartet.push_back("Die Datei \"" + datei.string() + fall.meldung);
             }
             dialoge.dateien.push_back(datei);
             befehle.FileOpen1Execute();
@@ -420,6 +431,19 @@ TEST_F(BefehleTest, OnlyAFileWhoseLastLineIsTheEndLineOpensAsWholeUnderItsName) 
         fenster.dienste.queueAnswer(Answer::No);
         befehle.FileNew1Execute();
     }
+}
+
+// What Open says of a file of the year before, and the take-over of a file of this year.
+std::string VorjahresdateiMeldung(const fs::path& datei) {
+    return "Die Datei \"" + datei.string() +
+           "\" ist eine Datei von Kalventorianum 2000 und kann hier nicht geöffnet werden.\nIhre Daten "
+           "übernehmen Sie mit \"Datenübernahme aus dem Vorjahr\" im Menü \"Datei\".";
+}
+
+std::string DiesjahresdateiMeldung(const fs::path& datei) {
+    return "Die Datei \"" + datei.string() +
+           "\" ist eine Datei von Kalventorianum 2001 und kann nicht übernommen werden.\nÖffnen Sie sie "
+           "mit \"Öffnen\" im Menü \"Datei\".";
 }
 
 // A file that cannot be a project file of the command gets a message saying what it is, and no
@@ -435,16 +459,6 @@ TEST_F(BefehleTest, FilesThatCannotBeAProjectFileGetAMessageInsteadOfThePassword
     std::string nurCr = eigene;
     std::erase(nurCr, '\n');
     const std::string nicht = "\" konnte nicht gelesen werden";
-    const auto vorjahrMeldung = [](const fs::path& datei) {
-        return "Die Datei \"" + datei.string() +
-               "\" ist eine Datei von Kalventorianum 2000 und kann hier nicht geöffnet werden.\nIhre Daten "
-               "übernehmen Sie mit \"Datenübernahme aus dem Vorjahr\" im Menü \"Datei\".";
-    };
-    const auto diesesJahrMeldung = [](const fs::path& datei) {
-        return "Die Datei \"" + datei.string() +
-               "\" ist eine Datei von Kalventorianum 2001 und kann nicht übernommen werden.\nÖffnen Sie sie "
-               "mit \"Öffnen\" im Menü \"Datei\".";
-    };
     const auto gelesenMeldung = [&](const fs::path& datei, const std::string& warum) {
         return "Die Datei \"" + datei.string() + nicht + warum;
     };
@@ -470,14 +484,15 @@ TEST_F(BefehleTest, FilesThatCannotBeAProjectFileGetAMessageInsteadOfThePassword
          }},
         {"carriage returns only", ordner.write("cr.01", nurCr), false,
          [&](const fs::path& d) { return gelesenMeldung(d, "."); }},
-        {"a plain file of the year before", ordner.write("vorjahr.00", vorjahr), false, vorjahrMeldung},
+        {"a plain file of the year before", ordner.write("vorjahr.00", vorjahr), false,
+         VorjahresdateiMeldung},
         {"a protected file of the year before",
          ordner.write("geschuetzt.00", platform::scramble(kalvo::MitLf(vorjahr), "geheim1")), false,
-         vorjahrMeldung},
-        {"take-over: a plain file of this year", offen, true, diesesJahrMeldung},
+         VorjahresdateiMeldung},
+        {"take-over: a plain file of this year", offen, true, DiesjahresdateiMeldung},
         {"take-over: a protected file of this year",
          ordner.write("geschuetzt.01", platform::scramble(kalvo::MitLf(eigene), "geheim1")), true,
-         diesesJahrMeldung},
+         DiesjahresdateiMeldung},
         {"take-over: cut inside its first line", ordner.write("kopf.00", vorjahr.substr(0, 15)), true,
          ersteZeile},
         {"take-over: empty", ordner.write("leer.00", ""), true,
@@ -514,6 +529,88 @@ TEST_F(BefehleTest, FilesThatCannotBeAProjectFileGetAMessageInsteadOfThePassword
     EXPECT_EQ(Name(), "Müller");
 }
 
+// A protected file cut off before the lines that tell whose it is asks for its password. The right
+// one shows whose it is: a file of the other year then gets the message about such a file, not the
+// password question once more; the open project and its password stay as they were.
+TEST_F(BefehleTest, TheRightPasswordOfACutProtectedFileOfTheOtherYearEndsThePasswordQuestion) {
+    Eingeben("Offen");
+    const fs::path offen = Speichern("offen.01");
+    const auto abgeschnitten = [&](const fs::path& ganz, const std::string& name) {
+        const std::string klartext = kalvo::MitLf(testing_support::readBytes(ganz));
+        const std::string bytes = platform::scramble(klartext, "geheim1");
+        const std::string teil = bytes.substr(0, klartext.find("Projektname=") + 15);
+        EXPECT_EQ(platform::classifyProjectBytes(teil),
+                  (platform::ProjectFileClass{platform::ProjectFileKind::Protected,
+                                              platform::ProjectFileProgram::Unknown}));
+        return ordner.write(name, teil);
+    };
+    const struct {
+        const char* name;
+        fs::path datei;
+        bool uebernahme;
+        std::function<std::string(const fs::path&)> meldung;
+    } faelle[] = {
+        {"Open: a file of the year before", abgeschnitten(Fixture("vorjahr_klartext.00"), "vorjahr.01"),
+         false, VorjahresdateiMeldung},
+        {"take-over: a file of this year", abgeschnitten(offen, "diesjahr.00"), true, DiesjahresdateiMeldung},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        fenster.passwort = "meins99";
+        fenster.dienste.messages.clear();
+        dialoge.nachfrageGezeigtMit.clear();
+        dialoge.nachfragen = {std::string("falsch1"), std::string("geheim1")};
+        dialoge.dateien.push_back(fall.datei);
+        if (fall.uebernahme) {
+            befehle.actDatenuebernahmeExecute();
+        } else {
+            befehle.FileOpen1Execute();
+        }
+        EXPECT_EQ(dialoge.nachfrageGezeigtMit, (std::vector<std::string>{"meins99", "falsch1"}));
+        EXPECT_EQ(fenster.dienste.texts(), std::vector<std::string>{fall.meldung(fall.datei)});
+        EXPECT_EQ(fenster.passwort, "meins99");
+        EXPECT_EQ(Name(), "Offen");
+        EXPECT_TRUE(fenster.projekt.GetGespeichert());
+        EXPECT_EQ(befehle.Dateiname(), offen);
+        EXPECT_TRUE(fenster.plausiAktiv);
+    }
+}
+
+// A protected file whose password is right but whose text the reader refuses leaves the open project
+// as it was, its password included: the password typed for the refused file protects nothing.
+TEST_F(BefehleTest, AProtectedFileRefusedAfterItsPasswordLeavesTheOpenProjectItsPassword) {
+    const fs::path kaputt = ordner.write(
+        "kaputt.01", platform::scramble("Kalventorianum 2001\n[Projekt]\nProjektname=x\nVersion=0.1.0.0\n"
+                                        "[Optionen]\n[Vordruck]\n[Ende Projekt]\n",
+                                        "geheim1"));
+    ASSERT_EQ(platform::classifyProjectBytes(testing_support::readBytes(kaputt)),
+              (platform::ProjectFileClass{platform::ProjectFileKind::Protected,
+                                          platform::ProjectFileProgram::Kalvo2001}));
+    for (const std::string passwort : {"", "meins99"}) {
+        SCOPED_TRACE(passwort);
+        fenster.passwort = passwort;
+        const std::string name = "Offen" + passwort;
+        Eingeben(name);
+        const fs::path offen = Speichern("offen.01");
+        fenster.dienste.messages.clear();
+        dialoge.nachfragen = {std::string("geheim1")};
+        dialoge.dateien.push_back(kaputt);
+        befehle.FileOpen1Execute();
+        EXPECT_TRUE(dialoge.nachfragen.empty()) << "the password was asked for";
+        EXPECT_EQ(fenster.dienste.texts(), std::vector<std::string>{"Die Datei \"" + kaputt.string() +
+                                                                    "\" konnte nicht gelesen werden."});
+        EXPECT_EQ(fenster.passwort, passwort);
+        EXPECT_EQ(Name(), name);
+        EXPECT_TRUE(fenster.projekt.GetGespeichert());
+        EXPECT_EQ(befehle.Dateiname(), offen);
+
+        // The next save writes the open project as before: plain, or under its own password.
+        EXPECT_TRUE(befehle.FileSaveExecute());
+        EXPECT_EQ(fenster.openSave.IstProjektDatei(offen), passwort.empty());
+        EXPECT_EQ(fenster.openSave.PasswortPruefen(offen), !passwort.empty());
+    }
+}
+
 // A previous-year file cut off part way is taken over as far as it goes, with a message naming it;
 // the whole file gives none.
 TEST_F(BefehleTest, ACutOffPreviousYearFileIsTakenOverAsFarAsItGoesWithAMessage) {
@@ -539,6 +636,24 @@ TEST_F(BefehleTest, ACutOffPreviousYearFileIsTakenOverAsFarAsItGoesWithAMessage)
     EXPECT_FALSE(fenster.projekt.FormularVorhanden(kalvo::kAnlageN, 0));
     EXPECT_FALSE(fenster.projekt.GetGespeichert());
     EXPECT_TRUE(befehle.Dateiname().empty());
+
+    // A block behind the end line is not taken over, and the message says so.
+    const fs::path dahinter = ordner.write(
+        "dahinter.00", testing_support::readBytes(Fixture("vorjahr_klartext.00")) +
+                           "[Vordruck]\r\nName=Anlage VA\r\nFach=0\r\nNumFeld=0\r\n[Ende Vordruck]\r\n");
+    fenster.dienste.messages.clear();
+    fenster.dienste.queueAnswer(Answer::No);
+    dialoge.dateien.push_back(dahinter);
+    befehle.actDatenuebernahmeExecute();
+    ASSERT_EQ(fenster.dienste.messages.size(), 2u);
+    EXPECT_EQ(fenster.dienste.messages[1].text,
+              "Die Datei \"" + dahinter.string() +
+                  "\" enthält hinter ihrer Endzeile \"[Ende Projekt]\" weitere Zeilen; sie gehören nicht zum "
+                  "Projekt und wurden nicht übernommen.\nÜbernommen wurde, was bis zur Endzeile steht.");
+    EXPECT_EQ(fenster.projekt.GetFeldInhaltOhneErzeugen(kalvo::kAnlageKinder, 0, 0, "2050010101"), "Ben");
+    EXPECT_TRUE(fenster.projekt.FormularVorhanden(kalvo::kAnlageN, 0));
+    EXPECT_FALSE(fenster.projekt.FormularVorhanden(kalvo::kAnlageVA, 0));
+    EXPECT_FALSE(fenster.projekt.GetGespeichert());
 }
 
 TEST_F(BefehleTest, TheSavedFileHoldsLine16AsLine15FromPage1GivesIt) {
