@@ -105,4 +105,17 @@ std::string cutOffFileTakenOverMessage(const std::filesystem::path& file) {
            "Übernommen wurde, was gelesen werden konnte.";
 }
 
+std::string linesAfterEndLineOpenedMessage(const std::filesystem::path& file) {
+    return "Die Datei \"" + file.string() + "\" geht nach ihrer Endzeile \"" + std::string(kProjectEndLine) +
+           "\" weiter: Was danach steht, wurde nicht gelesen; Formulare und Eingaben können fehlen.\n"
+           "Angezeigt wird, was bis zur Endzeile steht. Beim Speichern werden Sie nach einem Dateinamen "
+           "gefragt.";
+}
+
+std::string linesAfterEndLineTakenOverMessage(const std::filesystem::path& file) {
+    return "Die Datei \"" + file.string() + "\" geht nach ihrer Endzeile \"" + std::string(kProjectEndLine) +
+           "\" weiter: Was danach steht, wurde nicht gelesen; Daten können fehlen.\n"
+           "Übernommen wurde, was bis zur Endzeile steht.";
+}
+
 } // namespace platform

@@ -34,4 +34,9 @@ bool beginsLikeProjectFile(std::string_view text, ProjectFileProgram program);
 std::string cutOffFileOpenedMessage(const std::filesystem::path& file);
 std::string cutOffFileTakenOverMessage(const std::filesystem::path& file);
 
+// The message about a file whose end line is not its last line (`hasEndLine` without `whole`):
+// what follows the end line was not read, after opening it and after taking its data over.
+std::string linesAfterEndLineOpenedMessage(const std::filesystem::path& file);
+std::string linesAfterEndLineTakenOverMessage(const std::filesystem::path& file);
+
 } // namespace platform

@@ -493,6 +493,21 @@ TEST_F(Auswahl, MasterDataFromACutFileComeUpToTheCutAndAnUnreadableFileIsTold) {
     EXPECT_EQ(Kopf().GetFeldText(6), "Schmitz");
     EXPECT_TRUE(AktuellesProjekt->IsModified());
     EXPECT_EQ(wnd->Dateiname(), "Unbenannt.00");
+
+    // A file that goes on after its end line gives its master data up to that line, and the
+    // message says what was not read.
+    const auto weiter = dir.write("weiter.00", bytes + "[StammDaten]\r\nFinanzamt=Finanzamt Bonn\r\n");
+    dienste.messages.clear();
+    dialoge.oeffnen = {weiter};
+    wnd->EvCommand(befehl::StammdatenAusDatei);
+    EXPECT_EQ(dienste.texts(),
+              std::vector<std::string>{"Die Datei \"" + weiter.string() +
+                                       "\" geht nach ihrer Endzeile \"[Ende Projekt]\" weiter: Was danach "
+                                       "steht, wurde nicht gelesen; Daten können fehlen.\nÜbernommen wurde, "
+                                       "was bis zur Endzeile steht."});
+    EXPECT_EQ(Kopf().GetFeldText(1), "Finanzamt Köln");
+    EXPECT_EQ(Kopf().GetFeldText(5), "0221 123456");
+    EXPECT_EQ(Kopf().GetFeldText(6), "Mustermann");
 }
 
 } // namespace
