@@ -42,6 +42,7 @@ enum class Lesefehler {
 enum class StammdatenImport {
     Uebernommen,
     Unvollstaendig, // the file was cut off: the members it held up to its last whole line
+    BisEndzeile,    // lines follow the file's end line: the members it held up to that line
     NichtGelesen,   // none (`Project::LetzterLesefehler`); the master data are unchanged
 };
 
@@ -87,8 +88,9 @@ public:
     const std::string& GetVerzeichnis() const { return Verzeichnis; }
 
     // Reads the master data of another plain project file, by the end rule of the open. A file cut
-    // off before its end line gives the members it held up to its last whole line; the others keep
-    // what the Mantelbogen shows. Nothing is taken, with the master data unchanged, when the file is
+    // off before its end line gives the members it held up to its last whole line, one whose end
+    // line is followed by more lines those up to that line; the others keep what the Mantelbogen
+    // shows. Nothing is taken, with the master data unchanged, when the file is
     // none this program reads, protected, or its master-data block is missing or malformed.
     StammdatenImport ImportStammDaten(const std::filesystem::path& pfad);
 
@@ -118,6 +120,9 @@ public:
     // Whether the file read last ended before its "[Ende Projekt]" line. Its lines up to the last
     // whole one were read, and the project counts as modified.
     bool Unvollstaendig() const { return unvollstaendig_; }
+    // Whether the file opened last went on after its end line: it counts as not whole
+    // (`Unvollstaendig`), and what followed that line was not read.
+    bool NachEndzeile() const { return nachEndzeile_; }
     static bool IsKlartext(const std::filesystem::path& pfad);
     static int GetGruppeByKopfzeile(const std::string& zeile);
     // The plain project text (UTF-8, LF line ends) with `projektname` in its "Projektname=" line.
@@ -178,6 +183,7 @@ private:
     platform::FileStamp geschriebenerStempel_;
     platform::FileStamp gelesenerStempel_;
     bool unvollstaendig_ = false;
+    bool nachEndzeile_ = false;
     Lesefehler lesefehler_ = Lesefehler::Keiner;
     platform::ProjectFileClass dateiArt_; // of the file `lesefehler_` is about
 };

@@ -226,6 +226,7 @@ bool Project::LeseText(const std::string& text) {
     InitFormulare();
     LeseFormulare(datei);
     unvollstaendig_ = !lesen.whole;
+    nachEndzeile_ = lesen.hasEndLine && !lesen.whole;
     Modified = unvollstaendig_; // what was read is not the saved file
     return true;
 }
@@ -295,7 +296,10 @@ StammdatenImport Project::ImportStammDaten(const std::filesystem::path& pfad) {
         }
     }
     Modified = true;
-    return lesen.whole ? StammdatenImport::Uebernommen : StammdatenImport::Unvollstaendig;
+    if (lesen.whole) {
+        return StammdatenImport::Uebernommen;
+    }
+    return lesen.hasEndLine ? StammdatenImport::BisEndzeile : StammdatenImport::Unvollstaendig;
 }
 
 std::string Project::LesefehlerMeldung(const std::filesystem::path& pfad) const {

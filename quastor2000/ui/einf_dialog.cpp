@@ -57,6 +57,17 @@ void AktuellenEintragWaehlen(QListWidget& liste, Qt::FocusReason grund) {
     liste.setCurrentItem(eintrag, QItemSelectionModel::Select);
 }
 
+// A list refilled while it has the focus of the dialog (its button was pressed by its access key;
+// the question before a removal may have taken the window's activation meanwhile) chooses the
+// entry now standing where its cursor stood, the last one when the list got shorter, as it did
+// when it got the focus: the next press acts on what the user sees.
+void WiederWaehlen(QListWidget& liste, int zeile) {
+    if (liste.window()->focusWidget() != &liste || liste.count() == 0) {
+        return;
+    }
+    liste.setCurrentRow(std::clamp(zeile, 0, liste.count() - 1), QItemSelectionModel::ClearAndSelect);
+}
+
 QLabel* Beschriftung(QWidget* eltern, const char* text) {
     auto* label = new QLabel(QString::fromUtf8(text), eltern);
     label->setAlignment(Qt::AlignCenter);
@@ -106,8 +117,7 @@ EinfDialog::EinfDialog(QWidget* parent, platform::Services& dienste, FormularAus
 }
 
 void EinfDialog::SetupWindow() {
-    FuelleVerfuegbar();
-    FuelleAusgewaehlt();
+    FuelleListen();
     hinzufuegen_->setEnabled(false);
     entfernen_->setEnabled(false);
 }
@@ -169,6 +179,15 @@ STRUCT_TABLE* EinfDialog::FormularAnPosition(int index) {
     return form;
 }
 
+void EinfDialog::FuelleListen() {
+    const int verfuegbar = verfuegbar_->currentRow();
+    const int ausgewaehlt = ausgewaehlt_->currentRow();
+    FuelleVerfuegbar();
+    FuelleAusgewaehlt();
+    WiederWaehlen(*verfuegbar_, verfuegbar);
+    WiederWaehlen(*ausgewaehlt_, ausgewaehlt);
+}
+
 void EinfDialog::FuelleVerfuegbar() {
     verfuegbar_->clear();
     for (int art = 0; art < kAnzahlFormularArten; ++art) {
@@ -209,8 +228,7 @@ void EinfDialog::CmHinzufuegen() {
             }
         }
         fenster_.FormularMenueAbgleichen();
-        FuelleVerfuegbar();
-        FuelleAusgewaehlt();
+        FuelleListen();
     }
     AktuellesProjekt->SetModified(true);
 }
@@ -242,8 +260,7 @@ void EinfDialog::CmEntfernen() {
     }
     if (entfernt) {
         fenster_.FormularMenueAbgleichen();
-        FuelleVerfuegbar();
-        FuelleAusgewaehlt();
+        FuelleListen();
     }
     AktuellesProjekt->SetModified(true);
 }

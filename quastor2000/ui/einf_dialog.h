@@ -53,6 +53,9 @@ protected:
 
 private:
     void SetupWindow();
+    // Refills both lists (`FuelleVerfuegbar`, `FuelleAusgewaehlt`); the one with the focus keeps
+    // an entry chosen.
+    void FuelleListen();
     void FuelleVerfuegbar();
     void FuelleAusgewaehlt();
 

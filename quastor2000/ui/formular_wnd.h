@@ -243,6 +243,7 @@ private:
     void ModulBefehl(int modus);
     void ModulErgebnis(int code, ModulPuffer& ergebnis, int modus, bool warGeaendert);
     void CaretZurueck();
+    void UebergabeFehler(const std::filesystem::path& datei, const std::string& grund);
     void UpdateDatenPfad(bool geaendert);
     void SchliessenAnfordern();
     void NachModulBefehl(bool warGeaendert);

@@ -116,6 +116,8 @@ void FormularWnd::CmStammdatenAusDatei() {
             Invalidiere();
             if (ergebnis == StammdatenImport::Unvollstaendig) {
                 meldung = platform::cutOffFileTakenOverMessage(*pfad);
+            } else if (ergebnis == StammdatenImport::BisEndzeile) {
+                meldung = platform::linesAfterEndLineTakenOverMessage(*pfad);
             }
         }
     }

@@ -120,11 +120,15 @@ void FormularWnd::CmFileOpen() {
     ErzeugeCaret();
     ZeigeCaret();
     CaretInErstesFeld();
-    // A file that was not read is named with what it is; a cut-off one that was read, with what
-    // may be missing.
-    const std::string meldung = !ProjektGespeichert          ? projekt_->LesefehlerMeldung(*pfad)
-                                : projekt_->Unvollstaendig() ? platform::cutOffFileOpenedMessage(*pfad)
-                                                             : std::string();
+    // A file that was not read is named with what it is; one read but not whole, with what may be
+    // missing and why.
+    std::string meldung;
+    if (!ProjektGespeichert) {
+        meldung = projekt_->LesefehlerMeldung(*pfad);
+    } else if (projekt_->Unvollstaendig()) {
+        meldung = projekt_->NachEndzeile() ? platform::linesAfterEndLineOpenedMessage(*pfad)
+                                           : platform::cutOffFileOpenedMessage(*pfad);
+    }
     if (!meldung.empty()) {
         dienste_.messageBox(meldung, kKaption, platform::Buttons::Ok, platform::Icon::Warning);
     }

@@ -172,6 +172,14 @@ void FormularWnd::CmSenden() {
     ModulBefehl(kModusSenden);
 }
 
+// "pit.vox" could not be claimed or written: no module was called.
+void FormularWnd::UebergabeFehler(const std::filesystem::path& datei, const std::string& grund) {
+    dienste_.messageBox("Die Übergabedatei " + datei.string() +
+                            " konnte nicht geschrieben werden. Die Module wurden nicht aufgerufen.\n" + grund,
+                        kKaption, platform::Buttons::Ok, platform::Icon::Warning);
+    CaretZurueck();
+}
+
 // The caret back where it stood.
 void FormularWnd::CaretZurueck() {
     ErzeugeCaret();
@@ -179,8 +187,8 @@ void FormularWnd::CaretZurueck() {
 }
 
 // Whatever way the command ends once it has begun: the modified flag as before, the safety copy of
-// this command gone, the working directory again that of the settings file. ("pit.vox" has gone
-// with the command's claim on it.)
+// this command gone, the working directory again that of the settings file. ("pit.vox" goes with
+// the command's claim on it, right after.)
 void FormularWnd::NachModulBefehl(bool warGeaendert) {
     if (warGeaendert && !updatePfadGelaufen_) {
         projekt_->SetModified(true);
@@ -200,6 +208,21 @@ void FormularWnd::ModulBefehl(int modus) {
         return;
     }
     projekt_->ErklaerungBerechnen(); // a result it changes leaves the project changed
+    // Claimed before anything is written and held until the command ends: no other run overwrites
+    // or deletes "pit.vox" meanwhile, and its end deletes the file. A run told to wait writes
+    // nothing, not even the safety copy, which another run on the same file may be relying on.
+    const fs::path datei = platform::transferFile();
+    platform::TransferFileClaim uebergabe(datei);
+    if (uebergabe.inUse()) {
+        dienste_.messageBox(platform::kTransferFileInUseMessage, kKaption, platform::Buttons::Ok,
+                            platform::Icon::Information);
+        CaretZurueck();
+        return;
+    }
+    if (!uebergabe.claimed()) {
+        UebergabeFehler(datei, uebergabe.message());
+        return;
+    }
     if (!VorAktionSpeichern()) {
         return;
     }
@@ -212,10 +235,6 @@ void FormularWnd::ModulBefehl(int modus) {
     } aufraeumen{*this, warGeaendert};
 
     ModulPuffer ergebnis(kErgebnisPuffer);
-    const fs::path datei = platform::transferFile();
-    // Held until the command ends, before `NachModulBefehl`: no other run overwrites or deletes
-    // "pit.vox" meanwhile, and its end deletes the file.
-    std::optional<platform::TransferFileClaim> uebergabe;
     bool geschrieben = false;
     bool eigeneFehler = false;
     std::optional<int> code;
@@ -227,25 +246,14 @@ void FormularWnd::ModulBefehl(int modus) {
         projekt_->SchreibeIni();
         // The modules are found by their absolute path; the process's current directory and the
         // user's working directory stay.
-        uebergabe.emplace(datei);
-        geschrieben = uebergabe->claimed() && uebergabe->write(projekt_->KlartextInhalt(datei));
+        geschrieben = uebergabe.write(projekt_->KlartextInhalt(datei));
         eigeneFehler = geschrieben && PlausiProjekt();
         if (geschrieben && !eigeneFehler) {
             code = RufeRekon2000(programmverzeichnis_, modus, datei, ergebnis);
         }
     }
-    if (uebergabe->inUse()) {
-        dienste_.messageBox(platform::kTransferFileInUseMessage, kKaption, platform::Buttons::Ok,
-                            platform::Icon::Information);
-        CaretZurueck();
-        return;
-    }
     if (!geschrieben) {
-        dienste_.messageBox("Die Übergabedatei " + datei.string() +
-                                " konnte nicht geschrieben werden. Die Module wurden nicht aufgerufen.\n" +
-                                uebergabe->message(),
-                            kKaption, platform::Buttons::Ok, platform::Icon::Warning);
-        CaretZurueck();
+        UebergabeFehler(datei, uebergabe.message());
         return;
     }
     if (eigeneFehler) {

@@ -30,6 +30,12 @@ QStringList Eintraege(const QListWidget& liste) {
     return texte;
 }
 
+// What a button's access key does (Alt with its underlined letter): it presses the button and the
+// focus stays where it is.
+void Zugriffstaste(QPushButton& knopf) {
+    knopf.click();
+}
+
 // Selects the entries with these texts, and only them.
 void Waehle(QListWidget& liste, const QStringList& texte) {
     liste.clearSelection();
@@ -173,6 +179,69 @@ TEST_F(Auswahl, AListReachedByTheKeyboardChoosesItsCurrentEntry) {
         meldungen,
         std::vector<std::string>{
             "Wollen Sie das 1. Exemplar der Anlage V und die darin enthaltenen Daten wirklich löschen?"});
+}
+
+// With the keyboard alone: after an add or a removal by its access key, the list that keeps the
+// focus again has an entry chosen, the one now standing where the cursor stood, so that the next
+// press of the key acts on what the user sees.
+TEST_F(Auswahl, AfterAnAddOrARemovalByTheKeyboardTheFocusedListStillChoosesAnEntry) {
+    std::vector<std::string> meldungen;
+    Formularauswahl([&](EinfDialog& dialog) {
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QApplication::processEvents();
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+        QListWidget* rechts = dialog.Verfuegbar();
+        ASSERT_EQ(dialog.focusWidget(), rechts);
+        for (int i = 0; i < 10; ++i) {
+            QTest::keyClick(rechts, Qt::Key_Down);
+        }
+        ASSERT_EQ(rechts->currentItem()->text(), QStringLiteral("Anlage V:25"));
+        Zugriffstaste(*dialog.Hinzufuegen());
+        Zugriffstaste(*dialog.Hinzufuegen());
+        ASSERT_EQ(dialog.focusWidget(), rechts);
+        ASSERT_EQ(rechts->selectedItems().size(), 1);
+        EXPECT_EQ(rechts->selectedItems()[0]->text(), QStringLiteral("Anlage V:23"));
+        QTest::keyClick(rechts, Qt::Key_Up);
+        Zugriffstaste(*dialog.Hinzufuegen()); // Anlage SO (Ehefrau), the last of its kind
+        ASSERT_EQ(rechts->selectedItems().size(), 1);
+        EXPECT_EQ(rechts->selectedItems()[0]->text(), QStringLiteral("Anlage V:23"));
+        EXPECT_EQ(Eintraege(*dialog.Ausgewaehlt()),
+                  (QStringList{"ESt 1 A", "Anlage V:1", "Anlage V:2", "Anlage SO (Ehefrau)"}));
+
+        // Shift+Tab to the left list: its last entry removed by the key leaves the one before it
+        // chosen, and so on. The question before each removal is a window of its own, active
+        // while it is shown.
+        QTest::keyClick(rechts, Qt::Key_Backtab, Qt::ShiftModifier);
+        QListWidget* links = dialog.Ausgewaehlt();
+        ASSERT_EQ(dialog.focusWidget(), links);
+        QTest::keyClick(links, Qt::Key_End);
+        QWidget frage;
+        dienste.whileShown = [&frage](const testing_support::RecordingServices::Message&) {
+            frage.show();
+            QApplication::setActiveWindow(&frage);
+        };
+        for (const char* danach : {"Anlage V:2", "Anlage V"}) {
+            dienste.queueAnswer(platform::Answer::Yes);
+            Zugriffstaste(*dialog.Entfernen());
+            QApplication::setActiveWindow(&dialog);
+            ASSERT_EQ(dialog.focusWidget(), links);
+            ASSERT_EQ(links->selectedItems().size(), 1);
+            EXPECT_EQ(links->selectedItems()[0]->text(), QString::fromUtf8(danach));
+        }
+        dienste.queueAnswer(platform::Answer::Yes);
+        Zugriffstaste(*dialog.Entfernen());
+        EXPECT_EQ(Eintraege(*links), QStringList{"ESt 1 A"});
+        meldungen = dienste.texts();
+    });
+    EXPECT_EQ(
+        meldungen,
+        (std::vector<std::string>{
+            "Wollen Sie das 1. Exemplar der Anlage SO (Ehefrau) und die darin enthaltenen Daten "
+            "wirklich löschen?",
+            "Wollen Sie das 2. Exemplar der Anlage V und die darin enthaltenen Daten wirklich löschen?",
+            "Wollen Sie das 1. Exemplar der Anlage V und die darin enthaltenen Daten wirklich löschen?"}));
 }
 
 TEST_F(Auswahl, ASecondAnlageVNumbersBothAndTheMenuFollows) {
@@ -424,6 +493,21 @@ TEST_F(Auswahl, MasterDataFromACutFileComeUpToTheCutAndAnUnreadableFileIsTold) {
     EXPECT_EQ(Kopf().GetFeldText(6), "Schmitz");
     EXPECT_TRUE(AktuellesProjekt->IsModified());
     EXPECT_EQ(wnd->Dateiname(), "Unbenannt.00");
+
+    // A file that goes on after its end line gives its master data up to that line, and the
+    // message says what was not read.
+    const auto weiter = dir.write("weiter.00", bytes + "[StammDaten]\r\nFinanzamt=Finanzamt Bonn\r\n");
+    dienste.messages.clear();
+    dialoge.oeffnen = {weiter};
+    wnd->EvCommand(befehl::StammdatenAusDatei);
+    EXPECT_EQ(dienste.texts(),
+              std::vector<std::string>{"Die Datei \"" + weiter.string() +
+                                       "\" enthält hinter ihrer Endzeile \"[Ende Projekt]\" weitere Zeilen; "
+                                       "sie gehören nicht zum Projekt und wurden nicht übernommen.\n"
+                                       "Übernommen wurde, was bis zur Endzeile steht."});
+    EXPECT_EQ(Kopf().GetFeldText(1), "Finanzamt Köln");
+    EXPECT_EQ(Kopf().GetFeldText(5), "0221 123456");
+    EXPECT_EQ(Kopf().GetFeldText(6), "Mustermann");
 }
 
 } // namespace

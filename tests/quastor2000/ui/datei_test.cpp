@@ -272,6 +272,63 @@ TEST_F(DateiTest, AWholeFileAfterACutOneOpensUnderItsOwnNameAndACutNameLineGives
     }
 }
 
+// A file whose end line is followed by more lines (a form block appended after it, or the end line
+// of a shorter declaration in the middle of a file cut off later) is read up to its end line, and
+// the message says so: it is not a file that ended early. It counts as not whole: unnamed, changed.
+TEST_F(DateiTest, AFileThatGoesOnAfterItsEndLineIsReadUpToItAndTheMessageSaysSo) {
+    Starte();
+    AktuellesProjekt->NewFormular(7)->SetFeldText(40, "Fahrten");
+    ++KatalogZeile(7).OffeneExemplare;
+    const fs::path ganz = dir.file("ganz.00");
+    SpeichereNeu(ganz, "");
+    const std::string bytes = testing_support::readBytes(ganz);
+    const std::size_t block = bytes.find("[Vordruck]\r\nName=Anlage N");
+    ASSERT_NE(block, std::string::npos);
+    const std::string nachEnde = "[Vordruck]\r\nName=Anlage KAP\r\nFach=0\r\nNumFeld=100\r\n"
+                                 "1030040101 777\r\n-1 Ende Feld\r\nNumBox=1\r\n-1 Ende Box\r\n"
+                                 "[Ende Vordruck]\r\n";
+    const struct {
+        const char* name;
+        std::string inhalt;
+        std::size_t formulare;
+    } faelle[] = {
+        {"a form block after the end line", bytes + nachEnde, 2},
+        {"the end line in the middle, cut later",
+         bytes.substr(0, block) + "[Ende Projekt]\r\n" + bytes.substr(block, 40), 1},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const fs::path datei = dir.write("weiter.00", fall.inhalt);
+        if (AktuellesProjekt->IsModified()) {
+            dienste.queueAnswer(platform::Answer::No);
+        }
+        dienste.messages.clear();
+        dialoge.oeffnen.push_back(datei);
+        wnd->EvCommand(befehl::Oeffnen);
+        std::vector<std::string> texte = dienste.texts();
+        std::erase(texte, std::string(kSpeicherFrage));
+        EXPECT_EQ(texte, std::vector<std::string>{
+                             "Die Datei \"" + datei.string() +
+                             "\" enthält hinter ihrer Endzeile \"[Ende Projekt]\" weitere Zeilen; sie "
+                             "gehören nicht zum Projekt und wurden nicht gelesen.\nAngezeigt wird, was bis "
+                             "zur Endzeile steht. Beim Speichern werden Sie nach einem Dateinamen gefragt."});
+        EXPECT_TRUE(ProjektGespeichert);
+        EXPECT_EQ(AktuellesProjekt->Formulare().size(), fall.formulare);
+        EXPECT_EQ(KatalogZeile(5).OffeneExemplare, 0) << "the block after the end line is not read";
+        EXPECT_TRUE(AktuellesProjekt->IsModified());
+        EXPECT_EQ(wnd->Dateiname(), "Unbenannt.00");
+    }
+
+    // A cut file is told as ever.
+    const fs::path abgeschnitten = dir.write("abgeschnitten.00", bytes.substr(0, block + 40));
+    dienste.queueAnswer(platform::Answer::No);
+    dienste.messages.clear();
+    dialoge.oeffnen.push_back(abgeschnitten);
+    wnd->EvCommand(befehl::Oeffnen);
+    EXPECT_EQ(dienste.texts(),
+              (std::vector<std::string>{kSpeicherFrage, platform::cutOffFileOpenedMessage(abgeschnitten)}));
+}
+
 // A file that cannot be a project file of this program gets a message saying what it is, and no
 // password question; the open project stays as it was. A protected declaration still asks, and one
 // that lacks only its final line end opens like the plain one, without a word.

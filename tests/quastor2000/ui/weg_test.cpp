@@ -813,6 +813,38 @@ TEST_F(Weg, WhileAnotherRunUsesTheDataFileEachCommandSaysWaitAndCallsNoModule) {
     EXPECT_TRUE(Protokoll().empty());
 }
 
+// Another run on the same file is in its preview: its safety copy of that file, written for its
+// call, stays as it is when this run is told to wait (neither overwritten with this run's
+// declaration nor deleted), and an unnamed project is not asked to be saved first.
+TEST_F(Weg, ARunToldToWaitLeavesTheSafetyCopyOfTheRunUsingTheDataFile) {
+    Skript("REKON2000=0");
+    BenannteGeaenderteErklaerung();
+    const fs::path sicherung = dir.write("erkl.00~", "die Sicherung des anderen Laufs");
+    platform::TransferFileClaim andererLauf(PitVox());
+    ASSERT_TRUE(andererLauf.claimed());
+    for (int befehl : {befehl::Plausi, befehl::Druckvorschau, befehl::Senden}) {
+        SCOPED_TRACE(befehl);
+        dienste.messages.clear();
+        wnd->EvCommand(befehl);
+        ASSERT_EQ(dienste.texts(), std::vector<std::string>{platform::kTransferFileInUseMessage});
+        ASSERT_TRUE(fs::exists(sicherung));
+        EXPECT_EQ(testing_support::readBytes(sicherung), "die Sicherung des anderen Laufs");
+        EXPECT_TRUE(AktuellesProjekt->IsModified());
+    }
+
+    dienste.queueAnswer(platform::Answer::No); // the changes of the named project are dropped
+    wnd->EvCommand(befehl::Neu);
+    Tippe(QStringLiteral("e"));
+    ASSERT_TRUE(AktuellesProjekt->IsModified());
+    dienste.messages.clear();
+    const std::size_t dialogeVorher = dialoge.speicherTitel.size();
+    wnd->EvCommand(befehl::Druckvorschau);
+    EXPECT_EQ(dienste.texts(), std::vector<std::string>{platform::kTransferFileInUseMessage});
+    EXPECT_EQ(dialoge.speicherTitel.size(), dialogeVorher);
+    EXPECT_EQ(wnd->Dateiname(), kUnbenannt);
+    EXPECT_TRUE(Protokoll().empty());
+}
+
 TEST_F(Weg, AStaleDataFileIsReplacedAndRemoved) {
     const fs::path alt = programm.write("pit.vox", "alter Inhalt");
     Skript("REKON2000=0");
