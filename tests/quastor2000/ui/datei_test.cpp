@@ -36,6 +36,13 @@ protected:
         wnd->EvCommand(befehl::Speichern);
         dialoge.beimPasswort = nullptr;
     }
+    // The Mantelbogen and an Anlage N with an entry, saved plain under `pfad`; the file's bytes.
+    std::string SpeichereMitAnlageN(const fs::path& pfad) {
+        AktuellesProjekt->NewFormular(7)->SetFeldText(40, "Fahrten");
+        ++KatalogZeile(7).OffeneExemplare;
+        SpeichereNeu(pfad, "");
+        return testing_support::readBytes(pfad);
+    }
 };
 
 TEST_F(DateiTest, SaveNewOpenRoundTripWithoutPassword) {
@@ -237,11 +244,8 @@ TEST_F(DateiTest, ACutOffFileOpensAsFarAsItGoesWithAMessageAndCountsAsModified) 
 // of the cut file alone.
 TEST_F(DateiTest, AWholeFileAfterACutOneOpensUnderItsOwnNameAndACutNameLineGivesOnlyTheWarning) {
     Starte();
-    AktuellesProjekt->NewFormular(7)->SetFeldText(40, "Fahrten");
-    ++KatalogZeile(7).OffeneExemplare;
     const fs::path ganz = dir.file("ganz.00");
-    SpeichereNeu(ganz, "");
-    const std::string bytes = testing_support::readBytes(ganz);
+    const std::string bytes = SpeichereMitAnlageN(ganz);
     const std::size_t block = bytes.find("[Vordruck]\r\nName=Anlage N");
     ASSERT_NE(block, std::string::npos);
     for (const std::size_t schnitt : {block + 12, block + 22}) {
@@ -277,11 +281,8 @@ TEST_F(DateiTest, AWholeFileAfterACutOneOpensUnderItsOwnNameAndACutNameLineGives
 // the message says so: it is not a file that ended early. It counts as not whole: unnamed, changed.
 TEST_F(DateiTest, AFileThatGoesOnAfterItsEndLineIsReadUpToItAndTheMessageSaysSo) {
     Starte();
-    AktuellesProjekt->NewFormular(7)->SetFeldText(40, "Fahrten");
-    ++KatalogZeile(7).OffeneExemplare;
     const fs::path ganz = dir.file("ganz.00");
-    SpeichereNeu(ganz, "");
-    const std::string bytes = testing_support::readBytes(ganz);
+    const std::string bytes = SpeichereMitAnlageN(ganz);
     const std::size_t block = bytes.find("[Vordruck]\r\nName=Anlage N");
     ASSERT_NE(block, std::string::npos);
     const std::string nachEnde = "[Vordruck]\r\nName=Anlage KAP\r\nFach=0\r\nNumFeld=100\r\n"
