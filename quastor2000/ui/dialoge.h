@@ -152,7 +152,7 @@ private:
 // exists its nearest existing parent.
 std::string DialogVerzeichnis(const std::string& arbeitsverzeichnis);
 
-// Whether a password text may be stored: empty, or 6 to 15 letters and digits.
+// Whether a character may stand in a password: the letters A to Z and a to z, the digits 0 to 9.
 bool IstPasswortZeichen(char c);
 
 } // namespace quastor
