@@ -78,6 +78,11 @@ QLabel* Text(QWidget* eltern, const QString& text) {
 
 } // namespace
 
+void KnopfImFokus(QPushButton& knopf) {
+    knopf.setDefault(true);
+    knopf.setFocus();
+}
+
 bool IstPasswortZeichen(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
@@ -114,7 +119,6 @@ StartDialog::StartDialog(QWidget* parent) : QDialog(parent) {
     int i = 0;
     for (const auto& k : knoepfe) {
         auto* knopf = new QPushButton(QString::fromUtf8(k.text), this);
-        knopf->setAutoDefault(false);
         knopf->setProperty("steuerId", k.id);
         const int aktion = k.aktion;
         connect(knopf, &QPushButton::clicked, this, [this, aktion] { Waehle(aktion); });
@@ -130,6 +134,8 @@ StartDialog::StartDialog(QWidget* parent) : QDialog(parent) {
     auto* ganz = new QVBoxLayout(this);
     ganz->addLayout(oben);
     ganz->addWidget(checkbox_);
+    // Return goes on with the program; on another button it presses that one.
+    KnopfImFokus(*static_cast<QPushButton*>(Knopf(111)));
 }
 
 QWidget* StartDialog::Knopf(int id) const {

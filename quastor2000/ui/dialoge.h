@@ -13,6 +13,7 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace quastor {
 
@@ -151,6 +152,10 @@ private:
 // The directory a file dialog starts in for the working directory: itself, or when it no longer
 // exists its nearest existing parent.
 std::string DialogVerzeichnis(const std::string& arbeitsverzeichnis);
+
+// The button a dialog opens with: it has the focus and is the dialog's default, so that Return
+// presses it. Every button of the program's dialogs takes Return while it has the focus.
+void KnopfImFokus(QPushButton& knopf);
 
 // Whether a character may stand in a password: the letters A to Z and a to z, the digits 0 to 9.
 bool IstPasswortZeichen(char c);

@@ -86,9 +86,6 @@ EinfDialog::EinfDialog(QWidget* parent, platform::Services& dienste, FormularAus
     hinzufuegen_ = new QPushButton(QStringLiteral("<< &Hinzufügen"), this);
     entfernen_ = new QPushButton(QStringLiteral("&Entfernen >>"), this);
     auto* schliessen = new QPushButton(QStringLiteral("&Schließen"), this);
-    for (QPushButton* knopf : {hinzufuegen_, entfernen_, schliessen}) {
-        knopf->setAutoDefault(false);
-    }
     connect(hinzufuegen_, &QPushButton::clicked, this, &EinfDialog::CmHinzufuegen);
     connect(entfernen_, &QPushButton::clicked, this, &EinfDialog::CmEntfernen);
     connect(schliessen, &QPushButton::clicked, this, &QDialog::accept);
@@ -113,7 +110,7 @@ EinfDialog::EinfDialog(QWidget* parent, platform::Services& dienste, FormularAus
     resize(640, 360);
     SetupWindow();
     // Neither list has the focus at first: both buttons wait until a list is chosen.
-    schliessen->setFocus();
+    KnopfImFokus(*schliessen);
 }
 
 void EinfDialog::SetupWindow() {

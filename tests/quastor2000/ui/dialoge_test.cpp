@@ -1,5 +1,6 @@
 #include "quastor2000/ui/dialoge.h"
 
+#include "quastor2000/ui/modul_dialoge.h"
 #include "tests/support/recording_services.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -44,6 +46,15 @@ bool ZeigtText(const QWidget& dialog, const char* text) {
         }
     }
     return false;
+}
+
+QPushButton* KnopfMitText(const QWidget& dialog, const char* text) {
+    for (QPushButton* knopf : dialog.findChildren<QPushButton*>()) {
+        if (knopf->text() == QString::fromUtf8(text)) {
+            return knopf;
+        }
+    }
+    return nullptr;
 }
 
 class DialogTest : public ::testing::Test {
@@ -223,6 +234,64 @@ TEST_F(DialogTest, PasswortFalschDialogOkAndCancel) {
     EXPECT_TRUE(PasswortAbbruch);
     EXPECT_FALSE(abbruch.Ergebnis().has_value());
     EXPECT_EQ(AktuellesPasswort, "richtig1");
+}
+
+// The start, send and update dialogs open with a button in the focus, the one a user expects;
+// Return presses the button that has the focus, and Esc cancels as before.
+TEST_F(DialogTest, ReturnPressesTheFocusedButtonOfTheStartSendAndUpdateDialogs) {
+    // What the dialog was left with: the start dialog's choice, else its result.
+    const auto gewaehlt = [](const QDialog& d) {
+        const auto* start = qobject_cast<const StartDialog*>(&d);
+        return start != nullptr ? start->Gewaehlt() : d.result();
+    };
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<QDialog>()> erzeugen;
+        const char* fokus;   // the button that has the focus when it opens
+        int mitFokus;        // what Return there chooses
+        const char* anderer; // another button, given the focus
+        int mitAnderem;      // what Return there chooses
+    } faelle[] = {
+        {"start", [] { return std::make_unique<StartDialog>(nullptr); }, "Weiter", 0,
+         "Ein vorhandenes Projekt öffnen", 4},
+        {"send", [] { return std::make_unique<SendenDialog>(nullptr); }, "Daten senden", 1, "Abbrechen",
+         QDialog::Rejected},
+        {"update with entries", [] { return std::make_unique<UpdateSpeichernDialog>(nullptr); },
+         "Eingabedaten speichern und fortfahren.", 1, "Ohne Speicherung der Eingabedaten fortfahren.",
+         QDialog::Rejected},
+        {"update notice", [] { return std::make_unique<UpdateHinweisDialog>(nullptr); }, "Weiter",
+         QDialog::Accepted, nullptr, 0},
+    };
+    enum class Weg { Fokus, Anderer, Esc };
+    for (const auto& f : faelle) {
+        for (const Weg weg : {Weg::Fokus, Weg::Anderer, Weg::Esc}) {
+            if (weg == Weg::Anderer && f.anderer == nullptr) {
+                continue;
+            }
+            SCOPED_TRACE(std::string(f.name) + " " + std::to_string(static_cast<int>(weg)));
+            StartAktion = 99;
+            const std::unique_ptr<QDialog> dialog = f.erzeugen();
+            dialog->show();
+            QApplication::setActiveWindow(dialog.get());
+            QPushButton* fokus = KnopfMitText(*dialog, f.fokus);
+            ASSERT_NE(fokus, nullptr);
+            EXPECT_EQ(QApplication::focusWidget(), fokus);
+            if (weg == Weg::Anderer) {
+                QPushButton* anderer = KnopfMitText(*dialog, f.anderer);
+                ASSERT_NE(anderer, nullptr);
+                anderer->setFocus(Qt::TabFocusReason);
+                ASSERT_EQ(QApplication::focusWidget(), anderer);
+            }
+            QTest::keyClick(QApplication::focusWidget(), weg == Weg::Esc ? Qt::Key_Escape : Qt::Key_Return);
+            EXPECT_FALSE(dialog->isVisible());
+            if (weg == Weg::Esc) {
+                EXPECT_EQ(dialog->result(), QDialog::Rejected);
+                EXPECT_EQ(StartAktion, 99);
+            } else {
+                EXPECT_EQ(gewaehlt(*dialog), weg == Weg::Fokus ? f.mitFokus : f.mitAnderem);
+            }
+        }
+    }
 }
 
 } // namespace
