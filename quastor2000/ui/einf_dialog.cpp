@@ -109,7 +109,8 @@ EinfDialog::EinfDialog(QWidget* parent, platform::Services& dienste, FormularAus
     raster->setColumnStretch(2, 1);
     resize(640, 360);
     SetupWindow();
-    // Neither list has the focus at first: both buttons wait until a list is chosen.
+    // Neither list has the focus at first: both buttons wait until a list is chosen. "&Schließen",
+    // the dialog's OK, takes Return where no other button has the focus.
     KnopfImFokus(*schliessen);
 }
 
