@@ -278,13 +278,27 @@ bool TKalvoAppForm::FormularUebersichtSichtbar() const {
 // left, and the overview shows what that made of the Mantelbogen's entries. The focus goes back
 // to the page the user works on.
 void TKalvoAppForm::miFormularauswahlClick() {
+    MitFokusZurSeite([this] {
+        {
+            TdlgFormularAuswahl dialog(*this, *this, this);
+            dialog.exec();
+        }
+        pBerechnung->Berechne(kMantelbogen, 0, 1);
+        FormularUebersichtAktualisieren();
+    });
+}
+
+// The item selects the exemplar's node in the overview, whose change handler shows its page; the
+// keyboard stays with the page, not with the tree, so that typing goes into a field.
+void TKalvoAppForm::miFormularDynamischClick(const std::string& name) {
+    MitFokusZurSeite([this, &name] { uebersicht_->MenueGewaehlt(name); });
+}
+
+// A command after which the focus would stand nowhere or in the overview tree (the page it was on
+// rebuilt, or the fields left for a question or a file dialog) gives it back to the shown page.
+void TKalvoAppForm::MitFokusZurSeite(const std::function<void()>& befehl) {
     const QPointer<QWidget> vorher = focusWidget();
-    {
-        TdlgFormularAuswahl dialog(*this, *this, this);
-        dialog.exec();
-    }
-    pBerechnung->Berechne(kMantelbogen, 0, 1);
-    FormularUebersichtAktualisieren();
+    befehl();
     FokusZurGezeigtenSeite(vorher);
 }
 
@@ -359,7 +373,9 @@ void TKalvoAppForm::OberflaecheAufbauen() {
         panHinweisAnzeige, Splitter2, mitBearbHinw, livHinweisAnzeige, pctFormulare, this});
     uebersicht_ = std::make_unique<FormularUebersicht>(*this, *this, trvFormularAuswahl, trvFormularWeitere,
                                                        FormularUebersicht::Ort::Hauptfenster);
-    uebersicht_->SetMenue(leisten_.formularMenue, [this] { miFormularauswahlClick(); });
+    uebersicht_->SetMenue(
+        leisten_.formularMenue, [this] { miFormularauswahlClick(); },
+        [this](const std::string& name) { miFormularDynamischClick(name); });
     UebersichtVerbinden();
     qApp->installEventFilter(this);
     resize(1200, 860);
@@ -391,10 +407,18 @@ void TKalvoAppForm::MenuesAufbauen() {
         QAction* aktion = leisten_[name];
         connect(aktion, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
     }
-    const std::pair<std::string_view, void (Befehle::*)()> befehle[] = {
+    // New, Open and the take-over take the focus off the fields: however they end (done, or
+    // cancelled at the save question or in the file dialog), it goes back to the shown page.
+    const std::pair<std::string_view, void (Befehle::*)()> dateiBefehle[] = {
         {aktion::FileNew1, &Befehle::FileNew1Execute},
         {aktion::FileOpen1, &Befehle::FileOpen1Execute},
         {aktion::actDatenuebernahme, &Befehle::actDatenuebernahmeExecute},
+    };
+    for (const auto& [name, befehl] : dateiBefehle) {
+        connect(leisten_[name], &QAction::triggered, this,
+                [this, befehl] { MitFokusZurSeite([this, befehl] { (befehle_.get()->*befehl)(); }); });
+    }
+    const std::pair<std::string_view, void (Befehle::*)()> befehle[] = {
         {aktion::Plausi, &Befehle::PlausiExecute},
         {aktion::Druckvorschau, &Befehle::DruckvorschauExecute},
         {aktion::actSignSenden, &Befehle::actSignSendenExecute},

@@ -132,6 +132,8 @@ public:
     void actSymbolleisteAnzWechselExecute();
     void FormularUebersichtAnzWechselExecute();
     void miFormularauswahlClick();
+    // An exemplar's item of the "&Formulare" menu, by its name.
+    void miFormularDynamischClick(const std::string& name);
     void actFormularAuswahlDialogExecute();
     void mitStartDialogAnzeigenClick();
     void Ansicht1Click();
@@ -225,6 +227,7 @@ private:
     void FokusNachEingangsdialog(TKalvoFormular* container, TKalvoEingabe* feld, Qt::FocusReason grund,
                                  const QString& vorwaerts);
     void FokusZurGezeigtenSeite(QWidget* vorher);
+    void MitFokusZurSeite(const std::function<void()>& befehl);
     int AktiverReiter() const;
     void SeiteBlaettern(bool aufwaerts);
     bool ReiterWechselErlaubt();

@@ -39,6 +39,10 @@ const char* kErklaerungFalsch =
     "Die Datei kann von Kalventorianum nicht geöffnet werden.\nDas eingegebene Passwort ist nicht "
     "dasselbe, mit dem die Daten gespeichert wurden. Bitte geben Sie das richtige Passwort ein. Für "
     "jedes eingegebene Zeichen wird ein Sternchen auf dem Bildschirm angezeigt.";
+// Beside every password edit: what it takes, so that a refused key is understood.
+const char* kPasswortZeichen =
+    "Ein Passwort besteht aus den Buchstaben A bis Z und a bis z und den Ziffern 0 "
+    "bis 9, ohne Umlaute, ß, Leer- und Satzzeichen.";
 const char* kPasswortText =
     "Sie haben die Möglichkeit, Ihre Eingabedaten mit einem Passwort vor Zugriffen zu schützen. Dass "
     "Passwort muss mindestens 6 alphanumerische Zeichen enthalten. Für jedes eingegebene Zeichen wird ein "
@@ -46,13 +50,16 @@ const char* kPasswortText =
     "Passwort gespeicherte Daten nicht mehr gelesen werden.\nErfolgt keine Angabe eines Passwortes werden "
     "die Eingabedaten auf Ihrem PC unverschlüsselt gespeichert.";
 
-// A masked edit for letters and digits, at most 15 characters.
-QLineEdit* PasswortFeld(QWidget* eltern, const std::string& inhalt) {
+// A masked edit for letters and digits, at most 15 characters. What it refuses beeps: a character
+// outside them, a 16th one, and a paste that holds such a character or does not fit whole (the
+// validator holds the length too, so a paste is taken whole or not at all, never cut). Nothing typed
+// goes missing unheard.
+QLineEdit* PasswortFeld(QWidget* eltern, platform::Services& dienste, const std::string& inhalt) {
     auto* edit = new QLineEdit(eltern);
     edit->setEchoMode(QLineEdit::Password);
-    edit->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9]{0,15}")), edit));
-    edit->setMaxLength(kPasswortMaximum);
+    edit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[A-Za-z0-9]{0,%1}").arg(kPasswortMaximum)), edit));
+    QObject::connect(edit, &QLineEdit::inputRejected, edit, [&dienste] { dienste.beep(); });
     std::string gefiltert;
     for (char c : inhalt) {
         if (IstPasswortZeichen(c) && static_cast<int>(gefiltert.size()) < kPasswortMaximum) {
@@ -70,6 +77,11 @@ QLabel* Text(QWidget* eltern, const QString& text) {
 }
 
 } // namespace
+
+void KnopfImFokus(QPushButton& knopf) {
+    knopf.setDefault(true);
+    knopf.setFocus();
+}
 
 bool IstPasswortZeichen(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
@@ -107,7 +119,6 @@ StartDialog::StartDialog(QWidget* parent) : QDialog(parent) {
     int i = 0;
     for (const auto& k : knoepfe) {
         auto* knopf = new QPushButton(QString::fromUtf8(k.text), this);
-        knopf->setAutoDefault(false);
         knopf->setProperty("steuerId", k.id);
         const int aktion = k.aktion;
         connect(knopf, &QPushButton::clicked, this, [this, aktion] { Waehle(aktion); });
@@ -123,6 +134,8 @@ StartDialog::StartDialog(QWidget* parent) : QDialog(parent) {
     auto* ganz = new QVBoxLayout(this);
     ganz->addLayout(oben);
     ganz->addWidget(checkbox_);
+    // Return goes on with the program; on another button it presses that one.
+    KnopfImFokus(*static_cast<QPushButton*>(Knopf(111)));
 }
 
 QWidget* StartDialog::Knopf(int id) const {
@@ -153,8 +166,8 @@ PasswortDialog::PasswortDialog(QWidget* parent, platform::Services& dienste)
     : QDialog(parent), dienste_(dienste) {
     setWindowTitle(QStringLiteral("Kalventorianum - Passworteingabe"));
     setModal(true);
-    passwort_ = PasswortFeld(this, AktuellesPasswort);
-    bestaetigung_ = PasswortFeld(this, AktuellesPasswort);
+    passwort_ = PasswortFeld(this, dienste_, AktuellesPasswort);
+    bestaetigung_ = PasswortFeld(this, dienste_, AktuellesPasswort);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     auto* abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
     ok->setDefault(true);
@@ -166,6 +179,7 @@ PasswortDialog::PasswortDialog(QWidget* parent, platform::Services& dienste)
     rechts->addWidget(passwort_);
     rechts->addWidget(new QLabel(QStringLiteral("Passwortbestätigung"), this));
     rechts->addWidget(bestaetigung_);
+    rechts->addWidget(Text(this, QString::fromUtf8(kPasswortZeichen)));
     rechts->addWidget(ok);
     rechts->addWidget(abbrechen);
     auto* ganz = new QHBoxLayout(this);
@@ -201,7 +215,7 @@ PasswortFalschDialog::PasswortFalschDialog(QWidget* parent, int versuch, platfor
                                 : QStringLiteral("Passworteingabe %1.Versuch:").arg(versuch));
     erklaerung_ =
         Text(this, QString::fromUtf8(AktuellesPasswort.empty() ? kErklaerungOhne : kErklaerungFalsch));
-    passwort_ = PasswortFeld(this, AktuellesPasswort);
+    passwort_ = PasswortFeld(this, dienste_, AktuellesPasswort);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     auto* abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
     ok->setDefault(true);
@@ -211,6 +225,7 @@ PasswortFalschDialog::PasswortFalschDialog(QWidget* parent, int versuch, platfor
     links->addWidget(erklaerung_);
     links->addWidget(new QLabel(QStringLiteral("Passwort:"), this));
     links->addWidget(passwort_);
+    links->addWidget(Text(this, QString::fromUtf8(kPasswortZeichen)));
     auto* rechts = new QVBoxLayout;
     rechts->addStretch();
     rechts->addWidget(ok);

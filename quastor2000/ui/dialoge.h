@@ -13,6 +13,7 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace quastor {
 
@@ -152,7 +153,11 @@ private:
 // exists its nearest existing parent.
 std::string DialogVerzeichnis(const std::string& arbeitsverzeichnis);
 
-// Whether a password text may be stored: empty, or 6 to 15 letters and digits.
+// The button a dialog opens with: it has the focus and is the dialog's default, so that Return
+// presses it. Every button of the program's dialogs takes Return while it has the focus.
+void KnopfImFokus(QPushButton& knopf);
+
+// Whether a character may stand in a password: the letters A to Z and a to z, the digits 0 to 9.
 bool IstPasswortZeichen(char c);
 
 } // namespace quastor

@@ -86,9 +86,6 @@ EinfDialog::EinfDialog(QWidget* parent, platform::Services& dienste, FormularAus
     hinzufuegen_ = new QPushButton(QStringLiteral("<< &Hinzufügen"), this);
     entfernen_ = new QPushButton(QStringLiteral("&Entfernen >>"), this);
     auto* schliessen = new QPushButton(QStringLiteral("&Schließen"), this);
-    for (QPushButton* knopf : {hinzufuegen_, entfernen_, schliessen}) {
-        knopf->setAutoDefault(false);
-    }
     connect(hinzufuegen_, &QPushButton::clicked, this, &EinfDialog::CmHinzufuegen);
     connect(entfernen_, &QPushButton::clicked, this, &EinfDialog::CmEntfernen);
     connect(schliessen, &QPushButton::clicked, this, &QDialog::accept);
@@ -112,8 +109,9 @@ EinfDialog::EinfDialog(QWidget* parent, platform::Services& dienste, FormularAus
     raster->setColumnStretch(2, 1);
     resize(640, 360);
     SetupWindow();
-    // Neither list has the focus at first: both buttons wait until a list is chosen.
-    schliessen->setFocus();
+    // Neither list has the focus at first: both buttons wait until a list is chosen. "&Schließen",
+    // the dialog's OK, takes Return where no other button has the focus.
+    KnopfImFokus(*schliessen);
 }
 
 void EinfDialog::SetupWindow() {

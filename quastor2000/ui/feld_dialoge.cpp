@@ -100,7 +100,6 @@ FieldEditDialog::FieldEditDialog(QWidget* parent, platform::Services& dienste) :
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     auto* abbruch = new QPushButton(QStringLiteral("Abbruch"), this);
     ok->setDefault(true);
-    abbruch->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &FieldEditDialog::CmOk);
     connect(abbruch, &QPushButton::clicked, this, &FieldEditDialog::CmCancel);
     auto* knoepfe = new QHBoxLayout;

@@ -239,6 +239,8 @@ private:
     FehlerZeilenTexte ZeilenVon(int e) const;
     void FehlerSchritt(bool vorwaerts);
     void FehlerNachEntferntemFormular(int art, int fach);
+    void ZumAktuellenFehler();
+    void ZumMarkiertenFehler(int n);
     void CaretNachFehler(int n);
     void ModulBefehl(int modus);
     void ModulErgebnis(int code, ModulPuffer& ergebnis, int modus, bool warGeaendert);
@@ -276,6 +278,7 @@ private:
     FehlerBalkenAnzeige* fehlerBalken_ = nullptr;
     std::unique_ptr<FEHLERTOOL> angezeigteFehler_;
     int fehlerZeilen_ = 1;
+    bool gezeigterFehlerEntfernt_ = false; // the form selection removed the form of the entry shown
     bool updatePfadGelaufen_ = false;
 };
 

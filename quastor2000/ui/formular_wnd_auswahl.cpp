@@ -4,6 +4,7 @@
 
 #include <array>
 #include <numeric>
+#include <utility>
 
 // Form selection, the annex boxes and count fields of the Mantelbogen, and the master-data
 // take-over from another project file.
@@ -49,14 +50,21 @@ int OffeneExemplare(const std::array<int, 2>& arten) {
 
 } // namespace
 
+// When the dialog removed the form of the error shown, the error bar's entry is now another one:
+// the window goes to it. Otherwise the caret goes into the first field of the page shown.
 void FormularWnd::CmFormularAuswahl() {
     ZerstoereCaret();
+    gezeigterFehlerEntfernt_ = false;
     if (dialoge_) {
         dialoge_->Formularauswahl(*this);
     }
     ErzeugeCaret();
     ZeigeCaret();
-    CaretInErstesFeld();
+    if (std::exchange(gezeigterFehlerEntfernt_, false) && angezeigteFehler_) {
+        ZumAktuellenFehler();
+    } else {
+        CaretInErstesFeld();
+    }
     AnlagenAbgleichen();
     Invalidiere();
 }

@@ -117,6 +117,12 @@ void FormularWnd::FehlerSchritt(bool vorwaerts) {
         std::tie(NaechsterFehlerMoeglich, VorherigerFehlerMoeglich) =
             MoeglicheFehlerSchritte(*angezeigteFehler_);
     }
+    ZumMarkiertenFehler(n);
+}
+
+// To the page of the entry just marked (n its field, minus its box, 0 neither: the Mantelbogen's
+// first page) at the normal size, with the caret in its field.
+void FormularWnd::ZumMarkiertenFehler(int n) {
     while (ZoomWerte.ZoomX < 1000) {
         CmZoomOut();
     }
@@ -130,7 +136,9 @@ void FormularWnd::FehlerSchritt(bool vorwaerts) {
 
 // A form of that kind and exemplar index has gone with its marks, the later exemplars of its kind
 // have moved down by one: the shown list follows. When the entry shown went, the bar shows the one
-// that took its place, unmarked until it is moved to; when none is left, the display closes.
+// that took its place, and once the form selection closes that entry is gone to
+// (`ZumAktuellenFehler`), so that the bar never names an error over a form it has nothing to do
+// with; when none is left, the display closes.
 void FormularWnd::FehlerNachEntferntemFormular(int art, int fach) {
     if (!angezeigteFehler_) {
         return;
@@ -140,10 +148,20 @@ void FormularWnd::FehlerNachEntferntemFormular(int art, int fach) {
         FehleranzeigeSchliessen();
         return;
     }
-    if (gezeigterWeg && fehlerBalken_) {
-        fehlerBalken_->SetzeFehlerZeilen(ZeilenVon(angezeigteFehler_->Aktuell()));
+    if (gezeigterWeg) {
+        gezeigterFehlerEntfernt_ = true;
+        if (fehlerBalken_) {
+            fehlerBalken_->SetzeFehlerZeilen(ZeilenVon(angezeigteFehler_->Aktuell()));
+        }
     }
     std::tie(NaechsterFehlerMoeglich, VorherigerFehlerMoeglich) = MoeglicheFehlerSchritte(*angezeigteFehler_);
+}
+
+// The entry the bar shows: its form and page become current, its field is marked and holds the
+// caret, as after a move to it.
+void FormularWnd::ZumAktuellenFehler() {
+    ZerstoereCaret();
+    ZumMarkiertenFehler(angezeigteFehler_->MarkiereFehler(angezeigteFehler_->Aktuell()));
 }
 
 void FormularWnd::FehleranzeigeSchliessen() {

@@ -41,9 +41,7 @@ QLabel* Logo(QWidget* eltern, int groesse) {
 }
 
 QPushButton* Knopf(QWidget* eltern, const char* text) {
-    auto* knopf = new QPushButton(QString::fromUtf8(text), eltern);
-    knopf->setAutoDefault(false);
-    return knopf;
+    return new QPushButton(QString::fromUtf8(text), eltern);
 }
 
 void ImZentrum(QDialog& dialog) {
@@ -85,6 +83,8 @@ SendenDialog::SendenDialog(QWidget* parent) : QDialog(parent) {
     knoepfe->addWidget(abbrechen);
     ganz->addLayout(knoepfe);
     setMinimumWidth(360);
+    // The user chose to send: Return goes on with it.
+    KnopfImFokus(*senden);
 }
 
 UpdateSpeichernDialog::UpdateSpeichernDialog(QWidget* parent) : QDialog(parent) {
@@ -109,13 +109,14 @@ UpdateSpeichernDialog::UpdateSpeichernDialog(QWidget* parent) : QDialog(parent) 
     ganz->addWidget(links, 3);
     ganz->addLayout(rechts, 2);
     setMinimumWidth(420);
+    // Return keeps the entries.
+    KnopfImFokus(*speichern);
 }
 
 UpdateHinweisDialog::UpdateHinweisDialog(QWidget* parent) : QDialog(parent) {
     ImZentrum(*this);
     auto* links = Rahmen(this, Text(this, kUpdateText));
     auto* weiter = Knopf(this, "Weiter");
-    weiter->setDefault(true);
     connect(weiter, &QPushButton::clicked, this, &QDialog::accept);
     auto* rechts = new QVBoxLayout;
     rechts->addWidget(Logo(this, 64));
@@ -125,6 +126,7 @@ UpdateHinweisDialog::UpdateHinweisDialog(QWidget* parent) : QDialog(parent) {
     ganz->addWidget(links, 3);
     ganz->addLayout(rechts, 1);
     setMinimumWidth(360);
+    KnopfImFokus(*weiter);
 }
 
 } // namespace quastor

@@ -164,9 +164,11 @@ FormularUebersicht::~FormularUebersicht() {
     }
 }
 
-void FormularUebersicht::SetMenue(QMenu* menue, std::function<void()> formularauswahl) {
+void FormularUebersicht::SetMenue(QMenu* menue, std::function<void()> formularauswahl,
+                                  std::function<void(const std::string&)> exemplarwahl) {
     menue_ = menue;
     formularauswahl_ = std::move(formularauswahl);
+    exemplarwahl_ = std::move(exemplarwahl);
 }
 
 const Define& FormularUebersicht::GetDefine() const {
@@ -322,8 +324,13 @@ void FormularUebersicht::FormularMenueAufbauen() {
             std::snprintf(name, sizeof name, "ID%dEX%d", art, ex);
             eintrag->setObjectName(QString::fromLatin1(name));
             const std::string eintragName = name;
-            QObject::connect(eintrag, &QAction::triggered, menue_.data(),
-                             [this, eintragName] { MenueGewaehlt(eintragName); });
+            QObject::connect(eintrag, &QAction::triggered, menue_.data(), [this, eintragName] {
+                if (exemplarwahl_) {
+                    exemplarwahl_(eintragName);
+                } else {
+                    MenueGewaehlt(eintragName);
+                }
+            });
         }
     }
 }

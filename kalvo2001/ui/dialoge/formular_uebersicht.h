@@ -62,8 +62,10 @@ public:
     FormularUebersicht(const FormularUebersicht&) = delete;
     FormularUebersicht& operator=(const FormularUebersicht&) = delete;
 
-    // The "&Formulare" menu that the main window's rebuild fills, and what its first item opens.
-    void SetMenue(QMenu* menue, std::function<void()> formularauswahl);
+    // The "&Formulare" menu that the main window's rebuild fills, what its first item opens, and
+    // what an exemplar's item runs with its name (without one: `MenueGewaehlt`).
+    void SetMenue(QMenu* menue, std::function<void()> formularauswahl,
+                  std::function<void(const std::string&)> exemplarwahl = {});
 
     // Rebuilds both trees (and in the main window the menu).
     void Aktualisieren();
@@ -115,6 +117,7 @@ private:
     // The overview's handlers on the trees' signals.
     std::vector<QMetaObject::Connection> verbindungen_;
     std::function<void()> formularauswahl_;
+    std::function<void(const std::string&)> exemplarwahl_;
     bool imWechsel_ = false;
     // The two node icons, made once: a fresh icon per node would leave another set of rendered
     // images in the pixmap cache at every rebuild, that is at every page change.

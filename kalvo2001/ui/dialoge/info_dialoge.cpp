@@ -24,13 +24,12 @@ const char* const kVersendenTexte[3] = {
     "Programmversion arbeiten und gegebenenfalls ein Update veranlassen.",
 };
 
-const char* const kUpdateText =
-    "Es wurden Daten für eine Aktualisierung von Kalventorianum 2000 übermittelt. Für die Ausführung des "
-    "Updates müssen alle Anwendungen geschlossen werden. Im Anschluss an diesen Dialog wird Kalventorianum "
-    "2000 "
-    "geschlossen und ein Update - Assistent gestartet.";
-
 namespace {
+
+const char* const kUpdateText =
+    "Es wurden Daten für eine Aktualisierung von Kalventorianum 2001 übermittelt. Für die Ausführung des "
+    "Updates müssen alle Anwendungen geschlossen werden. Im Anschluss an diesen Dialog wird Kalventorianum "
+    "2001 geschlossen und ein Update - Assistent gestartet.";
 
 QPlainTextEdit* Lesetext(QWidget* eltern, const char* name, const char* text, QObject* filter) {
     auto* feld = new QPlainTextEdit(QString::fromUtf8(text), eltern);

@@ -40,8 +40,7 @@ public:
     explicit TdlgAbout(QWidget* parent = nullptr);
 };
 
-// The texts of the dialogs, for the tests.
+// The texts of the send notice, for the tests.
 extern const char* const kVersendenTexte[3];
-extern const char* const kUpdateText;
 
 } // namespace kalvo

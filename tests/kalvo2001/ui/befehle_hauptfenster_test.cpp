@@ -481,6 +481,91 @@ TEST_F(Befehlsfenster, AfterTheFormSelectionTheFocusIsOnAFieldOfTheShownPage) {
     }
 }
 
+// A form chosen from the "Formulare" menu, and New, Open and the take-over cancelled at the save
+// question or in the file dialog, leave the focus on a field of the shown page, never in the
+// overview tree: a letter typed then goes into the field and does not switch the form shown.
+TEST_F(Befehlsfenster, AfterTheFormsMenuAndACancelledFileCommandTheFocusIsOnAFieldOfTheShownPage) {
+    const auto komponente = [this](int formular, const char* name) {
+        return fenster->Seitenformular(formular, 0)->Komponente(QString::fromLatin1(name));
+    };
+    const auto menuepunkt = [this](const char* name) {
+        return [this, name] {
+            QAction* punkt = fenster->Leisten().formularMenue->findChild<QAction*>(QString::fromLatin1(name));
+            ASSERT_NE(punkt, nullptr) << name;
+            punkt->trigger();
+        };
+    };
+    struct Fall {
+        const char* name;
+        int vorher; // the form shown, its field "fokus" holding the focus before
+        const char* fokus;
+        bool gespeichert; // false: the save question comes and is cancelled
+        std::function<void()> befehl;
+        int danach;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {
+        {"Anlage KAP from the menu", kMantelbogen, "_1010020101", true, menuepunkt("ID7EX0"), kAnlageKAP,
+         "_1030040101"},
+        {"the Mantelbogen from the menu", kAnlageKAP, "_1030040101", true, menuepunkt("ID0EX0"), kMantelbogen,
+         "_1010000101"},
+        {"the form shown from the menu", kMantelbogen, "_1010030101", true, menuepunkt("ID0EX0"),
+         kMantelbogen, "_1010030101"},
+        {"New, save question cancelled", kMantelbogen, "_1010020101", false,
+         [this] { Ausloesen(aktion::FileNew1); }, kMantelbogen, "_1010020101"},
+        {"Open, save question cancelled", kAnlageKAP, "_1030040101", false,
+         [this] { Ausloesen(aktion::FileOpen1); }, kAnlageKAP, "_1030040101"},
+        {"Open, file dialog cancelled", kMantelbogen, "_1010030101", true,
+         [this] {
+             folge.Abbrechen(QStringLiteral("Dateidialog"));
+             Ausloesen(aktion::FileOpen1);
+         },
+         kMantelbogen, "_1010030101"},
+        {"take-over, save question cancelled", kMantelbogen, "_1010020101", false,
+         [this] { Ausloesen(aktion::actDatenuebernahme); }, kMantelbogen, "_1010020101"},
+        {"take-over, file dialog cancelled", kAnlageKAP, "_1030040101", true,
+         [this] {
+             folge.Abbrechen(QStringLiteral("Dateidialog"));
+             Ausloesen(aktion::actDatenuebernahme);
+         },
+         kAnlageKAP, "_1030040101"},
+    };
+    Projekt& projekt = fenster->GetProjekt();
+    projekt.FormularSeiteVorhandenUndErzeugen(kAnlageKAP, 0, 0);
+    fenster->FormularUebersichtAktualisieren();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        fenster->FormularWechsel(f.vorher, 0, 0);
+        komponente(f.vorher, f.fokus)->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        projekt.SetGespeichert(f.gespeichert);
+        dienste.messages.clear();
+        if (!f.gespeichert) {
+            dienste.queueAnswer(Answer::Cancel);
+        }
+        f.befehl();
+        QApplication::processEvents();
+        ASSERT_TRUE(folge.Fertig());
+        EXPECT_EQ(dienste.messages.size(), f.gespeichert ? 0u : 1u);
+        ASSERT_EQ(Gezeigt().formular, f.danach);
+        QWidget* erwartet = komponente(f.danach, f.erwartet);
+        EXPECT_EQ(fenster->focusWidget(), erwartet)
+            << (fenster->focusWidget() != nullptr ? fenster->focusWidget()->objectName().toStdString()
+                                                  : "none");
+        fenster->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+        QWidget* fokus = QApplication::focusWidget();
+        EXPECT_EQ(fokus, erwartet);
+        if (fokus != nullptr) {
+            // "M" would choose the Mantelbogen in the tree.
+            QTest::keyClicks(fokus, QStringLiteral("M"));
+            QApplication::processEvents();
+            EXPECT_EQ(Gezeigt().formular, f.danach);
+        }
+        dienste.answers.clear();
+    }
+}
+
 // Every command that judges or removes the declaration's content counts the entry the user is
 // still typing: the field is stored before the command asks its question or removes a form. The
 // user types 100 into the first amount of Anlage KAP, does not leave the field, and runs the command.

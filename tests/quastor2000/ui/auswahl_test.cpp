@@ -127,6 +127,29 @@ TEST_F(Auswahl, TheListThatGetsTheFocusChoosesTheButton) {
     });
 }
 
+// The dialog opens with "&Schließen" in the focus; Return presses the button that has the focus.
+TEST_F(Auswahl, ReturnPressesTheFocusedButton) {
+    Formularauswahl([](EinfDialog& dialog) {
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QPushButton* schliessen = nullptr;
+        for (QPushButton* knopf : dialog.findChildren<QPushButton*>()) {
+            schliessen = knopf->text() == QStringLiteral("&Schließen") ? knopf : schliessen;
+        }
+        ASSERT_NE(schliessen, nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), schliessen);
+        dialog.Verfuegbar()->setFocus(Qt::TabFocusReason); // chooses the entry it stands on
+        dialog.Hinzufuegen()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(dialog.Hinzufuegen(), Qt::Key_Return);
+        EXPECT_EQ(Eintraege(*dialog.Ausgewaehlt()),
+                  (QStringList{QStringLiteral("ESt 1 A"), QStringLiteral("Anlage AUS (Stpfl./Ehemann)")}));
+        EXPECT_TRUE(dialog.isVisible());
+        schliessen->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(schliessen, Qt::Key_Return);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+}
+
 // A list reached with Tab or Shift+Tab chooses the entry it stands on, so that the button acts on
 // it at once; reached with a click, the clicked entry alone is chosen.
 TEST_F(Auswahl, AListReachedByTheKeyboardChoosesItsCurrentEntry) {

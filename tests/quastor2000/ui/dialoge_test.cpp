@@ -1,9 +1,11 @@
 #include "quastor2000/ui/dialoge.h"
 
+#include "quastor2000/ui/modul_dialoge.h"
 #include "tests/support/recording_services.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,9 +13,49 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 namespace {
 
 using namespace quastor;
+
+constexpr const char* kPasswortZeichen =
+    "Ein Passwort besteht aus den Buchstaben A bis Z und a bis z und den "
+    "Ziffern 0 bis 9, ohne Umlaute, ß, Leer- und Satzzeichen.";
+
+// Types the text key by key, as a keyboard with these characters does (umlauts included).
+void Tippe(QWidget* ziel, const QString& text) {
+    for (const QChar zeichen : text) {
+        QKeyEvent druecken(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(zeichen));
+        QApplication::sendEvent(ziel, &druecken);
+        QKeyEvent loslassen(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(zeichen));
+        QApplication::sendEvent(ziel, &loslassen);
+    }
+}
+
+void Einfuegen(QWidget* ziel, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(ziel, Qt::Key_V, Qt::ControlModifier);
+}
+
+bool ZeigtText(const QWidget& dialog, const char* text) {
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->text() == QString::fromUtf8(text) && label->isVisibleTo(&dialog)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QPushButton* KnopfMitText(const QWidget& dialog, const char* text) {
+    for (QPushButton* knopf : dialog.findChildren<QPushButton*>()) {
+        if (knopf->text() == QString::fromUtf8(text)) {
+            return knopf;
+        }
+    }
+    return nullptr;
+}
 
 class DialogTest : public ::testing::Test {
 protected:
@@ -88,15 +130,74 @@ TEST_F(DialogTest, PasswortDialogChecksLengthAndConfirmation) {
     }
 }
 
-TEST_F(DialogTest, PasswortEditsTakeOnlyLettersAndDigitsUpToFifteen) {
+// "Passwört123" typed twice: the ö is refused with a beep in each edit, the dialog says which
+// characters a password has, and the password stored is the one the edits hold, "Passwrt123".
+TEST_F(DialogTest, PasswortDialogBeepsAtARefusedCharacterAndStoresWhatItShows) {
+    AktuellesPasswort.clear();
     PasswortDialog dialog(nullptr, dienste);
-    QTest::keyClicks(dialog.Passwort(), QStringLiteral("ab c!.1"));
-    QKeyEvent umlaut(QEvent::KeyPress, Qt::Key_Adiaeresis, Qt::NoModifier, QStringLiteral("ä"));
-    QApplication::sendEvent(dialog.Passwort(), &umlaut);
-    EXPECT_EQ(dialog.Passwort()->text(), QStringLiteral("abc1"));
+    EXPECT_TRUE(ZeigtText(dialog, kPasswortZeichen));
+    Tippe(dialog.Passwort(), QString::fromUtf8("Passwört123"));
+    EXPECT_EQ(dienste.beeps, 1);
+    Tippe(dialog.Bestaetigung(), QString::fromUtf8("Passwört123"));
+    EXPECT_EQ(dienste.beeps, 2);
+    EXPECT_EQ(dialog.Passwort()->text(), QStringLiteral("Passwrt123"));
+    EXPECT_EQ(dialog.Bestaetigung()->text(), QStringLiteral("Passwrt123"));
     EXPECT_EQ(dialog.Passwort()->echoMode(), QLineEdit::Password);
-    QTest::keyClicks(dialog.Bestaetigung(), QStringLiteral("abcdefghij0123456789"));
-    EXPECT_EQ(dialog.Bestaetigung()->text(), QStringLiteral("abcdefghij01234"));
+    dialog.CmOk();
+    EXPECT_TRUE(dienste.messages.empty());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(AktuellesPasswort, dialog.Passwort()->text().toStdString());
+}
+
+TEST_F(DialogTest, PasswortFalschDialogBeepsAtARefusedCharacterAndTriesWhatItShows) {
+    AktuellesPasswort.clear();
+    PasswortFalschDialog dialog(nullptr, 1, dienste);
+    EXPECT_TRUE(ZeigtText(dialog, kPasswortZeichen));
+    Tippe(dialog.Passwort(), QString::fromUtf8("Passwört123"));
+    EXPECT_EQ(dienste.beeps, 1);
+    EXPECT_EQ(dialog.Passwort()->text(), QStringLiteral("Passwrt123"));
+    dialog.CmOk();
+    EXPECT_EQ(dialog.Ergebnis(), std::optional<std::string>("Passwrt123"));
+    EXPECT_EQ(AktuellesPasswort, "Passwrt123");
+}
+
+// Every edit of a password takes the letters A to Z and a to z and the digits 0 to 9, at most 15
+// of them. Whatever it refuses beeps: a typed character, or a paste that holds a refused character
+// or does not fit whole, which is refused whole, never filtered or cut.
+TEST_F(DialogTest, PasswortEditsRefuseWithABeepWhatTheyDoNotTake) {
+    const struct {
+        const char* name;
+        const char* vorher;
+        std::function<void(QLineEdit*)> eingabe;
+        const char* nachher;
+        int beeps;
+    } faelle[] = {
+        {"letters and digits", "", [](QLineEdit* e) { Tippe(e, QStringLiteral("aZ09")); }, "aZ09", 0},
+        {"a space", "ab", [](QLineEdit* e) { Tippe(e, QStringLiteral(" ")); }, "ab", 1},
+        {"punctuation", "ab", [](QLineEdit* e) { Tippe(e, QStringLiteral("!.-")); }, "ab", 3},
+        {"sharp s", "ab", [](QLineEdit* e) { Tippe(e, QString::fromUtf8("ß")); }, "ab", 1},
+        {"the 16th character", "abcdefghij01234", [](QLineEdit* e) { Tippe(e, QStringLiteral("x")); },
+         "abcdefghij01234", 1},
+        {"a paste of letters", "ab", [](QLineEdit* e) { Einfuegen(e, QStringLiteral("cd12")); }, "abcd12", 0},
+        {"a paste with an umlaut", "ab", [](QLineEdit* e) { Einfuegen(e, QString::fromUtf8("Passwört123")); },
+         "ab", 1},
+        {"a paste with a space", "ab", [](QLineEdit* e) { Einfuegen(e, QStringLiteral("cd ef")); }, "ab", 1},
+        {"a paste that does not fit whole", "abcdefgh",
+         [](QLineEdit* e) { Einfuegen(e, QStringLiteral("ijklmnopq")); }, "abcdefgh", 1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        AktuellesPasswort = f.vorher;
+        PasswortDialog eingabe(nullptr, dienste);
+        PasswortFalschDialog nachfrage(nullptr, 1, dienste);
+        for (QLineEdit* edit : {eingabe.Passwort(), eingabe.Bestaetigung(), nachfrage.Passwort()}) {
+            dienste.beeps = 0;
+            edit->setCursorPosition(edit->text().size());
+            f.eingabe(edit);
+            EXPECT_EQ(edit->text().toStdString(), f.nachher);
+            EXPECT_EQ(dienste.beeps, f.beeps);
+        }
+    }
 }
 
 TEST_F(DialogTest, PasswortFalschDialogCaptionAndExplanationFollowTheAttempt) {
@@ -133,6 +234,64 @@ TEST_F(DialogTest, PasswortFalschDialogOkAndCancel) {
     EXPECT_TRUE(PasswortAbbruch);
     EXPECT_FALSE(abbruch.Ergebnis().has_value());
     EXPECT_EQ(AktuellesPasswort, "richtig1");
+}
+
+// The start, send and update dialogs open with a button in the focus, the one a user expects;
+// Return presses the button that has the focus, and Esc cancels as before.
+TEST_F(DialogTest, ReturnPressesTheFocusedButtonOfTheStartSendAndUpdateDialogs) {
+    // What the dialog was left with: the start dialog's choice, else its result.
+    const auto gewaehlt = [](const QDialog& d) {
+        const auto* start = qobject_cast<const StartDialog*>(&d);
+        return start != nullptr ? start->Gewaehlt() : d.result();
+    };
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<QDialog>()> erzeugen;
+        const char* fokus;   // the button that has the focus when it opens
+        int mitFokus;        // what Return there chooses
+        const char* anderer; // another button, given the focus
+        int mitAnderem;      // what Return there chooses
+    } faelle[] = {
+        {"start", [] { return std::make_unique<StartDialog>(nullptr); }, "Weiter", 0,
+         "Ein vorhandenes Projekt öffnen", 4},
+        {"send", [] { return std::make_unique<SendenDialog>(nullptr); }, "Daten senden", 1, "Abbrechen",
+         QDialog::Rejected},
+        {"update with entries", [] { return std::make_unique<UpdateSpeichernDialog>(nullptr); },
+         "Eingabedaten speichern und fortfahren.", 1, "Ohne Speicherung der Eingabedaten fortfahren.",
+         QDialog::Rejected},
+        {"update notice", [] { return std::make_unique<UpdateHinweisDialog>(nullptr); }, "Weiter",
+         QDialog::Accepted, nullptr, 0},
+    };
+    enum class Weg { Fokus, Anderer, Esc };
+    for (const auto& f : faelle) {
+        for (const Weg weg : {Weg::Fokus, Weg::Anderer, Weg::Esc}) {
+            if (weg == Weg::Anderer && f.anderer == nullptr) {
+                continue;
+            }
+            SCOPED_TRACE(std::string(f.name) + " " + std::to_string(static_cast<int>(weg)));
+            StartAktion = 99;
+            const std::unique_ptr<QDialog> dialog = f.erzeugen();
+            dialog->show();
+            QApplication::setActiveWindow(dialog.get());
+            QPushButton* fokus = KnopfMitText(*dialog, f.fokus);
+            ASSERT_NE(fokus, nullptr);
+            EXPECT_EQ(QApplication::focusWidget(), fokus);
+            if (weg == Weg::Anderer) {
+                QPushButton* anderer = KnopfMitText(*dialog, f.anderer);
+                ASSERT_NE(anderer, nullptr);
+                anderer->setFocus(Qt::TabFocusReason);
+                ASSERT_EQ(QApplication::focusWidget(), anderer);
+            }
+            QTest::keyClick(QApplication::focusWidget(), weg == Weg::Esc ? Qt::Key_Escape : Qt::Key_Return);
+            EXPECT_FALSE(dialog->isVisible());
+            if (weg == Weg::Esc) {
+                EXPECT_EQ(dialog->result(), QDialog::Rejected);
+                EXPECT_EQ(StartAktion, 99);
+            } else {
+                EXPECT_EQ(gewaehlt(*dialog), weg == Weg::Fokus ? f.mitFokus : f.mitAnderem);
+            }
+        }
+    }
 }
 
 } // namespace

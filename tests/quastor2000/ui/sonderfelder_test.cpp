@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTest>
 
 #include <QKeyEvent>
@@ -416,6 +417,26 @@ TEST_F(FeldDialoge, TheFieldEditDialogTakesEnterAsOkAndCtrlEnterAsALineBreak) {
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(Form().GetFeldText(prompt), "Krankheit\nKur€");
     EXPECT_TRUE(AktuellesProjekt->IsModified());
+}
+
+// Return presses the button that has the focus: on "Abbruch" it cancels, the entry stays as it was.
+TEST_F(FeldDialoge, ReturnOnTheFocusedAbbruchCancelsTheFieldEditDialog) {
+    const int prompt = Form().FindFeldNummerByKenn("1011160101", Form().AnzahlFelder);
+    Feldinhalt(prompt, "Krankheit");
+    FieldEditDialog dialog(wnd, dienste);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QTest::keyClicks(dialog.Eingabe(), QStringLiteral("Kur"));
+    QPushButton* abbruch = nullptr;
+    for (QPushButton* knopf : dialog.findChildren<QPushButton*>()) {
+        abbruch = knopf->text() == QStringLiteral("Abbruch") ? knopf : abbruch;
+    }
+    ASSERT_NE(abbruch, nullptr);
+    abbruch->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(abbruch, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(Form().GetFeldText(prompt), "Krankheit");
+    EXPECT_FALSE(AktuellesProjekt->IsModified());
 }
 
 TEST_F(FeldDialoge, OkSetsTheModifiedFlagAlsoForAnUnchangedText) {

@@ -15,9 +15,10 @@
 #include <QToolBar>
 
 #include <filesystem>
+#include <iterator>
+#include <map>
 #include <ostream>
 #include <string>
-#include <tuple>
 #include <vector>
 
 // The whole road of the check, preview and send commands: the program's own check with the error
@@ -478,21 +479,29 @@ protected:
         while (wnd->AngezeigteFehler()->Aktuell() > 1) {
             wnd->EvCommand(befehl::VorherigerFehler);
         }
-        const std::vector<std::tuple<std::string, const STRUCT_TABLE*, std::string>> weg = {
-            {"N", formulare[0], "1020340101"},
-            {"V2", formulare[2], kMiete},
-            {"V3", formulare[3], kMiete},
-            {"M", &Kopf(), "1010020101"}};
-        for (std::size_t i = 0; i < weg.size(); ++i) {
-            const auto& [meldung, form, kenn] = weg[i];
+        const char* weg[] = {"N", "V2", "V3", "M"};
+        for (std::size_t i = 0; i < std::size(weg); ++i) {
             if (i > 0) {
                 wnd->EvCommand(befehl::NaechsterFehler);
             }
-            EXPECT_EQ(Zeile(1), meldung);
-            EXPECT_EQ(&Form(), form) << meldung;
-            EXPECT_EQ(AktuellesKenn(), kenn) << meldung;
-            EXPECT_TRUE(Markiert(Feld())) << meldung;
+            FehlerAufSeinemFormular(weg[i]);
         }
+    }
+
+    // The bar shows the error of that message over its own form, its field marked with the caret
+    // in it.
+    void FehlerAufSeinemFormular(const std::string& meldung) {
+        const std::map<std::string, std::pair<const STRUCT_TABLE*, std::string>> ziele = {
+            {"N", {formulare[0], "1020340101"}},
+            {"V2", {formulare[2], kMiete}},
+            {"V3", {formulare[3], kMiete}},
+            {"M", {&Kopf(), "1010020101"}}};
+        const auto& [form, kenn] = ziele.at(meldung);
+        EXPECT_EQ(Zeile(1), meldung);
+        EXPECT_EQ(&Form(), form) << meldung;
+        EXPECT_EQ(AktuellesKenn(), kenn) << meldung;
+        EXPECT_TRUE(Markiert(Feld())) << meldung;
+        EXPECT_TRUE(wnd->CaretSichtbar()) << meldung;
     }
 
     // Closes the error display; no form keeps a mark.
@@ -517,10 +526,11 @@ protected:
     std::vector<const STRUCT_TABLE*> formulare;
 };
 
+// The error that takes the removed one's place is gone to: the bar never names it over another form.
 TEST_F(WegEntfernen, TheRemovedFormsOwnErrorGoesAndTheNextTakesItsPlace) {
     AnlageVEntfernenWaehrend("V1");
     ASSERT_EQ(wnd->AngezeigteFehler()->Anzahl(), 4);
-    EXPECT_EQ(Zeile(1), "V2");
+    FehlerAufSeinemFormular("V2");
     EXPECT_TRUE(wnd->IstAktiv(befehl::NaechsterFehler));
     EXPECT_TRUE(wnd->IstAktiv(befehl::VorherigerFehler));
     JederFehlerAufSeinemFormular();
@@ -599,7 +609,7 @@ TEST_P(WegEntfernenRand, PreviousIsOffAtTheFirstEntryAndNextAtTheLast) {
     AnlageVEntfernenWaehrend(fall.gezeigt, fehler);
     ASSERT_NE(wnd->AngezeigteFehler(), nullptr);
     ASSERT_EQ(wnd->AngezeigteFehler()->Anzahl(), fall.anzahl);
-    EXPECT_EQ(Zeile(1), fall.danach);
+    FehlerAufSeinemFormular(fall.danach);
     KnoepfeAn(fall.stelle, fall.anzahl);
     for (int stelle = fall.stelle + 1; stelle <= fall.anzahl; ++stelle) {
         wnd->EvCommand(befehl::NaechsterFehler);

@@ -175,8 +175,12 @@ TEST(TdlgUpdate, TextAndFocus) {
     QApplication::setActiveWindow(&dialog);
     EXPECT_EQ(dialog.windowTitle(), "Kalventorianum 2001 - Update");
     auto* text = dialog.findChild<QPlainTextEdit*>("memText1");
-    EXPECT_EQ(text->toPlainText().toStdString(), kalvo::kUpdateText);
-    EXPECT_NE(text->toPlainText().indexOf("Update - Assistent gestartet."), -1);
+    // The 2001 program names itself, twice.
+    EXPECT_EQ(
+        text->toPlainText().toStdString(),
+        "Es wurden Daten für eine Aktualisierung von Kalventorianum 2001 übermittelt. Für die Ausführung "
+        "des Updates müssen alle Anwendungen geschlossen werden. Im Anschluss an diesen Dialog wird "
+        "Kalventorianum 2001 geschlossen und ein Update - Assistent gestartet.");
     text->setFocus();
     EXPECT_EQ(QApplication::focusWidget(), dialog.findChild<QPushButton*>("btnOK"));
 }
