@@ -27,12 +27,15 @@ public:
     }
 };
 
-QLineEdit* PasswortFeld(QWidget* eltern, const char* name) {
+// A masked edit; a key or paste it refuses (a character the file cannot hold, one past the
+// longest password) beeps, so that nothing typed goes missing unheard.
+QLineEdit* PasswortFeld(QWidget* eltern, platform::Services& dienste, const char* name) {
     auto* feld = new QLineEdit(eltern);
     feld->setObjectName(QString::fromLatin1(name));
     feld->setEchoMode(QLineEdit::Password);
     feld->setMaxLength(kPasswortMaxZeichen);
     feld->setValidator(new Cp1252Pruefer(feld));
+    QObject::connect(feld, &QLineEdit::inputRejected, feld, [&dienste] { dienste.beep(); });
     return feld;
 }
 
@@ -68,8 +71,8 @@ TdlgPassworteingabe::TdlgPassworteingabe(platform::Services& dienste, std::strin
     setObjectName(QStringLiteral("dlgPassworteingabe"));
     setWindowTitle(QStringLiteral("Passworteingabe Kalventorianum"));
     OhneRahmenSymbole(this);
-    edtPasswort1_ = PasswortFeld(this, "edtPasswort1");
-    edtPasswort2_ = PasswortFeld(this, "edtPasswort2");
+    edtPasswort1_ = PasswortFeld(this, dienste_, "edtPasswort1");
+    edtPasswort2_ = PasswortFeld(this, dienste_, "edtPasswort2");
     auto* felder = new QFormLayout;
     felder->addRow(QStringLiteral("Passwort"), edtPasswort1_);
     felder->addRow(QStringLiteral("Passwortbestätigung"), edtPasswort2_);
@@ -123,7 +126,7 @@ TdlgPasswortfalsch::TdlgPasswortfalsch(platform::Services& dienste, QWidget* par
     setObjectName(QStringLiteral("dlgPasswortfalsch"));
     setWindowTitle(QStringLiteral("Kalventorianum"));
     OhneRahmenSymbole(this);
-    edtPasswort1_ = PasswortFeld(this, "edtPasswort1");
+    edtPasswort1_ = PasswortFeld(this, dienste_, "edtPasswort1");
     auto* felder = new QFormLayout;
     felder->addRow(QStringLiteral("Passwort"), edtPasswort1_);
     QPushButton* ok = nullptr;

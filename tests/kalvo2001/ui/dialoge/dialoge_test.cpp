@@ -91,6 +91,12 @@ TEST(TdlgPassworteingabe, RefusesAtTheKeyboardWhatTheProjectFileCannotHold) {
         QApplication::sendEvent(feld, &taste);
     }
     EXPECT_EQ(feld->text(), QString::fromUtf8("abc\u20ac"));
+    EXPECT_EQ(dienste.beeps, 1) << "the refused character is heard";
+    feld->setText(QStringLiteral("fuenfzehnZeiche"));
+    QKeyEvent sechzehntes(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("n"));
+    QApplication::sendEvent(feld, &sechzehntes);
+    EXPECT_EQ(feld->text(), QStringLiteral("fuenfzehnZeiche"));
+    EXPECT_EQ(dienste.beeps, 2) << "a sixteenth character is heard";
 }
 
 TEST(TdlgPassworteingabe, CancelChangesNothing) {
