@@ -343,6 +343,26 @@ TEST_F(DateiTest, AFileThatGoesOnAfterItsEndLineIsReadUpToItAndTheMessageSaysSo)
               (std::vector<std::string>{
                   kSpeicherFrage,
                   platform::notWholeFileMessage(abgeschnitten, platform::ProjectFileUse::Open, false)}));
+
+    // Two protected files joined: the same once the password is given.
+    const fs::path geschuetzt = dir.file("geschuetzt.00");
+    AktuellesPasswort = "geheim1";
+    dialoge.speichern.push_back(geschuetzt);
+    wnd->EvCommand(befehl::SpeichernUnter);
+    const std::string verschluesselt = testing_support::readBytes(geschuetzt);
+    const fs::path zusammen = dir.write("zusammen.00", verschluesselt + verschluesselt);
+    AktuellesPasswort.clear();
+    abfrage.antworten = {std::string("geheim1")};
+    abfrage.versuche.clear();
+    dienste.messages.clear();
+    dialoge.oeffnen.push_back(zusammen);
+    wnd->EvCommand(befehl::Oeffnen);
+    EXPECT_EQ(abfrage.versuche, std::vector<int>{1});
+    EXPECT_EQ(dienste.texts(), std::vector<std::string>{platform::notWholeFileMessage(
+                                   zusammen, platform::ProjectFileUse::Open, true)});
+    EXPECT_TRUE(AktuellesProjekt->IsModified());
+    EXPECT_EQ(wnd->Dateiname(), "Unbenannt.00");
+    AktuellesPasswort.clear();
 }
 
 // A file that cannot be a project file of this program gets a message saying what it is, and no

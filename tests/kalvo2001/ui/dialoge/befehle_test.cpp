@@ -1,6 +1,7 @@
 #include "kalvo2001/ui/dialoge/befehle.h"
 #include "platform/core/directories.h"
 #include "platform/core/own_file.h"
+#include "platform/core/project_file_end.h"
 #include "platform/core/project_file_kind.h"
 #include "platform/core/safe_file.h"
 #include "platform/core/scrambling.h"
@@ -692,6 +693,21 @@ TEST_F(BefehleTest, ACutOffPreviousYearFileIsTakenOverAsFarAsItGoesWithAMessage)
         EXPECT_FALSE(befehle.FileSaveExecute());
         EXPECT_EQ(dialoge.dateiDialoge, std::vector<DateiDialogArt>{DateiDialogArt::Speichern});
     }
+
+    // Two protected files joined: the same once the password is given.
+    const std::string geschuetzt = platform::scramble(kalvo::MitLf(vorjahr), "geheim1");
+    const fs::path zusammen = ordner.write("zusammen.00", geschuetzt + geschuetzt);
+    fenster.dienste.messages.clear();
+    fenster.dienste.queueAnswer(Answer::No);
+    dialoge.dateien.push_back(zusammen);
+    dialoge.nachfragen = {std::string("geheim1")};
+    befehle.actDatenuebernahmeExecute();
+    ASSERT_EQ(fenster.dienste.messages.size(), 2u);
+    EXPECT_EQ(fenster.dienste.messages[1].text,
+              platform::notWholeFileMessage(zusammen, platform::ProjectFileUse::TakeOver, true));
+    EXPECT_EQ(fenster.projekt.GetFeldInhaltOhneErzeugen(kalvo::kAnlageKinder, 0, 0, "2050010101"), "Ben");
+    EXPECT_FALSE(fenster.projekt.GetGespeichert());
+    EXPECT_TRUE(befehle.Dateiname().empty());
 }
 
 TEST_F(BefehleTest, TheSavedFileHoldsLine16AsLine15FromPage1GivesIt) {
