@@ -9,6 +9,7 @@
 #include "kalvo2001/data/open_save.h"
 #include "kalvo2001/ui/kalvo_app_form.h"
 #include "platform/core/directories.h"
+#include "platform/core/safe_file.h"
 #include "tests/kalvo2001/checks/fakes.h"
 
 #include <QApplication>
@@ -90,12 +91,14 @@ void Oeffnen(benchmark::State& state, int exemplare, bool geschuetzt) {
     fenster.passwort = geschuetzt ? "Geheim1" : "";
     kalvo::OpenSave openSave(fenster.projekt);
     for (auto _ : state) {
-        fenster.projekt.Neu();
-        const bool gelesen = geschuetzt ? openSave.LadenVerschluesselt(pfad) : openSave.Laden(pfad);
-        if (!gelesen) {
+        // The road of Open: the file read once, its text taken, read into the reset project.
+        const auto text = openSave.ProjektTextLesbar(platform::readWholeFileWithStamp(pfad), geschuetzt);
+        if (!text) {
             state.SkipWithError("the project file was not read");
             break;
         }
+        fenster.projekt.Neu();
+        openSave.LadenAusText(*text);
     }
     state.counters["seiten"] = static_cast<double>(fenster.projekt.Seiten().size());
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(pfad));

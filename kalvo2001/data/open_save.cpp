@@ -6,7 +6,7 @@
 #include "platform/core/safe_file.h"
 #include "platform/core/scrambling.h"
 
-#include <utility>
+#include <algorithm>
 
 namespace kalvo {
 
@@ -40,10 +40,11 @@ bool OpenSave::Schreiben(const std::filesystem::path& pfad, const std::string& b
 }
 
 std::string OpenSave::ProjektText(const std::filesystem::path& pfad) {
-    std::string text = std::string(kKopfzeile) + "\n[Projekt]\nProjektname=" + pfad.string() +
-                       "\nVersion=0.1.0.0\n[Optionen]\nletztesFormular=0\n[Ende Optionen]\n";
+    std::string text = platform::projectFileHead(platform::ProjectFileProgram::Kalvo2001, pfad.string());
+    text += std::string(platform::kOptionsBlockLine) + "\nletztesFormular=0\n" +
+            std::string(platform::kOptionsEndLine) + "\n";
     projekt_.Speichern(text);
-    text += "[Ende Projekt]\n";
+    text += std::string(platform::kProjectEndLine) + "\n";
     return text;
 }
 
@@ -67,28 +68,22 @@ namespace {
 bool HatKopfzeile(std::string_view text) {
     ZeilenLeser kopf(text);
     std::string ersteZeile;
-    return kopf.NaechsteZeile(ersteZeile) && ersteZeile.substr(0, 19) == OpenSave::kKopfzeile;
+    return kopf.NaechsteZeile(ersteZeile) &&
+           ersteZeile.substr(0, platform::kKalvo2001Header.size()) == platform::kKalvo2001Header;
 }
 
-// Whether the header, "[Projekt]", "[Optionen]", "[Ende Optionen]" and "[Ende Projekt]" stand in
-// the text in this order.
+// Whether the header and the block lines of the project block stand in the text in their order,
+// followed by "[Ende Projekt]".
 bool HatProjektAufbau(std::string_view text) {
     ZeilenLeser leser(text);
-    for (const char* zeile :
-         {OpenSave::kKopfzeile, "[Projekt]", "[Optionen]", "[Ende Optionen]", "[Ende Projekt]"}) {
-        if (!OpenSave::SucheZeile(zeile, leser)) {
-            return false;
-        }
-    }
-    return true;
+    const auto gefunden = [&leser](std::string_view zeile) { return leser.SucheZeile(std::string(zeile)); };
+    return gefunden(platform::kKalvo2001Header) &&
+           std::all_of(platform::kKalvo2001BlockLines.begin(), platform::kKalvo2001BlockLines.end(),
+                       gefunden) &&
+           gefunden(platform::kProjectEndLine);
 }
 
 } // namespace
-
-bool OpenSave::IstProjektText(std::string_view text) {
-    const platform::ProjectTextToRead lesen = platform::projectTextToRead(text);
-    return lesen.whole && HatKopfzeile(text) && HatProjektAufbau(lesen.text);
-}
 
 bool OpenSave::IstLesbarerProjektText(std::string_view text) {
     if (!HatKopfzeile(text)) {
@@ -100,42 +95,8 @@ bool OpenSave::IstLesbarerProjektText(std::string_view text) {
                : platform::beginsLikeProjectFile(lesen.text, platform::ProjectFileProgram::Kalvo2001);
 }
 
-bool OpenSave::IstProjektDatei(const std::filesystem::path& pfad) const {
-    const auto bytes = platform::readWholeFile(pfad);
-    return bytes && IstProjektText(*bytes);
-}
-
 std::optional<platform::ProjectFileProgram> OpenSave::ProgrammMitPasswort(std::string_view bytes) const {
-    if (PasswortBytes().empty()) {
-        return std::nullopt;
-    }
-    // Every header is as long as the keyed part of the scrambling.
-    const std::string kopf = Verschluesseln(bytes.substr(0, platform::kKeyedLength));
-    for (const auto& [kopfzeile, programm] : {
-             std::pair{platform::kKalvo2001Header, platform::ProjectFileProgram::Kalvo2001},
-             std::pair{platform::kQuastor2000Header, platform::ProjectFileProgram::Quastor2000},
-             std::pair{platform::kQuastor32Header, platform::ProjectFileProgram::Quastor32},
-         }) {
-        if (kopf == kopfzeile) {
-            return programm;
-        }
-    }
-    return std::nullopt;
-}
-
-bool OpenSave::PasswortPasst(std::string_view bytes) const {
-    return ProgrammMitPasswort(bytes) == platform::ProjectFileProgram::Kalvo2001;
-}
-
-bool OpenSave::PasswortPruefen(const std::filesystem::path& pfad) const {
-    const auto anfang = platform::readFileStart(pfad, std::string_view(kKopfzeile).size());
-    return anfang && PasswortPasst(*anfang);
-}
-
-std::optional<std::string> OpenSave::LeseDatei(const std::filesystem::path& pfad) {
-    platform::FileContent inhalt = platform::readWholeFileWithStamp(pfad);
-    gelesenerStempel_ = inhalt.stamp;
-    return std::move(inhalt.bytes);
+    return platform::programWithPassword(bytes, PasswortBytes());
 }
 
 std::optional<OpenSave::LesbarerText> OpenSave::TextWennLesbar(std::string_view bytes, bool verschluesselt,
@@ -145,25 +106,13 @@ std::optional<OpenSave::LesbarerText> OpenSave::TextWennLesbar(std::string_view 
         return std::nullopt;
     }
     const platform::ProjectTextToRead lesen = platform::projectTextToRead(*windowsText);
-    return LesbarerText{
-        platform::cp1252ToUtf8(lesen.text), !lesen.whole, lesen.hasEndLine && !lesen.whole, {}};
-}
-
-std::optional<OpenSave::LesbarerText> OpenSave::TextAusBytes(std::string_view bytes,
-                                                             bool verschluesselt) const {
-    return TextWennLesbar(bytes, verschluesselt, &IstLesbarerProjektText);
-}
-
-void OpenSave::Einlesen(const LesbarerText& text) {
-    unvollstaendig_ = text.unvollstaendig;
-    ZeilenLeser leser(text.text);
-    projekt_.Laden(leser);
+    return LesbarerText{platform::cp1252ToUtf8(lesen.text), !lesen.whole, lesen.linesAfterEndLine(), {}};
 }
 
 std::optional<OpenSave::LesbarerText> OpenSave::ProjektTextLesbar(const platform::FileContent& datei,
                                                                   bool verschluesselt) const {
     std::optional<LesbarerText> text =
-        datei.bytes ? TextAusBytes(*datei.bytes, verschluesselt) : std::nullopt;
+        datei.bytes ? TextWennLesbar(*datei.bytes, verschluesselt, &IstLesbarerProjektText) : std::nullopt;
     if (text) {
         text->stempel = datei.stamp;
     }
@@ -172,28 +121,8 @@ std::optional<OpenSave::LesbarerText> OpenSave::ProjektTextLesbar(const platform
 
 void OpenSave::LadenAusText(const LesbarerText& text) {
     gelesenerStempel_ = text.stempel;
-    Einlesen(text);
-}
-
-bool OpenSave::LadenAusBytes(std::string_view bytes, bool verschluesselt) {
-    const std::optional<LesbarerText> text = TextAusBytes(bytes, verschluesselt);
-    if (text) {
-        Einlesen(*text);
-    }
-    return text.has_value();
-}
-
-bool OpenSave::Laden(const std::filesystem::path& pfad) {
-    const auto bytes = LeseDatei(pfad);
-    return bytes && LadenAusBytes(*bytes, false);
-}
-
-bool OpenSave::LadenVerschluesselt(const std::filesystem::path& pfad) {
-    if (PasswortBytes().empty()) {
-        return false;
-    }
-    const auto bytes = LeseDatei(pfad);
-    return bytes && LadenAusBytes(*bytes, true);
+    ZeilenLeser leser(text.text);
+    projekt_.Laden(leser);
 }
 
 bool OpenSave::DateiVerschluesseln(const std::filesystem::path& quelle, const std::filesystem::path& ziel,

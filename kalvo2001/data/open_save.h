@@ -16,8 +16,6 @@ namespace kalvo {
 // A protected file is scrambled and unscrambled in memory; no plain copy touches the disk.
 class OpenSave {
 public:
-    static constexpr const char* kKopfzeile = platform::kKalvo2001Header.data();
-
     explicit OpenSave(Projekt& projekt);
 
     // Writes the project file, scrambled when a password is set. False when the file could not be
@@ -32,15 +30,11 @@ public:
     // The stamp of the file the last successful write (`Speichern`, `DateiVerschluesseln`) placed.
     const platform::FileStamp& GeschriebenerStempel() const { return geschriebenerStempel_; }
 
-    bool IstProjektDatei(const std::filesystem::path& pfad) const;
-    // False when no password is set; otherwise whether the file's header comes out unscrambled.
-    bool PasswortPruefen(const std::filesystem::path& pfad) const;
-    // The same on the bytes of a file already read.
-    bool PasswortPasst(std::string_view bytes) const;
     // The program whose header the first bytes of a protected file give, unscrambled with the
-    // project password: nothing without a password or when no header comes out.
+    // project password (`platform::programWithPassword`): nothing without a password or when no
+    // header comes out.
     std::optional<platform::ProjectFileProgram> ProgrammMitPasswort(std::string_view bytes) const;
-    // The stamp of the file last read by `Laden`, `LadenVerschluesselt` or `LadenAusText`.
+    // The stamp of the file last read by `LadenAusText`.
     const platform::FileStamp& GelesenerStempel() const { return gelesenerStempel_; }
 
     // A file's plain text as the reader reads it (UTF-8): up to its end line, or up to its last
@@ -52,39 +46,17 @@ public:
         platform::FileStamp stempel; // of the file it was read from
     };
     // The text of a file read for opening, when it is a plain or protected project text that the
-    // reader takes; nothing otherwise (a scrambled file while no password is set included).
+    // reader takes; nothing otherwise (a scrambled file while no password is set included). A file
+    // cut off before its "[Ende Projekt]" line gives its text up to its last whole line.
     std::optional<LesbarerText> ProjektTextLesbar(const platform::FileContent& datei,
                                                   bool verschluesselt) const;
     // Reads such a text into the project (which the caller has reset); its stamp becomes the
     // `GelesenerStempel`.
     void LadenAusText(const LesbarerText& text);
 
-    // Read a plain or protected project file into the project (which the caller has reset).
-    // False, with the project untouched, when the file cannot be read or is no project file. A file
-    // cut off before its "[Ende Projekt]" line is read up to its last whole line (`Unvollstaendig`).
-    bool Laden(const std::filesystem::path& pfad);
-    bool LadenVerschluesselt(const std::filesystem::path& pfad);
-    // The same on the bytes of a file already read.
-    bool LadenAusBytes(std::string_view bytes, bool verschluesselt);
-    // Whether the file last read or taken over ended before its "[Ende Projekt]" line (or had
-    // something after it, which is not read).
-    bool Unvollstaendig() const { return unvollstaendig_; }
-
-    static bool SucheZeile(const std::string& text, ZeilenLeser& leser) { return leser.SucheZeile(text); }
-
-    // Take-over of a previous-year file ("*.00"): whether its first line is "Kalventorianum 2000";
-    // whether it unscrambles into one with the project password (false without one). The two
-    // readers add to the project only when the file passes that test (false otherwise); a
-    // protected file is unscrambled in memory; a file cut off before its end line is taken over up to
-    // its last whole line (`Unvollstaendig`).
-    bool IstVorjahresDatei(const std::filesystem::path& pfad) const;
-    bool VorjahresPasswortPruefen(const std::filesystem::path& pfad) const;
-    bool VorjahresPasswortPasst(std::string_view bytes) const;
-    bool Uebernehmen(const std::filesystem::path& pfad);
-    bool UebernehmenVerschluesselt(const std::filesystem::path& pfad);
-    bool UebernehmenAusBytes(std::string_view bytes, bool verschluesselt);
-    // The text the take-over reads of a file's bytes, when their header is the previous year's
-    // (unscrambled with the project password when `verschluesselt`); and the take-over of such a
+    // Take-over of a previous-year file ("*.00"): the text the take-over reads of a file's bytes,
+    // when their header is the previous year's (unscrambled with the project password when
+    // `verschluesselt`), up to its end line or its last whole line; and the take-over of such a
     // text into the project (which the caller has reset).
     std::optional<LesbarerText> VorjahresTextAusBytes(std::string_view bytes, bool verschluesselt) const;
     void UebernehmenAusText(const LesbarerText& text);
@@ -98,11 +70,9 @@ public:
 
     // The plain project text (UTF-8, LF line ends) with `pfad` in its "Projektname=" line.
     std::string ProjektText(const std::filesystem::path& pfad);
-    // Whether a plain text (UTF-8 or Windows-1252, any line ends) is a whole project text: it passes
-    // the project-file test and its last line is the end line.
-    static bool IstProjektText(std::string_view text);
-    // Whether the reader takes it: it passes the project-file test up to its first end line, or it
-    // is the beginning of such a text, cut off before its end line.
+    // Whether the reader takes a plain text (UTF-8 or Windows-1252, any line ends): it passes the
+    // project-file test up to its first end line, or it is the beginning of such a text, cut off
+    // before its end line.
     static bool IstLesbarerProjektText(std::string_view text);
 
 private:
@@ -113,24 +83,15 @@ private:
     // Writes the bytes safely; `LetzterFehler` says how it went.
     bool Schreiben(const std::filesystem::path& pfad, const std::string& bytes);
 
-    // The text the reader reads of a file's bytes (`platform::projectTextToRead`), when it takes
-    // them; without a stamp.
-    std::optional<LesbarerText> TextAusBytes(std::string_view bytes, bool verschluesselt) const;
-    // The same for any reader: the text of the bytes (unscrambled when `verschluesselt`) when the
-    // reader's test `lesbar` takes it.
+    // The text the reader reads of a file's bytes (`platform::projectTextToRead`), unscrambled when
+    // `verschluesselt`, when the reader's test `lesbar` takes it; without a stamp.
     std::optional<LesbarerText> TextWennLesbar(std::string_view bytes, bool verschluesselt,
                                                bool (*lesbar)(std::string_view)) const;
-    // Reads a tested text into the project.
-    void Einlesen(const LesbarerText& text);
-
-    // Reads a whole file and keeps its stamp.
-    std::optional<std::string> LeseDatei(const std::filesystem::path& pfad);
 
     Projekt& projekt_;
     std::string letzterFehler_;
     platform::FileStamp gelesenerStempel_;
     platform::FileStamp geschriebenerStempel_;
-    bool unvollstaendig_ = false;
 };
 
 } // namespace kalvo

@@ -4,6 +4,7 @@
 #include "kalvo2001/data/projekt.h"
 #include "kalvo2001/data/zahl.h"
 #include "platform/core/encoding.h"
+#include "platform/core/project_file_layout.h"
 
 #include <algorithm>
 #include <optional>
@@ -83,13 +84,13 @@ void Projekt::Speichern(std::string& ausgabe) {
         // An exemplar without entries is not written: the same rule by which the Mantelbogen
         // counts the exemplars of its Anlage boxes.
         if (FormularHatInhalt(formular, exemplar)) {
-            ausgabe +=
-                "[Vordruck]\nName=" + define_.GetName(formular) + "\nFach=" + std::to_string(exemplar) + "\n";
+            ausgabe += std::string(platform::kSectionLine) + "\nName=" + define_.GetName(formular) +
+                       "\nFach=" + std::to_string(exemplar) + "\n";
             for (std::size_t s = i; s < ende; ++s) {
                 ausgabe += "_Seite=" + std::to_string(seiten_[s]->GetSeite()) + "\n";
                 seiten_[s]->Speichern(ausgabe, IstEhefrauFormular(formular));
             }
-            ausgabe += "[Ende Vordruck]\n";
+            ausgabe += std::string(platform::kSectionEndLine) + "\n";
         }
         i = ende;
     }
@@ -109,9 +110,10 @@ void Projekt::SchlechteZeile(const std::string& zeile) {
 
 void Projekt::Laden(ZeilenLeser& leser) {
     schlechteZeileGemeldet_ = false;
-    bool abschnitt = leser.SucheZeile("[Vordruck]");
+    const std::string abschnittsZeile(platform::kSectionLine);
+    bool abschnitt = leser.SucheZeile(abschnittsZeile);
     while (abschnitt) {
-        abschnitt = LadeAbschnitt(leser) || leser.SucheZeile("[Vordruck]");
+        abschnitt = LadeAbschnitt(leser) || leser.SucheZeile(abschnittsZeile);
     }
 }
 
@@ -125,10 +127,10 @@ bool Projekt::LadeAbschnitt(ZeilenLeser& leser) {
     std::pair<int, int> lueckenlos{-1, -1};
     std::string zeile;
     while (leser.NaechsteZeile(zeile)) {
-        if (zeile == "[Ende Vordruck]" || zeile == "[Ende Projekt]") {
+        if (zeile == platform::kSectionEndLine || zeile == platform::kProjectEndLine) {
             return false;
         }
-        if (zeile == "[Vordruck]") {
+        if (zeile == platform::kSectionLine) {
             return true;
         }
         bool gut = true;

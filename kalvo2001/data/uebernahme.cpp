@@ -6,8 +6,7 @@
 #include "kalvo2001/data/uebernahme_tabellen.h"
 #include "kalvo2001/data/zahl.h"
 #include "platform/core/encoding.h"
-#include "platform/core/project_file_end.h"
-#include "platform/core/safe_file.h"
+#include "platform/core/project_file_layout.h"
 
 #include <algorithm>
 #include <optional>
@@ -140,17 +139,14 @@ bool IstVorjahresText(std::string_view text) {
     return text.substr(0, uebernahme::kVorjahresKopfzeile.size()) == uebernahme::kVorjahresKopfzeile;
 }
 
-std::optional<std::string> DateiAnfang(const std::filesystem::path& pfad) {
-    return platform::readFileStart(pfad, uebernahme::kVorjahresKopfzeile.size());
-}
-
 } // namespace
 
 void Projekt::Datenuebernahme(ZeilenLeser& leser) {
     schlechteZeileGemeldet_ = false;
-    bool block = leser.SucheZeile("[Vordruck]");
+    const std::string abschnitt(platform::kSectionLine);
+    bool block = leser.SucheZeile(abschnitt);
     while (block) {
-        block = UebernehmeBlock(leser) || leser.SucheZeile("[Vordruck]");
+        block = UebernehmeBlock(leser) || leser.SucheZeile(abschnitt);
     }
 }
 
@@ -162,10 +158,10 @@ bool Projekt::UebernehmeBlock(ZeilenLeser& leser) {
     int exemplar = -1;
     std::string zeile;
     while (leser.NaechsteZeile(zeile)) {
-        if (zeile == "[Ende Vordruck]" || zeile == "[Ende Projekt]") {
+        if (zeile == platform::kSectionEndLine || zeile == platform::kProjectEndLine) {
             return false;
         }
-        if (zeile == "[Vordruck]") {
+        if (zeile == platform::kSectionLine) {
             return true;
         }
         bool gut = true;
@@ -186,20 +182,6 @@ bool Projekt::UebernehmeBlock(ZeilenLeser& leser) {
     return false;
 }
 
-bool OpenSave::IstVorjahresDatei(const std::filesystem::path& pfad) const {
-    const auto anfang = DateiAnfang(pfad);
-    return anfang && IstVorjahresText(*anfang);
-}
-
-bool OpenSave::VorjahresPasswortPasst(std::string_view bytes) const {
-    return ProgrammMitPasswort(bytes) == platform::ProjectFileProgram::Quastor2000;
-}
-
-bool OpenSave::VorjahresPasswortPruefen(const std::filesystem::path& pfad) const {
-    const auto anfang = DateiAnfang(pfad);
-    return anfang && VorjahresPasswortPasst(*anfang);
-}
-
 // Nothing is taken over from a text whose header is not the previous year's.
 std::optional<OpenSave::LesbarerText> OpenSave::VorjahresTextAusBytes(std::string_view bytes,
                                                                       bool verschluesselt) const {
@@ -207,30 +189,8 @@ std::optional<OpenSave::LesbarerText> OpenSave::VorjahresTextAusBytes(std::strin
 }
 
 void OpenSave::UebernehmenAusText(const LesbarerText& text) {
-    unvollstaendig_ = text.unvollstaendig;
     ZeilenLeser leser(text.text);
     projekt_.Datenuebernahme(leser);
-}
-
-bool OpenSave::UebernehmenAusBytes(std::string_view bytes, bool verschluesselt) {
-    const std::optional<LesbarerText> text = VorjahresTextAusBytes(bytes, verschluesselt);
-    if (text) {
-        UebernehmenAusText(*text);
-    }
-    return text.has_value();
-}
-
-bool OpenSave::Uebernehmen(const std::filesystem::path& pfad) {
-    const auto bytes = platform::readWholeFile(pfad);
-    return bytes && UebernehmenAusBytes(*bytes, false);
-}
-
-bool OpenSave::UebernehmenVerschluesselt(const std::filesystem::path& pfad) {
-    if (PasswortBytes().empty()) {
-        return false;
-    }
-    const auto bytes = platform::readWholeFile(pfad);
-    return bytes && UebernehmenAusBytes(*bytes, true);
 }
 
 } // namespace kalvo

@@ -3,46 +3,17 @@
 #include "platform/core/text_lines.h"
 
 #include <algorithm>
-#include <array>
 #include <span>
 
 namespace platform {
 
-namespace {
-
-constexpr std::string_view kFirstSection = "[Vordruck]";
-
-// The lines of each program's project block that stand on their own, in their order; the first
-// form section follows them.
-constexpr std::array<std::string_view, 3> kKalvo2001Blocks{"[Projekt]", "[Optionen]", "[Ende Optionen]"};
-constexpr std::array<std::string_view, 5> kQuastor2000Blocks{"[Projekt]", "[StammDaten]", "[Ende Stammdaten]",
-                                                             "[Optionen]", "[Ende Optionen]"};
-
-std::span<const std::string_view> blockLines(ProjectFileProgram program) {
-    switch (program) {
-    case ProjectFileProgram::Kalvo2001:
-        return kKalvo2001Blocks;
-    case ProjectFileProgram::Quastor2000:
-    case ProjectFileProgram::Quastor32:
-        return kQuastor2000Blocks;
-    case ProjectFileProgram::Unknown:
-        break;
-    }
-    return {};
-}
-
-} // namespace
-
 ProjectTextToRead projectTextToRead(std::string_view text) {
-    const std::size_t lastContent = text.find_last_not_of("\r\n");
-    const std::size_t lastLineStart =
-        lastContent == std::string_view::npos ? 0 : text.rfind('\n', lastContent) + 1; // npos + 1 is 0
-    const bool whole = lastContent != std::string_view::npos &&
-                       text.substr(lastLineStart, lastContent + 1 - lastLineStart) == kProjectEndLine;
     ProjectTextToRead toRead;
     forEachLine(text, [&](const TextLine& line) {
         if (line.text == kProjectEndLine) {
-            toRead = {text.substr(0, line.after), true, whole};
+            const bool onlyLineEndsAfter =
+                text.find_first_not_of("\r\n", line.after) == std::string_view::npos;
+            toRead = {text.substr(0, line.after), true, onlyLineEndsAfter};
             return false;
         }
         return true;
@@ -55,7 +26,7 @@ ProjectTextToRead projectTextToRead(std::string_view text) {
 }
 
 bool beginsLikeProjectFile(std::string_view text, ProjectFileProgram program) {
-    const std::span<const std::string_view> lines = blockLines(program);
+    const std::span<const std::string_view> lines = projectBlockLines(program);
     bool header = true;
     bool inOrder = !lines.empty();
     auto next = lines.begin();
@@ -65,7 +36,7 @@ bool beginsLikeProjectFile(std::string_view text, ProjectFileProgram program) {
             header = false;
             return true;
         }
-        if (line == kFirstSection) {
+        if (line == kSectionLine) {
             inOrder = next == lines.end();
             return false;
         }
@@ -78,38 +49,35 @@ bool beginsLikeProjectFile(std::string_view text, ProjectFileProgram program) {
     return inOrder;
 }
 
-std::string cutOffFileOpenedMessage(const std::filesystem::path& file) {
-    return "Die Datei \"" + file.string() +
-           "\" endet vorzeitig und ist unvollständig: Formulare und Eingaben können fehlen.\n"
-           "Angezeigt wird, was gelesen werden konnte. Beim Speichern werden Sie nach einem Dateinamen "
-           "gefragt.";
-}
-
-std::string cutOffFileTakenOverMessage(const std::filesystem::path& file) {
-    return "Die Datei \"" + file.string() +
-           "\" endet vorzeitig und ist unvollständig: Daten können fehlen.\n"
-           "Übernommen wurde, was gelesen werden konnte.";
-}
-
 namespace {
 
-std::string linesAfterEndLine(const std::filesystem::path& file, std::string_view notDone) {
+std::string cutOffFileMessage(const std::filesystem::path& file, ProjectFileUse use) {
+    const std::string begin = "Die Datei \"" + file.string() + "\" endet vorzeitig und ist unvollständig: ";
+    if (use == ProjectFileUse::Open) {
+        return begin +
+               "Formulare und Eingaben können fehlen.\n"
+               "Angezeigt wird, was gelesen werden konnte. Beim Speichern werden Sie nach einem Dateinamen "
+               "gefragt.";
+    }
+    return begin + "Daten können fehlen.\nÜbernommen wurde, was gelesen werden konnte.";
+}
+
+std::string linesAfterEndLineMessage(const std::filesystem::path& file, ProjectFileUse use) {
+    const bool open = use == ProjectFileUse::Open;
     return "Die Datei \"" + file.string() + "\" enthält hinter ihrer Endzeile \"" +
            std::string(kProjectEndLine) +
-           "\" weitere Zeilen; sie gehören nicht zum Projekt und wurden nicht " + std::string(notDone) +
-           ".\n";
+           "\" weitere Zeilen; sie gehören nicht zum Projekt und wurden nicht " +
+           (open ? "gelesen" : "übernommen") + ".\n" +
+           (open ? "Angezeigt wird, was bis zur Endzeile steht. Beim Speichern werden Sie nach einem "
+                   "Dateinamen gefragt."
+                 : "Übernommen wurde, was bis zur Endzeile steht.");
 }
 
 } // namespace
 
-std::string linesAfterEndLineOpenedMessage(const std::filesystem::path& file) {
-    return linesAfterEndLine(file, "gelesen") +
-           "Angezeigt wird, was bis zur Endzeile steht. Beim Speichern werden Sie nach einem Dateinamen "
-           "gefragt.";
-}
-
-std::string linesAfterEndLineTakenOverMessage(const std::filesystem::path& file) {
-    return linesAfterEndLine(file, "übernommen") + "Übernommen wurde, was bis zur Endzeile steht.";
+std::string notWholeFileMessage(const std::filesystem::path& file, ProjectFileUse use,
+                                bool linesAfterEndLine) {
+    return linesAfterEndLine ? linesAfterEndLineMessage(file, use) : cutOffFileMessage(file, use);
 }
 
 } // namespace platform

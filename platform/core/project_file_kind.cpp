@@ -16,6 +16,8 @@ constexpr std::array<std::pair<std::string_view, ProjectFileProgram>, 3> kHeader
     {kQuastor2000Header, ProjectFileProgram::Quastor2000},
     {kQuastor32Header, ProjectFileProgram::Quastor32},
 }};
+static_assert(kKalvo2001Header.size() == kKeyedLength && kQuastor2000Header.size() == kKeyedLength &&
+              kQuastor32Header.size() == kKeyedLength);
 
 std::string_view WithoutCarriageReturn(std::string_view line) {
     if (!line.empty() && line.back() == '\r') {
@@ -73,30 +75,29 @@ bool IsCutHeader(std::string_view bytes) {
 
 // The program of a protected file by the lines after "Projektname=" (`lines` from the fourth on).
 ProjectFileProgram ProgramOfProjectBlock(const std::vector<Line>& lines) {
-    constexpr std::string_view kGroup = "ProjektGruppe=";
-    constexpr std::string_view kVersion = "Version=";
     if (lines.empty() || !lines[0].whole) {
         return ProjectFileProgram::Unknown;
     }
-    if (lines[0].text.starts_with(kGroup)) {
+    if (lines[0].text.starts_with(kProjectGroupKey)) {
         return ProjectFileProgram::Quastor32;
     }
-    if (!lines[0].text.starts_with(kVersion)) {
+    if (!lines[0].text.starts_with(kVersionKey)) {
         return ProjectFileProgram::Unknown;
     }
     if (lines.size() > 1 && lines[1].whole) {
-        if (lines[1].text.starts_with(kGroup)) {
+        if (lines[1].text.starts_with(kProjectGroupKey)) {
             return ProjectFileProgram::Quastor2000;
         }
-        if (lines[1].text == "[Optionen]") {
+        if (lines[1].text == kOptionsBlockLine) {
             return ProjectFileProgram::Kalvo2001;
         }
     }
     // Cut off before the next line: the version each program writes.
-    if (lines[0].text == "Version=0.1.0.0") {
+    const std::string_view version = lines[0].text.substr(kVersionKey.size());
+    if (version == kKalvo2001Version) {
         return ProjectFileProgram::Kalvo2001;
     }
-    if (lines[0].text == "Version=2.2.0.0") {
+    if (version == kQuastor2000Version) {
         return ProjectFileProgram::Quastor2000;
     }
     return ProjectFileProgram::Unknown;
@@ -118,10 +119,10 @@ std::optional<ProjectFileProgram> ProgramIfProtected(std::string_view bytes) {
     if (!IsLineOrItsBeginning(lines[0], "")) {
         return std::nullopt;
     }
-    if (lines.size() > 1 && !IsLineOrItsBeginning(lines[1], "[Projekt]")) {
+    if (lines.size() > 1 && !IsLineOrItsBeginning(lines[1], kProjectBlockLine)) {
         return std::nullopt;
     }
-    if (lines.size() > 2 && !BeginsWithKey(lines[2], "Projektname=")) {
+    if (lines.size() > 2 && !BeginsWithKey(lines[2], kProjectNameKey)) {
         return std::nullopt;
     }
     return lines.size() > 3 ? ProgramOfProjectBlock({lines.begin() + 3, lines.end()})
@@ -156,6 +157,20 @@ ProjectFileClass classifyProjectFile(const FileContent& content) {
                 ProjectFileProgram::Unknown};
     }
     return classifyProjectBytes(*content.bytes);
+}
+
+std::optional<ProjectFileProgram> programWithPassword(std::string_view bytes, std::string_view password) {
+    if (password.empty()) {
+        return std::nullopt;
+    }
+    // Every header is as long as the keyed part of the scrambling: it comes out whole or not at all.
+    const std::string header = scramble(bytes.substr(0, kKeyedLength), password);
+    for (const auto& [line, program] : kHeaders) {
+        if (header == line) {
+            return program;
+        }
+    }
+    return std::nullopt;
 }
 
 std::string unreadableProjectFileMessage(const std::filesystem::path& file, ProjectFileKind kind) {

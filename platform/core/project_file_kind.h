@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/core/project_file_layout.h"
 #include "platform/core/safe_file.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,15 +12,6 @@
 // protected project file of one of the programs, or a file that cannot be one. Both programs ask
 // this before they open a file or take its data over.
 namespace platform {
-
-// The header lines, the first line of a plain project file.
-inline constexpr std::string_view kKalvo2001Header = "Kalventorianum 2001";
-inline constexpr std::string_view kQuastor2000Header = "Kalventorianum 2000";
-// The header of the older files that Quastor2000 reads as its own.
-inline constexpr std::string_view kQuastor32Header = "Quastor32 Vordrucke";
-
-// The program whose file it is. Unknown for a protected file cut off before the lines that tell.
-enum class ProjectFileProgram { Unknown, Kalvo2001, Quastor2000, Quastor32 };
 
 enum class ProjectFileKind {
     Unreadable,     // it could not be read: missing, no regular file, no permission, a read error
@@ -45,6 +38,11 @@ struct ProjectFileClass {
 ProjectFileClass classifyProjectBytes(std::string_view bytes);
 // The same for a file read with `readWholeFileWithStamp`, whose failure gives the kind.
 ProjectFileClass classifyProjectFile(const FileContent& content);
+
+// The program whose header the first bytes of a protected file give when they are unscrambled with
+// the password (Windows-1252 bytes): the one test of a password, in both programs. Nothing for an
+// empty password or when no header comes out, the password then being the wrong one.
+std::optional<ProjectFileProgram> programWithPassword(std::string_view bytes, std::string_view password);
 
 // The message about a file that neither program can read as a project file, by what it is:
 // unreadable, too large, empty, cut off in its first line, damaged. A plain or protected file whose

@@ -570,10 +570,10 @@ int openRegularFile(const std::filesystem::path& path, FileStamp& stamp, ReadFai
     return fd;
 }
 
-// Reads at most `limit` bytes. Nothing on a read error, or when `refuseMore` is set and the file
-// holds more than `limit` bytes (it grew since it was measured).
-std::optional<std::string> readUpTo(int fd, std::size_t expected, std::size_t limit, bool refuseMore) {
-    const std::size_t room = refuseMore ? limit + 1 : limit; // one byte more shows a file too long
+// Reads at most `limit` bytes. Nothing on a read error, or when the file holds more than `limit`
+// bytes (it grew since it was measured).
+std::optional<std::string> readUpTo(int fd, std::size_t expected, std::size_t limit) {
+    const std::size_t room = limit + 1; // one byte more shows a file too long
     std::string bytes(std::min(expected + 1, room), '\0');
     std::size_t filled = 0;
     while (filled < room) {
@@ -599,14 +599,14 @@ std::optional<std::string> readUpTo(int fd, std::size_t expected, std::size_t li
     return bytes;
 }
 
-FileContent readRegularFile(const std::filesystem::path& path, std::size_t limit, bool refuseMore) {
+FileContent readRegularFile(const std::filesystem::path& path, std::size_t limit) {
     FileContent content;
     const int fd = openRegularFile(path, content.stamp, content.failure);
     if (fd < 0) {
         return content;
     }
     try {
-        content.bytes = readUpTo(fd, static_cast<std::size_t>(content.stamp.size), limit, refuseMore);
+        content.bytes = readUpTo(fd, static_cast<std::size_t>(content.stamp.size), limit);
     } catch (...) { // out of memory: the file cannot be read
         content.bytes.reset();
     }
@@ -723,11 +723,11 @@ WriteResult writeAllAndFlush(int fd, std::string_view bytes, const std::string& 
 }
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
-    return readRegularFile(path, kMaxReadBytes, true).bytes;
+    return readRegularFile(path, kMaxReadBytes).bytes;
 }
 
 FileContent readWholeFileWithStamp(const std::filesystem::path& path) {
-    return readRegularFile(path, kMaxReadBytes, true);
+    return readRegularFile(path, kMaxReadBytes);
 }
 
 std::optional<FileStamp> fileStamp(const std::filesystem::path& path) {
@@ -747,10 +747,6 @@ std::optional<std::string> readFileToRewrite(const std::filesystem::path& path) 
         return std::string();
     }
     return std::nullopt;
-}
-
-std::optional<std::string> readFileStart(const std::filesystem::path& path, std::size_t count) {
-    return readRegularFile(path, std::min(count, kMaxReadBytes), false).bytes;
 }
 
 } // namespace platform

@@ -88,9 +88,6 @@ FileContent readWholeFileWithStamp(const std::filesystem::path& path);
 // The stamp of the file a path leads to (links followed); nothing when there is none.
 std::optional<FileStamp> fileStamp(const std::filesystem::path& path);
 
-// The first `count` bytes of a file (all of a shorter one), under the rules of `readWholeFile`.
-std::optional<std::string> readFileStart(const std::filesystem::path& path, std::size_t count);
-
 // The bytes of a file a writer rewrites from what it holds: its content; an empty text when it
 // does not exist (nor the file a link leads to); nothing when it exists but `readWholeFile` cannot
 // read it (no permission, above the reading limit, no regular file). Such a file is never

@@ -17,8 +17,6 @@
 // master data, the options and the line reader of the project file.
 namespace quastor {
 
-inline constexpr const char* kKopfzeile = platform::kQuastor2000Header.data();
-inline constexpr const char* kAlteKopfzeile = platform::kQuastor32Header.data();
 inline constexpr const char* kIniDatei = "Quastor2000.ini";
 inline constexpr int kErstesKommando = 2000;
 inline constexpr int kKommandosJeArt = 50;
@@ -98,11 +96,12 @@ public:
     // untouched and the modified flag set. A protected project is scrambled in memory.
     bool Speichere(const std::filesystem::path& pfad);
     // Opens a plain or protected file. False, with the project and its password untouched, when
-    // the file fails the header or structure test or no password makes its header come out. A file
-    // cut off before its end line is opened as far as it goes (`Unvollstaendig`).
+    // the file fails the header or structure test, no password makes its header come out, or the
+    // password given makes the header of a Kalvo2001 file come out. A file that is not whole is
+    // opened as far as it goes or up to its end line (`Unvollstaendig`).
     bool Oeffne(const std::filesystem::path& pfad);
-    // The same on the bytes of a file already read.
-    bool OeffneText(const std::string& bytes);
+    // The same on a file already read (`platform::readWholeFileWithStamp`), as `Oeffne` reads it.
+    bool OeffneInhalt(const platform::FileContent& inhalt);
     // Why the last `Oeffne` or `ImportStammDaten` read nothing, and the message that names the file
     // and says why (empty for `Keiner` and `PasswortAufgegeben`).
     Lesefehler LetzterLesefehler() const { return lesefehler_; }
@@ -114,16 +113,19 @@ public:
     // `VorDemSchreiben`.
     bool SchreibeProjektdatei(const std::filesystem::path& pfad);
     // The bytes `SchreibeProjektdatei` writes to the path, after `VorDemSchreiben`: plain, with
-    // CR LF line ends. Writing them is the caller's; the modified flag stays as it is.
+    // CR LF line ends. Writing them is the caller's, and nothing here clears the modified flag; but
+    // `VorDemSchreiben` sets it when bringing the declaration up to date changed a field, since the
+    // file the project came from then holds the old value.
     std::string KlartextInhalt(const std::filesystem::path& pfad);
-    bool LeseProjektdatei(const std::filesystem::path& pfad);
-    // Whether the file read last ended before its "[Ende Projekt]" line. Its lines up to the last
-    // whole one were read, and the project counts as modified.
+    // Whether the file read last was not whole: it ended before its "[Ende Projekt]" line, whose
+    // lines up to the last whole one were read, or it went on after that line (`NachEndzeile`).
+    // The project then counts as modified.
     bool Unvollstaendig() const { return unvollstaendig_; }
     // Whether the file opened last went on after its end line: it counts as not whole
     // (`Unvollstaendig`), and what followed that line was not read.
     bool NachEndzeile() const { return nachEndzeile_; }
-    static bool IsKlartext(const std::filesystem::path& pfad);
+    // The format group of a plain file's header line: 2 for this program's, 1 for the older one,
+    // 0 for any other line.
     static int GetGruppeByKopfzeile(const std::string& zeile);
     // The plain project text (UTF-8, LF line ends) with `projektname` in its "Projektname=" line.
     std::string ProjektText(const std::string& projektname) const;

@@ -1,5 +1,6 @@
 #include "platform/core/encoding.h"
 #include "platform/core/project_file_end.h"
+#include "platform/core/project_file_kind.h"
 #include "platform/core/safe_file.h"
 #include "platform/core/scrambling.h"
 #include "quastor2000/engine/dienste.h"
@@ -50,18 +51,13 @@ std::string PasswortBytes() {
 } // namespace
 
 int Project::GetGruppeByKopfzeile(const std::string& zeile) {
-    if (zeile == kKopfzeile) {
+    if (zeile == platform::kQuastor2000Header) {
         return 2;
     }
-    if (zeile == kAlteKopfzeile) {
+    if (zeile == platform::kQuastor32Header) {
         return 1;
     }
     return 0;
-}
-
-bool Project::IsKlartext(const std::filesystem::path& pfad) {
-    const auto bytes = platform::readWholeFile(pfad);
-    return bytes && GetGruppeByKopfzeile(ErsteZeile(platform::cp1252ToUtf8(*bytes))) != 0;
 }
 
 std::filesystem::path Project::TemporaererName(const std::filesystem::path& pfad) {
@@ -74,14 +70,14 @@ std::filesystem::path Project::TemporaererName(const std::filesystem::path& pfad
 }
 
 std::string Project::ProjektText(const std::string& projektname) const {
-    std::string text = std::string(kKopfzeile) + "\n[Projekt]\nProjektname=" + projektname +
-                       "\nVersion=2.2.0.0\nProjektGruppe=" + std::to_string(ProjektGruppe) + "\n";
+    std::string text = platform::projectFileHead(platform::ProjectFileProgram::Quastor2000, projektname);
+    text += std::string(platform::kProjectGroupKey) + std::to_string(ProjektGruppe) + "\n";
     Stammdaten->Schreibe(text);
     Optionen->Schreibe(text);
     for (const STRUCT_TABLE* form : Formulare()) {
         form->SchreibeVordruck(text);
     }
-    text += "[Ende Projekt]\n";
+    text += std::string(platform::kProjectEndLine) + "\n";
     return text;
 }
 
@@ -125,14 +121,12 @@ bool Project::Speichere(const std::filesystem::path& pfad) {
     return Schreibe(pfad, DateiInhalt(pfad));
 }
 
-bool Project::LeseProjektdatei(const std::filesystem::path& pfad) {
-    const auto bytes = platform::readWholeFile(pfad);
-    return bytes && LeseText(platform::cp1252ToUtf8(*bytes));
+bool Project::Oeffne(const std::filesystem::path& pfad) {
+    return OeffneInhalt(platform::readWholeFileWithStamp(pfad));
 }
 
-bool Project::Oeffne(const std::filesystem::path& pfad) {
+bool Project::OeffneInhalt(const platform::FileContent& inhalt) {
     const std::string bisherigesPasswort = AktuellesPasswort;
-    platform::FileContent inhalt = platform::readWholeFileWithStamp(pfad);
     const bool gelesen =
         OeffneDatei(platform::classifyProjectFile(inhalt), inhalt.bytes.value_or(std::string()));
     if (gelesen) {
@@ -144,10 +138,6 @@ bool Project::Oeffne(const std::filesystem::path& pfad) {
         ZaehleExemplare(); // the counts match the forms the project still holds
     }
     return gelesen;
-}
-
-bool Project::OeffneText(const std::string& bytes) {
-    return OeffneDatei(platform::classifyProjectBytes(bytes), bytes);
 }
 
 namespace {
@@ -177,11 +167,17 @@ bool Project::OeffneDatei(const platform::ProjectFileClass& art, const std::stri
     return gelesen;
 }
 
+// The password asked for is right when the header of either program comes out with it: a file of
+// this program is then read, and one of Kalvo2001 (cut off before the lines that tell whose it is)
+// is not, so that the message names it.
 bool Project::OeffneGeschuetzt(const std::string& bytes) {
     for (int versuch = 1;; ++versuch) {
-        const std::string klartext = platform::cp1252ToUtf8(platform::scramble(bytes, PasswortBytes()));
-        if (GetGruppeByKopfzeile(ErsteZeile(klartext)) != 0) {
-            return LeseText(klartext);
+        if (const auto programm = platform::programWithPassword(bytes, PasswortBytes())) {
+            if (!IstEigenesProgramm(*programm)) {
+                dateiArt_.program = *programm;
+                return false;
+            }
+            return LeseText(platform::cp1252ToUtf8(platform::scramble(bytes, PasswortBytes())));
         }
         if (versuch < kMaxPasswortVersuche) {
             FragePasswortErneut(versuch);
@@ -202,7 +198,7 @@ bool Project::LeseText(const std::string& text) {
     const platform::ProjectTextToRead lesen = platform::projectTextToRead(text);
     const platform::ProjectFileProgram programm =
         gruppe == 2 ? platform::ProjectFileProgram::Quastor2000 : platform::ProjectFileProgram::Quastor32;
-    const bool lesbar = EnthaeltZeile(std::string(lesen.text), "[Projekt]") ||
+    const bool lesbar = EnthaeltZeile(std::string(lesen.text), std::string(platform::kProjectBlockLine)) ||
                         (!lesen.hasEndLine && platform::beginsLikeProjectFile(lesen.text, programm));
     if (gruppe == 0 || !lesbar) {
         return false;
@@ -214,12 +210,12 @@ bool Project::LeseText(const std::string& text) {
     ResetExemplarZaehler();
     Leser->NeueDatei();
     std::string wert;
-    Leser->SucheZeile("[Projekt]", datei);
-    Leser->LeseEineString("Projektname=", wert, kUnbegrenzt, datei, true);
+    Leser->SucheZeile(std::string(platform::kProjectBlockLine), datei);
+    Leser->LeseEineString(std::string(platform::kProjectNameKey), wert, kUnbegrenzt, datei, true);
     if (gruppe == 2) {
-        Leser->LeseEineString("Version=", wert, kUnbegrenzt, datei, true);
+        Leser->LeseEineString(std::string(platform::kVersionKey), wert, kUnbegrenzt, datei, true);
     }
-    Leser->LeseEineInteger("ProjektGruppe=", ProjektGruppe, datei);
+    Leser->LeseEineInteger(std::string(platform::kProjectGroupKey), ProjektGruppe, datei);
     *Stammdaten = StammDaten(); // a key the file lacks takes nothing over from the project before
     Stammdaten->Lese(*Leser, datei);
     Optionen->Lese(*Leser, datei);
@@ -232,15 +228,16 @@ bool Project::LeseText(const std::string& text) {
 }
 
 void Project::LeseFormulare(TextDatei& datei) {
+    const std::string abschnitt(platform::kSectionLine);
     std::string name;
     int fach = 0;
-    if (Leser->SucheZeile("[Vordruck]", datei)) {
+    if (Leser->SucheZeile(abschnitt, datei)) {
         Leser->LeseEineString("Name=", name, 50, datei, true);
         Leser->LeseEineInteger("Fach=", fach, datei);
         Kopf->LeseVordruck(datei);
     }
     // A block that the cut left without its name is not there.
-    while (Leser->SucheZeile("[Vordruck]", datei) && !datei.AmEnde()) {
+    while (Leser->SucheZeile(abschnitt, datei) && !datei.AmEnde()) {
         Leser->LeseEineString("Name=", name, 50, datei, true);
         Leser->LeseEineInteger("Fach=", fach, datei);
         const int art = ErzeugbareFormularArt(name);
@@ -263,6 +260,13 @@ StammdatenImport Project::ImportStammDaten(const std::filesystem::path& pfad) {
     const platform::FileContent inhalt = platform::readWholeFileWithStamp(pfad);
     dateiArt_ = platform::classifyProjectFile(inhalt);
     lesefehler_ = Lesefehler::Keiner;
+    if (dateiArt_.kind == platform::ProjectFileKind::Protected &&
+        dateiArt_.program == platform::ProjectFileProgram::Unknown) {
+        // Cut off before the lines that tell whose it is: the password of the open project tells
+        // when it is the file's.
+        dateiArt_.program = platform::programWithPassword(*inhalt.bytes, PasswortBytes())
+                                .value_or(platform::ProjectFileProgram::Unknown);
+    }
     if (dateiArt_.kind == platform::ProjectFileKind::Protected &&
         dateiArt_.program != platform::ProjectFileProgram::Kalvo2001) {
         lesefehler_ = Lesefehler::Geschuetzt;
@@ -370,7 +374,7 @@ int Nummer(const std::unordered_map<std::string, int>& nummern, const std::strin
 } // namespace
 
 void STRUCT_TABLE::SchreibeVordruck(std::string& ausgabe) const {
-    ausgabe += "[Vordruck]\nName=" + Name + "\nFach=" + std::to_string(Exemplar) +
+    ausgabe += std::string(platform::kSectionLine) + "\nName=" + Name + "\nFach=" + std::to_string(Exemplar) +
                "\nNumFeld=" + std::to_string(AnzahlFelder) + "\n";
     for (int n = 1; n < AnzahlFelder; ++n) {
         const STRUCT_FELD& f = Felder[static_cast<std::size_t>(n)];
@@ -385,7 +389,7 @@ void STRUCT_TABLE::SchreibeVordruck(std::string& ausgabe) const {
             ausgabe += b.Kenn + " " + std::to_string(b.Zustand) + "\n";
         }
     }
-    ausgabe += "-1 Ende Box\n[Ende Vordruck]\n";
+    ausgabe += "-1 Ende Box\n" + std::string(platform::kSectionEndLine) + "\n";
 }
 
 bool STRUCT_TABLE::LeseVordruck(TextDatei& datei) {

@@ -1,6 +1,7 @@
 #include "quastor2000/engine/stammdaten.h"
 
 #include "platform/core/encoding.h"
+#include "platform/core/project_file_layout.h"
 #include "quastor2000/engine/file_reader.h"
 #include "quastor2000/engine/struct_table.h"
 
@@ -101,15 +102,15 @@ void StammDaten::FuelleNachnamen(STRUCT_TABLE& f, int n) const {
 }
 
 void StammDaten::Schreibe(std::string& ausgabe) const {
-    ausgabe += "[StammDaten]\n";
+    ausgabe += std::string(platform::kMasterDataBlockLine) + "\n";
     for (const Stamm m : kStammDatenSchreibfolge) {
         ausgabe += std::string(kStammDatenMitglieder[Index(m)].Name) + "=" + EineZeile(Get(m)) + "\n";
     }
-    ausgabe += "[Ende Stammdaten]\n";
+    ausgabe += std::string(platform::kMasterDataEndLine) + "\n";
 }
 
 std::size_t StammDaten::Lese(FileReader& leser, TextDatei& datei) {
-    leser.SucheZeile("[StammDaten]", datei);
+    leser.SucheZeile(std::string(platform::kMasterDataBlockLine), datei);
     std::size_t erreicht = 0;
     auto lies = [&](Stamm m, bool melden) {
         const StammMitglied& mitglied = kStammDatenMitglieder[Index(m)];
@@ -124,7 +125,7 @@ std::size_t StammDaten::Lese(FileReader& leser, TextDatei& datei) {
                               lies(Stamm::VorsitzenderMitAnschrift2, false) &&
                               lies(Stamm::UnternehmenGegenstand2, false);
     if (alleGefunden) {
-        leser.SucheZeile("[Ende Stammdaten]", datei);
+        leser.SucheZeile(std::string(platform::kMasterDataEndLine), datei);
     }
     return erreicht;
 }

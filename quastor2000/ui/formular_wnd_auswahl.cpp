@@ -122,10 +122,9 @@ void FormularWnd::CmStammdatenAusDatei() {
                 projekt_->Kopf->FuelleKopfdaten();
             }
             Invalidiere();
-            if (ergebnis == StammdatenImport::Unvollstaendig) {
-                meldung = platform::cutOffFileTakenOverMessage(*pfad);
-            } else if (ergebnis == StammdatenImport::BisEndzeile) {
-                meldung = platform::linesAfterEndLineTakenOverMessage(*pfad);
+            if (ergebnis != StammdatenImport::Uebernommen) {
+                meldung = platform::notWholeFileMessage(*pfad, platform::ProjectFileUse::TakeOver,
+                                                        ergebnis == StammdatenImport::BisEndzeile);
             }
         }
     }

@@ -126,8 +126,8 @@ void FormularWnd::CmFileOpen() {
     if (!ProjektGespeichert) {
         meldung = projekt_->LesefehlerMeldung(*pfad);
     } else if (projekt_->Unvollstaendig()) {
-        meldung = projekt_->NachEndzeile() ? platform::linesAfterEndLineOpenedMessage(*pfad)
-                                           : platform::cutOffFileOpenedMessage(*pfad);
+        meldung =
+            platform::notWholeFileMessage(*pfad, platform::ProjectFileUse::Open, projekt_->NachEndzeile());
     }
     if (!meldung.empty()) {
         dienste_.messageBox(meldung, kKaption, platform::Buttons::Ok, platform::Icon::Warning);

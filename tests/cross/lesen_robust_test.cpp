@@ -1,10 +1,12 @@
 // Every reader of project files meets damaged files: bytes flipped, lines cut, repeated or
 // mangled, files truncated. None may crash, and nothing may land outside the allowed pages.
 #include "kalvo2001/data/open_save.h"
+#include "platform/core/scrambling.h"
 #include "quastor2000/engine/project.h"
 #include "quastor2000/forms/formulare.h"
 #include "tests/quastor2000/engine/engine_test.h"
 #include "tests/support/fake_hauptfenster.h"
+#include "tests/support/kalvo_lesen.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -86,10 +88,14 @@ TEST_F(LesenRobust, Kalvo2001ProjectFilesAndTakeOvers) {
         testing_support::FakeHauptfenster fenster;
         kalvo::Projekt projekt(define, fenster);
         kalvo::OpenSave openSave(projekt);
-        openSave.Laden(ordner.write("a.01", Beschaedigt(projekt01, zufall)));
-        openSave.Uebernehmen(ordner.write("b.00", Beschaedigt(vorjahr00, zufall)));
+        testing_support::KalvoLaden(openSave, ordner.write("a.01", Beschaedigt(projekt01, zufall)), false);
+        testing_support::KalvoUebernehmen(openSave, ordner.write("b.00", Beschaedigt(vorjahr00, zufall)),
+                                          false);
         fenster.passwort = "geheim1";
-        openSave.LadenVerschluesselt(ordner.write("c.01", Beschaedigt(projekt01, zufall)));
+        // A damaged protected file: the scrambled damaged text, as the writer of a protected file
+        // scrambles the plain one.
+        const std::string geschuetzt = platform::scramble(Beschaedigt(projekt01, zufall), fenster.passwort);
+        testing_support::KalvoLaden(openSave, ordner.write("c.01", geschuetzt), true);
         for (const auto& seite : projekt.Seiten()) {
             ASSERT_TRUE(define.IstGueltig(seite->GetFormularId(), seite->GetExemplar(), seite->GetSeite()));
         }

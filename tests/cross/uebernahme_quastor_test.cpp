@@ -1,16 +1,25 @@
 // A previous-year file written by Quastor2000 is taken over by Kalvo2001.
 #include "kalvo2001/data/open_save.h"
 #include "platform/core/encoding.h"
+#include "platform/core/project_file_kind.h"
 #include "platform/core/scrambling.h"
 #include "quastor2000/engine/katalog.h"
 #include "quastor2000/engine/project.h"
 #include "quastor2000/forms/formulare.h"
 #include "tests/quastor2000/engine/engine_test.h"
 #include "tests/support/fake_hauptfenster.h"
+#include "tests/support/kalvo_lesen.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using testing_support::KalvoUebernehmen;
+
+// What a file is, as the take-over asks before it reads it.
+platform::ProjectFileClass Art(const std::filesystem::path& pfad) {
+    return platform::classifyProjectFile(platform::readWholeFileWithStamp(pfad));
+}
 
 class UebernahmeAusQuastor : public testing_support::EngineTest {
 protected:
@@ -72,8 +81,9 @@ TEST_F(UebernahmeAusQuastor, PlainFile) {
     FuelleVorjahr();
     const auto pfad = ordner.file("vorjahr.00");
     ASSERT_TRUE(vorjahr->Speichere(pfad));
-    ASSERT_TRUE(openSave.IstVorjahresDatei(pfad));
-    ASSERT_TRUE(openSave.Uebernehmen(pfad));
+    ASSERT_EQ(Art(pfad), (platform::ProjectFileClass{platform::ProjectFileKind::Plain,
+                                                     platform::ProjectFileProgram::Quastor2000}));
+    ASSERT_TRUE(KalvoUebernehmen(openSave, pfad, false));
     PruefeUebernahme(projekt);
     EXPECT_TRUE(fenster.dienste.messages.empty());
 }
@@ -83,16 +93,18 @@ TEST_F(UebernahmeAusQuastor, ProtectedFileWithTheSamePassword) {
     quastor::AktuellesPasswort = "geheimä1";
     const auto pfad = ordner.file("vorjahr.00");
     ASSERT_TRUE(vorjahr->Speichere(pfad));
-    EXPECT_FALSE(openSave.IstVorjahresDatei(pfad));
+    EXPECT_EQ(Art(pfad), (platform::ProjectFileClass{platform::ProjectFileKind::Protected,
+                                                     platform::ProjectFileProgram::Quastor2000}));
 
     fenster.passwort = "geheimä2";
-    EXPECT_FALSE(openSave.VorjahresPasswortPruefen(pfad));
-    EXPECT_FALSE(openSave.UebernehmenVerschluesselt(pfad));
+    EXPECT_EQ(openSave.ProgrammMitPasswort(testing_support::readBytes(pfad)), std::nullopt);
+    EXPECT_FALSE(KalvoUebernehmen(openSave, pfad, true));
     EXPECT_EQ(projekt.Seiten().size(), 1u);
 
     fenster.passwort = "geheimä1";
-    ASSERT_TRUE(openSave.VorjahresPasswortPruefen(pfad));
-    ASSERT_TRUE(openSave.UebernehmenVerschluesselt(pfad));
+    ASSERT_EQ(openSave.ProgrammMitPasswort(testing_support::readBytes(pfad)),
+              platform::ProjectFileProgram::Quastor2000);
+    ASSERT_TRUE(KalvoUebernehmen(openSave, pfad, true));
     PruefeUebernahme(projekt);
 }
 
@@ -162,7 +174,7 @@ TEST_F(UebernahmeDerKinder, PlainFile) {
     FuelleKinder();
     const auto pfad = ordner.file("familie.00");
     ASSERT_TRUE(vorjahr->Speichere(pfad));
-    ASSERT_TRUE(openSave.Uebernehmen(pfad));
+    ASSERT_TRUE(KalvoUebernehmen(openSave, pfad, false));
     PruefeUebernahme(projekt);
     PruefeKinder();
     EXPECT_TRUE(fenster.dienste.messages.empty());
@@ -175,8 +187,9 @@ TEST_F(UebernahmeDerKinder, ProtectedFile) {
     const auto pfad = ordner.file("familie.00");
     ASSERT_TRUE(vorjahr->Speichere(pfad));
     fenster.passwort = "geheimä1";
-    ASSERT_TRUE(openSave.VorjahresPasswortPruefen(pfad));
-    ASSERT_TRUE(openSave.UebernehmenVerschluesselt(pfad));
+    ASSERT_EQ(openSave.ProgrammMitPasswort(testing_support::readBytes(pfad)),
+              platform::ProjectFileProgram::Quastor2000);
+    ASSERT_TRUE(KalvoUebernehmen(openSave, pfad, true));
     PruefeKinder();
 }
 
@@ -194,17 +207,20 @@ TEST_F(UebernahmeDerKinder, ACutOffFileIsTakenOverAsFarAsItGoes) {
         ASSERT_TRUE(vorjahr->Speichere(pfad));
         const auto uebernehmen = [&](const std::filesystem::path& datei) {
             projekt.Neu();
-            return passwort.empty() ? openSave.Uebernehmen(datei) : openSave.UebernehmenVerschluesselt(datei);
+            return KalvoUebernehmen(openSave, datei, !passwort.empty());
         };
-        ASSERT_TRUE(uebernehmen(pfad));
-        EXPECT_FALSE(openSave.Unvollstaendig());
+        const auto ganz = uebernehmen(pfad);
+        ASSERT_TRUE(ganz);
+        EXPECT_FALSE(ganz->unvollstaendig);
 
         const std::string bytes = testing_support::readBytes(pfad);
         const std::string klar =
             passwort.empty() ? bytes : platform::scramble(bytes, platform::utf8ToCp1252(passwort));
         const std::size_t schnitt = klar.find(platform::utf8ToCp1252("Kind 5 Müller")) + 6;
-        ASSERT_TRUE(uebernehmen(ordner.write("abgeschnitten.00", bytes.substr(0, schnitt))));
-        EXPECT_TRUE(openSave.Unvollstaendig());
+        const auto abgeschnitten = uebernehmen(ordner.write("abgeschnitten.00", bytes.substr(0, schnitt)));
+        ASSERT_TRUE(abgeschnitten);
+        EXPECT_TRUE(abgeschnitten->unvollstaendig);
+        EXPECT_FALSE(abgeschnitten->hinterEndzeile);
         EXPECT_TRUE(fenster.dienste.messages.empty());
         EXPECT_EQ(projekt.GetFeldInhaltOhneErzeugen(kalvo::kMantelbogen, 0, 0, "1010020101"), "Müller");
         EXPECT_EQ(projekt.GetFeldInhaltOhneErzeugen(kalvo::kMantelbogen, 0, 0, "_1010000501"),

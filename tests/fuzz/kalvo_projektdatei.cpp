@@ -6,6 +6,7 @@
 #include "platform/core/scrambling.h"
 #include "tests/fuzz/pruefung.h"
 #include "tests/support/fake_hauptfenster.h"
+#include "tests/support/kalvo_lesen.h"
 
 #include <cstdint>
 #include <map>
@@ -50,7 +51,7 @@ void LadenSpeichernLaden(std::string_view bytes, bool verschluesselt) {
     // A protected file is the scrambled plain text: scrambling the input reaches every one.
     const std::string datei = verschluesselt ? platform::scramble(bytes, kPasswort) : std::string(bytes);
     platform::classifyProjectBytes(datei);
-    if (!openSave.LadenAusBytes(datei, verschluesselt)) {
+    if (!testing_support::KalvoLaden(openSave, fuzz::AlsDatei(datei), verschluesselt)) {
         PRUEFE(projekt.Seiten().size() == 1);
         return;
     }
@@ -66,7 +67,7 @@ void LadenSpeichernLaden(std::string_view bytes, bool verschluesselt) {
 
     kalvo::Projekt wieder(Tabelle(), fenster);
     kalvo::OpenSave leser(wieder);
-    PRUEFE(leser.LadenAusBytes(gespeichert, verschluesselt));
+    PRUEFE(testing_support::KalvoLaden(leser, fuzz::AlsDatei(gespeichert), verschluesselt));
     PRUEFE(GeschriebeneFelder(wieder) == felder);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/core/scrambling.h"
 #include "tests/fuzz/pruefung.h"
 #include "tests/support/fake_hauptfenster.h"
+#include "tests/support/kalvo_lesen.h"
 
 #include <cstdint>
 
@@ -23,7 +24,7 @@ void Uebernehmen(std::string_view bytes, bool verschluesselt) {
     kalvo::Projekt projekt(Tabelle(), fenster);
     kalvo::OpenSave openSave(projekt);
     const std::string datei = verschluesselt ? platform::scramble(bytes, kPasswort) : std::string(bytes);
-    if (!openSave.UebernehmenAusBytes(datei, verschluesselt)) {
+    if (!testing_support::KalvoUebernehmen(openSave, fuzz::AlsDatei(datei), verschluesselt)) {
         PRUEFE(projekt.Seiten().size() == 1);
         return;
     }
@@ -37,7 +38,7 @@ void Uebernehmen(std::string_view bytes, bool verschluesselt) {
     const std::string gespeichert = openSave.DateiInhalt("/fuzz/projekt.01");
     kalvo::Projekt wieder(Tabelle(), fenster);
     kalvo::OpenSave leser(wieder);
-    PRUEFE(leser.LadenAusBytes(gespeichert, verschluesselt));
+    PRUEFE(testing_support::KalvoLaden(leser, fuzz::AlsDatei(gespeichert), verschluesselt));
     for (const auto& seite : wieder.Seiten()) {
         PRUEFE(Tabelle().IstGueltig(seite->GetFormularId(), seite->GetExemplar(), seite->GetSeite()));
     }

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/core/safe_file.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 // What the fuzz targets share: a failed check ends the run like a crash, so that libFuzzer keeps
-// the input, and a scratch folder for the targets that must write files.
+// the input, a scratch folder for the targets that must write files, and the input as a file read.
 namespace fuzz {
 
 [[noreturn]] inline void Fehlschlag(const char* bedingung, const char* datei, int zeile) {
@@ -35,6 +37,13 @@ inline const std::filesystem::path& Arbeitsordner() {
         return std::filesystem::path(muster);
     }();
     return ordner;
+}
+
+// The bytes as the readers get a file read from disk (`platform::readWholeFileWithStamp`).
+inline platform::FileContent AlsDatei(std::string bytes) {
+    platform::FileContent datei;
+    datei.bytes = std::move(bytes);
+    return datei;
 }
 
 } // namespace fuzz

@@ -38,7 +38,7 @@ void OeffnenSpeichernOeffnen(std::string_view bytes, bool verschluesselt) {
     quastor::Project& projekt = OffenesProjekt();
     quastor::AktuellesPasswort = verschluesselt ? kPasswort : "";
     const std::string datei = verschluesselt ? platform::scramble(bytes, kPasswort) : std::string(bytes);
-    if (!projekt.OeffneText(datei)) {
+    if (!projekt.OeffneInhalt(fuzz::AlsDatei(datei))) {
         return;
     }
     PRUEFE(projekt.Kopf != nullptr && projekt.Kopf->Art == 0);
@@ -51,7 +51,7 @@ void OeffnenSpeichernOeffnen(std::string_view bytes, bool verschluesselt) {
                                                       : platform::ProjectFileKind::Plain,
                                        platform::ProjectFileProgram::Quastor2000}));
     const std::string gelesen = projekt.ProjektText("x");
-    PRUEFE(projekt.OeffneText(gespeichert));
+    PRUEFE(projekt.OeffneInhalt(fuzz::AlsDatei(gespeichert)));
     PRUEFE(projekt.ProjektText("x") == gelesen);
 }
 

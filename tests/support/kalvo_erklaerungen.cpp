@@ -1,5 +1,7 @@
 #include "tests/support/kalvo_erklaerungen.h"
 
+#include "tests/support/kalvo_lesen.h"
+
 namespace testing_support {
 namespace {
 
@@ -42,7 +44,7 @@ void OhnePostleitzahlUndOrt(Projekt& projekt, Berechnung& berechnung, OpenSave&)
 }
 
 void Uebernahme(const std::filesystem::path& vorjahresDatei, OpenSave& openSave) {
-    openSave.Uebernehmen(vorjahresDatei);
+    KalvoUebernehmen(openSave, vorjahresDatei, false);
 }
 
 } // namespace
@@ -116,7 +118,9 @@ std::vector<TestErklaerung> TestErklaerungen(const std::filesystem::path& vorjah
              berechnung.Berechne(kAnlageKinder, 0, 1);
          }},
         {"a file of an older build",
-         [aeltereDatei](Projekt&, Berechnung&, OpenSave& openSave) { openSave.Laden(aeltereDatei); }},
+         [aeltereDatei](Projekt&, Berechnung&, OpenSave& openSave) {
+             KalvoLaden(openSave, aeltereDatei, false);
+         }},
     };
 }
 

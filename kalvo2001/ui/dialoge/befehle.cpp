@@ -219,8 +219,7 @@ void Befehle::FileOpen1Execute() {
         // for one, and closing asks whether to save it.
         dateiname_.clear();
         fenster_.GetProjekt().SetGespeichert(false);
-        Warnen(text->hinterEndzeile ? platform::linesAfterEndLineOpenedMessage(*datei)
-                                    : platform::cutOffFileOpenedMessage(*datei));
+        Warnen(platform::notWholeFileMessage(*datei, platform::ProjectFileUse::Open, text->hinterEndzeile));
         return;
     }
     dateiname_ = *datei;
@@ -255,8 +254,8 @@ void Befehle::actDatenuebernahmeExecute() {
     fenster_.GetProjekt().SetGespeichert(false);
     dateiname_.clear();
     if (text->unvollstaendig) {
-        Warnen(text->hinterEndzeile ? platform::linesAfterEndLineTakenOverMessage(*datei)
-                                    : platform::cutOffFileTakenOverMessage(*datei));
+        Warnen(
+            platform::notWholeFileMessage(*datei, platform::ProjectFileUse::TakeOver, text->hinterEndzeile));
     }
 }
 

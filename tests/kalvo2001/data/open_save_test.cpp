@@ -1,11 +1,14 @@
 // Project files on disk: the golden file, round trips, protection, failing saves, hostile files.
+// Files are read as Open reads them (`testing_support::KalvoLaden`).
 #include "kalvo2001/data/open_save.h"
 
 #include "platform/core/encoding.h"
+#include "platform/core/project_file_kind.h"
 #include "platform/core/safe_file.h"
 #include "platform/core/scrambling.h"
 #include "tests/support/fake_hauptfenster.h"
 #include "tests/support/hostile_files.h"
+#include "tests/support/kalvo_lesen.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +17,19 @@
 #include <vector>
 
 using namespace kalvo;
+using platform::ProjectFileClass;
+using platform::ProjectFileKind;
+using platform::ProjectFileProgram;
+using testing_support::KalvoLaden;
 using testing_support::readBytes;
 using testing_support::TempDir;
 
 namespace {
+
+// What a file is, as Open asks before it reads it.
+ProjectFileClass Art(const std::filesystem::path& pfad) {
+    return platform::classifyProjectFile(platform::readWholeFileWithStamp(pfad));
+}
 
 using Inhalte = std::map<std::tuple<int, int, int, std::string>, std::string>;
 
@@ -76,7 +88,8 @@ protected:
         andererFenster.passwort = passwort;
         Projekt geladen(define, andererFenster);
         OpenSave leser(geladen);
-        EXPECT_TRUE(passwort.empty() ? leser.Laden(pfad) : leser.LadenVerschluesselt(pfad));
+        const auto text = KalvoLaden(leser, pfad, !passwort.empty());
+        EXPECT_TRUE(text && !text->unvollstaendig);
         EXPECT_TRUE(andererFenster.dienste.messages.empty());
         return NichtLeereInhalte(geladen);
     }
@@ -100,7 +113,7 @@ TEST_F(OpenSaveTest, PlainFileEqualsTheGoldenFile) {
 TEST_F(OpenSaveTest, GoldenFileLoadsIntoTheProject) {
     BaueGoldenesProjekt();
     const auto pfad = ordner.write("golden.01", Golden("/p/golden.01"));
-    ASSERT_TRUE(openSave.IstProjektDatei(pfad));
+    ASSERT_EQ(Art(pfad), (ProjectFileClass{ProjectFileKind::Plain, ProjectFileProgram::Kalvo2001}));
     Inhalte erwartet = NichtLeereInhalte(projekt);
     erwartet.erase({kAnlageV, 0, 0, "_xV_Name___N"});
     EXPECT_EQ(GeladenAus(pfad, ""), erwartet);
@@ -122,8 +135,11 @@ TEST_F(OpenSaveTest, RoundTripPlainAndProtected) {
         fenster.passwort = passwort;
         const auto pfad = ordner.file("runde.01");
         ASSERT_TRUE(openSave.Speichern(pfad));
-        EXPECT_EQ(openSave.IstProjektDatei(pfad), passwort.empty());
-        EXPECT_EQ(openSave.PasswortPruefen(pfad), !passwort.empty());
+        EXPECT_EQ(Art(pfad),
+                  (ProjectFileClass{passwort.empty() ? ProjectFileKind::Plain : ProjectFileKind::Protected,
+                                    ProjectFileProgram::Kalvo2001}));
+        EXPECT_EQ(openSave.ProgrammMitPasswort(readBytes(pfad)),
+                  passwort.empty() ? std::nullopt : std::optional(ProjectFileProgram::Kalvo2001));
         EXPECT_EQ(GeladenAus(pfad, passwort), erwartet);
         EXPECT_EQ(DateienIn(ordner.path()), std::vector<std::string>{"runde.01"});
     }
@@ -155,12 +171,12 @@ TEST_F(OpenSaveTest, WrongPasswordShowsThroughTheHeaderAndLoadsNothing) {
     Projekt anderes(define, andererFenster);
     anderes.SetFeldInhalt(0, 0, 0, "1010000401", "bleibt");
     OpenSave leser(anderes);
-    EXPECT_FALSE(leser.PasswortPruefen(pfad)); // no password set
-    EXPECT_FALSE(leser.LadenVerschluesselt(pfad));
+    EXPECT_EQ(leser.ProgrammMitPasswort(readBytes(pfad)), std::nullopt); // no password set
+    EXPECT_FALSE(KalvoLaden(leser, pfad, true));
     andererFenster.passwort = "falsch";
-    EXPECT_FALSE(leser.PasswortPruefen(pfad));
-    EXPECT_FALSE(leser.LadenVerschluesselt(pfad));
-    EXPECT_FALSE(leser.Laden(pfad));
+    EXPECT_EQ(leser.ProgrammMitPasswort(readBytes(pfad)), std::nullopt);
+    EXPECT_FALSE(KalvoLaden(leser, pfad, true));
+    EXPECT_FALSE(KalvoLaden(leser, pfad, false));
     EXPECT_EQ(NichtLeereInhalte(anderes), (Inhalte{{{0, 0, 0, "1010000401"}, "bleibt"}}));
     EXPECT_EQ(DateienIn(ordner.path()), std::vector<std::string>{"a.01"});
 }
@@ -202,74 +218,95 @@ TEST_F(OpenSaveTest, SavingKeepsTheModeOfTheFileItReplaces) {
     }
 }
 
+// What Open makes of a plain file: it refuses what is no plain project file of this program, or
+// what fails the test of its project block; it opens the rest, as whole or not.
 TEST_F(OpenSaveTest, ProjectFileTest) {
+    enum Ergebnis { Abgelehnt, Ganz, NichtGanz };
     struct Fall {
         const char* name;
         std::string text;
-        bool projektDatei;
+        Ergebnis erwartet;
     };
     const std::string gut =
         "Kalventorianum 2001\r\n[Projekt]\r\n[Optionen]\r\n[Ende Optionen]\r\n[Ende Projekt]\r\n";
     const Fall faelle[] = {
-        {"minimal", gut, true},
+        {"minimal", gut, Ganz},
         {"bare line feeds", "Kalventorianum 2001\n[Projekt]\n[Optionen]\n[Ende Optionen]\n[Ende Projekt]",
-         true},
-        {"no options end", "Kalventorianum 2001\n[Projekt]\n[Optionen]\n[Ende Projekt]\n", false},
+         Ganz},
+        {"no options end", "Kalventorianum 2001\n[Projekt]\n[Optionen]\n[Ende Projekt]\n", Abgelehnt},
         {"wrong order", "Kalventorianum 2001\n[Optionen]\n[Projekt]\n[Ende Optionen]\n[Ende Projekt]\n",
-         false},
+         Abgelehnt},
         {"previous year", "Kalventorianum 2000\n[Projekt]\n[Optionen]\n[Ende Optionen]\n[Ende Projekt]\n",
-         false},
-        {"header with more after it", "Kalventorianum 2001 x\n" + gut, true},
+         Abgelehnt},
+        {"header with more after it", "Kalventorianum 2001 x\n" + gut, Ganz},
         {"a section after the end line", gut + "[Vordruck]\r\nName=Mantelbogen\r\n[Ende Vordruck]\r\n",
-         false},
-        {"the end line in the middle of a cut file", gut + "[Vordruck]\r\nName=Mant", false},
-        {"empty lines after the end line", gut + "\r\n\n", true},
-        {"header only", "Kalventorianum 2001", false},
-        {"empty", "", false},
-        {"binary", std::string("\0\xFF\xFE\r\n\n", 6), false},
+         NichtGanz},
+        {"the end line in the middle of a cut file", gut + "[Vordruck]\r\nName=Mant", NichtGanz},
+        {"two whole files joined", gut + gut, NichtGanz},
+        {"empty lines after the end line", gut + "\r\n\n", Ganz},
+        {"header only", "Kalventorianum 2001", Abgelehnt},
+        {"empty", "", Abgelehnt},
+        {"binary", std::string("\0\xFF\xFE\r\n\n", 6), Abgelehnt},
     };
     for (const Fall& fall : faelle) {
-        EXPECT_EQ(openSave.IstProjektDatei(ordner.write("t.01", fall.text)), fall.projektDatei) << fall.name;
+        SCOPED_TRACE(fall.name);
+        const auto pfad = ordner.write("t.01", fall.text);
+        projekt.Neu();
+        const bool klartext =
+            Art(pfad) == ProjectFileClass{ProjectFileKind::Plain, ProjectFileProgram::Kalvo2001};
+        const auto text = klartext ? KalvoLaden(openSave, pfad, false) : std::nullopt;
+        EXPECT_EQ(!text ? Abgelehnt : text->unvollstaendig ? NichtGanz : Ganz, fall.erwartet);
     }
-    EXPECT_FALSE(openSave.IstProjektDatei(ordner.file("fehlt.01")));
+    EXPECT_EQ(Art(ordner.file("fehlt.01")).kind, ProjectFileKind::Unreadable);
+    EXPECT_FALSE(KalvoLaden(openSave, ordner.file("fehlt.01"), false));
 }
 
 TEST_F(OpenSaveTest, FileThatFailsTheTestLeavesTheProjectUntouched) {
     projekt.SetFeldInhalt(0, 0, 0, "1010000401", "bleibt");
     const Inhalte vorher = NichtLeereInhalte(projekt);
-    EXPECT_FALSE(
-        openSave.Laden(ordner.write("kaputt.01", "Kalventorianum 2001\n[Vordruck]\nName=Mantelbogen\n")));
-    EXPECT_FALSE(openSave.Laden(ordner.file("fehlt.01")));
+    EXPECT_FALSE(KalvoLaden(
+        openSave, ordner.write("kaputt.01", "Kalventorianum 2001\n[Vordruck]\nName=Mantelbogen\n"), false));
+    EXPECT_FALSE(KalvoLaden(openSave, ordner.file("fehlt.01"), false));
     EXPECT_EQ(NichtLeereInhalte(projekt), vorher);
     EXPECT_TRUE(fenster.dienste.messages.empty());
 }
 
-// A file is whole when its last line is the end line, and the reader reads nothing after the first
-// end line: a section behind it does not take its values over those of the same exemplar, and a cut
-// file with an end line in its middle is read as the cut-off file it is.
-TEST_F(OpenSaveTest, TheReaderStopsAtTheEndLineAndOnlyAFileEndingWithItIsWhole) {
+// A file is whole when nothing but line ends follows its first end line, and the reader reads
+// nothing after that line: a section behind it does not take its values over those of the same
+// exemplar, also when another end line follows it or a whole file was joined to it; a cut file with
+// an end line in its middle is read as the file it is. None of them is whole.
+TEST_F(OpenSaveTest, TheReaderStopsAtTheEndLineAndOnlyAFileWithNothingAfterItIsWhole) {
     const std::string gut = Golden("/a/golden.01");
     const std::size_t ende = gut.find("[Ende Projekt]\r\n");
     ASSERT_NE(ende, std::string::npos);
-    ASSERT_TRUE(openSave.LadenAusBytes(gut, false));
-    EXPECT_FALSE(openSave.Unvollstaendig());
+    const auto ganzerText = KalvoLaden(openSave, ordner.write("ganz.01", gut), false);
+    ASSERT_TRUE(ganzerText);
+    EXPECT_FALSE(ganzerText->unvollstaendig);
     const Inhalte ganz = NichtLeereInhalte(projekt);
     ASSERT_EQ(ganz.at({kMantelbogen, 0, 0, "1010000401"}), "Müller");
     const std::string dahinter =
         "[Vordruck]\r\nName=Mantelbogen\r\nFach=0\r\n_Seite=0\r\n1010000401 Fremd\r\n"
         "1010000601 dazu\r\n[Ende Vordruck]\r\n";
-    const std::pair<const char*, std::string> faelle[] = {
-        {"a section after the end line", gut + dahinter},
-        {"a section after the end line, and another end line", gut + dahinter + "[Ende Projekt]\r\n"},
-        {"the end line in the middle of a cut file", gut + dahinter.substr(0, dahinter.size() - 20)},
+    std::string anderes = Golden("/a/anderes.01");
+    anderes.replace(anderes.find("M\xFCller"), 6, "Fremde");
+    const struct {
+        const char* name;
+        std::string text;
+        bool hinterEndzeile; // else cut off before its end line
+    } faelle[] = {
+        {"a section after the end line", gut + dahinter, true},
+        {"a section after the end line, and another end line", gut + dahinter + "[Ende Projekt]\r\n", true},
+        {"two whole files joined", gut + anderes, true},
+        {"the end line in the middle of a cut file", gut + dahinter.substr(0, dahinter.size() - 20), true},
     };
-    for (const auto& [name, text] : faelle) {
-        SCOPED_TRACE(name);
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
         projekt.Neu();
-        ASSERT_TRUE(openSave.LadenAusBytes(text, false));
-        EXPECT_EQ(openSave.Unvollstaendig(), std::string(name).find("another") == std::string::npos);
+        const auto text = KalvoLaden(openSave, ordner.write("t.01", fall.text), false);
+        ASSERT_TRUE(text);
+        EXPECT_TRUE(text->unvollstaendig);
+        EXPECT_EQ(text->hinterEndzeile, fall.hinterEndzeile);
         EXPECT_EQ(NichtLeereInhalte(projekt), ganz);
-        EXPECT_EQ(openSave.IstProjektDatei(ordner.write("t.01", text)), !openSave.Unvollstaendig());
     }
     EXPECT_TRUE(fenster.dienste.messages.empty());
 }
@@ -282,8 +319,10 @@ TEST_F(OpenSaveTest, LargeFileLoadsWithoutTrouble) {
     }
     text += "[Ende Vordruck]\r\n[Ende Projekt]\r\n";
     const auto pfad = ordner.write("gross.01", text);
-    ASSERT_TRUE(openSave.IstProjektDatei(pfad));
-    ASSERT_TRUE(openSave.Laden(pfad));
+    ASSERT_EQ(Art(pfad), (ProjectFileClass{ProjectFileKind::Plain, ProjectFileProgram::Kalvo2001}));
+    const auto gelesen = KalvoLaden(openSave, pfad, false);
+    ASSERT_TRUE(gelesen);
+    EXPECT_FALSE(gelesen->unvollstaendig);
     EXPECT_EQ(projekt.GetFeldInhaltOhneErzeugen(kAnlageV, 0, 0, "1000000007"), "Inhalt 7");
     EXPECT_GT(projekt.Seiten().back()->Felder().size(), 300'000u);
 }
@@ -329,7 +368,7 @@ TEST_F(OpenSaveTest, AFileOfManyBadSectionsShowsTheBadLineMessageOncePerOpen) {
             SCOPED_TRACE(oeffnen);
             projekt.Neu();
             fenster.dienste.messages.clear();
-            ASSERT_TRUE(passwort.empty() ? openSave.Laden(pfad) : openSave.LadenVerschluesselt(pfad));
+            ASSERT_TRUE(KalvoLaden(openSave, pfad, !passwort.empty()));
             EXPECT_EQ(fenster.dienste.texts(),
                       std::vector<std::string>{
                           "Zeile: \nName=Anlage XY\nkonnte nicht korrekt ausgewertet werden!"});
@@ -372,16 +411,13 @@ TEST_F(OpenSaveTest, EveryReaderTakesWhatIsNoRegularFileForUnreadable) {
     const testing_support::Watchdog watchdog(30);
     for (const auto& hostile : testing_support::hostilePaths(ordner, ".01")) {
         SCOPED_TRACE(hostile.what);
+        EXPECT_EQ(Art(hostile.path).kind, ProjectFileKind::Unreadable);
         for (const char* passwort : {"", "geheim1"}) {
             fenster.passwort = passwort;
-            EXPECT_FALSE(openSave.IstProjektDatei(hostile.path));
-            EXPECT_FALSE(openSave.PasswortPruefen(hostile.path));
-            EXPECT_FALSE(openSave.Laden(hostile.path));
-            EXPECT_FALSE(openSave.LadenVerschluesselt(hostile.path));
-            EXPECT_FALSE(openSave.IstVorjahresDatei(hostile.path));
-            EXPECT_FALSE(openSave.VorjahresPasswortPruefen(hostile.path));
-            EXPECT_FALSE(openSave.Uebernehmen(hostile.path));
-            EXPECT_FALSE(openSave.UebernehmenVerschluesselt(hostile.path));
+            for (const bool verschluesselt : {false, true}) {
+                EXPECT_FALSE(KalvoLaden(openSave, hostile.path, verschluesselt));
+                EXPECT_FALSE(testing_support::KalvoUebernehmen(openSave, hostile.path, verschluesselt));
+            }
             EXPECT_FALSE(openSave.DateiVerschluesseln(hostile.path, ordner.file("ziel.01"), true));
         }
     }

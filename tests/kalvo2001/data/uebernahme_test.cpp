@@ -2,9 +2,11 @@
 #include "kalvo2001/data/open_save.h"
 #include "kalvo2001/data/uebernahme_tabellen.h"
 #include "platform/core/encoding.h"
+#include "platform/core/project_file_kind.h"
 #include "platform/core/scrambling.h"
 
 #include "tests/support/fake_hauptfenster.h"
+#include "tests/support/kalvo_lesen.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +17,18 @@
 #include <tuple>
 
 using namespace kalvo;
+using platform::ProjectFileClass;
+using platform::ProjectFileKind;
+using platform::ProjectFileProgram;
+using testing_support::KalvoUebernehmen;
 namespace uebernahmeTabellen = kalvo::uebernahme;
 
 namespace {
+
+// What a file is, as the take-over asks before it reads it.
+ProjectFileClass Art(const std::filesystem::path& pfad) {
+    return platform::classifyProjectFile(platform::readWholeFileWithStamp(pfad));
+}
 
 using SeitenSchluessel = std::tuple<int, int, int>;
 using Felder = std::map<std::string, std::string>;
@@ -440,7 +451,7 @@ TEST_F(UebernahmeTest, AFileOfManyBadBlocksShowsTheBadLineMessageOncePerTakeOver
         SCOPED_TRACE(uebernahme);
         projekt.Neu();
         fenster.dienste.messages.clear();
-        EXPECT_TRUE(openSave.Uebernehmen(pfad));
+        EXPECT_TRUE(KalvoUebernehmen(openSave, pfad, false));
         EXPECT_EQ(fenster.dienste.texts(), std::vector<std::string>{SchlechteZeileMeldung("Fach=eins")});
         EXPECT_EQ(Inhalt(), erwartet);
     }
@@ -456,21 +467,28 @@ TEST_F(UebernahmeTest, BlocksCutOffEndWhereTheNextBeginsOrTheTextEnds) {
                                 {{kAnlageKAP, 0, 0}, {}}}));
 }
 
-// The take-over reads nothing after the end line: the children of a block behind it do not come
-// over those of the same exemplar, and the file counts as not whole.
+// The take-over reads nothing after the first end line: the children of a block behind it do not
+// come over those of the same exemplar, also when another end line follows or a whole file was
+// joined to it; and the file counts as not whole.
 TEST_F(UebernahmeTest, NothingAfterTheEndLineIsTakenOver) {
     const std::string text =
         kUebernahmeKopf + Block("Anlage Kinder", "0", "1050010101 Anna\n") + "[Ende Projekt]\n";
-    ASSERT_TRUE(openSave.UebernehmenAusBytes(text, false));
-    EXPECT_FALSE(openSave.Unvollstaendig());
+    const auto ganzerText = KalvoUebernehmen(openSave, ordner.write("ganz.00", text), false);
+    ASSERT_TRUE(ganzerText);
+    EXPECT_FALSE(ganzerText->unvollstaendig);
     const Abbild ganz = Inhalt();
     const std::string dahinter =
         Block("Anlage Kinder", "0", "1050010101 Fremd\n2050010101 Ben\n") + Block("Anlage V", "0", "");
-    for (const std::string& anhang : {dahinter, dahinter.substr(0, 60)}) {
+    const std::string anderes =
+        kUebernahmeKopf + Block("Anlage Kinder", "0", "1050010101 Fremd\n") + "[Ende Projekt]\n";
+    for (const std::string& anhang :
+         {dahinter, dahinter.substr(0, 60), dahinter + "[Ende Projekt]\n", anderes}) {
         SCOPED_TRACE(anhang);
         projekt.Neu();
-        ASSERT_TRUE(openSave.UebernehmenAusBytes(text + anhang, false));
-        EXPECT_TRUE(openSave.Unvollstaendig());
+        const auto gelesen = KalvoUebernehmen(openSave, ordner.write("weiter.00", text + anhang), false);
+        ASSERT_TRUE(gelesen);
+        EXPECT_TRUE(gelesen->unvollstaendig);
+        EXPECT_TRUE(gelesen->hinterEndzeile);
         EXPECT_EQ(Inhalt(), ganz);
     }
 }
@@ -478,8 +496,11 @@ TEST_F(UebernahmeTest, NothingAfterTheEndLineIsTakenOver) {
 // --- Files.
 
 TEST_F(UebernahmeTest, PlainFileOfThePreviousYearIsTakenOver) {
-    ASSERT_TRUE(openSave.IstVorjahresDatei(Fixture("vorjahr_klartext.00")));
-    EXPECT_TRUE(openSave.Uebernehmen(Fixture("vorjahr_klartext.00")));
+    ASSERT_EQ(Art(Fixture("vorjahr_klartext.00")),
+              (ProjectFileClass{ProjectFileKind::Plain, ProjectFileProgram::Quastor2000}));
+    const auto text = KalvoUebernehmen(openSave, Fixture("vorjahr_klartext.00"), false);
+    ASSERT_TRUE(text);
+    EXPECT_FALSE(text->unvollstaendig);
     EXPECT_EQ(Inhalt(), kKlartextErgebnis);
     EXPECT_FALSE(projekt.GetGespeichert());
     EXPECT_TRUE(fenster.dienste.messages.empty());
@@ -490,12 +511,13 @@ TEST_F(UebernahmeTest, ProtectedFixtureIsTakenOverInMemoryWithTheRightPassword) 
         GTEST_SKIP() << "the fixture is scrambled with the default key string";
     }
     const auto pfad = Kopie("vorjahr_geschuetzt.00");
-    EXPECT_FALSE(openSave.IstVorjahresDatei(pfad));
-    EXPECT_FALSE(openSave.VorjahresPasswortPruefen(pfad)); // no password set
-    EXPECT_FALSE(openSave.UebernehmenVerschluesselt(pfad));
+    EXPECT_EQ(Art(pfad).kind, ProjectFileKind::Protected);
+    EXPECT_EQ(openSave.ProgrammMitPasswort(testing_support::readBytes(pfad)), std::nullopt); // no password
+    EXPECT_FALSE(KalvoUebernehmen(openSave, pfad, true));
     fenster.passwort = "geheim1";
-    ASSERT_TRUE(openSave.VorjahresPasswortPruefen(pfad));
-    EXPECT_TRUE(openSave.UebernehmenVerschluesselt(pfad));
+    ASSERT_EQ(openSave.ProgrammMitPasswort(testing_support::readBytes(pfad)),
+              ProjectFileProgram::Quastor2000);
+    EXPECT_TRUE(KalvoUebernehmen(openSave, pfad, true));
     EXPECT_EQ(Inhalt(), kGeschuetztErgebnis);
     EXPECT_EQ(Ordnerinhalt(), std::vector<std::string>{"vorjahr_geschuetzt.00"});
 }
@@ -506,9 +528,11 @@ TEST_F(UebernahmeTest, ProtectedFileGivesWhatThePlainOneGives) {
     const auto pfad =
         ordner.write("mueller.00", platform::scramble(klartext, platform::utf8ToCp1252("Müller7")));
     fenster.passwort = "Müller7";
-    ASSERT_FALSE(openSave.IstVorjahresDatei(pfad));
-    ASSERT_TRUE(openSave.VorjahresPasswortPruefen(pfad));
-    EXPECT_TRUE(openSave.UebernehmenVerschluesselt(pfad));
+    ASSERT_EQ(Art(pfad), (ProjectFileClass{ProjectFileKind::Protected, ProjectFileProgram::Quastor2000}));
+    ASSERT_EQ(openSave.ProgrammMitPasswort(klartext), std::nullopt) << "the plain text is no scrambled one";
+    ASSERT_EQ(openSave.ProgrammMitPasswort(testing_support::readBytes(pfad)),
+              ProjectFileProgram::Quastor2000);
+    EXPECT_TRUE(KalvoUebernehmen(openSave, pfad, true));
     EXPECT_EQ(Inhalt(), kKlartextErgebnis);
     EXPECT_EQ(Ordnerinhalt(), std::vector<std::string>{"mueller.00"});
 }
@@ -520,8 +544,8 @@ TEST_F(UebernahmeTest, WrongPasswordIsRefusedAndLeavesTheProjectUntouched) {
     for (const char* passwort : {"falsch12", "richtig", ""}) {
         SCOPED_TRACE(passwort);
         fenster.passwort = passwort;
-        EXPECT_FALSE(openSave.VorjahresPasswortPruefen(pfad));
-        EXPECT_FALSE(openSave.UebernehmenVerschluesselt(pfad));
+        EXPECT_EQ(openSave.ProgrammMitPasswort(testing_support::readBytes(pfad)), std::nullopt);
+        EXPECT_FALSE(KalvoUebernehmen(openSave, pfad, true));
         EXPECT_EQ(Inhalt(), vorher);
         EXPECT_TRUE(projekt.GetGespeichert());
     }
@@ -537,8 +561,8 @@ TEST_F(UebernahmeTest, FileThatFailsTheTestIsNotTakenOver) {
     for (const auto& pfad :
          {projekt2001, ohneKopf, Fixture("vorjahr_geschuetzt.00"), ordner.file("fehlt.00")}) {
         SCOPED_TRACE(pfad.string());
-        EXPECT_FALSE(openSave.IstVorjahresDatei(pfad));
-        EXPECT_FALSE(openSave.Uebernehmen(pfad));
+        EXPECT_NE(Art(pfad), (ProjectFileClass{ProjectFileKind::Plain, ProjectFileProgram::Quastor2000}));
+        EXPECT_FALSE(KalvoUebernehmen(openSave, pfad, false));
         EXPECT_EQ(Inhalt(), vorher);
         EXPECT_TRUE(projekt.GetGespeichert());
     }
@@ -558,13 +582,13 @@ TEST_F(UebernahmeTest, HeaderTestTakesTheFirst19CharactersOfTheFirstLine) {
     };
     for (const auto& [text, erwartet] : faelle) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(openSave.IstVorjahresDatei(ordner.write("kopf.00", text)), erwartet);
+        EXPECT_EQ(openSave.VorjahresTextAusBytes(text, false).has_value(), erwartet);
     }
-    EXPECT_FALSE(openSave.IstVorjahresDatei(ordner.path()));
+    EXPECT_FALSE(KalvoUebernehmen(openSave, ordner.path(), false));
 }
 
 TEST_F(UebernahmeTest, MalformedLinesGetTheMessageAndTheRestIsTakenOver) {
-    EXPECT_TRUE(openSave.Uebernehmen(Fixture("vorjahr_fehler.00")));
+    EXPECT_TRUE(KalvoUebernehmen(openSave, Fixture("vorjahr_fehler.00"), false));
     EXPECT_EQ(fenster.dienste.texts(), std::vector<std::string>{SchlechteZeileMeldung("1010040201 rk")});
     // The Kinder block with "Fach=" 3 is ignored; the one with 2 also creates exemplars 0 and 1.
     EXPECT_EQ(Inhalt(), (Abbild{{{kMantelbogen, 0, 0}, {{"1010020101", "Müller"}}},

@@ -17,6 +17,7 @@
 #include "kalvo2001/ui/seitenformular.h"
 #include "platform/core/directories.h"
 #include "platform/core/own_file.h"
+#include "platform/core/project_file_kind.h"
 #include "platform/core/safe_file.h"
 #include "tests/kalvo2001/ui/dialog_folge.h"
 #include "tests/support/kalvo_erklaerungen.h"
@@ -277,7 +278,9 @@ TEST_F(Befehlsfenster, TheWholeRoadFromANewProjectToTheOutsideModules) {
     EXPECT_TRUE(fenster->GetProjekt().GetGespeichert());
     EXPECT_EQ(fenster->Passwort(), "geheim1");
     ASSERT_TRUE(fs::exists(datei));
-    EXPECT_FALSE(fenster->GetOpenSave().IstProjektDatei(datei));
+    EXPECT_EQ(platform::classifyProjectFile(platform::readWholeFileWithStamp(datei)),
+              (platform::ProjectFileClass{platform::ProjectFileKind::Protected,
+                                          platform::ProjectFileProgram::Kalvo2001}));
     EXPECT_TRUE(fenster->close());
 
     // Opened again: a wrong password, then the right one.

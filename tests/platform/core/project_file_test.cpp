@@ -91,6 +91,33 @@ TEST(ProjektDateiArt, WhatTheBytesOfAFileAreBeforeAnyPassword) {
     }
 }
 
+// Which program's header a password gives: the one test of a password in both programs. Every
+// header is keyed whole, so a file cut off anywhere after it still tells.
+TEST(ProjektDateiArt, ThePasswordGivesTheHeaderOfTheProgramWhoseFileItIs) {
+    using P = ProjectFileProgram;
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string passwort;
+        std::optional<P> erwartet;
+    } faelle[] = {
+        {"2001", Geschuetzt(kKalvoKopf), "geheim1", P::Kalvo2001},
+        {"2001, cut in the path", Geschuetzt(kKalvoKopf, Nach(kKalvoKopf, "/home")), "geheim1", P::Kalvo2001},
+        {"2001, the header alone", Geschuetzt(kKalvoKopf, kKeyedLength), "geheim1", P::Kalvo2001},
+        {"2000", Geschuetzt(kQuastorKopf, 24), "geheim1", P::Quastor2000},
+        {"older", Geschuetzt(kAlterKopf), "geheim1", P::Quastor32},
+        {"the wrong password", Geschuetzt(kKalvoKopf), "geheim2", std::nullopt},
+        {"no password", Geschuetzt(kKalvoKopf), "", std::nullopt},
+        {"cut inside the header", Geschuetzt(kKalvoKopf, 12), "geheim1", std::nullopt},
+        {"a plain file", kKalvoKopf, "geheim1", std::nullopt},
+        {"empty", "", "geheim1", std::nullopt},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        EXPECT_EQ(programWithPassword(fall.bytes, fall.passwort), fall.erwartet);
+    }
+}
+
 TEST(ProjektDateiArt, AFileThatCannotBeReadSaysWhy) {
     testing_support::TempDir ordner;
     const auto gross = ordner.write("gross.01", "Kalventorianum 2001\r\n");
@@ -131,9 +158,10 @@ struct EndeFall {
 
 } // namespace
 
-// One rule for both programs: whole is a file whose last line is the end line; the readers read up
-// to the first end line and nothing after it, and a text without one up to its last line end.
-TEST(ProjektDateiEnde, WholeIsAFileWhoseLastLineIsTheEndLine) {
+// One rule for both programs: whole is a file in which nothing but line ends follows its first end
+// line; the readers read up to that line and nothing after it, and a text without one up to its
+// last line end.
+TEST(ProjektDateiEnde, WholeIsAFileWithNothingButLineEndsAfterItsFirstEndLine) {
     const std::string kopf = "K\r\n[Vordruck]\r\nName=A\r\n[Ende Vordruck]\r\n";
     const std::string zweiter = "[Vordruck]\r\nName=B\r\n[Ende Vordruck]\r\n";
     const EndeFall faelle[] = {
@@ -146,8 +174,14 @@ TEST(ProjektDateiEnde, WholeIsAFileWhoseLastLineIsTheEndLine) {
          false},
         {"in the middle of a cut file", kopf + "[Ende Projekt]\r\n" + zweiter.substr(0, 15),
          kopf + "[Ende Projekt]\r\n", true, false},
-        {"twice", kopf + "[Ende Projekt]\r\n" + zweiter + "[Ende Projekt]\r\n", kopf + "[Ende Projekt]\r\n",
-         true, true},
+        {"a section and a second end line after it",
+         kopf + "[Ende Projekt]\r\n" + zweiter + "[Ende Projekt]\r\n", kopf + "[Ende Projekt]\r\n", true,
+         false},
+        {"two whole files joined", kopf + "[Ende Projekt]\r\n" + kopf + "[Ende Projekt]\r\n",
+         kopf + "[Ende Projekt]\r\n", true, false},
+        {"the end line twice", kopf + "[Ende Projekt]\r\n[Ende Projekt]\r\n", kopf + "[Ende Projekt]\r\n",
+         true, false},
+        {"a blank line after it", kopf + "[Ende Projekt]\r\n \r\n", kopf + "[Ende Projekt]\r\n", true, false},
         {"cut in a line", kopf + "[Vordruck]\r\nNam", kopf + "[Vordruck]\r\n", false, false},
         {"cut in the end line", kopf + "[Ende Proj", kopf, false, false},
         {"cut after a line", kopf, kopf, false, false},
@@ -162,6 +196,42 @@ TEST(ProjektDateiEnde, WholeIsAFileWhoseLastLineIsTheEndLine) {
         EXPECT_EQ(lesen.hasEndLine, fall.endzeile);
         EXPECT_EQ(lesen.whole, fall.ganz);
     }
+}
+
+// The message about a file that is not whole, by why and by the command that read it.
+TEST(ProjektDateiEnde, TheMessageSaysWhyTheFileIsNotWholeAndWhatTheCommandMadeOfIt) {
+    const std::filesystem::path datei = "/home/a/Steuer 2000.00";
+    const std::string name = "Die Datei \"/home/a/Steuer 2000.00\"";
+    const std::string weitere = name +
+                                " enthält hinter ihrer Endzeile \"[Ende Projekt]\" weitere Zeilen; sie "
+                                "gehören nicht zum Projekt und wurden nicht ";
+    EXPECT_EQ(notWholeFileMessage(datei, ProjectFileUse::Open, false),
+              name + " endet vorzeitig und ist unvollständig: Formulare und Eingaben können fehlen.\n"
+                     "Angezeigt wird, was gelesen werden konnte. Beim Speichern werden Sie nach einem "
+                     "Dateinamen gefragt.");
+    EXPECT_EQ(notWholeFileMessage(datei, ProjectFileUse::TakeOver, false),
+              name + " endet vorzeitig und ist unvollständig: Daten können fehlen.\n"
+                     "Übernommen wurde, was gelesen werden konnte.");
+    EXPECT_EQ(notWholeFileMessage(datei, ProjectFileUse::Open, true),
+              weitere + "gelesen.\nAngezeigt wird, was bis zur Endzeile steht. Beim Speichern werden Sie "
+                        "nach einem Dateinamen gefragt.");
+    EXPECT_EQ(notWholeFileMessage(datei, ProjectFileUse::TakeOver, true),
+              weitere + "übernommen.\nÜbernommen wurde, was bis zur Endzeile steht.");
+}
+
+// The first lines of each writer's file, as the readers and the classification above take them.
+TEST(ProjektDateiEnde, EachWriterBeginsWithTheHeadOfItsProgram) {
+    using P = ProjectFileProgram;
+    EXPECT_EQ(projectFileHead(P::Kalvo2001, "/home/a/b.01"),
+              "Kalventorianum 2001\n[Projekt]\nProjektname=/home/a/b.01\nVersion=0.1.0.0\n");
+    EXPECT_EQ(projectFileHead(P::Quastor2000, "/home/a/b.tmp"),
+              "Kalventorianum 2000\n[Projekt]\nProjektname=/home/a/b.tmp\nVersion=2.2.0.0\n");
+    EXPECT_EQ(projectFileHead(P::Quastor32, "C:\\a.tmp"),
+              "Quastor32 Vordrucke\n[Projekt]\nProjektname=C:\\a.tmp\n");
+    EXPECT_EQ(projectFileHead(P::Unknown, "x"), "");
+    EXPECT_TRUE(kKalvoKopf.starts_with(projectFileHead(P::Kalvo2001, "/home/a/b.01")));
+    EXPECT_TRUE(kQuastorKopf.starts_with(projectFileHead(P::Quastor2000, "/home/a/b.tmp")));
+    EXPECT_TRUE(kAlterKopf.starts_with(projectFileHead(P::Quastor32, "C:\\a.tmp")));
 }
 
 // The lines of each program's project block, and the section that follows them, are known in one

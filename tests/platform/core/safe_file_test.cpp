@@ -142,7 +142,6 @@ TEST(SafeFile, ReadingRefusesWhatIsNoRegularFileAtOnce) {
     const testing_support::Watchdog watchdog(20);
     for (const auto& hostile : testing_support::hostilePaths(dir)) {
         EXPECT_FALSE(readWholeFile(hostile.path).has_value()) << hostile.what;
-        EXPECT_FALSE(readFileStart(hostile.path, 19).has_value()) << hostile.what;
     }
 }
 
@@ -153,7 +152,6 @@ TEST(SafeFile, ReadingRefusesFilesAboveTheLimit) {
     EXPECT_EQ(kMaxReadBytes, 64u * 1024 * 1024);
     EXPECT_EQ(readWholeFile(atLimit).value_or("").size(), kMaxReadBytes);
     EXPECT_FALSE(readWholeFile(above).has_value());
-    EXPECT_FALSE(readFileStart(above, 19).has_value());
 }
 
 TEST(SafeFile, ReadingTellsWhyAFileCannotBeRead) {
@@ -199,14 +197,6 @@ TEST(SafeFile, TheStampOfAFileChangesWithEveryWriteAndStaysWithoutOne) {
     ASSERT_EQ(::utimensat(AT_FDCWD, target.c_str(), later, 0), 0);
     EXPECT_NE(fileStamp(target), second.written);
     EXPECT_FALSE(fileStamp(dir.file("fehlt")).has_value());
-}
-
-TEST(SafeFile, ReadingTheStartGivesAtMostTheBytesAskedFor) {
-    TempDir dir;
-    const auto file = dir.write("a", "Kalventorianum 2000\r\nmehr");
-    EXPECT_EQ(readFileStart(file, 19).value(), "Kalventorianum 2000");
-    EXPECT_EQ(readFileStart(file, 100).value(), "Kalventorianum 2000\r\nmehr");
-    EXPECT_EQ(readFileStart(dir.write("leer", ""), 19).value(), "");
 }
 
 namespace {

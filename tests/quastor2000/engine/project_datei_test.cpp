@@ -1,6 +1,7 @@
 #include "quastor2000/engine/project.h"
 
 #include "platform/core/encoding.h"
+#include "platform/core/project_file_kind.h"
 #include "platform/core/safe_file.h"
 #include "platform/core/scrambling.h"
 #include "tests/quastor2000/engine/engine_test.h"
@@ -177,7 +178,7 @@ TEST_F(ProjectDatei, EveryWriteCollectsTheMasterDataSoThatAnEmptiedFieldStaysEmp
         ASSERT_TRUE(fall.plain ? projekt->SchreibeProjektdatei(pfad) : projekt->Speichere(pfad));
 
         NeuesProjekt();
-        ASSERT_TRUE(fall.plain ? projekt->LeseProjektdatei(pfad) : projekt->Oeffne(pfad));
+        ASSERT_TRUE(projekt->Oeffne(pfad));
         EXPECT_EQ(projekt->Kopf->GetFeldText(5), "");
         EXPECT_EQ(projekt->Kopf->GetFeldText(6), "Neu");
         EXPECT_EQ(projekt->Stammdaten->Get(Stamm::Telefonnummer), "");
@@ -302,8 +303,6 @@ TEST_F(ProjectDatei, FilesThatFailTheHeaderOrStructureTestLeaveTheProjectUntouch
     }
     EXPECT_FALSE(projekt->Oeffne(ordner.file("fehlt.00")));
     EXPECT_EQ(Inhalt(), offen);
-    EXPECT_FALSE(projekt->LeseProjektdatei(ordner.file("fehlt.00")));
-    EXPECT_EQ(Inhalt(), offen);
 }
 
 TEST_F(ProjectDatei, WhatIsNoRegularFileIsUnreadableForEveryReader) {
@@ -313,8 +312,8 @@ TEST_F(ProjectDatei, WhatIsNoRegularFileIsUnreadableForEveryReader) {
     for (const auto& hostile : testing_support::hostilePaths(ordner, ".00")) {
         SCOPED_TRACE(hostile.what);
         passwort.antworten = {std::nullopt};
-        EXPECT_FALSE(Project::IsKlartext(hostile.path));
-        EXPECT_FALSE(projekt->LeseProjektdatei(hostile.path));
+        EXPECT_EQ(platform::classifyProjectFile(platform::readWholeFileWithStamp(hostile.path)).kind,
+                  platform::ProjectFileKind::Unreadable);
         passwort.versuche.clear();
         EXPECT_FALSE(projekt->Oeffne(hostile.path));
         EXPECT_TRUE(passwort.versuche.empty()) << "not taken for a protected file";
@@ -749,14 +748,26 @@ TEST_F(ProjectDatei, TemporaryNames) {
     EXPECT_EQ(Project::TemporaererName("/a/Steuer"), "/a/Steuer.tmp");
 }
 
+// A plain file is one whose header line has a format group: it opens without a password question
+// (here the header alone, a file cut off after it). A first line with more after the header has no
+// group, and a missing file none either: neither opens, and neither is asked a password for.
 TEST_F(ProjectDatei, FormatGroupsOfTheHeaderLine) {
     EXPECT_EQ(Project::GetGruppeByKopfzeile("Kalventorianum 2000"), 2);
     EXPECT_EQ(Project::GetGruppeByKopfzeile("Quastor32 Vordrucke"), 1);
     EXPECT_EQ(Project::GetGruppeByKopfzeile("Kalventorianum 2001"), 0);
     EXPECT_EQ(Project::GetGruppeByKopfzeile(""), 0);
-    EXPECT_TRUE(Project::IsKlartext(ordner.write("a.00", "Kalventorianum 2000\n")));
-    EXPECT_FALSE(Project::IsKlartext(ordner.write("b.00", "Kalventorianum 2000x\n")));
-    EXPECT_FALSE(Project::IsKlartext(ordner.file("fehlt.00")));
+    const std::pair<std::filesystem::path, bool> dateien[] = {
+        {ordner.write("a.00", "Kalventorianum 2000\n"), true},
+        {ordner.write("b.00", "Kalventorianum 2000x\n"), false},
+        {ordner.file("fehlt.00"), false},
+    };
+    for (const auto& [pfad, geoeffnet] : dateien) {
+        SCOPED_TRACE(pfad.string());
+        passwort.antworten = {std::nullopt};
+        passwort.versuche.clear();
+        EXPECT_EQ(projekt->Oeffne(pfad), geoeffnet);
+        EXPECT_TRUE(passwort.versuche.empty());
+    }
 }
 
 TEST_F(ProjectDatei, ImportingMasterData) {

@@ -1,6 +1,7 @@
 #include "tests/quastor2000/ui/fenster_fixture.h"
 
 #include "platform/core/project_file_end.h"
+#include "platform/core/scrambling.h"
 #include "quastor2000/engine/globale.h"
 #include "quastor2000/engine/katalog.h"
 #include "quastor2000/engine/stammdaten.h"
@@ -509,7 +510,8 @@ TEST_F(Auswahl, MasterDataFromACutFileComeUpToTheCutAndAnUnreadableFileIsTold) {
     dienste.messages.clear();
     dialoge.oeffnen = {abgeschnitten};
     wnd->EvCommand(befehl::StammdatenAusDatei);
-    EXPECT_EQ(dienste.texts(), std::vector<std::string>{platform::cutOffFileTakenOverMessage(abgeschnitten)});
+    EXPECT_EQ(dienste.texts(), std::vector<std::string>{platform::notWholeFileMessage(
+                                   abgeschnitten, platform::ProjectFileUse::TakeOver, false)});
     EXPECT_EQ(Kopf().GetFeldText(1), "Finanzamt Köln");
     EXPECT_EQ(AktuelleStammDaten->Telefonnummer(), "0228 99") << "its line was cut";
     EXPECT_EQ(Kopf().GetFeldText(5), "0228 99");
@@ -517,20 +519,87 @@ TEST_F(Auswahl, MasterDataFromACutFileComeUpToTheCutAndAnUnreadableFileIsTold) {
     EXPECT_TRUE(AktuellesProjekt->IsModified());
     EXPECT_EQ(wnd->Dateiname(), "Unbenannt.00");
 
-    // A file that goes on after its end line gives its master data up to that line, and the
-    // message says what was not read.
-    const auto weiter = dir.write("weiter.00", bytes + "[StammDaten]\r\nFinanzamt=Finanzamt Bonn\r\n");
-    dienste.messages.clear();
-    dialoge.oeffnen = {weiter};
-    wnd->EvCommand(befehl::StammdatenAusDatei);
-    EXPECT_EQ(dienste.texts(),
-              std::vector<std::string>{"Die Datei \"" + weiter.string() +
-                                       "\" enthält hinter ihrer Endzeile \"[Ende Projekt]\" weitere Zeilen; "
-                                       "sie gehören nicht zum Projekt und wurden nicht übernommen.\n"
-                                       "Übernommen wurde, was bis zur Endzeile steht."});
-    EXPECT_EQ(Kopf().GetFeldText(1), "Finanzamt Köln");
-    EXPECT_EQ(Kopf().GetFeldText(5), "0221 123456");
-    EXPECT_EQ(Kopf().GetFeldText(6), "Mustermann");
+    // A file that goes on after its first end line (with a second one, or a whole file joined to
+    // it) gives its master data up to that line, and the message says what was not read.
+    std::string andere = bytes;
+    andere.replace(andere.find("Finanzamt=Finanzamt K"), 21, "Finanzamt=Finanzamt B");
+    const std::string weiter[] = {
+        bytes + "[StammDaten]\r\nFinanzamt=Finanzamt Bonn\r\n",
+        bytes + "[StammDaten]\r\nFinanzamt=Finanzamt Bonn\r\n[Ende Stammdaten]\r\n[Ende Projekt]\r\n",
+        bytes + andere,
+    };
+    for (const std::string& inhalt : weiter) {
+        SCOPED_TRACE(inhalt.substr(bytes.size(), 40));
+        const auto datei = dir.write("weiter.00", inhalt);
+        dienste.queueAnswer(platform::Answer::No);
+        wnd->EvCommand(befehl::Neu);
+        dienste.messages.clear();
+        dialoge.oeffnen = {datei};
+        wnd->EvCommand(befehl::StammdatenAusDatei);
+        EXPECT_EQ(dienste.texts(),
+                  std::vector<std::string>{
+                      "Die Datei \"" + datei.string() +
+                      "\" enthält hinter ihrer Endzeile \"[Ende Projekt]\" weitere Zeilen; sie gehören "
+                      "nicht zum Projekt und wurden nicht übernommen.\nÜbernommen wurde, was bis zur "
+                      "Endzeile steht."});
+        EXPECT_EQ(Kopf().GetFeldText(1), "Finanzamt Köln");
+        EXPECT_EQ(Kopf().GetFeldText(5), "0221 123456");
+        EXPECT_EQ(Kopf().GetFeldText(6), "Mustermann");
+        EXPECT_TRUE(AktuellesProjekt->IsModified());
+        EXPECT_EQ(wnd->Dateiname(), "Unbenannt.00");
+    }
+}
+
+// A protected file of Kalvo2001 gives no master data, and the message names it as a file of
+// Kalvo2001, not as a protected one. A file cut off before the lines that tell whose it is is named
+// so when the password of the open project is the file's; without it, it can only be named as a
+// protected file.
+TEST_F(Auswahl, MasterDataAskedOfAProtectedKalvo2001FileNameItAsSuch) {
+    const std::string kalvo = "Kalventorianum 2001\n[Projekt]\nProjektname=/home/a/Erklaerung.01\n"
+                              "Version=0.1.0.0\n[Optionen]\nletztesFormular=0\n[Ende Optionen]\n"
+                              "[Ende Projekt]\n";
+    const std::string bytes = platform::scramble(kalvo, "geheim1");
+    const auto ganz = dir.write("ganz.01", bytes);
+    const auto abgeschnitten =
+        dir.write("abgeschnitten.01", bytes.substr(0, kalvo.find("Projektname=") + 15));
+    const auto kalvoDatei = [](const std::filesystem::path& datei) {
+        return "Die Datei \"" + datei.string() +
+               "\" ist eine Datei von Kalventorianum 2001 und kann von Kalventorianum 2000 nicht gelesen "
+               "werden.";
+    };
+    const auto geschuetzt = [](const std::filesystem::path& datei) {
+        return "Die Datei \"" + datei.string() +
+               "\" ist mit einem Passwort geschützt: Aus ihr können keine Stammdaten übernommen werden.";
+    };
+    Kopf().SetFeldText(6, "Schmitz");
+    wnd->CmStammdatenSammeln();
+    AktuellesProjekt->SetModified(false);
+    const StammDaten vorher = *AktuelleStammDaten;
+    const struct {
+        std::filesystem::path datei;
+        const char* passwort;
+        std::string meldung;
+    } faelle[] = {
+        {ganz, "", kalvoDatei(ganz)},
+        {ganz, "anderes1", kalvoDatei(ganz)},
+        {abgeschnitten, "geheim1", kalvoDatei(abgeschnitten)},
+        {abgeschnitten, "", geschuetzt(abgeschnitten)},
+        {abgeschnitten, "anderes1", geschuetzt(abgeschnitten)},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.datei.string() + " " + fall.passwort);
+        AktuellesPasswort = fall.passwort;
+        dienste.messages.clear();
+        dialoge.oeffnen = {fall.datei};
+        wnd->EvCommand(befehl::StammdatenAusDatei);
+        EXPECT_EQ(dienste.texts(), std::vector<std::string>{fall.meldung});
+        EXPECT_EQ(*AktuelleStammDaten, vorher);
+        EXPECT_EQ(Kopf().GetFeldText(6), "Schmitz");
+        EXPECT_FALSE(AktuellesProjekt->IsModified());
+        EXPECT_EQ(AktuellesPasswort, fall.passwort);
+        EXPECT_EQ(wnd->Dateiname(), "Unbenannt.00");
+    }
+    AktuellesPasswort.clear();
 }
 
 } // namespace

@@ -259,7 +259,8 @@ TEST_F(DateiTest, AWholeFileAfterACutOneOpensUnderItsOwnNameAndACutNameLineGives
         wnd->EvCommand(befehl::Oeffnen);
         std::vector<std::string> texte = dienste.texts();
         std::erase(texte, std::string(kSpeicherFrage));
-        EXPECT_EQ(texte, std::vector<std::string>{platform::cutOffFileOpenedMessage(datei)});
+        EXPECT_EQ(texte, std::vector<std::string>{
+                             platform::notWholeFileMessage(datei, platform::ProjectFileUse::Open, false)});
         EXPECT_EQ(AktuellesProjekt->Formulare().size(), 1u);
         EXPECT_EQ(wnd->Dateiname(), "Unbenannt.00");
 
@@ -276,9 +277,10 @@ TEST_F(DateiTest, AWholeFileAfterACutOneOpensUnderItsOwnNameAndACutNameLineGives
     }
 }
 
-// A file whose end line is followed by more lines (a form block appended after it, or the end line
-// of a shorter declaration in the middle of a file cut off later) is read up to its end line, and
-// the message says so: it is not a file that ended early. It counts as not whole: unnamed, changed.
+// A file whose end line is followed by more lines (a form block appended after it, with or without
+// a second end line, a whole file joined to it, or the end line of a shorter declaration in the
+// middle of a file cut off later) is read up to its first end line, and the message says so: it is
+// not a file that ended early. It counts as not whole: unnamed, changed, and Save asks for a name.
 TEST_F(DateiTest, AFileThatGoesOnAfterItsEndLineIsReadUpToItAndTheMessageSaysSo) {
     Starte();
     const fs::path ganz = dir.file("ganz.00");
@@ -288,12 +290,16 @@ TEST_F(DateiTest, AFileThatGoesOnAfterItsEndLineIsReadUpToItAndTheMessageSaysSo)
     const std::string nachEnde = "[Vordruck]\r\nName=Anlage KAP\r\nFach=0\r\nNumFeld=100\r\n"
                                  "1030040101 777\r\n-1 Ende Feld\r\nNumBox=1\r\n-1 Ende Box\r\n"
                                  "[Ende Vordruck]\r\n";
+    std::string andere = bytes;
+    andere.replace(andere.find("Mustermann"), 10, "Fremdmann");
     const struct {
         const char* name;
         std::string inhalt;
         std::size_t formulare;
     } faelle[] = {
         {"a form block after the end line", bytes + nachEnde, 2},
+        {"a form block and a second end line after the end line", bytes + nachEnde + "[Ende Projekt]\r\n", 2},
+        {"two whole files joined", bytes + andere, 2},
         {"the end line in the middle, cut later",
          bytes.substr(0, block) + "[Ende Projekt]\r\n" + bytes.substr(block, 40), 1},
     };
@@ -316,8 +322,15 @@ TEST_F(DateiTest, AFileThatGoesOnAfterItsEndLineIsReadUpToItAndTheMessageSaysSo)
         EXPECT_TRUE(ProjektGespeichert);
         EXPECT_EQ(AktuellesProjekt->Formulare().size(), fall.formulare);
         EXPECT_EQ(KatalogZeile(5).OffeneExemplare, 0) << "the block after the end line is not read";
+        EXPECT_EQ(Form().GetFeldText(6), "Mustermann");
         EXPECT_TRUE(AktuellesProjekt->IsModified());
         EXPECT_EQ(wnd->Dateiname(), "Unbenannt.00");
+
+        const std::size_t speicherDialoge = dialoge.speicherTitel.size();
+        dialoge.speichern.push_back(std::nullopt);
+        wnd->EvCommand(befehl::Speichern);
+        EXPECT_EQ(dialoge.speicherTitel.size(), speicherDialoge + 1);
+        EXPECT_EQ(testing_support::readBytes(datei), fall.inhalt);
     }
 
     // A cut file is told as ever.
@@ -327,7 +340,29 @@ TEST_F(DateiTest, AFileThatGoesOnAfterItsEndLineIsReadUpToItAndTheMessageSaysSo)
     dialoge.oeffnen.push_back(abgeschnitten);
     wnd->EvCommand(befehl::Oeffnen);
     EXPECT_EQ(dienste.texts(),
-              (std::vector<std::string>{kSpeicherFrage, platform::cutOffFileOpenedMessage(abgeschnitten)}));
+              (std::vector<std::string>{
+                  kSpeicherFrage,
+                  platform::notWholeFileMessage(abgeschnitten, platform::ProjectFileUse::Open, false)}));
+
+    // Two protected files joined: the same once the password is given.
+    const fs::path geschuetzt = dir.file("geschuetzt.00");
+    AktuellesPasswort = "geheim1";
+    dialoge.speichern.push_back(geschuetzt);
+    wnd->EvCommand(befehl::SpeichernUnter);
+    const std::string verschluesselt = testing_support::readBytes(geschuetzt);
+    const fs::path zusammen = dir.write("zusammen.00", verschluesselt + verschluesselt);
+    AktuellesPasswort.clear();
+    abfrage.antworten = {std::string("geheim1")};
+    abfrage.versuche.clear();
+    dienste.messages.clear();
+    dialoge.oeffnen.push_back(zusammen);
+    wnd->EvCommand(befehl::Oeffnen);
+    EXPECT_EQ(abfrage.versuche, std::vector<int>{1});
+    EXPECT_EQ(dienste.texts(), std::vector<std::string>{platform::notWholeFileMessage(
+                                   zusammen, platform::ProjectFileUse::Open, true)});
+    EXPECT_TRUE(AktuellesProjekt->IsModified());
+    EXPECT_EQ(wnd->Dateiname(), "Unbenannt.00");
+    AktuellesPasswort.clear();
 }
 
 // A file that cannot be a project file of this program gets a message saying what it is, and no
@@ -417,6 +452,38 @@ TEST_F(DateiTest, FilesThatCannotBeAProjectFileGetAMessageInsteadOfThePasswordQu
         EXPECT_EQ(wnd->Dateiname(), datei.string());
         EXPECT_FALSE(AktuellesProjekt->IsModified());
     }
+}
+
+// A protected file of Kalvo2001 cut off before the lines that tell whose it is asks for its
+// password. The right one shows whose it is: the message about a file of Kalvo2001 then ends the
+// question, asked once more only for the wrong password before it; the open project and its
+// password stay as they were.
+TEST_F(DateiTest, TheRightPasswordOfACutProtectedKalvo2001FileEndsThePasswordQuestion) {
+    Starte();
+    const fs::path eigen = dir.file("eigen.00");
+    SpeichereNeu(eigen, "meins99");
+    const std::string kalvo = "Kalventorianum 2001\n[Projekt]\nProjektname=/home/a/Erklaerung.01\n"
+                              "Version=0.1.0.0\n[Optionen]\nletztesFormular=0\n[Ende Optionen]\n"
+                              "[Ende Projekt]\n";
+    const std::string bytes = platform::scramble(kalvo, "geheim1");
+    const fs::path datei = dir.write("kalvo.01", bytes.substr(0, kalvo.find("Projektname=") + 15));
+    ASSERT_EQ(platform::classifyProjectFile(platform::readWholeFileWithStamp(datei)),
+              (platform::ProjectFileClass{platform::ProjectFileKind::Protected,
+                                          platform::ProjectFileProgram::Unknown}));
+    dienste.messages.clear();
+    abfrage.antworten = {std::string("falsch12"), std::string("geheim1"), std::string("geheim1")};
+    abfrage.versuche.clear();
+    dialoge.oeffnen.push_back(datei);
+    wnd->EvCommand(befehl::Oeffnen);
+    EXPECT_EQ(abfrage.versuche, (std::vector<int>{1, 2}));
+    EXPECT_EQ(dienste.texts(), std::vector<std::string>{"Die Datei \"" + datei.string() +
+                                                        "\" ist eine Datei von Kalventorianum 2001 und kann "
+                                                        "von Kalventorianum 2000 nicht gelesen werden."});
+    EXPECT_FALSE(ProjektGespeichert);
+    EXPECT_EQ(AktuellesPasswort, "meins99");
+    EXPECT_EQ(wnd->Dateiname(), eigen.string());
+    EXPECT_EQ(Form().GetFeldText(6), "Mustermann");
+    EXPECT_FALSE(AktuellesProjekt->IsModified());
 }
 
 TEST_F(DateiTest, TheWrongPasswordDialogAnswersTheEnginesPrompt) {

@@ -2,6 +2,8 @@
 
 #include "platform/core/directories.h"
 #include "platform/core/profile.h"
+#include "platform/core/project_file_kind.h"
+#include "platform/core/safe_file.h"
 #include "quastor2000/engine/drawproc_farben.h"
 #include "quastor2000/engine/globale.h"
 #include "quastor2000/engine/project.h"
@@ -22,6 +24,12 @@ namespace quastor_test {
 namespace {
 
 using namespace quastor;
+
+// Whether the file on disk is plain, as Open tells it before any password.
+bool IstKlartext(const std::filesystem::path& pfad) {
+    return platform::classifyProjectFile(platform::readWholeFileWithStamp(pfad)).kind ==
+           platform::ProjectFileKind::Plain;
+}
 
 TEST_F(FensterTest, StartsWithANewProjectOnTheFirstMantelbogenPage) {
     Starte();
@@ -514,7 +522,7 @@ TEST_F(FensterTest, APasswordSetOrDeletedOnAnUnchangedProjectReachesTheFile) {
         dialoge.speichern.push_back(pfad);
         wnd->EvCommand(befehl::SpeichernUnter);
         ASSERT_FALSE(AktuellesProjekt->IsModified());
-        ASSERT_EQ(Project::IsKlartext(pfad), f.gespeichertMit.empty());
+        ASSERT_EQ(IstKlartext(pfad), f.gespeichertMit.empty());
 
         if (f.loeschen) {
             dienste.queueAnswer(platform::Answer::Ok);
@@ -537,7 +545,7 @@ TEST_F(FensterTest, APasswordSetOrDeletedOnAnUnchangedProjectReachesTheFile) {
         EXPECT_EQ(dienste.texts(),
                   f.geaendert ? std::vector<std::string>{kSpeicherFrage} : std::vector<std::string>{});
         EXPECT_FALSE(AktuellesProjekt->IsModified());
-        EXPECT_EQ(Project::IsKlartext(pfad), f.neu.empty());
+        EXPECT_EQ(IstKlartext(pfad), f.neu.empty());
 
         // The file opens with the password it was written with.
         wnd->EvCommand(befehl::Neu);
@@ -566,11 +574,11 @@ TEST_F(FensterTest, APasswordGivenBeforeACancelledSaveKeepsTheProjectModified) {
     wnd->EvCommand(befehl::SpeichernUnter);
     dialoge.beimPasswort = nullptr;
     EXPECT_TRUE(AktuellesProjekt->IsModified());
-    EXPECT_TRUE(Project::IsKlartext(pfad));
+    EXPECT_TRUE(IstKlartext(pfad));
     dienste.queueAnswer(platform::Answer::Yes);
     EXPECT_TRUE(wnd->CanClose());
     EXPECT_EQ(dienste.messages.back().text, kSpeicherFrage);
-    EXPECT_FALSE(Project::IsKlartext(pfad));
+    EXPECT_FALSE(IstKlartext(pfad));
 }
 
 TEST_F(FensterTest, SaveIsEnabledWhileTheProjectIsModified) {

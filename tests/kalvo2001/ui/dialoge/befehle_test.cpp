@@ -1,6 +1,7 @@
 #include "kalvo2001/ui/dialoge/befehle.h"
 #include "platform/core/directories.h"
 #include "platform/core/own_file.h"
+#include "platform/core/project_file_end.h"
 #include "platform/core/project_file_kind.h"
 #include "platform/core/safe_file.h"
 #include "platform/core/scrambling.h"
@@ -40,6 +41,17 @@ protected:
         ASSERT_FALSE(fenster.projekt.GetGespeichert());
     }
     std::string Name() { return fenster.projekt.GetFeldInhalt(kalvo::kMantelbogen, 0, 0, "1010020101"); }
+    // Whether the file on disk is a plain project file of this program, as Open tells it; and
+    // whether its header comes out with the project password.
+    static bool Klartext(const fs::path& datei) {
+        return platform::classifyProjectFile(platform::readWholeFileWithStamp(datei)) ==
+               platform::ProjectFileClass{platform::ProjectFileKind::Plain,
+                                          platform::ProjectFileProgram::Kalvo2001};
+    }
+    bool PasswortPasst(const fs::path& datei) {
+        return fenster.openSave.ProgrammMitPasswort(testing_support::readBytes(datei)) ==
+               platform::ProjectFileProgram::Kalvo2001;
+    }
     bool Enthaelt(const std::string& eintrag) const {
         return std::find(fenster.protokoll.begin(), fenster.protokoll.end(), eintrag) !=
                fenster.protokoll.end();
@@ -82,7 +94,7 @@ TEST_F(BefehleTest, TheFirstSaveAsksForAFileAndOffersThePasswordWhoseCancelStill
     EXPECT_EQ(dialoge.dateiDialoge, std::vector<DateiDialogArt>{DateiDialogArt::Speichern});
     EXPECT_EQ(dialoge.eingabeGezeigtMit, std::vector<std::string>{""});
     EXPECT_TRUE(fenster.projekt.GetGespeichert());
-    EXPECT_TRUE(fenster.openSave.IstProjektDatei(datei));
+    EXPECT_TRUE(Klartext(datei));
     EXPECT_EQ(befehle.Dateiname(), datei);
     EXPECT_EQ(befehle.OeffnenVerzeichnis(), ordner.path());
     EXPECT_EQ(fenster.feldGespeichert, 1);
@@ -101,8 +113,8 @@ TEST_F(BefehleTest, APasswordGivenAtTheFirstSaveProtectsTheFile) {
     dialoge.eingaben.push_back(std::string("geheim1"));
     EXPECT_TRUE(befehle.FileSaveExecute());
     EXPECT_EQ(fenster.passwort, "geheim1");
-    EXPECT_FALSE(fenster.openSave.IstProjektDatei(ordner.file("geheim.01")));
-    EXPECT_TRUE(fenster.openSave.PasswortPruefen(ordner.file("geheim.01")));
+    EXPECT_FALSE(Klartext(ordner.file("geheim.01")));
+    EXPECT_TRUE(PasswortPasst(ordner.file("geheim.01")));
     // With a password set, Save as offers no password dialog.
     dialoge.dateien.push_back(ordner.file("zweite.01"));
     EXPECT_TRUE(befehle.FileSaveAsExecute());
@@ -379,11 +391,13 @@ const std::string kHinterEndzeile =
     "bis zur Endzeile steht. Beim Speichern werden Sie nach einem Dateinamen "
     "gefragt.";
 
-// The end rule of the readers: a file is whole when its last line is "[Ende Projekt]". A section
-// behind the end line is not read, and the file opens as one that is not whole, with a message that
-// says what was left out; so does a cut file with an end line in its middle. A file that lacks only
-// its final line end, plain or protected, opens as ever.
-TEST_F(BefehleTest, OnlyAFileWhoseLastLineIsTheEndLineOpensAsWholeUnderItsName) {
+// The end rule of the readers: a file is whole when nothing but line ends follows its first
+// "[Ende Projekt]" line. A section behind that line is not read, also when a second end line follows
+// it or a whole file was joined to it, and the file opens as one that is not whole: with a message
+// that says what was left out, without a name, so that Save asks for one. So does a cut file with an
+// end line in its middle. A file that lacks only its final line end, plain or protected, opens as
+// ever.
+TEST_F(BefehleTest, OnlyAFileWithNothingAfterItsEndLineOpensAsWholeUnderItsName) {
     for (const std::string passwort : {"", "geheim1"}) {
         SCOPED_TRACE(passwort);
         fenster.passwort = passwort;
@@ -395,6 +409,8 @@ TEST_F(BefehleTest, OnlyAFileWhoseLastLineIsTheEndLineOpensAsWholeUnderItsName) 
         const std::string dahinter = "[Vordruck]" + zeilenende + "Name=Mantelbogen" + zeilenende + "Fach=0" +
                                      zeilenende + "_Seite=0" + zeilenende + "1010020101 Fremd" + zeilenende +
                                      "[Ende Vordruck]" + zeilenende;
+        std::string andere = klar;
+        andere.replace(andere.find("Muster"), 6, "Fremde");
         const struct {
             const char* name;
             std::string klartext;
@@ -402,6 +418,9 @@ TEST_F(BefehleTest, OnlyAFileWhoseLastLineIsTheEndLineOpensAsWholeUnderItsName) 
             std::string meldung; // after the file's name, when it is not whole
         } faelle[] = {
             {"a section after the end line", klar + dahinter, false, kHinterEndzeile},
+            {"a section and a second end line after the end line",
+             klar + dahinter + "[Ende Projekt]" + zeilenende, false, kHinterEndzeile},
+            {"two whole files joined", klar + andere, false, kHinterEndzeile},
             {"the end line in the middle of a cut file", klar + dahinter.substr(0, 30), false,
              kHinterEndzeile},
             {"cut before its end line", klar.substr(0, klar.find("[Ende Projekt]")), false, kAbgeschnitten},
@@ -427,6 +446,14 @@ TEST_F(BefehleTest, OnlyAFileWhoseLastLineIsTheEndLineOpensAsWholeUnderItsName) 
             EXPECT_EQ(Name(), "Muster");
             EXPECT_EQ(fenster.projekt.GetGespeichert(), fall.ganz);
             EXPECT_EQ(befehle.Dateiname(), fall.ganz ? datei : fs::path());
+            if (!fall.ganz) {
+                dialoge.dateiDialoge.clear();
+                dialoge.dateien.push_back(std::nullopt);
+                EXPECT_FALSE(befehle.FileSaveExecute());
+                EXPECT_EQ(dialoge.dateiDialoge, std::vector<DateiDialogArt>{DateiDialogArt::Speichern});
+                EXPECT_EQ(testing_support::readBytes(datei),
+                          passwort.empty() ? fall.klartext : platform::scramble(fall.klartext, passwort));
+            }
         }
         fenster.dienste.queueAnswer(Answer::No);
         befehle.FileNew1Execute();
@@ -606,8 +633,8 @@ TEST_F(BefehleTest, AProtectedFileRefusedAfterItsPasswordLeavesTheOpenProjectIts
 
         // The next save writes the open project as before: plain, or under its own password.
         EXPECT_TRUE(befehle.FileSaveExecute());
-        EXPECT_EQ(fenster.openSave.IstProjektDatei(offen), passwort.empty());
-        EXPECT_EQ(fenster.openSave.PasswortPruefen(offen), !passwort.empty());
+        EXPECT_EQ(Klartext(offen), passwort.empty());
+        EXPECT_EQ(PasswortPasst(offen), !passwort.empty());
     }
 }
 
@@ -637,23 +664,50 @@ TEST_F(BefehleTest, ACutOffPreviousYearFileIsTakenOverAsFarAsItGoesWithAMessage)
     EXPECT_FALSE(fenster.projekt.GetGespeichert());
     EXPECT_TRUE(befehle.Dateiname().empty());
 
-    // A block behind the end line is not taken over, and the message says so.
-    const fs::path dahinter = ordner.write(
-        "dahinter.00", testing_support::readBytes(Fixture("vorjahr_klartext.00")) +
-                           "[Vordruck]\r\nName=Anlage VA\r\nFach=0\r\nNumFeld=0\r\n[Ende Vordruck]\r\n");
+    // A block behind the first end line is not taken over, also when a second end line follows it
+    // or a whole file was joined to it, and the message says so.
+    const std::string vorjahr = testing_support::readBytes(Fixture("vorjahr_klartext.00"));
+    const std::string block = "[Vordruck]\r\nName=Anlage VA\r\nFach=0\r\nNumFeld=0\r\n[Ende Vordruck]\r\n";
+    std::string anderes = vorjahr;
+    anderes.replace(anderes.find("2050010101 Ben"), 14, "2050010101 Bea");
+    for (const std::string& anhang : {block, block + "[Ende Projekt]\r\n", anderes}) {
+        SCOPED_TRACE(anhang.substr(0, 30));
+        const fs::path dahinter = ordner.write("dahinter.00", vorjahr + anhang);
+        fenster.dienste.messages.clear();
+        fenster.dienste.queueAnswer(Answer::No);
+        dialoge.dateien.push_back(dahinter);
+        befehle.actDatenuebernahmeExecute();
+        ASSERT_EQ(fenster.dienste.messages.size(), 2u);
+        EXPECT_EQ(
+            fenster.dienste.messages[1].text,
+            "Die Datei \"" + dahinter.string() +
+                "\" enthält hinter ihrer Endzeile \"[Ende Projekt]\" weitere Zeilen; sie gehören nicht "
+                "zum Projekt und wurden nicht übernommen.\nÜbernommen wurde, was bis zur Endzeile steht.");
+        EXPECT_EQ(fenster.projekt.GetFeldInhaltOhneErzeugen(kalvo::kAnlageKinder, 0, 0, "2050010101"), "Ben");
+        EXPECT_TRUE(fenster.projekt.FormularVorhanden(kalvo::kAnlageN, 0));
+        EXPECT_FALSE(fenster.projekt.FormularVorhanden(kalvo::kAnlageVA, 0));
+        EXPECT_FALSE(fenster.projekt.GetGespeichert());
+        EXPECT_TRUE(befehle.Dateiname().empty());
+        dialoge.dateiDialoge.clear();
+        dialoge.dateien.push_back(std::nullopt);
+        EXPECT_FALSE(befehle.FileSaveExecute());
+        EXPECT_EQ(dialoge.dateiDialoge, std::vector<DateiDialogArt>{DateiDialogArt::Speichern});
+    }
+
+    // Two protected files joined: the same once the password is given.
+    const std::string geschuetzt = platform::scramble(kalvo::MitLf(vorjahr), "geheim1");
+    const fs::path zusammen = ordner.write("zusammen.00", geschuetzt + geschuetzt);
     fenster.dienste.messages.clear();
     fenster.dienste.queueAnswer(Answer::No);
-    dialoge.dateien.push_back(dahinter);
+    dialoge.dateien.push_back(zusammen);
+    dialoge.nachfragen = {std::string("geheim1")};
     befehle.actDatenuebernahmeExecute();
     ASSERT_EQ(fenster.dienste.messages.size(), 2u);
     EXPECT_EQ(fenster.dienste.messages[1].text,
-              "Die Datei \"" + dahinter.string() +
-                  "\" enthält hinter ihrer Endzeile \"[Ende Projekt]\" weitere Zeilen; sie gehören nicht zum "
-                  "Projekt und wurden nicht übernommen.\nÜbernommen wurde, was bis zur Endzeile steht.");
+              platform::notWholeFileMessage(zusammen, platform::ProjectFileUse::TakeOver, true));
     EXPECT_EQ(fenster.projekt.GetFeldInhaltOhneErzeugen(kalvo::kAnlageKinder, 0, 0, "2050010101"), "Ben");
-    EXPECT_TRUE(fenster.projekt.FormularVorhanden(kalvo::kAnlageN, 0));
-    EXPECT_FALSE(fenster.projekt.FormularVorhanden(kalvo::kAnlageVA, 0));
     EXPECT_FALSE(fenster.projekt.GetGespeichert());
+    EXPECT_TRUE(befehle.Dateiname().empty());
 }
 
 TEST_F(BefehleTest, TheSavedFileHoldsLine16AsLine15FromPage1GivesIt) {
@@ -858,7 +912,7 @@ TEST_F(BefehleTest, APasswordSetOrDeletedOnAnUnchangedProjectReachesTheFile) {
         Eingeben();
         const fs::path datei = Speichern("passwort" + std::to_string(++nr) + ".01");
         ASSERT_TRUE(fenster.projekt.GetGespeichert());
-        ASSERT_EQ(fenster.openSave.IstProjektDatei(datei), f.gespeichertMit.empty());
+        ASSERT_EQ(Klartext(datei), f.gespeichertMit.empty());
 
         if (f.loeschen) {
             fenster.dienste.queueAnswer(Answer::Yes);
@@ -880,9 +934,9 @@ TEST_F(BefehleTest, APasswordSetOrDeletedOnAnUnchangedProjectReachesTheFile) {
         befehle.FileNew1Execute();
         EXPECT_EQ(fenster.dienste.texts(),
                   f.geaendert ? std::vector<std::string>{kFrage} : std::vector<std::string>{});
-        EXPECT_EQ(fenster.openSave.IstProjektDatei(datei), f.neu.empty());
+        EXPECT_EQ(Klartext(datei), f.neu.empty());
         if (!f.neu.empty()) {
-            EXPECT_TRUE(fenster.openSave.PasswortPruefen(datei));
+            EXPECT_TRUE(PasswortPasst(datei));
         }
         EXPECT_TRUE(fenster.projekt.GetGespeichert());
     }
