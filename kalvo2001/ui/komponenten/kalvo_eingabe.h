@@ -2,6 +2,7 @@
 
 #include "kalvo2001/ui/seitenformulare_daten.h"
 
+#include <QClipboard>
 #include <QColor>
 #include <QLineEdit>
 
@@ -54,6 +55,8 @@ public:
     int SelLength() const;
     void CopyToClipboard();
     void CutToClipboard();
+    // The clipboard's text as typing it would go in (`EinfuegungFuer`); the road of every paste:
+    // the edit command, the paste keys, the context menu and (from the selection) the middle button.
     void PasteFromClipboard();
 
     QColor BorderColor() const { return borderColor_; }
@@ -84,6 +87,8 @@ signals:
     void geklickt();
     // A key arrives; a receiver that sets *verwerfen to true swallows it.
     void tasteGedrueckt(int taste, bool* verwerfen);
+    // A paste was refused or taken cut: the window sounds the beep.
+    void einfuegenUnvollstaendig();
 
 protected:
     void focusInEvent(QFocusEvent* ereignis) override;
@@ -91,10 +96,12 @@ protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
     void mousePressEvent(QMouseEvent* ereignis) override;
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
+    void contextMenuEvent(QContextMenuEvent* ereignis) override;
     void paintEvent(QPaintEvent* ereignis) override;
 
 private:
     void RandAnwenden();
+    void Einfuegen(QClipboard::Mode quelle);
     // The entry of a list field that holds its value; -1 when the value is none of them.
     int GezeigterEintrag() const;
     void NachbarEintragWaehlen(bool abwaerts);
