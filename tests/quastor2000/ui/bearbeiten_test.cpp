@@ -48,6 +48,22 @@ protected:
         QTest::mouseDClick(wnd->viewport(), Qt::LeftButton, Qt::NoModifier, FeldPunkt(n));
     }
     void Strg(Qt::Key taste) { Taste(taste, Qt::ControlModifier); }
+    // An Anlage KAP added and shown.
+    STRUCT_TABLE& ZeigeKap() {
+        STRUCT_TABLE* kap = AktuellesProjekt->NewFormular(5);
+        ++KatalogZeile(5).OffeneExemplare;
+        wnd->EvCommand(Project::GetFormularKommando(5, 0, 0));
+        EXPECT_EQ(&Form(), kap);
+        return *kap;
+    }
+    // The Wohnort "Bonn" double-clicked and cut.
+    void WohnortAusschneiden() {
+        Form().SetFeldText(kWohnort, "Bonn");
+        Klick(FeldPunkt(kWohnort));
+        DoppelKlick(kWohnort);
+        Strg(Qt::Key_X);
+        ASSERT_EQ(Text(kWohnort), "");
+    }
     std::string Text(int n) const { return Form().GetFeldText(n); }
     std::string Ablage() const { return QGuiApplication::clipboard()->text().toStdString(); }
     // Undo, cut, copy, paste, delete.
@@ -201,10 +217,7 @@ TEST_F(BearbeitenTest, PasteTakesOnlyWhatTheFieldCanHold) {
 // with the beep, as typing beeps at its ninth digit; the field and the total stay.
 TEST_F(BearbeitenTest, NineDigitsPastedIntoAKapAmountOfEightAreRefusedWithTheBeep) {
     Starte();
-    STRUCT_TABLE* kap = AktuellesProjekt->NewFormular(5);
-    ++KatalogZeile(5).OffeneExemplare;
-    wnd->EvCommand(Project::GetFormularKommando(5, 0, 0));
-    ASSERT_EQ(&Form(), kap);
+    STRUCT_TABLE* kap = &ZeigeKap();
     const int betrag = kap->FindFeldNummerByKenn("1030040101", kap->AnzahlFelder);
     ASSERT_EQ(kap->Felder[betrag].Kapazitaet, 8);
     Klick(FeldPunkt(betrag));
@@ -342,11 +355,7 @@ TEST_F(BearbeitenTest, TypingOrACursorKeyInTheSelectedFieldEndsTheSelection) {
 // nothing is restored anywhere, and the enabler said so since the typing.
 TEST_F(BearbeitenTest, AnUndoEndsWithTheTypingAfterIt) {
     Starte();
-    Form().SetFeldText(kWohnort, "Bonn");
-    Klick(FeldPunkt(kWohnort));
-    DoppelKlick(kWohnort);
-    Strg(Qt::Key_X);
-    ASSERT_EQ(Text(kWohnort), "");
+    WohnortAusschneiden();
     EXPECT_TRUE(wnd->IstAktiv(befehl::Rueckgaengig));
     Tippe("Koeln");
     EXPECT_FALSE(wnd->IstAktiv(befehl::Rueckgaengig));
@@ -367,10 +376,7 @@ TEST_F(BearbeitenTest, AnUndoEndsWithTheTypingAfterIt) {
 // the Anlage KAP the cut amount and its total stay as they are.
 TEST_F(BearbeitenTest, CtrlBackspaceWhileTypingDoesNotUndoAnotherFieldsCut) {
     Starte();
-    STRUCT_TABLE* kap = AktuellesProjekt->NewFormular(5);
-    ++KatalogZeile(5).OffeneExemplare;
-    wnd->EvCommand(Project::GetFormularKommando(5, 0, 0));
-    ASSERT_EQ(&Form(), kap);
+    STRUCT_TABLE* kap = &ZeigeKap();
     const int a = kap->FindFeldNummerByKenn("1030040101", kap->AnzahlFelder);
     const int b = kap->FindFeldNummerByKenn("1030050101", kap->AnzahlFelder);
     const int summe = kap->FindFeldNummerByKenn("1030170101", kap->AnzahlFelder);
@@ -394,10 +400,7 @@ TEST_F(BearbeitenTest, CtrlBackspaceWhileTypingDoesNotUndoAnotherFieldsCut) {
 // brings page 1 back with the caret in the Wohnort, whose text is back.
 TEST_F(BearbeitenTest, AnUndoShowsThePageAndFieldItChanges) {
     Starte();
-    Form().SetFeldText(kWohnort, "Bonn");
-    Klick(FeldPunkt(kWohnort));
-    DoppelKlick(kWohnort);
-    Strg(Qt::Key_X);
+    WohnortAusschneiden();
     Taste(Qt::Key_Tab);
     Taste(Qt::Key_Right, Qt::AltModifier);
     ASSERT_EQ(Form().AktuelleSeite, 1);
@@ -413,10 +416,7 @@ TEST_F(BearbeitenTest, AnUndoShowsThePageAndFieldItChanges) {
 // in that field, and the undo stays to be done.
 TEST_F(BearbeitenTest, AnUndoWaitsForTheCheckOfTheFieldBeingLeft) {
     Starte();
-    Form().SetFeldText(kWohnort, "Bonn");
-    Klick(FeldPunkt(kWohnort));
-    DoppelKlick(kWohnort);
-    Strg(Qt::Key_X);
+    WohnortAusschneiden();
     const int plz = 12; // 1010060101, the postcode: five digits
     Klick(FeldPunkt(plz));
     ASSERT_EQ(Feld(), plz);
