@@ -272,14 +272,20 @@ void TKalvoEingabe::mouseReleaseEvent(QMouseEvent* ereignis) {
     }
 }
 
-// The standard menu, its paste going the field's own road.
-void TKalvoEingabe::contextMenuEvent(QContextMenuEvent* ereignis) {
-    const std::unique_ptr<QMenu> menue(createStandardContextMenu());
-    if (auto* einfuegen = menue->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-        disconnect(einfuegen, &QAction::triggered, nullptr, nullptr);
-        connect(einfuegen, &QAction::triggered, this, &TKalvoEingabe::PasteFromClipboard);
+std::unique_ptr<QMenu> TKalvoEingabe::KontextMenue() {
+    std::unique_ptr<QMenu> menue(createStandardContextMenu());
+    const QString einfuegen = QLineEdit::tr("&Paste"); // the text the standard menu gives it
+    for (QAction* aktion : menue->actions()) {
+        if (aktion->text().startsWith(einfuegen)) {
+            disconnect(aktion, &QAction::triggered, nullptr, nullptr);
+            connect(aktion, &QAction::triggered, this, &TKalvoEingabe::PasteFromClipboard);
+        }
     }
-    menue->exec(ereignis->globalPos());
+    return menue;
+}
+
+void TKalvoEingabe::contextMenuEvent(QContextMenuEvent* ereignis) {
+    KontextMenue()->exec(ereignis->globalPos());
 }
 
 void TKalvoEingabe::paintEvent(QPaintEvent* ereignis) {

@@ -5,7 +5,9 @@
 #include <QClipboard>
 #include <QColor>
 #include <QLineEdit>
+#include <QMenu>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,8 @@ public:
     // The clipboard's text as typing it would go in (`EinfuegungFuer`); the road of every paste:
     // the edit command, the paste keys, the context menu and (from the selection) the middle button.
     void PasteFromClipboard();
+    // The standard context menu of an entry field, its paste going the field's own road.
+    std::unique_ptr<QMenu> KontextMenue();
 
     QColor BorderColor() const { return borderColor_; }
     void SetBorderColor(const QColor& farbe);

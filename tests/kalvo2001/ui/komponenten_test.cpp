@@ -136,8 +136,8 @@ TEST_F(Fenster, APasteTakesWhatTypingTakesAndASignalForEveryRefusalOrCut) {
     }
 }
 
-// Ctrl+V in the field takes the same road as the edit command.
-TEST_F(Fenster, ThePasteKeyTakesTheFieldsRoad) {
+// Ctrl+V in the field and the paste of its context menu take the same road as the edit command.
+TEST_F(Fenster, ThePasteKeyAndTheContextMenuTakeTheFieldsRoad) {
     erstes->SetEditFormat(kEditText);
     erstes->SetMaxLength(5);
     QApplication::clipboard()->setText(QStringLiteral("Bad\tEms"));
@@ -145,6 +145,23 @@ TEST_F(Fenster, ThePasteKeyTakesTheFieldsRoad) {
     QTest::keyClick(erstes, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(erstes->Text(), "Bad");
     EXPECT_EQ(piep.count(), 1);
+
+    erstes->clear();
+    const std::unique_ptr<QMenu> menue = erstes->KontextMenue();
+    QAction* einfuegen = nullptr;
+    for (QAction* aktion : menue->actions()) {
+        if (aktion->text().startsWith(QLineEdit::tr("&Paste"))) {
+            einfuegen = aktion;
+        }
+    }
+    ASSERT_NE(einfuegen, nullptr);
+    QApplication::clipboard()->setText(QStringLiteral("Ab")); // pasted once, not twice
+    einfuegen->trigger();
+    EXPECT_EQ(erstes->Text(), "Ab");
+    QApplication::clipboard()->setText(QStringLiteral("Bad\tEms"));
+    einfuegen->trigger();
+    EXPECT_EQ(erstes->Text(), "AbBad");
+    EXPECT_EQ(piep.count(), 2);
 }
 
 TEST_F(Fenster, ClipboardOperations) {
