@@ -378,18 +378,6 @@ void Taste(STRUCT_FELD& feld, const Tastendruck& taste) {
 
 // ---- The operations of the form object ----
 
-// Whether field n is the DM part of a DM/Pf pair: its id ends in 11, and the next field is its Pf
-// part, with the same id ending in 12.
-bool STRUCT_TABLE::IstDmTeil(int n) const {
-    const std::string kenn = GetFeldKenn(n);
-    if (kenn.size() < 2 || kenn.compare(kenn.size() - 2, 2, "11") != 0) {
-        return false;
-    }
-    const std::string pf = GetFeldKenn(n + 1);
-    return pf.size() == kenn.size() && pf.compare(0, kenn.size() - 2, kenn, 0, kenn.size() - 2) == 0 &&
-           pf.compare(pf.size() - 2, 2, "12") == 0;
-}
-
 bool STRUCT_TABLE::LeereVorzeichenOhneZahl(int n) {
     const int dm = n > 1 && IstDmTeil(n - 1) ? n - 1 : n;
     const STRUCT_FELD* f = Feld(dm);
