@@ -45,6 +45,73 @@ bool LaengeAnnehmbar(std::string_view text, int maxLength) {
     return maxLength <= 0 || platform::utf8Length(text) <= static_cast<std::size_t>(maxLength);
 }
 
+namespace {
+
+bool IstTabOderZeilenende(char c) {
+    return c == '\t' || c == '\r' || c == '\n';
+}
+
+// Whether the format holds a number or a date: a paste into it is whole or nothing.
+bool IstZahlOderDatum(int editFormat) {
+    return editFormat != kEditText && editFormat != kEditMemo && editFormat != kEditListe;
+}
+
+std::string_view OhneRand(std::string_view text, bool blanks) {
+    const auto rand = [blanks](char c) { return IstTabOderZeilenende(c) || (blanks && c == ' '); };
+    while (!text.empty() && rand(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && rand(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+} // namespace
+
+Einfuegung EinfuegungFuer(int editFormat, std::string_view vorher, std::string_view nachher, int maxLength,
+                          std::string_view text) {
+    Einfuegung e;
+    std::string_view rein = OhneRand(text, IstZahlOderDatum(editFormat));
+    if (IstZahlOderDatum(editFormat)) {
+        const std::string ganz = std::string(vorher) + std::string(rein) + std::string(nachher);
+        e.angenommen = EingabeAnnehmbar(editFormat, ganz) && LaengeAnnehmbar(ganz, maxLength);
+        e.text = e.angenommen ? std::string(rein) : std::string();
+        return e;
+    }
+    const std::size_t bruch = rein.find_first_of("\t\r\n");
+    if (bruch != std::string_view::npos) {
+        rein = rein.substr(0, bruch);
+        e.gekuerzt = true;
+    }
+    if (!EingabeAnnehmbar(editFormat, rein)) {
+        e.gekuerzt = false;
+        return e;
+    }
+    std::size_t platz = platform::utf8Length(rein);
+    if (maxLength > 0) {
+        const std::size_t belegt = platform::utf8Length(vorher) + platform::utf8Length(nachher);
+        const std::size_t frei = belegt < static_cast<std::size_t>(maxLength) ? maxLength - belegt : 0;
+        if (frei < platz) {
+            platz = frei;
+            e.gekuerzt = true;
+        }
+    }
+    e.text = platform::utf8Left(rein, platz);
+    e.angenommen = !e.text.empty() || rein.empty();
+    if (!e.angenommen) {
+        e.gekuerzt = false;
+    }
+    return e;
+}
+
+std::string GespeicherterWert(int editFormat, const std::string& text, bool vorzeichenDesPaares) {
+    if (editFormat == kEditSigned && text == "-" && !vorzeichenDesPaares) {
+        return std::string();
+    }
+    return text;
+}
+
 ListenEintrag ListenEintragZerlegen(std::string_view eintrag) {
     ListenEintrag teile;
     std::string* ziele[] = {&teile.text, &teile.kurz, &teile.code};

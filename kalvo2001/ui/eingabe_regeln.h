@@ -15,6 +15,32 @@ bool EingabeAnnehmbar(int editFormat, std::string_view text);
 // Whether the text fits the maximum length in characters (0: no limit).
 bool LaengeAnnehmbar(std::string_view text, int maxLength);
 
+// What a paste into an entry field takes, as typing the same characters there would take them.
+// The pasted text goes in at the cursor, between `vorher` and `nachher` (the field's text before and
+// after the cursor, a selection left out).
+// - Tabs and line breaks at either end of the text are dropped (a copied cell or line ends with
+//   one; typed there, they would leave the field or do nothing), in a number or date field blanks
+//   too.
+// - A number or a date (the formats other than text, memo and list) is taken whole or not at all:
+//   refused when the field with the text would not be a value typing can give (a character its
+//   format refuses, a tab or line break inside, more characters than the maximum length).
+// - A text takes what typing takes: the characters before a tab or line break inside it (typing the
+//   Tab key leaves the field there), of them as many as the maximum length leaves room for; the
+//   rest is dropped. Refused when it holds a character no field can hold, or nothing has room.
+// A refused paste leaves the field as it is; a refused or cut one is signalled with the beep.
+struct Einfuegung {
+    bool angenommen = false;
+    std::string text;      // what goes in at the cursor
+    bool gekuerzt = false; // part of the paste was dropped
+};
+Einfuegung EinfuegungFuer(int editFormat, std::string_view vorher, std::string_view nachher, int maxLength,
+                          std::string_view text);
+
+// The value an entry field stores of its text: a sign without digits ("-" alone) in a signed number
+// field is no amount and stores as empty, unless `vorzeichenDesPaares` (the whole part of an amount
+// pair, whose sign then stands for the pair's amount below one unit).
+std::string GespeicherterWert(int editFormat, const std::string& text, bool vorzeichenDesPaares);
+
 // An entry of a list field: text, short text and code joined by "#"; missing parts are empty.
 struct ListenEintrag {
     std::string text;

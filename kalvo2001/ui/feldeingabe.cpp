@@ -8,6 +8,7 @@
 #include "kalvo2001/data/feld.h"
 #include "kalvo2001/data/meldung.h"
 #include "kalvo2001/data/projekt.h"
+#include "kalvo2001/ui/eingabe_regeln.h"
 #include "kalvo2001/ui/fehler_panel.h"
 #include "kalvo2001/ui/kalvo_app_form.h"
 #include "kalvo2001/ui/komponenten/kalvo_checkbox.h"
@@ -142,6 +143,55 @@ bool TKalvoAppForm::FeldSpeichern(int formular, int exemplar, int seite, const s
     return ergebnis;
 }
 
+namespace {
+
+bool EndetAuf(const std::string& id, const char* ende) {
+    return id.size() == 10 && id.compare(0, 2, "_x") != 0 && id.compare(8, 2, ende) == 0;
+}
+
+TKalvoEingabe* EingabefeldMitId(const TKalvoFormular& container, const std::string& id) {
+    for (QWidget* komponente : container.Komponenten()) {
+        auto* feld = qobject_cast<TKalvoEingabe*>(komponente);
+        if (feld != nullptr && FeldIdDerKomponente(feld->objectName().toStdString()) == id) {
+            return feld;
+        }
+    }
+    return nullptr;
+}
+
+// The hundredths part of an amount pair whose whole part has this id (ending in "11"), or null.
+TKalvoEingabe* HundertstelZu(const TKalvoFormular& container, const std::string& ganzId) {
+    return EndetAuf(ganzId, "11") ? EingabefeldMitId(container, ganzId.substr(0, 8) + "12") : nullptr;
+}
+
+// The value field `feld` with this id stores: its text, but a sign without digits is no amount and
+// stores as empty. In the whole part of an amount pair the sign stands for the pair's amount below
+// one unit while the hundredths part holds digits or the user goes on into it (when a field is
+// left, the focus is already where it goes).
+std::string SpeicherWert(const TKalvoFormular& container, const TKalvoEingabe& feld, const std::string& id) {
+    const TKalvoEingabe* hundertstel = HundertstelZu(container, id);
+    const bool paarGilt = hundertstel != nullptr &&
+                          (!hundertstel->Text().empty() || QApplication::focusWidget() == hundertstel);
+    return GespeicherterWert(feld.EditFormat(), feld.Text(), paarGilt);
+}
+
+// After the hundredths part with this id (ending in "12") was stored: the whole part of its pair
+// when its lone sign now stands for nothing (no hundredths, and the user does not go back into it).
+TKalvoEingabe* GanzerTeilOhneBetrag(const TKalvoFormular& container, const std::string& id) {
+    if (!EndetAuf(id, "12")) {
+        return nullptr;
+    }
+    const std::string ganzId = id.substr(0, 8) + "11";
+    TKalvoEingabe* ganz = EingabefeldMitId(container, ganzId);
+    const TKalvoEingabe* hundertstel = EingabefeldMitId(container, id);
+    const bool ohneBetrag = ganz != nullptr && hundertstel != nullptr && hundertstel->Text().empty() &&
+                            QApplication::focusWidget() != ganz &&
+                            GespeicherterWert(ganz->EditFormat(), ganz->Text(), false) != ganz->Text();
+    return ohneBetrag ? ganz : nullptr;
+}
+
+} // namespace
+
 // Stores one field component into the page its container shows. Gives the result of the store
 // that counts, or nothing when none counted (a two-value field whose first store failed, a
 // component outside a container, or a field that still hides content it could not show).
@@ -173,7 +223,14 @@ static std::optional<bool> KomponenteSpeichernIn(TKalvoAppForm& fenster, QWidget
         }
         return fenster.FeldSpeichern(formular, exemplar, seite, name.substr(1), format, feld->Text());
     }
-    return fenster.FeldSpeichern(formular, exemplar, seite, FeldIdDerKomponente(name), format, feld->Text());
+    const std::string id = FeldIdDerKomponente(name);
+    const bool ergebnis =
+        fenster.FeldSpeichern(formular, exemplar, seite, id, format, SpeicherWert(*container, *feld, id));
+    if (TKalvoEingabe* ganz = GanzerTeilOhneBetrag(*container, id)) {
+        ganz->SetText(std::string());
+        KomponenteSpeichernIn(fenster, ganz);
+    }
+    return ergebnis;
 }
 
 bool TKalvoAppForm::NormalFeldVerlassenExecute(QWidget* sender) {
@@ -216,6 +273,14 @@ bool TKalvoAppForm::AktivesFeldFuerDialogSpeichern() {
 
 // --- Binding ----------------------------------------------------------------------------------
 
+// Leaving an entry field stores it; a paste it refused or cut is heard.
+static void EingabefeldBinden(TKalvoAppForm& fenster, TKalvoEingabe* feld) {
+    QObject::connect(feld, &TKalvoEingabe::verlassen, &fenster,
+                     [&fenster, feld] { fenster.NormalFeldVerlassenExecute(feld); });
+    QObject::connect(feld, &TKalvoEingabe::einfuegenUnvollstaendig, &fenster,
+                     [&fenster] { fenster.Dienste().beep(); });
+}
+
 void TKalvoAppForm::FeldEreignisseBinden(TKalvoFormular* container) {
     for (QWidget* komponente : container->Komponenten()) {
         const QString name = komponente->objectName();
@@ -227,7 +292,7 @@ void TKalvoAppForm::FeldEreignisseBinden(TKalvoFormular* container) {
         if (feld == nullptr) {
             continue;
         }
-        connect(feld, &TKalvoEingabe::verlassen, this, [this, feld] { NormalFeldVerlassenExecute(feld); });
+        EingabefeldBinden(*this, feld);
         // The dialogs open from the event loop, not inside the focus change that entered the field;
         // the page form may be gone by then.
         const QPointer<TKalvoEingabe> betreten(feld);
@@ -271,8 +336,7 @@ void TKalvoAppForm::KindSeitenEreignisseBinden(TKalvoFormular* container) {
         if (auto* box = qobject_cast<TKalvoCheckbox*>(komponente)) {
             connect(box, &TKalvoCheckbox::verlassen, this, [this, box] { NormalFeldVerlassenExecute(box); });
         } else if (auto* feld = qobject_cast<TKalvoEingabe*>(komponente)) {
-            connect(feld, &TKalvoEingabe::verlassen, this,
-                    [this, feld] { NormalFeldVerlassenExecute(feld); });
+            EingabefeldBinden(*this, feld);
             if (HatWortAn(feld->objectName(), "back")) {
                 // Queued: the return hides the tab of the page form whose field was clicked.
                 connect(

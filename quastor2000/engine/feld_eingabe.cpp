@@ -118,6 +118,27 @@ bool NimmtZeichenAn(const STRUCT_FELD& feld, char32_t zeichen) {
     return PruefeZeichen(leer, zeichen);
 }
 
+// The types whose text is a number or a date: a paste into them is taken whole or not at all.
+bool IstZahlOderDatum(const STRUCT_FELD& feld) {
+    switch (TypBuchstabe(feld)) {
+    case 'D':
+    case 'E':
+    case 'G':
+    case 'N':
+    case 'U':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A paste refused for a character its field's type does not take there: the beep of every refused
+// paste, and the message typing that character gives.
+void PasteAbgelehnt(const STRUCT_FELD& feld, char32_t zeichen) {
+    Piep();
+    ZeigeInformation(ZeichenMeldung(feld, zeichen), kHinweisTitel);
+}
+
 } // namespace
 
 bool EingabeUeberwachen() {
@@ -175,10 +196,13 @@ bool PruefeZeichen(const STRUCT_FELD& feld, char32_t zeichen) {
     return false;
 }
 
-std::optional<std::string> AngenommenerText(const STRUCT_FELD& feld, std::string_view text, bool ersetzt) {
-    // The characters of the text, each checked first for what no field can hold.
+std::optional<std::string> AngenommenerText(const STRUCT_FELD& feld, std::string_view text, bool ersetzt,
+                                            int hoechstens) {
+    // The characters the paste brings (at most `hoechstens`), each checked first for what no
+    // field can hold.
     std::vector<platform::Utf8Char> zeichen;
-    for (std::size_t pos = 0; pos < text.size();) {
+    std::size_t pos = 0;
+    while (pos < text.size() && static_cast<int>(zeichen.size()) < hoechstens) {
         const platform::Utf8Char z = platform::utf8CharAt(text, pos);
         if (!z.valid || IstSteuerzeichen(z.codePoint) || !IstSpeicherbar(z.codePoint)) {
             Piep();
@@ -187,37 +211,45 @@ std::optional<std::string> AngenommenerText(const STRUCT_FELD& feld, std::string
         zeichen.push_back(z);
         pos += z.length;
     }
+    const bool textGehtWeiter = pos < text.size(); // more than the paste brings
     // The field's own characters the paste goes between: before and after the caret.
     std::vector<char32_t> eigene;
     if (!ersetzt) {
-        for (std::size_t pos = 0; pos < feld.Text.size();) {
-            const platform::Utf8Char z = platform::utf8CharAt(feld.Text, pos);
+        for (std::size_t p = 0; p < feld.Text.size();) {
+            const platform::Utf8Char z = platform::utf8CharAt(feld.Text, p);
             eigene.push_back(z.codePoint);
-            pos += std::max<std::size_t>(1, z.length);
+            p += std::max<std::size_t>(1, z.length);
         }
     }
     const int laenge = static_cast<int>(eigene.size());
     const int caret = ersetzt ? 0 : std::clamp(feld.Caret, 0, laenge);
     const int platz = std::max(0, feld.Kapazitaet - laenge);
     const bool ueberwachen = EingabeUeberwachen();
+    const bool ganzOderGarNicht = IstZahlOderDatum(feld);
 
-    // Each pasted character at the place it takes: room first, then its type.
+    // Each pasted character at the place it takes: room first, then its type. A number or a date
+    // is taken whole or not at all; a text takes what has room.
     int genommen = 0;
     std::size_t bytes = 0;
     for (const platform::Utf8Char& z : zeichen) {
         if (genommen >= platz) {
-            if (genommen == 0 || caret < laenge) {
-                Piep(); // a full field, or the field's own characters would be pushed out
+            if (ganzOderGarNicht || genommen == 0) {
+                Piep();
                 return std::nullopt;
             }
-            break; // at the end of the text: the rest of the paste is dropped
+            break;
         }
         if (ueberwachen && !IstZeichenZulaessigAn(feld, z.codePoint, caret + genommen + 1)) {
-            ZeigeInformation(ZeichenMeldung(feld, z.codePoint), kHinweisTitel);
+            PasteAbgelehnt(feld, z.codePoint);
             return std::nullopt;
         }
         ++genommen;
         bytes += z.length;
+    }
+    const bool gekuerzt = textGehtWeiter || genommen < static_cast<int>(zeichen.size());
+    if (gekuerzt && ganzOderGarNicht) {
+        Piep();
+        return std::nullopt;
     }
     // The field's characters after the caret move on by what was taken; none may be pushed from
     // a place its type allows to one it does not.
@@ -225,11 +257,13 @@ std::optional<std::string> AngenommenerText(const STRUCT_FELD& feld, std::string
         for (int i = caret; i < laenge; ++i) {
             if (IstZeichenZulaessigAn(feld, eigene[static_cast<std::size_t>(i)], i + 1) &&
                 !IstZeichenZulaessigAn(feld, eigene[static_cast<std::size_t>(i)], i + 1 + genommen)) {
-                const char32_t davor = zeichen[static_cast<std::size_t>(genommen - 1)].codePoint;
-                ZeigeInformation(ZeichenMeldung(feld, davor), kHinweisTitel);
+                PasteAbgelehnt(feld, zeichen[static_cast<std::size_t>(genommen - 1)].codePoint);
                 return std::nullopt;
             }
         }
+    }
+    if (gekuerzt) {
+        Piep(); // the rest of the text has no room: the user hears that not all of it came
     }
     return std::string(text.substr(0, bytes));
 }
@@ -343,6 +377,19 @@ void Taste(STRUCT_FELD& feld, const Tastendruck& taste) {
 }
 
 // ---- The operations of the form object ----
+
+bool STRUCT_TABLE::LeereVorzeichenOhneZahl(int n) {
+    const int dm = n > 1 && IstDmTeil(n - 1) ? n - 1 : n;
+    const STRUCT_FELD* f = Feld(dm);
+    if (f == nullptr || TypBuchstabe(*f) != 'N' || (f->Text != "-" && f->Text != "+")) {
+        return false;
+    }
+    if (IstDmTeil(dm) && !GetFeldText(dm + 1).empty()) {
+        return false; // the sign of an amount below one DM
+    }
+    LoescheFeldText(dm);
+    return true;
+}
 
 bool STRUCT_TABLE::PruefeZeichen(int n, char32_t zeichen) const {
     const STRUCT_FELD* f = Feld(n);

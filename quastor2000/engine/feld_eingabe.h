@@ -3,6 +3,7 @@
 #include "quastor2000/engine/dienste.h"
 #include "quastor2000/engine/records.h"
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,22 +60,23 @@ bool PruefeZeichen(const STRUCT_FELD& feld, char32_t zeichen);
 // inserted (beep). A full field beeps. Returns whether the field still has room.
 bool Einfuegen(STRUCT_FELD& feld, char32_t zeichen);
 
-// What a field takes of a pasted text, inserted at its caret (into the emptied field when
-// `ersetzt`, as over a selection); nothing when it refuses the paste, after giving what typing
-// gives at that point:
+// What a field takes of a pasted text (its first `hoechstens` characters), inserted at its caret
+// (into the emptied field when `ersetzt`, as over a selection); nothing when it refuses the paste.
+// Every refusal beeps, as does a text that is taken cut; the field's text is never shortened:
 // - a character no field can hold (a control character, one the project file cannot hold, invalid
-//   UTF-8) anywhere in the text: a beep;
-// - a pasted character that would not fit: the beep of a full field, when the field has no room
-//   at all or when the field's own characters after the caret would be pushed past its capacity;
-//   when nothing of the field stands after the caret, the text is cut there instead and the rest
-//   of it is dropped, as typing on at the end of a full field would drop it;
+//   UTF-8) among them: refused;
+// - room: a number or a date (types D, E, G, N and U) is taken whole or not at all, so a paste
+//   longer than the room left, or than what a paste brings, is refused; a text takes its first
+//   characters up to the room left and drops the rest, as typing on in a full field drops it; a
+//   field without room refuses;
 // - with input checking on, a pasted character that its field's type refuses at the place it
-//   takes after the insertion (its message), or a character of the field after the caret that
-//   stood where its type allows it and would be pushed to a place where it does not (the message
-//   of the pasted character in front of it).
+//   takes after the insertion, or a character of the field after the caret that stood where its
+//   type allows it and would be pushed to a place where it does not (for the pasted character in
+//   front of it): refused with the message typing that character gives.
 // The pasted characters are looked at in their order, each for room and then for its type; the
 // first one refused ends the check.
-std::optional<std::string> AngenommenerText(const STRUCT_FELD& feld, std::string_view text, bool ersetzt);
+std::optional<std::string> AngenommenerText(const STRUCT_FELD& feld, std::string_view text, bool ersetzt,
+                                            int hoechstens = std::numeric_limits<int>::max());
 
 // The editing keys; each returns true when it changed something and beeps otherwise (`CaretEnde`
 // at the end returns false without a beep).

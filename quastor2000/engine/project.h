@@ -173,10 +173,13 @@ private:
     void ZaehleExemplare() const;
     bool Schreibe(const std::filesystem::path& pfad, const std::string& bytes);
     // What every write of the declaration runs first, whatever its target: the declaration brought
-    // in line with itself, the master data and headers (`StammdatenAbgleichen`), then every
-    // derived field (`ErklaerungBerechnen`), so that what is written is what a user who left every
-    // field would see.
+    // in line with itself, the lone signs emptied (`VorzeichenOhneZahlLeeren`), the master data and
+    // headers (`StammdatenAbgleichen`), then every derived field (`ErklaerungBerechnen`), so that
+    // what is written is what a user who left every field would see.
     void VorDemSchreiben();
+    // Every number field that holds a sign without digits emptied (no amount reaches a file as a
+    // lone sign); a field it emptied marks the project modified, as a recalculation's change does.
+    void VorzeichenOhneZahlLeeren();
     // The master data collected from the Mantelbogen and the header of every other form filled
     // from them.
     void StammdatenAbgleichen();

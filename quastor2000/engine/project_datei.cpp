@@ -82,8 +82,19 @@ std::string Project::ProjektText(const std::string& projektname) const {
 }
 
 void Project::VorDemSchreiben() {
+    VorzeichenOhneZahlLeeren();
     StammdatenAbgleichen();
     ErklaerungBerechnen();
+}
+
+void Project::VorzeichenOhneZahlLeeren() {
+    for (STRUCT_TABLE* form : Formulare()) {
+        for (int n = 1; n < form->AnzahlFelder; ++n) {
+            if (form->LeereVorzeichenOhneZahl(n)) {
+                Modified = true;
+            }
+        }
+    }
 }
 
 bool Project::Schreibe(const std::filesystem::path& pfad, const std::string& bytes) {

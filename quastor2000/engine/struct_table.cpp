@@ -315,6 +315,13 @@ void STRUCT_TABLE::SetBoxFehlerMarke(int n, bool flag) {
     }
 }
 
+bool STRUCT_TABLE::IstDmTeil(int n) const {
+    const std::string dm = GetFeldKenn(n);
+    const std::string pf = GetFeldKenn(n + 1);
+    return EndetMit(dm, "11") && EndetMit(pf, "12") && dm.size() == pf.size() &&
+           dm.compare(0, dm.size() - 2, pf, 0, pf.size() - 2) == 0;
+}
+
 void STRUCT_TABLE::SetFehlerMarkePaar(int n, bool flag) {
     const std::string kenn = GetFeldKenn(n);
     if (EndetMit(kenn, "11")) {

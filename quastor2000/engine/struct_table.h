@@ -96,6 +96,14 @@ public:
     // The whole text; the capacity grows when the text is as long as the capacity or longer.
     void SetFeldTextLang(int n, const std::string& text);
     void LeereErgebnisFeld(int n);
+    // Whether field n is the DM part of a DM/Pf pair (id ending 11, its Pf part ending 12 right
+    // after it).
+    bool IstDmTeil(int n) const;
+    // A sign without digits ("+" or "-" alone) in a number field is no amount: it is emptied, in
+    // field n or in the DM part of the pair field n belongs to, as leaving the field and every
+    // write do. In the DM part of a pair it stays while the Pf part holds digits: it is then the
+    // sign of an amount below one DM. True when a sign was emptied.
+    bool LeereVorzeichenOhneZahl(int n);
     void KopiereFeld(int a, int b);
 
     void SetBoxWert(int n, int zustand);

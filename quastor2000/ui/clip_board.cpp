@@ -60,6 +60,17 @@ void ClipBoard::Merke(const STRUCT_TABLE& form, int aktion, int n) {
     letzteAktion_ = aktion;
     feld_ = n;
     formular_ = form.Laufnummer;
+    nachAktion_ = form.GetFeldText(n);
+}
+
+bool ClipBoard::AktionGilt(const STRUCT_TABLE& form) const {
+    return formular_ != 0 && formular_ == form.Laufnummer && form.GetFeldText(feld_) == nachAktion_;
+}
+
+int ClipBoard::RueckgaengigFeld(const STRUCT_TABLE& form) const {
+    const bool rueckgaengigBar = letzteAktion_ == kAktionAusschneiden || letzteAktion_ == kAktionLoeschen ||
+                                 letzteAktion_ == kAktionEinfuegen;
+    return rueckgaengigBar && AktionGilt(form) ? feld_ : 0;
 }
 
 void ClipBoard::Kopieren(STRUCT_TABLE& form, int n) {
@@ -91,8 +102,7 @@ std::optional<std::string> ClipBoard::Einfuegetext(const STRUCT_TABLE& form, int
     if (feld == nullptr || !text) {
         return std::nullopt;
     }
-    return AngenommenerText(*feld, platform::utf8Left(OhneRandLeerraum(*text), kEinfuegenMaximum),
-                            markiert_ != 0);
+    return AngenommenerText(*feld, OhneRandLeerraum(*text), markiert_ != 0, kEinfuegenMaximum);
 }
 
 void ClipBoard::Einfuegen(STRUCT_TABLE& form, int n, const std::string& text) {
@@ -110,19 +120,14 @@ void ClipBoard::Einfuegen(STRUCT_TABLE& form, int n, const std::string& text) {
 }
 
 int ClipBoard::Rueckgaengig(STRUCT_TABLE& form) {
-    int wiederhergestellt = 0;
-    if (formular_ != 0 && formular_ == form.Laufnummer) {
-        if (letzteAktion_ == kAktionAusschneiden || letzteAktion_ == kAktionLoeschen) {
-            form.SetFeldTextLang(feld_, clipText_);
-            wiederhergestellt = feld_;
-        } else if (letzteAktion_ == kAktionEinfuegen) {
-            form.SetFeldTextLang(feld_, vorEinfuegen_);
-            wiederhergestellt = feld_;
-        }
+    const int n = RueckgaengigFeld(form);
+    if (n != 0) {
+        form.SetFeldTextLang(n, letzteAktion_ == kAktionEinfuegen ? vorEinfuegen_ : clipText_);
     }
     markiert_ = 0;
     letzteAktion_ = kAktionKeine;
-    return wiederhergestellt;
+    formular_ = 0;
+    return n;
 }
 
 } // namespace quastor

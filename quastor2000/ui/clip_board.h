@@ -40,8 +40,10 @@ inline constexpr int kAktionLoeschen = befehl::Loeschen;
 inline constexpr int kEinfuegenMaximum = 100;
 
 // Keeps the last edit action with the texts undo needs. The texts are kept whole, whatever their
-// length, and undo only ever touches the form where the action happened: once that form has been
-// left (another form, a removed form, a new or opened project) there is nothing to undo.
+// length. An undo belongs to its action: it restores only on the form where the action happened
+// and only while the field of the action still holds what the action left in it; once that form
+// has been left (another form, a removed form, a new or opened project), that field changed by any
+// road, or a field was typed into since, there is nothing to undo.
 class ClipBoard {
 public:
     explicit ClipBoard(Zwischenablage& ablage) : ablage_(ablage) {}
@@ -62,19 +64,25 @@ public:
     // A text from `Einfuegetext` into field n: at the caret, or in place of the whole text when it
     // was selected. The text fits, so none of the field's own characters is lost.
     void Einfuegen(STRUCT_TABLE& form, int n, const std::string& text);
-    // Undoes the last cut, delete or paste on `form`, the current form, when it is still the form of
-    // that action; in any case the selection mark is cleared and there is no last action any more.
-    // The field whose text was restored, 0 when none was.
+    // Undoes the last cut, delete or paste on `form`, the current form, while that undo still
+    // stands (`RueckgaengigFeld`); in any case the selection mark is cleared and there is no last
+    // action any more. The field whose text was restored, 0 when none was.
     int Rueckgaengig(STRUCT_TABLE& form);
+    // The field an undo would restore on `form`: the field of the last cut, delete or paste while
+    // `form` is the form of that action and the field still holds what the action left in it; 0
+    // otherwise.
+    int RueckgaengigFeld(const STRUCT_TABLE& form) const;
+    // Whether the last action still stands on `form`: its form, and its field as the action left it.
+    bool AktionGilt(const STRUCT_TABLE& form) const;
 
     int GetLetzteAktion() const { return letzteAktion_; }
     void SetMarkiert(int markiert) { markiert_ = markiert; }
     int IsMarkiert() const { return markiert_; }
 
-    // The current form is no longer the form of the last action (the window tells it): undo has
-    // nothing to restore any more.
-    void FormVerlassen() { formular_ = 0; }
-    // The form of the last action (its run number), 0 when none or after it was left.
+    // The last action no longer stands (the window tells it: its form was left, its field changed,
+    // a field was typed into): undo has nothing to restore any more.
+    void RueckgaengigBeenden() { formular_ = 0; }
+    // The form of the last action (its run number), 0 when none or once its undo has ended.
     std::uint64_t Formular() const { return formular_; }
 
     const std::string& ClipText() const { return clipText_; }
@@ -85,6 +93,7 @@ private:
     Zwischenablage& ablage_;
     std::string vorEinfuegen_; // the field's text before the last paste
     std::string clipText_;     // the text last copied, cut, deleted or taken from the clipboard
+    std::string nachAktion_;   // the text the last action left in its field
     int letzteAktion_ = kAktionKeine;
     int feld_ = 0;
     int markiert_ = 0;

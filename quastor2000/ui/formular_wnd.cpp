@@ -53,8 +53,8 @@ FormularWnd::FormularWnd(platform::Services& dienste, std::string programmverzei
     hilfe_ = std::make_unique<platform::HelpViewer>(dienste_, kKaption);
     hilfe_->setClosesOnEscape(true);
     // Every command and every mouse or key action ends by announcing a possible change of state:
-    // the time to see whether the current form is still the form of the last edit action.
-    connect(this, &FormularWnd::ZustandGeaendert, this, &FormularWnd::FormularBeobachten);
+    // the time to let go of a selection whose field was left and of an undo that no longer holds.
+    connect(this, &FormularWnd::ZustandGeaendert, this, &FormularWnd::NachAktion);
 }
 
 FormularWnd::~FormularWnd() {

@@ -212,7 +212,10 @@ protected:
 
 private:
     STRUCT_TABLE* Formular() const;
-    void FormularBeobachten();
+    void NachAktion();
+    void AuswahlAbgleichen();
+    void AuswahlAufheben(const STRUCT_TABLE* ausser = nullptr);
+    bool ZumRueckgaengigFeld(int ziel);
     void Invalidiere();
     void SetzeScroller();
     void StartAktionNachZeichnen();

@@ -24,13 +24,63 @@ void NachAenderung(STRUCT_TABLE& form, int n) {
 
 } // namespace
 
-// Undo belongs to the form where the last action happened: once another form is current, it has
-// nothing to restore.
-void FormularWnd::FormularBeobachten() {
+// Every command and every mouse or key action ends here (`ZustandGeaendert`), whatever road it
+// took. A selection belongs to the field that was double-clicked, an undo to its action: what no
+// longer holds is let go at this one place.
+void FormularWnd::NachAktion() {
+    AuswahlAbgleichen();
     const STRUCT_TABLE* form = Formular();
-    if (clipBoard_ && clipBoard_->Formular() != 0 && (!form || form->Laufnummer != clipBoard_->Formular())) {
-        clipBoard_->FormVerlassen();
+    if (clipBoard_->Formular() != 0 && (!form || !clipBoard_->AktionGilt(*form))) {
+        clipBoard_->RueckgaengigBeenden();
     }
+}
+
+// A selection is in force only while its field is the current field of the current form: once
+// that field is left, by any road (a key, a click, a page or form change, a dialog), its mark and
+// its highlight are gone, on whatever form it stood. The paint draws the highlight from the form.
+void FormularWnd::AuswahlAbgleichen() {
+    const STRUCT_TABLE* aktuell = Formular();
+    const bool imFeld =
+        aktuell && aktuell->SelektiertesFeld != 0 && aktuell->SelektiertesFeld == aktuell->AktuellesFeld;
+    AuswahlAufheben(imFeld ? aktuell : nullptr);
+}
+
+// Every selection goes but the one on `ausser` (none when null); with the last one, the mark.
+void FormularWnd::AuswahlAufheben(const STRUCT_TABLE* ausser) {
+    if (ausser == nullptr) {
+        clipBoard_->SetMarkiert(0);
+    }
+    if (!projekt_) {
+        return;
+    }
+    for (STRUCT_TABLE* form : projekt_->Formulare()) {
+        if (form != ausser && form->SelektiertesFeld != 0) {
+            form->SelektiertesFeld = 0;
+            viewport()->update();
+        }
+    }
+}
+
+// The field of the undo on the current form, when it is not the current field: the page it stands
+// on is shown and it becomes the current field, after the check of the field being left. False
+// when that check keeps the user where he is.
+bool FormularWnd::ZumRueckgaengigFeld(int ziel) {
+    STRUCT_TABLE* form = Formular();
+    if (ziel == 0 || ziel == form->AktuellesFeld) {
+        return true;
+    }
+    const QPoint o = GetSeitenOffset();
+    if (!Plausi(kPruefeFeld, ziel, o.x(), o.y())) {
+        return false;
+    }
+    const int seite = form->AktuelleSeite;
+    ZurSeiteVon(*form, ziel, false);
+    if (form->AktuelleSeite != seite) {
+        ScrolleZuPunkt(0, 0);
+    }
+    QPoint caret;
+    FeldBetreten(ziel, caret);
+    return true;
 }
 
 // --- edit commands
@@ -59,7 +109,10 @@ void FormularWnd::CmEditUndo() {
         dienste_.beep();
         return;
     }
-    FormularBeobachten();
+    NachAktion();
+    if (!ZumRueckgaengigFeld(clipBoard_->RueckgaengigFeld(*form))) {
+        return;
+    }
     LoescheFeldAnzeige();
     NachAenderung(*form, clipBoard_->Rueckgaengig(*form));
     ZeichneFeldNeu();
@@ -130,8 +183,9 @@ bool FormularWnd::BearbeitenAktiv(int id) const {
     }
 }
 
+// The last action whose undo still stands: nothing to undo once it has ended.
 bool FormularWnd::CeEditUndo() const {
-    return clipBoard_->GetLetzteAktion() != kAktionKeine;
+    return clipBoard_->GetLetzteAktion() != kAktionKeine && clipBoard_->Formular() != 0;
 }
 
 bool FormularWnd::CeEditCut() const {

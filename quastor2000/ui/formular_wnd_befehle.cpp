@@ -290,8 +290,12 @@ void FormularWnd::CmNaechsteSeite() {
     Invalidiere();
 }
 
+// Every move into a field (a key, a page or form change, a dialog, an error, an undo) ends here:
+// the field is entered anew, with no selection anywhere, also when it is the field that was
+// double-clicked.
 void FormularWnd::FeldBetreten(int k, QPoint& caret) {
     STRUCT_TABLE* form = Formular();
+    AuswahlAufheben();
     form->AktuellesFeld = k;
     caret = feld::FeldPunkt(*form, k) - GetSeitenOffset() - QPoint(0, kCaretHoehe);
     FeldEingabe(k, 35, feld::kCursorTaste, caret);

@@ -161,7 +161,13 @@ void FormularWnd::EvChar(int taste, unsigned flags) {
     } else {
         projekt_->SetModified(true);
         zumEditor = true;
+        const std::string vorher = form->GetFeldText(n);
         ergebnis = FeldEingabe(n, taste, flags, caret);
+        if (form->GetFeldText(n) != vorher) {
+            // Typing is the last change now: the undo of an earlier cut, paste or delete, in this
+            // field or another one, would no longer undo what the user just did.
+            clipBoard_->RueckgaengigBeenden();
+        }
     }
     if (ergebnis) {
         ZeigeCaretAn(caret);

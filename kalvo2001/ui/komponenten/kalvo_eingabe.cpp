@@ -4,11 +4,15 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QValidator>
+
+#include <memory>
 
 namespace kalvo {
 
@@ -116,8 +120,25 @@ void TKalvoEingabe::CutToClipboard() {
 }
 
 void TKalvoEingabe::PasteFromClipboard() {
-    if (!isReadOnly()) {
-        paste(); // goes through the validator: text the field cannot hold is not taken
+    Einfuegen(QClipboard::Clipboard);
+}
+
+void TKalvoEingabe::Einfuegen(QClipboard::Mode quelle) {
+    const QMimeData* daten = QApplication::clipboard()->mimeData(quelle);
+    if (isReadOnly() || daten == nullptr || !daten->hasText()) {
+        return;
+    }
+    const QString alt = text();
+    const int anfang = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int ende = hasSelectedText() ? selectionEnd() : anfang;
+    const Einfuegung einfuegung =
+        EinfuegungFuer(editFormat_, alt.left(anfang).toStdString(), alt.mid(ende).toStdString(), maxLength_,
+                       daten->text().toStdString());
+    if (einfuegung.angenommen) {
+        insert(QString::fromStdString(einfuegung.text)); // in place of the selection
+    }
+    if (!einfuegung.angenommen || einfuegung.gekuerzt) {
+        emit einfuegenUnvollstaendig();
     }
 }
 
@@ -223,6 +244,11 @@ void TKalvoEingabe::keyPressEvent(QKeyEvent* ereignis) {
         ereignis->accept();
         return;
     }
+    if (ereignis->matches(QKeySequence::Paste)) {
+        PasteFromClipboard();
+        ereignis->accept();
+        return;
+    }
     QLineEdit::keyPressEvent(ereignis);
 }
 
@@ -234,10 +260,32 @@ void TKalvoEingabe::mousePressEvent(QMouseEvent* ereignis) {
 }
 
 void TKalvoEingabe::mouseReleaseEvent(QMouseEvent* ereignis) {
+    if (ereignis->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection()) {
+        deselect();
+        Einfuegen(QClipboard::Selection);
+        ereignis->accept();
+        return;
+    }
     QLineEdit::mouseReleaseEvent(ereignis);
     if (ereignis->button() == Qt::LeftButton && rect().contains(ereignis->position().toPoint())) {
         emit geklickt();
     }
+}
+
+std::unique_ptr<QMenu> TKalvoEingabe::KontextMenue() {
+    std::unique_ptr<QMenu> menue(createStandardContextMenu());
+    const QString einfuegen = QLineEdit::tr("&Paste"); // the text the standard menu gives it
+    for (QAction* aktion : menue->actions()) {
+        if (aktion->text().startsWith(einfuegen)) {
+            disconnect(aktion, &QAction::triggered, nullptr, nullptr);
+            connect(aktion, &QAction::triggered, this, &TKalvoEingabe::PasteFromClipboard);
+        }
+    }
+    return menue;
+}
+
+void TKalvoEingabe::contextMenuEvent(QContextMenuEvent* ereignis) {
+    KontextMenue()->exec(ereignis->globalPos());
 }
 
 void TKalvoEingabe::paintEvent(QPaintEvent* ereignis) {

@@ -2,9 +2,12 @@
 
 #include "kalvo2001/ui/seitenformulare_daten.h"
 
+#include <QClipboard>
 #include <QColor>
 #include <QLineEdit>
+#include <QMenu>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,7 +57,11 @@ public:
     int SelLength() const;
     void CopyToClipboard();
     void CutToClipboard();
+    // The clipboard's text as typing it would go in (`EinfuegungFuer`); the road of every paste:
+    // the edit command, the paste keys, the context menu and (from the selection) the middle button.
     void PasteFromClipboard();
+    // The standard context menu of an entry field, its paste going the field's own road.
+    std::unique_ptr<QMenu> KontextMenue();
 
     QColor BorderColor() const { return borderColor_; }
     void SetBorderColor(const QColor& farbe);
@@ -84,6 +91,8 @@ signals:
     void geklickt();
     // A key arrives; a receiver that sets *verwerfen to true swallows it.
     void tasteGedrueckt(int taste, bool* verwerfen);
+    // A paste was refused or taken cut: the window sounds the beep.
+    void einfuegenUnvollstaendig();
 
 protected:
     void focusInEvent(QFocusEvent* ereignis) override;
@@ -91,10 +100,12 @@ protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
     void mousePressEvent(QMouseEvent* ereignis) override;
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
+    void contextMenuEvent(QContextMenuEvent* ereignis) override;
     void paintEvent(QPaintEvent* ereignis) override;
 
 private:
     void RandAnwenden();
+    void Einfuegen(QClipboard::Mode quelle);
     // The entry of a list field that holds its value; -1 when the value is none of them.
     int GezeigterEintrag() const;
     void NachbarEintragWaehlen(bool abwaerts);

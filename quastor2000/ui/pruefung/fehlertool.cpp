@@ -56,7 +56,8 @@ std::string Telefon() {
     return "\n\nWenden Sie sich gegebenenfalls an die Hotline,\nTelefon: " + nummer + ".";
 }
 
-// Steps pages until `index` lies on the current page, by the page ends of fields or boxes.
+} // namespace
+
 void ZurSeiteVon(STRUCT_TABLE& form, int index, bool boxen) {
     const int letzte = boxen ? form.GetLetzteBox() : form.GetLetztesFeld();
     for (int schritt = 0; schritt < form.Seiten; ++schritt) {
@@ -73,8 +74,6 @@ void ZurSeiteVon(STRUCT_TABLE& form, int index, bool boxen) {
         return;
     }
 }
-
-} // namespace
 
 FEHLERTOOL::FEHLERTOOL(int elemente) : eintraege_(static_cast<std::size_t>(std::max(1, elemente))) {}
 

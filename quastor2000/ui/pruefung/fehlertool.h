@@ -119,6 +119,10 @@ std::vector<std::string> FehlerTokens(std::string_view text);
 // Fills the list from the calculation library's code and result text (UTF-8), then maps the entries.
 void ZerlegeFehlermeldung(FEHLERTOOL& liste, int code, const std::string& text);
 
+// Steps the pages of the form until field `index` (box `index` when `boxen`) lies on its current
+// page, by the page ends of fields or boxes.
+void ZurSeiteVon(STRUCT_TABLE& form, int index, bool boxen);
+
 // The integer value of an exemplar text: optional blanks and sign, then digits; 0 when there are no
 // digits or more than fit.
 int ExemplarZahl(const std::string& text);

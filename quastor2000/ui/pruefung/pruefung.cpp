@@ -47,6 +47,13 @@ bool BleibtImWert(const STRUCT_TABLE& form, const std::string& kenn, int ziel) {
     return std::llabs(a - b) == 1 && halbwert;
 }
 
+// Whether the move from field `feld` to `ziel` stays within one amount: the same field, or the
+// other half of its DM/Pf pair.
+bool ImSelbenBetrag(const STRUCT_TABLE& form, int feld, int ziel) {
+    return ziel == feld || (ziel == feld + 1 && form.IstDmTeil(feld)) ||
+           (ziel == feld - 1 && form.IstDmTeil(ziel));
+}
+
 } // namespace
 
 bool Neuberechnen(STRUCT_TABLE& form, const std::string& kenn) {
@@ -73,6 +80,9 @@ bool FeldPruefung::PruefeFeld(int ziel, int ox, int oy) {
     const std::string kenn = form->GetFeldKenn(feld);
     if (kenn.empty()) {
         return true; // a record without an id is no field either
+    }
+    if (!ImSelbenBetrag(*form, feld, ziel)) {
+        form->LeereVorzeichenOhneZahl(feld); // the amount is left: a lone sign is none
     }
     const std::string typ = form->GetFeldTyp(feld);
     const std::string text = form->GetFeldText(feld);

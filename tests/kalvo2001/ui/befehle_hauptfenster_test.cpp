@@ -831,6 +831,67 @@ TEST_F(Befehlsfenster, TheVTotalOfPage2ReachesTheSavedFileWithoutPage1ShownAgain
     EXPECT_TRUE(projekt.GetGespeichert());
 }
 
+// What "pit.vox" held when the library was called; the library answers success.
+std::string uebergebeneErklaerung;
+std::int32_t RekonMitAbschrift(std::int32_t, const char* pfad, char* ergebnis) {
+    uebergebeneErklaerung = testing_support::readBytes(pfad);
+    ergebnis[0] = '\0';
+    return 0;
+}
+
+// A sign without digits is no amount: a lone "-" in a signed field is stored as empty when the
+// field is left, and neither saved nor handed over while it is still being typed. In the whole
+// part of an amount pair (Anlage N, line 3) it is the sign of the pair's amount below one euro
+// while its cents hold digits, and goes when the pair is left without them.
+TEST_F(Befehlsfenster, ALoneMinusIsNoAmountAndReachesNeitherTheFileNorTheLibrary) {
+    fenster.reset();
+    module.REKON2001 = RekonMitAbschrift;
+    Starten();
+    Ausloesen(aktion::FileNew1);
+    VollstaendigeErklaerung();
+    Projekt& projekt = fenster->GetProjekt();
+    fenster->FormularWechsel(kAnlageV, 0, 0);
+    Eingeben(kAnlageV, 0, "_1070020301", "-");
+    EXPECT_EQ(projekt.GetFeldInhalt(kAnlageV, 0, 0, "1070020301"), "");
+    EXPECT_EQ(qobject_cast<TKalvoEingabe*>(
+                  fenster->Seitenformular(kAnlageV, 0)->Komponente(QStringLiteral("_1070020301")))
+                  ->Text(),
+              "");
+
+    fenster->FormularWechsel(kAnlageN, 0, 0);
+    Eingeben(kAnlageN, 0, "_1020000201", "3"); // the tax class the whole check asks for
+    TKalvoEingabe* euro = Tippen(kAnlageN, 0, "_1020030111", "-");
+    ASSERT_NE(euro, nullptr);
+    ASSERT_NE(Tippen(kAnlageN, 0, "_1020030112", "40"), nullptr); // into the cents: the pair holds
+    EXPECT_EQ(projekt.GetFeldInhalt(kAnlageN, 0, 0, "1020030111"), "-");
+    ASSERT_NE(Tippen(kAnlageN, 0, "_1020030211", "-"), nullptr);
+    ASSERT_NE(Tippen(kAnlageN, 0, "_1020030212", ""), nullptr); // the cents left empty
+    fenster->Uebersicht().Verwendet()->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(projekt.GetFeldInhalt(kAnlageN, 0, 0, "1020030112"), "40");
+    EXPECT_EQ(projekt.GetFeldInhalt(kAnlageN, 0, 0, "1020030211"), "");
+
+    // Saved and checked while a lone "-" is still being typed.
+    ASSERT_NE(Tippen(kAnlageN, 0, "_1020070101", "-"), nullptr);
+    const fs::path datei = daten.file("minus.01");
+    folge.Dann(QStringLiteral("Dateidialog"), Datei(datei)).Abbrechen(QStringLiteral("dlgPassworteingabe"));
+    Ausloesen(aktion::FileSave);
+    ASSERT_TRUE(fs::exists(datei));
+    const std::string text = testing_support::readBytes(datei);
+    EXPECT_EQ(text.find("1070020301 -"), std::string::npos);
+    EXPECT_EQ(text.find("1020070101 -"), std::string::npos);
+    EXPECT_EQ(text.find("1020030211 -"), std::string::npos);
+    EXPECT_NE(text.find("\r\n1020030111 -\r\n1020030112 40\r\n"), std::string::npos) << text;
+
+    ASSERT_NE(Tippen(kAnlageN, 0, "_1020070101", "-"), nullptr);
+    uebergebeneErklaerung.clear();
+    Ausloesen(aktion::Plausi);
+    ASSERT_FALSE(uebergebeneErklaerung.empty());
+    EXPECT_EQ(uebergebeneErklaerung.find("1020070101 -"), std::string::npos);
+    EXPECT_EQ(uebergebeneErklaerung.find("1070020301 -"), std::string::npos);
+    EXPECT_NE(uebergebeneErklaerung.find("1020030111 -"), std::string::npos);
+}
+
 TEST_F(Befehlsfenster, AFailedSaveKeepsTheProjectUnsavedAndTheWindowOpen) {
     const fs::path datei = daten.file("sicher.01");
     folge.Dann(QStringLiteral("Dateidialog"), Datei(datei)).Abbrechen(QStringLiteral("dlgPassworteingabe"));

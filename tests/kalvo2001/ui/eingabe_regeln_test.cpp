@@ -44,6 +44,16 @@ TEST(EingabeRegeln, WhatAFieldCanHold) {
     }
 }
 
+// A sign without digits is no amount: in a signed field a lone "-" stores as empty, unless it is
+// the sign of an amount pair whose hundredths stand for it.
+TEST(EingabeRegeln, ALoneMinusInASignedFieldStoresAsEmpty) {
+    EXPECT_EQ(GespeicherterWert(kEditSigned, "-", false), "");
+    EXPECT_EQ(GespeicherterWert(kEditSigned, "-", true), "-");
+    EXPECT_EQ(GespeicherterWert(kEditSigned, "-5", false), "-5");
+    EXPECT_EQ(GespeicherterWert(kEditText, "-", false), "-");
+    EXPECT_EQ(GespeicherterWert(kEditMemo, "-", false), "-");
+}
+
 TEST(EingabeRegeln, LengthCountsCharacters) {
     EXPECT_TRUE(LaengeAnnehmbar("ÄÖÜ", 3));
     EXPECT_FALSE(LaengeAnnehmbar("ÄÖÜß", 3));

@@ -846,6 +846,45 @@ TEST_F(HauptfensterTest, TheToolBarsEditCommandsFollowFocusSelectionAndClipboard
     EXPECT_EQ(feld->Text(), "MusterBonn");
 }
 
+// Ctrl+V in a field of the page: a text with a tab takes what stands before it, a text too long
+// for the field its first characters, an amount that does not fit whole nothing; each of them
+// beeps, as a paste the field takes whole does not.
+TEST_F(HauptfensterTest, APasteIntoAFieldIsTakenAsTypingTakesItAndEveryRefusalOrCutBeeps) {
+    auto* name = Feld<TKalvoEingabe>(kMantelbogen, 0, "_1010020101");
+    ASSERT_NE(name, nullptr);
+    ASSERT_EQ(name->MaxLength(), 25);
+    const auto einfuegen = [&](TKalvoEingabe* feld, const QString& ablage) {
+        dienste.beeps = 0;
+        feld->setFocus(Qt::MouseFocusReason);
+        feld->selectAll();
+        QApplication::clipboard()->setText(ablage);
+        QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
+    };
+    einfuegen(name, QStringLiteral("Muster\tErika"));
+    EXPECT_EQ(name->Text(), "Muster");
+    EXPECT_EQ(dienste.beeps, 1);
+    einfuegen(name, QStringLiteral("Mustermann-Musterfrau-Beispielname"));
+    EXPECT_EQ(name->Text(), "Mustermann-Musterfrau-Bei");
+    EXPECT_EQ(dienste.beeps, 1);
+    einfuegen(name, QStringLiteral("Muster\r\n"));
+    EXPECT_EQ(name->Text(), "Muster");
+    EXPECT_EQ(dienste.beeps, 0);
+
+    fenster->FormularWechsel(kAnlageV, 0, 0);
+    auto* miete = Feld<TKalvoEingabe>(kAnlageV, 0, "_1070020101");
+    ASSERT_NE(miete, nullptr);
+    ASSERT_EQ(miete->MaxLength(), 7);
+    miete->SetText("6000");
+    einfuegen(miete, QStringLiteral("12345678"));
+    EXPECT_EQ(miete->Text(), "6000");
+    EXPECT_EQ(dienste.beeps, 1);
+    // The edit command takes the same road.
+    miete->selectAll();
+    fenster->Leisten()[aktion::EditPaste1]->trigger();
+    EXPECT_EQ(miete->Text(), "6000");
+    EXPECT_EQ(dienste.beeps, 2);
+}
+
 TEST_F(HauptfensterTest, LeavingACheckBoxStoresIt) {
     auto* box = Feld<TKalvoCheckbox>(kMantelbogen, 0, "_1010120101");
     auto* name = Feld<TKalvoEingabe>(kMantelbogen, 0, "_1010020101");

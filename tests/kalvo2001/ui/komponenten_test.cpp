@@ -89,24 +89,79 @@ TEST_F(Fenster, CharactersOutsideWindows1252AreRefusedWhenTyped) {
     EXPECT_EQ(erstes->Text(), "ab€");
 }
 
-TEST_F(Fenster, PastedTextTheFieldCannotHoldIsRefusedWhole) {
-    erstes->SetEditFormat(kEditMemo);
-    erstes->SetText("alt");
-    erstes->end(false);
-    const char* abgelehnt[] = {"zwei\nZeilen", "Zeile\r\n", "Łódź"};
-    for (const char* text : abgelehnt) {
-        QApplication::clipboard()->setText(QString::fromUtf8(text));
+// A paste goes in as typing the same characters would: a text takes its characters up to a tab or
+// line break inside it and up to the room the maximum length leaves, a number or a date is taken
+// whole or not at all. Every refused or cut paste asks for the beep; the field keeps its text when
+// the paste is refused.
+TEST_F(Fenster, APasteTakesWhatTypingTakesAndASignalForEveryRefusalOrCut) {
+    struct EinfuegeFall {
+        const char* name;
+        int format;
+        int maxLength;
+        const char* vorher; // the cursor at its end
+        const char* ablage;
+        const char* nachher;
+        bool piep;
+    };
+    const EinfuegeFall faelle[] = {
+        {"a text with a line break takes its first line", kEditMemo, 0, "alt", "zwei\nZeilen", "altzwei",
+         true},
+        {"a line end at the end is dropped", kEditMemo, 0, "alt", "Zeile\r\n", "altZeile", false},
+        {"a tab ends what a text takes", kEditText, 25, "", "Muster\tErika", "Muster", true},
+        {"a text longer than the field takes its first characters", kEditText, 5, "", "Abcdefg", "Abcde",
+         true},
+        {"the room left after the text", kEditText, 5, "Ab", "cdefg", "Abcde", true},
+        {"a full field takes nothing", kEditText, 5, "Abcde", "x", "Abcde", true},
+        {"characters outside Windows-1252 are refused whole", kEditMemo, 0, "alt", "Łódź", "alt", true},
+        {"a blank at the start of a text stays", kEditMemo, 0, "alt", " neu", "alt neu", false},
+        {"an amount with a separator", kEditUnsigned, 9, "", "1.000", "", true},
+        {"nine digits into an amount of eight", kEditSigned, 8, "", "123456789", "", true},
+        {"an amount with blanks and a line end", kEditUnsigned, 9, "", " 125080\r\n", "125080", false},
+        {"a negative amount", kEditSigned, 9, "", "-12", "-12", false},
+        {"an amount with a tab inside", kEditSigned, 9, "", "12\t34", "", true},
+        {"a date with points", kEditDatumTTMMJJJJ, 8, "", "31.12.2001", "", true},
+        {"a date in digits", kEditDatumTTMMJJJJ, 8, "", "31122001", "31122001", false},
+    };
+    for (const EinfuegeFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        erstes->SetEditFormat(f.format);
+        erstes->SetMaxLength(f.maxLength);
+        erstes->SetText(f.vorher);
+        erstes->end(false);
+        QApplication::clipboard()->setText(QString::fromUtf8(f.ablage));
+        QSignalSpy piep(erstes, &TKalvoEingabe::einfuegenUnvollstaendig);
         erstes->PasteFromClipboard();
-        EXPECT_EQ(erstes->Text(), "alt") << text;
+        EXPECT_EQ(erstes->Text(), f.nachher);
+        EXPECT_EQ(piep.count(), f.piep ? 1 : 0);
     }
-    QApplication::clipboard()->setText(QStringLiteral(" neu"));
-    erstes->PasteFromClipboard();
-    EXPECT_EQ(erstes->Text(), "alt neu");
+}
 
-    zweites->SetEditFormat(kEditUnsigned);
-    QApplication::clipboard()->setText(QStringLiteral("1.000"));
-    zweites->PasteFromClipboard();
-    EXPECT_EQ(zweites->Text(), "");
+// Ctrl+V in the field and the paste of its context menu take the same road as the edit command.
+TEST_F(Fenster, ThePasteKeyAndTheContextMenuTakeTheFieldsRoad) {
+    erstes->SetEditFormat(kEditText);
+    erstes->SetMaxLength(5);
+    QApplication::clipboard()->setText(QStringLiteral("Bad\tEms"));
+    QSignalSpy piep(erstes, &TKalvoEingabe::einfuegenUnvollstaendig);
+    QTest::keyClick(erstes, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(erstes->Text(), "Bad");
+    EXPECT_EQ(piep.count(), 1);
+
+    erstes->clear();
+    const std::unique_ptr<QMenu> menue = erstes->KontextMenue();
+    QAction* einfuegen = nullptr;
+    for (QAction* aktion : menue->actions()) {
+        if (aktion->text().startsWith(QLineEdit::tr("&Paste"))) {
+            einfuegen = aktion;
+        }
+    }
+    ASSERT_NE(einfuegen, nullptr);
+    QApplication::clipboard()->setText(QStringLiteral("Ab")); // pasted once, not twice
+    einfuegen->trigger();
+    EXPECT_EQ(erstes->Text(), "Ab");
+    QApplication::clipboard()->setText(QStringLiteral("Bad\tEms"));
+    einfuegen->trigger();
+    EXPECT_EQ(erstes->Text(), "AbBad");
+    EXPECT_EQ(piep.count(), 2);
 }
 
 TEST_F(Fenster, ClipboardOperations) {

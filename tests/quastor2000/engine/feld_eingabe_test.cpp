@@ -318,11 +318,13 @@ TEST_F(FeldTest, SelectionOfAnotherFieldIsReleasedNotReplaced) {
 }
 
 // A paste: each pasted character is checked at the place it will take after the insertion, the
-// field's own characters are never pushed past its capacity (a full field takes nothing, with
-// typing's beep), and none of them is pushed from a place its type allows to one it does not.
+// field's own characters are never pushed past its capacity, and none of them is pushed from a
+// place its type allows to one it does not. A number or a date is taken whole or not at all; a text
+// takes what has room. Every refusal and every cut beeps.
 TEST_F(FeldTest, APasteIsCheckedWhereItsCharactersWillStand) {
     constexpr int kEnde = -1;
-    constexpr char32_t kPiep = 1; // refused with the beep of a full field
+    constexpr char32_t kPiep = 1;     // refused with the beep, without a message
+    constexpr char32_t kGekuerzt = 2; // taken cut to the room left, with the beep
     struct Fall {
         const char* name;
         const char* typ;
@@ -332,7 +334,7 @@ TEST_F(FeldTest, APasteIsCheckedWhereItsCharactersWillStand) {
         bool ersetzt;
         const char* einfuegen;
         const char* nachher; // the field's text with what it takes
-        char32_t abgelehnt;  // 0 taken; kPiep a beep; otherwise the character the message names
+        char32_t abgelehnt;  // 0 taken; kPiep, kGekuerzt; otherwise the character the message names
     };
     const Fall faelle[] = {
         // dates TT.MM.JJJJ (capacity 10)
@@ -342,10 +344,11 @@ TEST_F(FeldTest, APasteIsCheckedWhereItsCharactersWillStand) {
          kPiep},
         {"letter first before a nearly full date", "D", 10, "01.02.196", 0, false, "x1", "01.02.196", U'x'},
         {"a digit that would shift the points", "D", 10, "01.02.196", 0, false, "1", "01.02.196", U'1'},
-        {"the last digit and more at the end", "D", 10, "01.02.196", kEnde, false, "23", "01.02.1962", 0},
+        {"the last digit and more at the end", "D", 10, "01.02.196", kEnde, false, "23", "01.02.196", kPiep},
+        {"the last digit at the end", "D", 10, "01.02.196", kEnde, false, "2", "01.02.1962", 0},
         {"a letter as the last digit", "D", 10, "01.02.196", kEnde, false, "x", "01.02.196", U'x'},
         {"a whole date into the empty field", "D", 10, "", 0, false, "01.02.1962", "01.02.1962", 0},
-        {"a date with words after it", "D", 10, "", 0, false, "01.02.1962 geboren", "01.02.1962", 0},
+        {"a date with words after it", "D", 10, "", 0, false, "01.02.1962 geboren", "", kPiep},
         {"a short date", "D", 10, "", 0, false, "1.2.1962", "", U'.'},
         {"a date over the selected date", "D", 10, "01.02.1962", kEnde, true, "10.03.1972", "10.03.1972", 0},
         {"letters over the selected date", "D", 10, "01.02.1962", kEnde, true, "ab", "01.02.1962", U'a'},
@@ -366,7 +369,7 @@ TEST_F(FeldTest, APasteIsCheckedWhereItsCharactersWillStand) {
         // day-month combs TTMM (capacity 4)
         {"a digit before a full day-month", "G", 4, "0102", 0, false, "3", "0102", kPiep},
         {"a letter after a day", "G", 4, "01", kEnde, false, "0x", "01", U'x'},
-        {"more digits than fit after a day", "G", 4, "01", kEnde, false, "123", "0112", 0},
+        {"more digits than fit after a day", "G", 4, "01", kEnde, false, "123", "01", kPiep},
         {"a day-month over the selection", "G", 4, "0102", kEnde, true, "3112", "3112", 0},
         // amounts with sign (capacity 9)
         {"a sign before a number", "N", 9, "5", 0, false, "-", "-5", 0},
@@ -379,10 +382,13 @@ TEST_F(FeldTest, APasteIsCheckedWhereItsCharactersWillStand) {
         // amounts without sign (capacity 8)
         {"an amount with separators", "U", 8, "12", kEnde, false, "1.250", "12", U'.'},
         {"digits over a selected amount", "U", 8, "12345678", kEnde, true, "99", "99", 0},
-        {"more digits than fit at the end", "U", 8, "", 0, false, "1234567890", "12345678", 0},
+        {"more digits than fit at the end", "U", 8, "", 0, false, "1234567890", "", kPiep},
+        {"nine digits into an amount of eight", "N", 8, "", 0, false, "123456789", "", kPiep},
+        {"eight digits into an amount of eight", "N", 8, "", 0, false, "12345678", "12345678", 0},
         // free text (capacity 5)
-        {"a word that would push the text out", "C", 5, "Bonn", 0, false, "Bad", "Bonn", kPiep},
-        {"a word at the end of the text", "C", 5, "Bonn", kEnde, false, "abc", "Bonna", 0},
+        {"a word before a text with room for one", "C", 5, "Bonn", 0, false, "Bad", "BBonn", kGekuerzt},
+        {"a word at the end of the text", "C", 5, "Bonn", kEnde, false, "abc", "Bonna", kGekuerzt},
+        {"a word that fits", "C", 5, "Ems", 0, false, "Ab", "AbEms", 0},
         {"a letter inside the text", "C", 5, "Ort", 1, false, "x", "Oxrt", 0},
         {"anything into a full text", "C", 5, "Essen", kEnde, false, "x", "Essen", kPiep},
         {"anything over the selected full text", "C", 5, "Essen", kEnde, true, "Ulm", "Ulm", 0},
@@ -407,9 +413,9 @@ TEST_F(FeldTest, APasteIsCheckedWhereItsCharactersWillStand) {
             form->SetFeldText(n, alt.substr(0, caret) + *genommen + alt.substr(caret));
         }
         EXPECT_EQ(form->GetFeldText(n), f.nachher);
-        EXPECT_EQ(genommen.has_value(), f.abgelehnt == 0);
-        EXPECT_EQ(dienste.beeps, f.abgelehnt == kPiep ? 1 : 0);
-        if (f.abgelehnt == 0 || f.abgelehnt == kPiep) {
+        EXPECT_EQ(genommen.has_value(), f.abgelehnt == 0 || f.abgelehnt == kGekuerzt);
+        EXPECT_EQ(dienste.beeps, f.abgelehnt == 0 ? 0 : 1);
+        if (f.abgelehnt == 0 || f.abgelehnt == kPiep || f.abgelehnt == kGekuerzt) {
             EXPECT_TRUE(dienste.messages.empty());
             continue;
         }
@@ -421,7 +427,7 @@ TEST_F(FeldTest, APasteIsCheckedWhereItsCharactersWillStand) {
 }
 
 // Without input checking the type looks at nothing, but the capacity still holds: a full field
-// takes no paste, with typing's beep.
+// takes no paste, and a date takes none that does not fit whole, each with the beep.
 TEST_F(FeldTest, WithoutInputCheckingAPasteIsHeldOnlyToTheCapacity) {
     Optionen()[quastor::Option::EingabeUeberwachen] = 0;
     const int n = Feld("D", 10);
@@ -433,9 +439,10 @@ TEST_F(FeldTest, WithoutInputCheckingAPasteIsHeldOnlyToTheCapacity) {
     form->Felder[n].Caret = 0;
     EXPECT_EQ(quastor::AngenommenerText(form->Felder[n], "ab", false), "ab");
     Text(n, "01.02.196");
-    EXPECT_EQ(quastor::AngenommenerText(form->Felder[n], "xyz", false), "x");
+    EXPECT_EQ(quastor::AngenommenerText(form->Felder[n], "xyz", false), std::nullopt);
+    EXPECT_EQ(quastor::AngenommenerText(form->Felder[n], "x", false), "x");
     EXPECT_TRUE(dienste.messages.empty());
-    EXPECT_EQ(dienste.beeps, 1);
+    EXPECT_EQ(dienste.beeps, 2);
 }
 
 TEST_F(FeldTest, InvalidIndexesChangeNothing) {

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace quastor_test {
@@ -23,9 +24,13 @@ namespace {
 
 using namespace quastor;
 
-constexpr int kName = 6;        // 1010020101, the taxpayer's surname (25 characters)
-constexpr int kFinanzamt = 4;   // 1010000601, the former tax office (25 characters)
-constexpr int kMitwirkung = 33; // 1010240101, who helped (no row in the help table)
+constexpr int kName = 6;          // 1010020101, the taxpayer's surname (25 characters)
+constexpr int kFinanzamt = 4;     // 1010000601, the former tax office (25 characters)
+constexpr int kMitwirkung = 33;   // 1010240101, who helped (no row in the help table)
+constexpr int kVorname = 7;       // 1010030101, the taxpayer's first name
+constexpr int kWohnort = 13;      // 1010060201, the place (20 characters)
+constexpr int kSeite2Betrag = 42; // 1010440201, the first input field of page 2 (an amount)
+constexpr int kKindName = 3; // 1050010101, the first child's name, first input field of the Anlage Kinder
 
 class BearbeitenTest : public FensterTest {
 protected:
@@ -43,6 +48,22 @@ protected:
         QTest::mouseDClick(wnd->viewport(), Qt::LeftButton, Qt::NoModifier, FeldPunkt(n));
     }
     void Strg(Qt::Key taste) { Taste(taste, Qt::ControlModifier); }
+    // An Anlage KAP added and shown.
+    STRUCT_TABLE& ZeigeKap() {
+        STRUCT_TABLE* kap = AktuellesProjekt->NewFormular(5);
+        ++KatalogZeile(5).OffeneExemplare;
+        wnd->EvCommand(Project::GetFormularKommando(5, 0, 0));
+        EXPECT_EQ(&Form(), kap);
+        return *kap;
+    }
+    // The Wohnort "Bonn" double-clicked and cut.
+    void WohnortAusschneiden() {
+        Form().SetFeldText(kWohnort, "Bonn");
+        Klick(FeldPunkt(kWohnort));
+        DoppelKlick(kWohnort);
+        Strg(Qt::Key_X);
+        ASSERT_EQ(Text(kWohnort), "");
+    }
     std::string Text(int n) const { return Form().GetFeldText(n); }
     std::string Ablage() const { return QGuiApplication::clipboard()->text().toStdString(); }
     // Undo, cut, copy, paste, delete.
@@ -189,6 +210,222 @@ TEST_F(BearbeitenTest, PasteTakesOnlyWhatTheFieldCanHold) {
     DoppelKlick(kName);
     Strg(Qt::Key_V);
     EXPECT_EQ(Text(kName), std::string(25, 'z'));
+    EXPECT_EQ(dienste.beeps, 2); // the cut text is signalled as the refused one is
+}
+
+// The case: "123456789" into an amount of the Anlage KAP (capacity 8) is refused whole
+// with the beep, as typing beeps at its ninth digit; the field and the total stay.
+TEST_F(BearbeitenTest, NineDigitsPastedIntoAKapAmountOfEightAreRefusedWithTheBeep) {
+    Starte();
+    STRUCT_TABLE* kap = &ZeigeKap();
+    const int betrag = kap->FindFeldNummerByKenn("1030040101", kap->AnzahlFelder);
+    ASSERT_EQ(kap->Felder[betrag].Kapazitaet, 8);
+    Klick(FeldPunkt(betrag));
+    Tippe("12");
+    Taste(Qt::Key_Home);
+    AktuellesProjekt->SetModified(false);
+    QGuiApplication::clipboard()->setText(QStringLiteral("123456789"));
+    Strg(Qt::Key_V);
+    EXPECT_EQ(Text(betrag), "12");
+    EXPECT_EQ(dienste.beeps, 1);
+    EXPECT_TRUE(dienste.messages.empty());
+    EXPECT_FALSE(AktuellesProjekt->IsModified());
+    EXPECT_EQ(wnd->Zwischenspeicher().GetLetzteAktion(), kAktionKeine);
+    // Into the emptied field as well: the whole paste or nothing.
+    DoppelKlick(betrag);
+    Strg(Qt::Key_V);
+    EXPECT_EQ(Text(betrag), "12");
+    EXPECT_EQ(dienste.beeps, 2);
+    // Typing the same beeps at the ninth digit.
+    Taste(Qt::Key_End);
+    Tippe("3456789");
+    EXPECT_EQ(Text(betrag), "12345678");
+    EXPECT_EQ(dienste.beeps, 3);
+}
+
+// --- a selection belongs to the field that was double-clicked
+
+enum class Ausweg { Tab, Return, NaechsteSeite, NaechstesFormular, FormularMenue, Formularauswahl, Klick };
+
+struct AuswegFall {
+    const char* name;
+    Ausweg weg;
+};
+
+void PrintTo(const AuswegFall& fall, std::ostream* os) {
+    *os << fall.name;
+}
+
+class AuswahlVerlassen : public BearbeitenTest, public ::testing::WithParamInterface<AuswegFall> {};
+
+// Name double-clicked on the Mantelbogen, then left by one road: the mark and the highlight are gone
+// (on every form), so Home and Entf in the field reached delete one character and Ctrl+V inserts
+// at the caret; the Name keeps its text.
+TEST_P(AuswahlVerlassen, LeavingTheFieldEndsItsSelection) {
+    Starte();
+    STRUCT_TABLE* kinder = AktuellesProjekt->NewFormular(6);
+    ++KatalogZeile(6).OffeneExemplare;
+    wnd->EntferneFormularMenue();
+    wnd->BaueFormularMenue();
+    kinder->SetFeldText(kKindName, "Anna");
+    Form().SetFeldText(kVorname, "Erika");
+    Form().SetFeldText(kSeite2Betrag, "1234");
+    ASSERT_EQ(Feld(), kName);
+    Tippe("Maier");
+    DoppelKlick(kName);
+    ASSERT_EQ(wnd->Zwischenspeicher().IsMarkiert(), 1);
+    ASSERT_EQ(Form().SelektiertesFeld, kName);
+
+    switch (GetParam().weg) {
+    case Ausweg::Tab:
+        Taste(Qt::Key_Tab);
+        break;
+    case Ausweg::Return:
+        Taste(Qt::Key_Return);
+        break;
+    case Ausweg::NaechsteSeite:
+        Taste(Qt::Key_Right, Qt::AltModifier);
+        break;
+    case Ausweg::NaechstesFormular:
+        Taste(Qt::Key_Right, Qt::ControlModifier);
+        break;
+    case Ausweg::FormularMenue:
+        // The Mantelbogen chosen again: the caret goes back into its first input field, the Name.
+        wnd->EvCommand(Project::GetFormularKommando(0, 0, 0));
+        break;
+    case Ausweg::Formularauswahl:
+        wnd->EvCommand(befehl::FormularAuswahl); // closed at once, the caret back into the Name
+        break;
+    case Ausweg::Klick:
+        Klick(FeldPunkt(kVorname));
+        break;
+    }
+    const int feld = Feld();
+    const std::string vorher = Text(feld);
+    ASSERT_GT(vorher.size(), 1u);
+    EXPECT_EQ(wnd->Zwischenspeicher().IsMarkiert(), 0);
+    for (const STRUCT_TABLE* form : AktuellesProjekt->Formulare()) {
+        EXPECT_EQ(form->SelektiertesFeld, 0) << form->Name;
+    }
+    EXPECT_FALSE(wnd->IstAktiv(befehl::Loeschen));
+    EXPECT_FALSE(wnd->IstAktiv(befehl::Ausschneiden));
+
+    Taste(Qt::Key_Home);
+    Taste(Qt::Key_Delete);
+    EXPECT_EQ(Text(feld), vorher.substr(1));
+    QGuiApplication::clipboard()->setText(QStringLiteral("5"));
+    Strg(Qt::Key_V);
+    EXPECT_EQ(Text(feld), "5" + vorher.substr(1));
+    EXPECT_EQ(AktuellesProjekt->Kopf->GetFeldText(kName), feld == kName ? "5aier" : "Maier");
+}
+
+INSTANTIATE_TEST_SUITE_P(Wege, AuswahlVerlassen,
+                         ::testing::Values(AuswegFall{"Tab", Ausweg::Tab},
+                                           AuswegFall{"Return", Ausweg::Return},
+                                           AuswegFall{"NaechsteSeite", Ausweg::NaechsteSeite},
+                                           AuswegFall{"NaechstesFormular", Ausweg::NaechstesFormular},
+                                           AuswegFall{"FormularMenue", Ausweg::FormularMenue},
+                                           AuswegFall{"Formularauswahl", Ausweg::Formularauswahl},
+                                           AuswegFall{"Klick", Ausweg::Klick}),
+                         [](const ::testing::TestParamInfo<AuswegFall>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Typing over the selection, or a cursor key in it, ends it too: the next Entf deletes one character.
+TEST_F(BearbeitenTest, TypingOrACursorKeyInTheSelectedFieldEndsTheSelection) {
+    Starte();
+    Tippe("Maier");
+    for (const Qt::Key taste : {Qt::Key_Left, Qt::Key_M}) {
+        SCOPED_TRACE(taste);
+        Form().SetFeldText(kName, "Maier");
+        DoppelKlick(kName);
+        ASSERT_EQ(wnd->Zwischenspeicher().IsMarkiert(), 1);
+        Taste(taste);
+        EXPECT_EQ(wnd->Zwischenspeicher().IsMarkiert(), 0);
+        const std::string vorher = Text(kName);
+        Taste(Qt::Key_Home);
+        Taste(Qt::Key_Delete);
+        EXPECT_EQ(Text(kName), vorher.substr(1));
+    }
+}
+
+// --- undo belongs to its action
+
+// The case: Wohnort "Bonn" cut, "Koeln" typed, Tab, on page 2 a character typed and Ctrl+Z:
+// nothing is restored anywhere, and the enabler said so since the typing.
+TEST_F(BearbeitenTest, AnUndoEndsWithTheTypingAfterIt) {
+    Starte();
+    WohnortAusschneiden();
+    EXPECT_TRUE(wnd->IstAktiv(befehl::Rueckgaengig));
+    Tippe("Koeln");
+    EXPECT_FALSE(wnd->IstAktiv(befehl::Rueckgaengig));
+    Taste(Qt::Key_Tab);
+    Taste(Qt::Key_Right, Qt::AltModifier);
+    ASSERT_EQ(Form().AktuelleSeite, 1);
+    ASSERT_EQ(Feld(), kSeite2Betrag);
+    Tippe("7");
+    Strg(Qt::Key_Z);
+    EXPECT_EQ(Text(kWohnort), "Koeln");
+    EXPECT_EQ(Text(kSeite2Betrag), "7");
+    EXPECT_EQ(Form().AktuelleSeite, 1);
+    EXPECT_EQ(Feld(), kSeite2Betrag);
+    EXPECT_NE(AktuellesProjekt->ProjektText("x").find("\n1010060201 Koeln\n"), std::string::npos);
+}
+
+// Ctrl+Backspace (the undo key) in a field being typed into does not undo another field's cut: in
+// the Anlage KAP the cut amount and its total stay as they are.
+TEST_F(BearbeitenTest, CtrlBackspaceWhileTypingDoesNotUndoAnotherFieldsCut) {
+    Starte();
+    STRUCT_TABLE* kap = &ZeigeKap();
+    const int a = kap->FindFeldNummerByKenn("1030040101", kap->AnzahlFelder);
+    const int b = kap->FindFeldNummerByKenn("1030050101", kap->AnzahlFelder);
+    const int summe = kap->FindFeldNummerByKenn("1030170101", kap->AnzahlFelder);
+    Klick(FeldPunkt(a));
+    Tippe("1000");
+    Taste(Qt::Key_Tab);
+    ASSERT_EQ(Text(summe), "1000");
+    DoppelKlick(a);
+    Strg(Qt::Key_X);
+    ASSERT_EQ(Text(summe), "");
+    Klick(FeldPunkt(b));
+    Tippe("5");
+    Strg(Qt::Key_Backspace);
+    EXPECT_EQ(Text(a), "");
+    EXPECT_EQ(Text(summe), "");
+    EXPECT_EQ(Text(b), "5");
+    EXPECT_EQ(Feld(), b);
+}
+
+// An undo shows what it changes: the Wohnort cut on page 1, the field left and page 2 shown, Ctrl+Z
+// brings page 1 back with the caret in the Wohnort, whose text is back.
+TEST_F(BearbeitenTest, AnUndoShowsThePageAndFieldItChanges) {
+    Starte();
+    WohnortAusschneiden();
+    Taste(Qt::Key_Tab);
+    Taste(Qt::Key_Right, Qt::AltModifier);
+    ASSERT_EQ(Form().AktuelleSeite, 1);
+    Strg(Qt::Key_Z);
+    EXPECT_EQ(Form().AktuelleSeite, 0);
+    EXPECT_EQ(Feld(), kWohnort);
+    EXPECT_EQ(Text(kWohnort), "Bonn");
+    EXPECT_TRUE(CaretAktiv);
+    EXPECT_FALSE(wnd->IstAktiv(befehl::Rueckgaengig));
+}
+
+// The undo of a field left with an entry its check refuses goes nowhere: the check keeps the user
+// in that field, and the undo stays to be done.
+TEST_F(BearbeitenTest, AnUndoWaitsForTheCheckOfTheFieldBeingLeft) {
+    Starte();
+    WohnortAusschneiden();
+    const int plz = 12; // 1010060101, the postcode: five digits
+    Klick(FeldPunkt(plz));
+    ASSERT_EQ(Feld(), plz);
+    Form().SetFeldText(plz, "123");
+    Strg(Qt::Key_Z);
+    EXPECT_EQ(Feld(), plz);
+    EXPECT_EQ(Text(kWohnort), "");
+    ASSERT_EQ(dienste.messages.size(), 1u);
+    EXPECT_TRUE(wnd->IstAktiv(befehl::Rueckgaengig));
 }
 
 // Line 68 of page 3 (two amounts without sign and their difference): an amount copied with its

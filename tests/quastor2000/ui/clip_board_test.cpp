@@ -126,6 +126,8 @@ TEST_P(ClipBoardFall, ChangesFieldClipboardAndState) {
     EXPECT_EQ(dienste.beeps, f.piepser);
 }
 
+constexpr char32_t kPiep = 1; // refused with the beep, without a message
+
 const std::string k100 = std::string(100, 'x');
 const std::string k150 = std::string(150, 'x');
 
@@ -143,10 +145,17 @@ INSTANTIATE_TEST_SUITE_P(
                            "Ring", "Ring", kAktionEinfuegen, 0, 0},
                       Fall{"PasteCountsTheCaretInCharacters", 1, "Öhringen", 1, 0, "ä", kAktionEinfuegen,
                            "Öähringen", "ä", kAktionEinfuegen, 0, 0},
-                      Fall{"PasteKeepsTheFieldsCapacity", 1, "", 0, 0, k150, kAktionEinfuegen,
-                           "xxxxxxxxxxxxxxxxxxxxxxxxx", k150, kAktionEinfuegen, 0, 0},
-                      Fall{"PasteTakesAtMostAHundredCharacters", 2, "", 0, 0, k150, kAktionEinfuegen,
-                           k100.c_str(), k150, kAktionEinfuegen, 0, 0},
+                      Fall{"PasteKeepsTheFieldsCapacityAndBeepsForTheCut", 1, "", 0, 0, k150,
+                           kAktionEinfuegen, "xxxxxxxxxxxxxxxxxxxxxxxxx", k150, kAktionEinfuegen, 0, 1},
+                      Fall{"PasteCutToTheRoomLeftInsideAText", 1, "Bad Godesberg", 4, 0, "Muenstereifel-",
+                           kAktionEinfuegen, "Bad MuenstereifeGodesberg", "Muenstereifel-", kAktionEinfuegen,
+                           0, 1},
+                      Fall{"PasteTakesAtMostAHundredCharactersAndBeepsForTheRest", 2, "", 0, 0, k150,
+                           kAktionEinfuegen, k100.c_str(), k150, kAktionEinfuegen, 0, 1},
+                      Fall{"NineDigitsIntoAnAmountOfEightAreRefusedWhole", 3, "", 0, 0, "123456789",
+                           kAktionEinfuegen, "", "123456789", kAktionKeine, 0, 1},
+                      Fall{"DigitsIntoAFullAmountAreRefused", 3, "12345678", 0, 0, "9", kAktionEinfuegen,
+                           "12345678", "9", kAktionKeine, 0, 1},
                       Fall{"PasteWithACharacterNoFieldCanHoldIsRefusedWhole", 1, "Ort", -1, 1, "a\tb€😀c",
                            kAktionEinfuegen, "Ort", "a\tb€😀c", kAktionKeine, 1, 1},
                       Fall{"PasteWithALineBreakInsideIsRefusedWhole", 1, "", 0, 0, "Köln\r\nDeutz",
@@ -172,7 +181,8 @@ TEST_F(ClipBoardTest, PasteOfAHundredAndFiftyCharactersTakesTheFirstHundred) {
 
 // A paste is held to the rules of typing: each character is checked at the place it takes after
 // the insertion (over a selection in the emptied field). One refused character refuses the whole
-// paste with the message typing it gives; the field, the mark and the last action stay.
+// paste with the beep and the message typing it gives, and an amount or a date that has no room for
+// the whole paste refuses it with the beep; the field, the mark and the last action stay.
 TEST_F(ClipBoardTest, PasteIsHeldToTheTypingRulesOfTheField) {
     struct TypFall {
         const char* name;
@@ -182,14 +192,16 @@ TEST_F(ClipBoardTest, PasteIsHeldToTheTypingRulesOfTheField) {
         int markiert;
         const char* ablage;
         const char* nachher;
-        char32_t abgelehnt; // the character named in the message; 0 when taken
+        char32_t abgelehnt; // the character named in the message; 0 when taken, kPiep refused silently
     };
     const TypFall faelle[] = {
         {"amount with separators", 3, "", 0, 0, "1.250,80", "", U'.'},
         {"amount between words", 3, "12", -1, 0, "abc 1.234,56 DM", "12", U'a'},
         {"amount with blanks and a line end", 3, "", 0, 0, " 125080\r\n", "125080", 0},
         {"amount with a blank inside", 3, "", 0, 0, "1 250", "", U' '},
-        {"amount past the capacity is cut", 3, "", 0, 0, "1234567890", "12345678", 0},
+        {"amount past the capacity is refused whole", 3, "", 0, 0, "1234567890", "", kPiep},
+        {"signed amount past the capacity is refused whole", 5, "-1", -1, 0, "23456789", "-1", kPiep},
+        {"date past the capacity is refused whole", 4, "", 0, 0, "01.02.1962 geboren", "", kPiep},
         {"sign first", 5, "", 0, 0, "-400", "-400", 0},
         {"sign after a digit", 5, "5", -1, 0, "-4", "5", U'-'},
         {"whole date", 4, "", 0, 0, "01.02.1962", "01.02.1962", 0},
@@ -210,19 +222,23 @@ TEST_F(ClipBoardTest, PasteIsHeldToTheTypingRulesOfTheField) {
         const quastor::STRUCT_FELD vorher = form->Felder[f.feld];
         Einfuegen(f.feld);
         EXPECT_EQ(form->GetFeldText(f.feld), f.nachher);
-        EXPECT_EQ(dienste.beeps, 0);
+        EXPECT_EQ(dienste.beeps, f.abgelehnt == 0 ? 0 : 1); // every refused paste beeps
         if (f.abgelehnt == 0) {
             EXPECT_TRUE(dienste.messages.empty());
             EXPECT_EQ(clip.GetLetzteAktion(), kAktionEinfuegen);
             EXPECT_EQ(clip.IsMarkiert(), 0);
             continue;
         }
+        EXPECT_EQ(clip.GetLetzteAktion(), kAktionKeine);
+        EXPECT_EQ(clip.IsMarkiert(), f.markiert);
+        if (f.abgelehnt == kPiep) {
+            EXPECT_TRUE(dienste.messages.empty());
+            continue;
+        }
         ASSERT_EQ(dienste.messages.size(), 1u);
         EXPECT_EQ(dienste.messages[0].text, quastor::ZeichenMeldung(vorher, f.abgelehnt));
         EXPECT_EQ(dienste.messages[0].caption, "Kalventorianum 2000 - Hinweis");
         EXPECT_EQ(dienste.messages[0].icon, platform::Icon::Information);
-        EXPECT_EQ(clip.GetLetzteAktion(), kAktionKeine);
-        EXPECT_EQ(clip.IsMarkiert(), f.markiert);
     }
     // The message names the refused character and asks for what the type takes.
     ablage.text = "1.250,80";
@@ -255,11 +271,12 @@ TEST_F(ClipBoardTest, APasteIntoAFullOrNearlyFullDateIsRefusedAsTypingRefusesIt)
         {"digits before a full date", "01.02.1962", 0, 0, "11", "01.02.1962", 1, nullptr},
         {"a digit after a full date", "01.02.1962", -1, 0, "1", "01.02.1962", 1, nullptr},
         {"a digit and a letter before a nearly full date", "01.02.196", 0, 0, "1x", "01.02.196", 1, nullptr},
-        {"a digit that shifts a nearly full date", "01.02.196", 0, 0, "1", "01.02.196", 0, "1"},
+        {"a digit that shifts a nearly full date", "01.02.196", 0, 0, "1", "01.02.196", 1, "1"},
         {"the last digit of the year", "01.02.196", -1, 0, "2", "01.02.1962", 0, nullptr},
-        {"a letter as the last digit of the year", "01.02.196", -1, 0, "x", "01.02.196", 0, "x"},
+        {"a letter as the last digit of the year", "01.02.196", -1, 0, "x", "01.02.196", 1, "x"},
+        {"the last digit of the year and one more", "01.02.196", -1, 0, "23", "01.02.196", 1, nullptr},
         {"a valid date over the selected date", "01.02.1962", -1, 1, "10.03.1972", "10.03.1972", 0, nullptr},
-        {"letters over the selected date", "01.02.1962", -1, 1, "ab", "01.02.1962", 0, "a"},
+        {"letters over the selected date", "01.02.1962", -1, 1, "ab", "01.02.1962", 1, "a"},
         {"a date into the empty field", "", 0, 0, " 01.02.1962\r\n", "01.02.1962", 0, nullptr},
     };
     for (const DatumFall& f : faelle) {
@@ -332,6 +349,21 @@ TEST_F(ClipBoardTest, UndoOfPasteAndDeleteBringsTheOldTextBack) {
     EXPECT_EQ(ablage.text, "Stadt-");
 }
 
+// The undo stands while the field holds what the action left in it: a field changed since, by any
+// road (typed into, pasted into by another program's text, written by a dialog), keeps its text.
+TEST_F(ClipBoardTest, UndoOfAFieldChangedSinceTheActionRestoresNothing) {
+    Text(1, "Bonn");
+    clip.SetMarkiert(1);
+    clip.Ausschneiden(*form, 1);
+    ASSERT_EQ(clip.RueckgaengigFeld(*form), 1);
+    form->SetFeldText(1, "Köln");
+    EXPECT_EQ(clip.RueckgaengigFeld(*form), 0);
+    EXPECT_FALSE(clip.AktionGilt(*form));
+    EXPECT_EQ(clip.Rueckgaengig(*form), 0);
+    EXPECT_EQ(form->GetFeldText(1), "Köln");
+    EXPECT_EQ(clip.GetLetzteAktion(), kAktionKeine);
+}
+
 TEST_F(ClipBoardTest, UndoAfterCopyChangesNoFieldButEndsTheAction) {
     Text(1, "Bonn");
     clip.SetMarkiert(1);
@@ -377,7 +409,7 @@ TEST_F(ClipBoardTest, UndoOnAnotherFormOrAfterTheFormWasLeftDoesNothing) {
     Text(1, "Meier");
     clip.SetMarkiert(1);
     clip.Loeschen(*form, 1);
-    clip.FormVerlassen();
+    clip.RueckgaengigBeenden();
     clip.Rueckgaengig(*form);
     EXPECT_EQ(form->GetFeldText(1), "");
     EXPECT_EQ(clip.GetLetzteAktion(), kAktionKeine);

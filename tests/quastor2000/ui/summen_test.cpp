@@ -4,9 +4,12 @@
 #include "quastor2000/engine/katalog.h"
 #include "quastor2000/ui/befehle.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -233,6 +236,107 @@ INSTANTIATE_TEST_SUITE_P(Faelle, KapFeldVerlassen,
                          [](const ::testing::TestParamInfo<VerlassenFall>& info) {
                              return std::string(info.param.name);
                          });
+
+// --- the KAP total after each edit command, while its field is still the current one
+
+TEST_F(SummenTest, TheKapTotalFollowsEachEditCommandBeforeTheFieldIsLeft) {
+    StarteMitAnlage(5);
+    Eintippen("1030050101", QStringLiteral("500"));
+    Taste(Qt::Key_Tab);
+    Eintippen("1030040101", QStringLiteral("1000"));
+    Taste(Qt::Key_Tab);
+    ASSERT_EQ(Wert("1030170101"), "1500"); // line 16, column 2
+    const int a = Nr("1030040101");
+    Klick(FeldPunkt(a));
+    const auto auswaehlen = [&] {
+        QTest::mouseDClick(wnd->viewport(), Qt::LeftButton, Qt::NoModifier, FeldPunkt(a));
+        ASSERT_EQ(wnd->Zwischenspeicher().IsMarkiert(), 1);
+    };
+    const auto ablage = [](const char* text) {
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(text));
+    };
+    const struct {
+        const char* name;
+        std::function<void()> schritt;
+        const char* betrag;
+        const char* summe;
+    } schritte[] = {
+        {"cut",
+         [&] {
+             auswaehlen();
+             wnd->EvCommand(befehl::Ausschneiden);
+         },
+         "", "500"},
+        {"paste into the empty field",
+         [&] {
+             ablage("1000");
+             wnd->EvCommand(befehl::Einfuegen);
+         },
+         "1000", "1500"},
+        {"delete",
+         [&] {
+             auswaehlen();
+             wnd->EvCommand(befehl::Loeschen);
+         },
+         "", "500"},
+        {"undo of the delete", [&] { wnd->EvCommand(befehl::Rueckgaengig); }, "1000", "1500"},
+        {"paste over the selection",
+         [&] {
+             auswaehlen();
+             ablage("700");
+             wnd->EvCommand(befehl::Einfuegen);
+         },
+         "700", "1200"},
+        {"undo of the paste", [&] { wnd->EvCommand(befehl::Rueckgaengig); }, "1000", "1500"},
+    };
+    for (const auto& s : schritte) {
+        SCOPED_TRACE(s.name);
+        s.schritt();
+        EXPECT_EQ(Feld(), a); // not left
+        EXPECT_EQ(Wert("1030040101"), s.betrag);
+        EXPECT_EQ(Wert("1030170101"), s.summe);
+    }
+}
+
+// --- a sign without digits is no amount
+
+// Left, a lone "-" in an amount of the Anlage KAP is emptied; still being typed, it reaches neither
+// the file nor "pit.vox". In the DM part of a DM/Pf pair it is the sign of an amount below one DM
+// while the Pf part holds digits, and goes when the pair is left without them.
+TEST_F(SummenTest, ALoneSignIsNoAmount) {
+    StarteMitAnlage(5);
+    Eintippen("1030040101", QStringLiteral("-"));
+    Taste(Qt::Key_Tab);
+    EXPECT_EQ(Wert("1030040101"), "");
+
+    Eintippen("1030040411", QStringLiteral("-"));
+    Taste(Qt::Key_Tab);
+    ASSERT_EQ(Form().GetFeldKenn(Feld()), "1030040412");
+    EXPECT_EQ(Wert("1030040411"), "-");
+    Tippe(QStringLiteral("40"));
+    Taste(Qt::Key_Tab);
+    EXPECT_EQ(Wert("1030040411"), "-");
+    EXPECT_EQ(Wert("1030040412"), "40");
+
+    Eintippen("1030050411", QStringLiteral("-"));
+    Taste(Qt::Key_Tab);
+    Taste(Qt::Key_Tab);
+    EXPECT_EQ(Wert("1030050411"), "");
+
+    Eintippen("1030060101", QStringLiteral("-"));
+    wnd->EvCommand(befehl::Speichern);
+    const std::string datei = testing_support::readBytes(Erklaerung());
+    EXPECT_EQ(FeldZeile(datei, "1030060101"), "(fehlt)");
+    EXPECT_EQ(FeldZeile(datei, "1030040101"), "(fehlt)");
+    EXPECT_EQ(FeldZeile(datei, "1030040411"), "-");
+    EXPECT_EQ(FeldZeile(datei, "1030040412"), "40");
+    EXPECT_EQ(Wert("1030060101"), "");
+
+    Eintippen("1030070101", QStringLiteral("-"));
+    const std::string uebergabe = UebergabeBei(befehl::Druckvorschau);
+    EXPECT_EQ(FeldZeile(uebergabe, "1030070101"), "(fehlt)");
+    EXPECT_EQ(FeldZeile(uebergabe, "1030040411"), "-");
+}
 
 // --- the Anlage V: the rent cut, the field left, the cut undone
 
