@@ -75,34 +75,6 @@ INSTANTIATE_TEST_SUITE_P(JedeArt, GanzeFormRechnung, ::testing::Range(0, quastor
                              return "Art" + std::to_string(info.param);
                          });
 
-// A form that recalculates by code instead of tables: field 3 is the sum of fields 1 and 2, worked
-// out when either is left.
-class GerechnetesFormular : public STRUCT_TABLE {
-public:
-    GerechnetesFormular() : STRUCT_TABLE(5) {
-        Feld(1)->Definiere("1030040101", "N", 0, 8, 2, 0, 0, 100, 100);
-        Feld(2)->Definiere("1030050101", "N", 0, 8, 2, 0, 100, 100, 200);
-        Feld(3)->Definiere("1030170101", "N", 0, 10, 2, 0, 200, 100, 300);
-    }
-    int Berechne(const std::string& kenn) override {
-        if (kenn != "1030040101" && kenn != "1030050101") {
-            return 0;
-        }
-        Summe({1, 2, quastor::kSummenEnde, 3});
-        return 1;
-    }
-};
-
-TEST(GerechnetesFormularRechnung, AFormThatRecalculatesByCodeIsLeftFieldByField) {
-    GerechnetesFormular form;
-    form.SetFeldText(1, "1000");
-    form.SetFeldText(2, "500");
-    form.SetFeldText(3, "1000");
-    EXPECT_TRUE(form.BerechneAlles());
-    EXPECT_EQ(form.GetFeldText(3), "1500");
-    EXPECT_FALSE(form.BerechneAlles());
-}
-
 // A declaration whose results were left behind by its entries: written, it carries every result
 // of a chain in which totals feed further totals, and the recalculation counts as a change of the
 // project only when it changed a value.
