@@ -114,8 +114,26 @@ public:
     // `VorDemSchreiben`.
     bool SchreibeProjektdatei(const std::filesystem::path& pfad);
     // The bytes `SchreibeProjektdatei` writes to the path, after `VorDemSchreiben`: plain, with
-    // CR LF line ends. Writing them is the caller's; the modified flag stays as it is.
+    // CR LF line ends. Writing them is the caller's; a recalculation that changed a value has
+    // marked the project modified, as before every write.
     std::string KlartextInhalt(const std::filesystem::path& pfad);
+
+    // One state of the declaration for a command that writes it more than once (the check, preview
+    // and send commands write the safety copy and "pit.vox"): made, it brings the declaration up to
+    // date as every write does (`VorDemSchreiben`, which marks the project modified when a result
+    // changed); while it lives, every write writes that state without doing it again. The command
+    // changes no entry meanwhile.
+    class Schreibstand {
+    public:
+        explicit Schreibstand(Project& projekt);
+        ~Schreibstand();
+        Schreibstand(const Schreibstand&) = delete;
+        Schreibstand& operator=(const Schreibstand&) = delete;
+
+    private:
+        Project& projekt_;
+    };
+
     bool LeseProjektdatei(const std::filesystem::path& pfad);
     // Whether the file read last ended before its "[Ende Projekt]" line. Its lines up to the last
     // whole one were read, and the project counts as modified.
@@ -173,7 +191,7 @@ private:
     // What every write of the declaration runs first, whatever its target: the declaration brought
     // in line with itself, the master data and headers (`StammdatenAbgleichen`), then every
     // derived field (`ErklaerungBerechnen`), so that what is written is what a user who left every
-    // field would see.
+    // field would see. Nothing while a `Schreibstand` lives: that has done it.
     void VorDemSchreiben();
     // The master data collected from the Mantelbogen and the header of every other form filled
     // from them.
@@ -182,6 +200,7 @@ private:
     std::string letzterFehler_;
     platform::FileStamp geschriebenerStempel_;
     platform::FileStamp gelesenerStempel_;
+    int schreibstaende_ = 0; // the living `Schreibstand`s
     bool unvollstaendig_ = false;
     bool nachEndzeile_ = false;
     Lesefehler lesefehler_ = Lesefehler::Keiner;

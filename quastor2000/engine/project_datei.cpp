@@ -86,8 +86,20 @@ std::string Project::ProjektText(const std::string& projektname) const {
 }
 
 void Project::VorDemSchreiben() {
+    if (schreibstaende_ > 0) {
+        return;
+    }
     StammdatenAbgleichen();
     ErklaerungBerechnen();
+}
+
+Project::Schreibstand::Schreibstand(Project& projekt) : projekt_(projekt) {
+    projekt_.VorDemSchreiben();
+    ++projekt_.schreibstaende_;
+}
+
+Project::Schreibstand::~Schreibstand() {
+    --projekt_.schreibstaende_;
 }
 
 bool Project::Schreibe(const std::filesystem::path& pfad, const std::string& bytes) {

@@ -155,6 +155,28 @@ TEST_F(ErklaerungRechnung, AWrittenDeclarationCarriesEveryResultOfAChain) {
     EXPECT_FALSE(projekt->IsModified());
 }
 
+// A command that writes the declaration twice brings it up to date once: its writes carry that
+// state, and once it is over every write brings the declaration up to date again.
+TEST_F(ErklaerungRechnung, AStateForSeveralWritesIsUpToDateAndEndsWithTheCommand) {
+    Setze("1070020101", "6000");
+    projekt->SetModified(false);
+    const std::filesystem::path sicherung = ordner.path() / "v.00~";
+    {
+        const quastor::Project::Schreibstand stand(*projekt);
+        EXPECT_TRUE(projekt->IsModified()); // the total it wrote is a change
+        EXPECT_EQ(Wert("1070020601"), "6000");
+        ASSERT_TRUE(projekt->Speichere(sicherung)) << projekt->LetzterFehler();
+        EXPECT_EQ(FelderDerAnlageV(testing_support::readBytes(sicherung))["1070020601"], "6000");
+        EXPECT_EQ(FelderDerAnlageV(projekt->KlartextInhalt(ordner.path() / "pit.vox"))["1070020601"], "6000");
+    }
+    Setze("1070020101", "7000");
+    const std::filesystem::path pfad = ordner.path() / "v.00";
+    ASSERT_TRUE(projekt->Speichere(pfad)) << projekt->LetzterFehler();
+    EXPECT_EQ(FelderDerAnlageV(testing_support::readBytes(pfad))["1070020601"], "7000");
+    Setze("1070020101", "8000");
+    EXPECT_EQ(FelderDerAnlageV(projekt->KlartextInhalt(ordner.path() / "pit.vox"))["1070020601"], "8000");
+}
+
 TEST_F(ErklaerungRechnung, TheRecalculationMarksTheProjectModifiedOnlyWhenItChangedAValue) {
     Setze("1070020101", "6000");
     projekt->SetModified(false);
