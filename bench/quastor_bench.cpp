@@ -1,6 +1,7 @@
 // Quastor2000: every page of every form drawn as the window draws it, leaving a field
-// (recalculation and one-field check), the whole-declaration check, open and save against raw
-// I/O, and how the check, open and save grow with the number of exemplars.
+// (recalculation and one-field check), the whole-declaration check, the check command of the
+// window up to the calculation library, open and save against raw I/O, and how the check, open and
+// save grow with the number of exemplars.
 #include "bench/bench_main.h"
 #include "bench/quastor_erklaerung.h"
 #include "bench/roh_io.h"
@@ -9,15 +10,20 @@
 #include "quastor2000/engine/dienste.h"
 #include "quastor2000/engine/globale.h"
 #include "quastor2000/engine/katalog.h"
+#include "quastor2000/ui/befehle.h"
 #include "quastor2000/ui/pruefung/fehlertool.h"
 #include "quastor2000/ui/pruefung/gesamt_pruefung.h"
 #include "quastor2000/ui/pruefung/pruefung.h"
+#include "quastor2000/ui/vordruck_app.h"
 
 #include <QImage>
 #include <QPainter>
 
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace bench {
@@ -225,6 +231,80 @@ void RohSchreibenBench(benchmark::State& state, bool geschuetzt) {
     }
 }
 
+// --- The main window
+
+// The dialogs of the window: the open dialog gives the file of the largest declaration, every
+// other dialog is cancelled.
+class BankDialoge : public quastor::FensterDialoge {
+public:
+    explicit BankDialoge(std::filesystem::path datei) : datei_(std::move(datei)) {}
+    std::optional<std::filesystem::path> Oeffnen(const std::string&) override { return datei_; }
+    std::optional<std::filesystem::path> Speichern(const std::string&, const std::string&,
+                                                   const std::string&) override {
+        return std::nullopt;
+    }
+    void Start() override {}
+    void Passwort() override {}
+    void Info() override {}
+    void FeldBearbeiten() override {}
+    void Religion() override {}
+    void Formularauswahl(quastor::FormularAuswahlFenster&) override {}
+    bool SendenBestaetigen() override { return false; }
+    bool UpdateMitSpeichern() override { return false; }
+    void UpdateHinweis() override {}
+
+private:
+    std::filesystem::path datei_;
+};
+
+// The program's window holding the largest declaration, opened from its file under its name.
+class QuastorFenster {
+public:
+    QuastorFenster() : dialoge_(GespeicherteDatei(0, false)) {
+        quastor::ProjektZustandZuruecksetzen();
+        app_ = std::make_unique<quastor::Vordruck_App>(0, nullptr);
+        rahmen_ = &app_->InitMainWindow(Dienste(), &dialoge_);
+        Fenster().EvCommand(quastor::befehl::Oeffnen);
+    }
+    ~QuastorFenster() {
+        quastor::AktuellesProjekt->SetModified(false); // closing asks nothing
+        app_.reset();
+    }
+
+    quastor::FormularWnd& Fenster() { return *rahmen_->Fenster(); }
+
+private:
+    BankDialoge dialoge_;
+    std::unique_ptr<quastor::Vordruck_App> app_;
+    quastor::RahmenFenster* rahmen_ = nullptr;
+};
+
+// The check command of the window as the user gives it ("Plausibilitätsprüfung"), on a project
+// without changes or with changes (then with the safety copy of its file): the declaration brought
+// up to date, the program's own check, the files of the command, and the message that the
+// calculation library is missing (none lies beside the benchmark, so what the library does is not
+// measured).
+void ModulBefehl(benchmark::State& state, bool geaendert) {
+    Umgebung();
+    static std::unique_ptr<QuastorFenster> fenster;
+    if (!fenster) {
+        fenster = std::make_unique<QuastorFenster>();
+        BeimBeenden([] { fenster.reset(); });
+    }
+    quastor::Project& projekt = *quastor::AktuellesProjekt;
+    projekt.SetModified(geaendert);
+    const int meldungen = Dienste().meldungen;
+    for (auto _ : state) {
+        fenster->Fenster().EvCommand(quastor::befehl::Plausi);
+    }
+    if (projekt.IsModified() != geaendert) {
+        state.SkipWithError("the command changed the modified flag");
+    }
+    state.counters["meldungen"] =
+        benchmark::Counter(Dienste().meldungen - meldungen, benchmark::Counter::kAvgIterations);
+    state.counters["seiten"] = QuastorSeitenZahl(projekt);
+}
+
 const bool registriert = [] {
     VorDemStart("The benchmark declaration of Quastor2000 does not pass the program's checks",
                 [] { return QuastorPruefungsBefunde(Oeffnen(0)); });
@@ -242,6 +322,8 @@ const bool registriert = [] {
                      [=](auto& s) { FeldVerlassen(s, art); });
     }
     Registrieren("quastor/gesamtpruefung", [](auto& s) { GesamtPruefen(s, 0); });
+    Registrieren("quastor/fenster/pruefen/unveraendert", [](auto& s) { ModulBefehl(s, false); });
+    Registrieren("quastor/fenster/pruefen/geaendert", [](auto& s) { ModulBefehl(s, true); });
     for (const bool geschuetzt : {false, true}) {
         const std::string art = geschuetzt ? "geschuetzt" : "klar";
         Registrieren(

@@ -234,6 +234,7 @@ int Rekon(const Jahrgang& jahrgang, int modus, const char* pfad, char* ergebnis)
     const std::size_t kapazitaet = Kapazitaet(ergebnis);
     const Skript skript = Skript::Laden();
     skript.Protokollieren(Protokollzeile(jahrgang, modus, pfad, kapazitaet));
+    skript.Festhalten();
     if (skript.Aktiv()) {
         if (!skript.Lesbar()) {
             return kSkriptFehler;

@@ -4,6 +4,7 @@
 #include "platform/core/encoding.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
@@ -125,6 +126,20 @@ void Skript::Protokollieren(const std::string& zeile) const {
     }
     std::ofstream datei(it->second, std::ios::binary | std::ios::app);
     datei << zeile << '\n';
+}
+
+void Skript::Festhalten() const {
+    for (const auto& [schluessel, wert] : werte_) {
+        const std::size_t strich = wert.find('|');
+        if (schluessel.rfind("Festhalten.", 0) != 0 || strich == std::string::npos) {
+            continue;
+        }
+        const std::filesystem::path von = wert.substr(0, strich);
+        const std::filesystem::path nach = wert.substr(strich + 1);
+        std::error_code fehler;
+        std::filesystem::remove(nach, fehler);
+        std::filesystem::copy_file(von, nach, fehler);
+    }
 }
 
 } // namespace standin

@@ -11,6 +11,9 @@
 //   VarnekDAOCheck=<code>        VarnekErrorMessage.text=<description>
 //   REKON2001=<code>             REKON2001.text=<result text>   (REKON2000 likewise)
 //   Protokoll=<path>             every call appends one line describing itself to that file
+//   Festhalten.<n>=<from>|<to>   every call of REKON2001 and REKON2000 copies the file <from> as it
+//                                is then to <to> (and removes <to> when there is no such file), so
+//                                that a test sees what lay on the disk while the library ran
 // Texts know the escapes \n, \t, \\ and \xNN (a byte in Windows-1252).
 namespace standin {
 
@@ -31,6 +34,8 @@ public:
 
     // Appends a line (UTF-8) to the log file the script names, if any.
     void Protokollieren(const std::string& zeile) const;
+    // Copies the files the script names to hold ("Festhalten.<n>").
+    void Festhalten() const;
 
 private:
     bool aktiv_ = false;

@@ -4,12 +4,18 @@
 #include "platform/core/safe_file.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
+#include <pwd.h>
+#include <sstream>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -23,6 +29,12 @@ enum class Found { Gone, InUse, Refused };
 
 bool sameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// A leftover of a run is a regular file with this one name: a file with more is another name of a
+// file elsewhere (a hard link someone made), and neither its content nor its name is the run's.
+bool mayBeALeftover(const struct stat& st) {
+    return S_ISREG(st.st_mode) && st.st_nlink == 1;
 }
 
 // Whether the name still leads to the open file (a link is never followed).
@@ -42,43 +54,145 @@ int removeWhileNamed(const std::filesystem::path& file, int fd) {
     return 0;
 }
 
-// Looks at what stands under the name without following a link and removes it when it is a
-// leftover: a regular file whose lock is free. Gone: nothing stands there any more, or not the
-// file that was looked at; InUse: another run holds it; Refused (with `error`): anything else, or
-// a leftover that cannot be removed.
-Found removeLeftover(const std::filesystem::path& file, int& error) {
-    struct stat named {};
-    if (::lstat(file.c_str(), &named) != 0) {
-        error = errno;
-        return errno == ENOENT ? Found::Gone : Found::Refused;
+// Opens a file only to test its lock: reading, or writing where only that is allowed.
+int openToTestTheLock(const std::filesystem::path& file) {
+    constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    const int fd = ::open(file.c_str(), O_RDONLY | kFlags);
+    if (fd < 0 && errno == EACCES) {
+        return ::open(file.c_str(), O_WRONLY | kFlags);
     }
-    if (!S_ISREG(named.st_mode)) {
-        error = 0; // a link, a folder, a FIFO, a device: never opened
-        return Found::Refused;
+    return fd;
+}
+
+// Whether some process holds a lock on the file, for a file this user cannot open to test it
+// (another user's, owner-only): the system's list of locks names the file by its device and inode.
+// When that list cannot be read, the file counts as held, so that nobody is told to remove a file a
+// run may be using.
+bool lockedBySomeone(const struct stat& st) {
+    std::ifstream locks("/proc/locks");
+    if (!locks) {
+        return true;
     }
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        error = errno;
-        return errno == ENOENT ? Found::Gone : Found::Refused;
+    char wanted[64];
+    std::snprintf(wanted, sizeof wanted, "%02x:%02x:%llu", major(st.st_dev), minor(st.st_dev),
+                  static_cast<unsigned long long>(st.st_ino));
+    std::string line;
+    while (std::getline(locks, line)) {
+        std::istringstream words(line);
+        std::string word;
+        while (words >> word) {
+            if (word == wanted) {
+                return true;
+            }
+        }
     }
-    struct stat opened {};
-    Found found = Found::Gone;
-    if (::fstat(fd, &opened) != 0 || !sameFile(named, opened)) {
-        found = Found::Gone; // another file took the name meanwhile: look again
-    } else if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        error = errno;
-        found = errno == EWOULDBLOCK ? Found::InUse : Found::Refused;
-    } else if ((error = removeWhileNamed(file, fd)) != 0) {
-        found = Found::Refused; // a leftover this user may not remove
+    return false;
+}
+
+std::string userName(uid_t uid) {
+    std::vector<char> buffer(16384);
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr) {
+        return found->pw_name;
     }
-    ::close(fd);
-    return found;
+    return std::to_string(uid);
+}
+
+std::string fileNamed(const std::filesystem::path& file) {
+    return "Die Datei " + file.string();
 }
 
 std::string refusal(const std::filesystem::path& file, int error) {
-    const std::string named = "Die Datei " + file.string() + " kann nicht angelegt werden: ";
-    return error != 0 ? named + std::strerror(error)
-                      : named + "an ihrer Stelle steht keine gewöhnliche Datei";
+    return fileNamed(file) + " kann nicht angelegt werden: " + std::strerror(error);
+}
+
+std::string notARegularFile(const std::filesystem::path& file) {
+    return fileNamed(file) + " kann nicht angelegt werden: an ihrer Stelle steht keine gewöhnliche Datei";
+}
+
+std::string anotherName(const std::filesystem::path& file) {
+    return fileNamed(file) +
+           " kann nicht angelegt werden: an ihrer Stelle steht eine Datei, die noch unter einem weiteren "
+           "Namen verzeichnet ist (eine harte Verknüpfung). Sie ist kein Rest eines früheren Aufrufs und "
+           "bleibt unberührt. Bitte entfernen Sie diesen Namen (die Datei bleibt unter dem anderen "
+           "erhalten) und versuchen Sie es dann noch einmal.";
+}
+
+// A leftover of another user that this user may not remove (nor, perhaps, open): it holds that
+// user's declaration in plain text.
+std::string othersLeftover(const std::filesystem::path& file, uid_t owner) {
+    return fileNamed(file) + " ist von einem abgebrochenen Aufruf des Benutzers \"" + userName(owner) +
+           "\" übrig geblieben und kann nur von diesem Benutzer oder vom Administrator entfernt werden "
+           "(sie verschwindet auch, sobald dieser Benutzer Kalventorianum wieder startet). Bis dahin kann "
+           "die Steuererklärung nicht übergeben werden.";
+}
+
+bool notAllowed(int error) {
+    return error == EACCES || error == EPERM;
+}
+
+// Looks at what stands under the name without following a link and removes it when it is a
+// leftover: a regular file with one name whose lock is free. Gone: nothing stands there any more,
+// or not the file that was looked at; InUse: a run holds it; Refused (with `message`): anything
+// else, or a leftover that cannot be removed.
+Found removeLeftover(const std::filesystem::path& file, std::string& message) {
+    struct stat seen {};
+    if (::lstat(file.c_str(), &seen) != 0) {
+        if (errno == ENOENT) {
+            return Found::Gone;
+        }
+        message = refusal(file, errno);
+        return Found::Refused;
+    }
+    if (!S_ISREG(seen.st_mode)) {
+        message = notARegularFile(file); // a link, a folder, a FIFO, a device: never opened
+        return Found::Refused;
+    }
+    if (!mayBeALeftover(seen)) {
+        message = anotherName(file);
+        return Found::Refused;
+    }
+    const bool others = seen.st_uid != ::geteuid();
+    const int fd = openToTestTheLock(file);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT) {
+            return Found::Gone;
+        }
+        if (others && notAllowed(error)) {
+            // Another user's file, owner-only as every claim makes it: a run of that user may hold it.
+            if (lockedBySomeone(seen)) {
+                return Found::InUse;
+            }
+            message = othersLeftover(file, seen.st_uid);
+        } else {
+            message = refusal(file, error);
+        }
+        return Found::Refused;
+    }
+    struct stat opened {};
+    Found found = Found::Gone;
+    if (::fstat(fd, &opened) != 0 || !sameFile(seen, opened)) {
+        found = Found::Gone; // another file took the name meanwhile: look again
+    } else if (!mayBeALeftover(opened)) {
+        message = anotherName(file);
+        found = Found::Refused;
+    } else if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) {
+            found = Found::InUse;
+        } else {
+            message = refusal(file, errno);
+            found = Found::Refused;
+        }
+    } else if (const int error = removeWhileNamed(file, fd); error != 0) {
+        // A leftover this user may not remove: in a folder not theirs to write, or another user's
+        // in a sticky folder, where only its owner may remove it.
+        message = others && notAllowed(error) ? othersLeftover(file, seen.st_uid) : refusal(file, error);
+        found = Found::Refused;
+    }
+    ::close(fd);
+    return found;
 }
 
 } // namespace
@@ -90,8 +204,8 @@ std::filesystem::path transferFile() {
 void removeStaleTransferFile() {
     const std::filesystem::path file = transferFile();
     removeStaleTemporaryFiles(file);
-    int error = 0;
-    removeLeftover(file, error);
+    std::string message;
+    removeLeftover(file, message);
 }
 
 TransferFileClaim::TransferFileClaim(std::filesystem::path file) : file_(std::move(file)) {
@@ -107,8 +221,7 @@ TransferFileClaim::TransferFileClaim(std::filesystem::path file) : file_(std::mo
                     return;
                 }
             } else if (errno != EWOULDBLOCK) { // a file system without locks
-                message_ =
-                    "Die Datei " + file_.string() + " kann nicht gesperrt werden: " + std::strerror(errno);
+                message_ = fileNamed(file_) + " kann nicht gesperrt werden: " + std::strerror(errno);
                 removeWhileNamed(file_, fd);
                 ::close(fd);
                 return;
@@ -120,15 +233,13 @@ TransferFileClaim::TransferFileClaim(std::filesystem::path file) : file_(std::mo
             message_ = refusal(file_, errno);
             return;
         }
-        int error = 0;
-        switch (removeLeftover(file_, error)) {
+        switch (removeLeftover(file_, message_)) {
         case Found::Gone:
             continue;
         case Found::InUse:
             inUse_ = true;
             return;
         case Found::Refused:
-            message_ = refusal(file_, error);
             return;
         }
     }
@@ -147,7 +258,7 @@ bool TransferFileClaim::write(std::string_view bytes) {
     if (fd_ < 0) {
         return false;
     }
-    const WriteResult result = writeAllAndFlush(fd_, bytes, "Die Datei " + file_.string());
+    const WriteResult result = writeAllAndFlush(fd_, bytes, fileNamed(file_));
     message_ = result.message;
     return result.ok();
 }

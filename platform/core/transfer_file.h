@@ -22,20 +22,23 @@ inline constexpr const char* kTransferFileInUseMessage =
 std::filesystem::path transferFile();
 
 // Removes a "pit.vox" that a crash left behind, with the temporary files of a killed write of it:
-// a regular file whose lock no run holds, and only while its name still leads to the file found
-// locked. A file a run has claimed stays, and so does anything else under that name (a link is
-// never followed). Both programs call this when they start.
+// a regular file with no other name whose lock no run holds, and only while its name still leads
+// to the file found locked. A file a run has claimed stays, and so does anything else under that
+// name (a link is never followed, a file with another name is none of a run's). Both programs
+// call this when they start.
 void removeStaleTransferFile();
 
 // One run's claim on "pit.vox" for one outside call, held from before the file is written until
 // it is removed. The claim creates the file anew, owner-only, and holds its lock; the bytes go into
 // that very file. A file found there whose lock is free is a leftover: it is removed (only while
 // its name still leads to the file found) and the claim tried again, a bounded number of times. A
-// file another run holds is left alone: the claim gives up at once (`inUse`), without waiting.
-// Anything but a regular file under that name (a link, a folder, a FIFO) is never followed nor
-// removed: the claim fails. The end of the claim removes the file, while its name still leads to
-// the claimed file, and ends the lock; so does the end of the process, however it ends, for the
-// lock.
+// file a run holds is left alone: the claim gives up at once (`inUse`), without waiting; so is a
+// file of another user that this user cannot open to test its lock while some process holds a
+// lock on it. Anything but a regular file with that one name (a link, a folder, a FIFO, a file
+// with another name elsewhere) is never followed, opened nor removed, and neither is a leftover
+// this user may not remove (another user's): the claim fails with a message that names the file
+// and says what to do. The end of the claim removes the file, while its name still leads to the
+// claimed file, and ends the lock; so does the end of the process, however it ends, for the lock.
 class TransferFileClaim {
 public:
     explicit TransferFileClaim(std::filesystem::path file);

@@ -113,10 +113,26 @@ public:
     // `VorDemSchreiben`.
     bool SchreibeProjektdatei(const std::filesystem::path& pfad);
     // The bytes `SchreibeProjektdatei` writes to the path, after `VorDemSchreiben`: plain, with
-    // CR LF line ends. Writing them is the caller's, and nothing here clears the modified flag; but
-    // `VorDemSchreiben` sets it when bringing the declaration up to date changed a field, since the
-    // file the project came from then holds the old value.
+    // CR LF line ends. Writing them is the caller's; a recalculation that changed a value has
+    // marked the project modified, as before every write.
     std::string KlartextInhalt(const std::filesystem::path& pfad);
+
+    // One state of the declaration for a command that writes it more than once (the check, preview
+    // and send commands write the safety copy and "pit.vox"): made, it brings the declaration up to
+    // date as every write does (`VorDemSchreiben`, which marks the project modified when a result
+    // changed); while it lives, every write writes that state without doing it again. The command
+    // changes no entry meanwhile.
+    class Schreibstand {
+    public:
+        explicit Schreibstand(Project& projekt);
+        ~Schreibstand();
+        Schreibstand(const Schreibstand&) = delete;
+        Schreibstand& operator=(const Schreibstand&) = delete;
+
+    private:
+        Project& projekt_;
+    };
+
     // Whether the file read last was not whole: it ended before its "[Ende Projekt]" line, whose
     // lines up to the last whole one were read, or it went on after that line (`NachEndzeile`).
     // The project then counts as modified.
@@ -175,7 +191,8 @@ private:
     // What every write of the declaration runs first, whatever its target: the declaration brought
     // in line with itself, the lone signs emptied (`VorzeichenOhneZahlLeeren`), the master data and
     // headers (`StammdatenAbgleichen`), then every derived field (`ErklaerungBerechnen`), so that
-    // what is written is what a user who left every field would see.
+    // what is written is what a user who left every field would see. Nothing while a
+    // `Schreibstand` lives: that has done it.
     void VorDemSchreiben();
     // Every number field that holds a sign without digits emptied (no amount reaches a file as a
     // lone sign); a field it emptied marks the project modified, as a recalculation's change does.
@@ -187,6 +204,7 @@ private:
     std::string letzterFehler_;
     platform::FileStamp geschriebenerStempel_;
     platform::FileStamp gelesenerStempel_;
+    int schreibstaende_ = 0; // the living `Schreibstand`s
     bool unvollstaendig_ = false;
     bool nachEndzeile_ = false;
     Lesefehler lesefehler_ = Lesefehler::Keiner;

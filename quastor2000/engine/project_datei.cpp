@@ -82,6 +82,9 @@ std::string Project::ProjektText(const std::string& projektname) const {
 }
 
 void Project::VorDemSchreiben() {
+    if (schreibstaende_ > 0) {
+        return;
+    }
     VorzeichenOhneZahlLeeren();
     StammdatenAbgleichen();
     ErklaerungBerechnen();
@@ -95,6 +98,15 @@ void Project::VorzeichenOhneZahlLeeren() {
             }
         }
     }
+}
+
+Project::Schreibstand::Schreibstand(Project& projekt) : projekt_(projekt) {
+    projekt_.VorDemSchreiben();
+    ++projekt_.schreibstaende_;
+}
+
+Project::Schreibstand::~Schreibstand() {
+    --projekt_.schreibstaende_;
 }
 
 bool Project::Schreibe(const std::filesystem::path& pfad, const std::string& bytes) {

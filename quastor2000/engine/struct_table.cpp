@@ -53,19 +53,8 @@ int STRUCT_TABLE::Berechne(const std::string&) {
     return 0;
 }
 
-bool STRUCT_TABLE::RechneAlles() {
-    const std::vector<std::string> vorher = FeldTexte();
-    for (int n = 1; n < AnzahlFelder; ++n) {
-        const std::string kenn = GetFeldKenn(n);
-        if (!kenn.empty()) {
-            Berechne(kenn);
-        }
-    }
-    return FeldTexte() != vorher;
-}
-
 bool STRUCT_TABLE::BerechneAlles() {
-    return RechneAlles();
+    return false;
 }
 
 std::vector<std::string> STRUCT_TABLE::FeldTexte() const {

@@ -41,8 +41,8 @@ public:
     virtual int Berechne(const std::string& kenn);
 
     // Every derived field brought up to date from the entries, as leaving each of the form's
-    // fields would (`RechneAlles`); true when the text of a field changed.
-    bool BerechneAlles();
+    // fields would; true when the text of a field changed. A form without formulas changes nothing.
+    virtual bool BerechneAlles();
     // The texts of fields 1 to count - 1 in record order: what tells whether a recalculation
     // changed a stored value.
     std::vector<std::string> FeldTexte() const;
@@ -199,12 +199,6 @@ public:
     bool KopfdatenGefuellt = false;
     std::vector<STRUCT_FELD> Felder; // index 0 is never used
     std::vector<STRUCT_BOX> Boxen;   // index 0 is never used
-
-protected:
-    // The whole recalculation behind `BerechneAlles`; true when the text of a field changed. Here
-    // slot 6 runs with the id of every field in record order, which serves a form that recalculates
-    // by code; a form whose recalculation is tables runs its formulas instead.
-    virtual bool RechneAlles();
 
 private:
     // The current page brought into 0..pages - 1, so that a page set from outside never indexes

@@ -182,7 +182,7 @@ int TabellenFormular::Berechne(const std::string& kenn) {
     if (!IstTrigger(kenn)) {
         return 0;
     }
-    RechneAlles();
+    BerechneAlles();
     return 1;
 }
 
@@ -274,7 +274,7 @@ void TabellenFormular::Rechne(const Rechenschritt& schritt) {
     }
 }
 
-bool TabellenFormular::RechneAlles() {
+bool TabellenFormular::BerechneAlles() {
     bool geaendert = false;
     for (const Rechenschritt& schritt : Rechenschritte()) {
         const auto vorher = Zieltexte(*this, schritt.art, schritt.ziel);

@@ -113,6 +113,9 @@ public:
     // When the id (read as a number) is a trigger, runs every formula in order and returns 1;
     // otherwise changes nothing and returns 0.
     int Berechne(const std::string& kenn) override;
+    // Every formula once, in table order: what leaving any trigger does. True when a result's text
+    // changed.
+    bool BerechneAlles() override;
 
     const FormularDefinition& Definition() const { return definition_; }
     // The trigger ids, each once, in the order the formulas name them.
@@ -120,9 +123,6 @@ public:
     bool IstTrigger(const std::string& kenn) const;
 
 protected:
-    // Every formula once, in table order: what leaving any trigger does. True when a result's text
-    // changed.
-    bool RechneAlles() override;
     // Defines field record n from row n of the table (nothing for a row the table lacks).
     void DefiniereFeld(int n);
 

@@ -64,6 +64,9 @@ public:
     bool Speichern();
     bool SpeichernUnter();
     bool VorAktionSpeichern();
+    // The safety copy "<name>~" of a modified named project, for the span of one module call; the
+    // message of a copy that could not be written (empty when it was, or none was needed).
+    std::string SchreibeSicherung();
     void LoescheSicherung();
     std::string GetIniVerzeichnis();
     void SetVerzeichnisAusPfad(const std::filesystem::path& pfad);
@@ -245,7 +248,21 @@ private:
     void ZumAktuellenFehler();
     void ZumMarkiertenFehler(int n);
     void CaretNachFehler(int n);
+    // What the hand-over of a check, preview or send came to.
+    struct ModulUebergabe {
+        enum Ausgang {
+            NichtBelegt,      // "pit.vox" could not be claimed (`fehler`): nothing written
+            Belegt,           // another run holds "pit.vox": nothing written
+            NichtGeschrieben, // "pit.vox" could not be written (`fehler`): no module called
+            Aufgerufen,       // the library was called: its code, or nothing when it is missing
+        };
+        Ausgang ausgang = NichtBelegt;
+        std::string fehler;
+        std::string sicherungsFehler; // why the safety copy could not be written
+        std::optional<int> code;
+    };
     void ModulBefehl(int modus);
+    ModulUebergabe Uebergeben(int modus, const std::filesystem::path& datei, ModulPuffer& ergebnis);
     void ModulErgebnis(int code, ModulPuffer& ergebnis, int modus, bool warGeaendert);
     void CaretZurueck();
     void UebergabeFehler(const std::filesystem::path& datei, const std::string& grund);
@@ -282,7 +299,6 @@ private:
     std::unique_ptr<FEHLERTOOL> angezeigteFehler_;
     int fehlerZeilen_ = 1;
     bool gezeigterFehlerEntfernt_ = false; // the form selection removed the form of the entry shown
-    bool updatePfadGelaufen_ = false;
 };
 
 } // namespace quastor

@@ -16,6 +16,10 @@ constexpr const char* kSpeichernTitel = "Datei speichern";
 constexpr const char* kVorAktionFrage = "Diese Funktion kann ohne vorheriges Speichern der Daten nicht "
                                         "durchgeführt werden.\nMöchten Sie Ihre Daten jetzt speichern?";
 
+std::string SpeicherFehler(const std::filesystem::path& pfad, const std::string& grund) {
+    return "Das Projekt konnte nicht gespeichert werden:\n" + pfad.string() + "\n" + grund;
+}
+
 std::string StandardVerzeichnis() {
     const char* home = std::getenv("HOME");
     return (home && *home) ? std::string(home) : std::string("/");
@@ -149,9 +153,8 @@ bool FormularWnd::SpeichereUnter(const std::filesystem::path& pfad) {
         eigeneDatei_.remember(pfad, projekt_->GeschriebenerStempel());
     }
     if (!ok) {
-        dienste_.messageBox("Das Projekt konnte nicht gespeichert werden:\n" + pfad.string() + "\n" +
-                                projekt_->LetzterFehler(),
-                            kKaption, platform::Buttons::Ok, platform::Icon::Warning);
+        dienste_.messageBox(SpeicherFehler(pfad, projekt_->LetzterFehler()), kKaption, platform::Buttons::Ok,
+                            platform::Icon::Warning);
     }
     emit ZustandGeaendert();
     return ok;
@@ -214,30 +217,38 @@ bool FormularWnd::SpeichernUnter() {
     return ergebnis;
 }
 
+// Before a command hands the declaration over: a modified project without a real name is saved
+// under one first, when the user wants to; false when the command must stop. The safety copy of a
+// named project is written later, while the command holds "pit.vox" (`SchreibeSicherung`).
 bool FormularWnd::VorAktionSpeichern() {
-    if (!projekt_->IsModified()) {
+    if (!projekt_->IsModified() || HatEchtenDateinamen()) {
         return true;
     }
     const QPoint pos = CaretPos();
     ZerstoereCaret();
-    bool ergebnis = false;
-    if (HatEchtenDateinamen()) {
-        ProjektGespeichert = SpeichereUnter(dateiname_ + "~");
-        if (ProjektGespeichert) {
-            sicherung_ = dateiname_ + "~";
-        }
-        projekt_->SetModified(true);
-        ergebnis = true;
-    } else if (dienste_.messageBox(kVorAktionFrage, kKaption, platform::Buttons::YesNo,
-                                   platform::Icon::Question) == platform::Answer::Yes) {
-        ergebnis = SpeichereMitDialog(kSpeichernTitel) && ProjektGespeichert;
-    }
+    const bool ergebnis = dienste_.messageBox(kVorAktionFrage, kKaption, platform::Buttons::YesNo,
+                                              platform::Icon::Question) == platform::Answer::Yes &&
+                          SpeichereMitDialog(kSpeichernTitel) && ProjektGespeichert;
     ErzeugeCaret();
     ZeigeCaretAn(pos);
     return ergebnis;
 }
 
-// Deletes the safety copy, and only the one that `VorAktionSpeichern` of this command wrote (also
+std::string FormularWnd::SchreibeSicherung() {
+    if (!projekt_->IsModified() || !HatEchtenDateinamen()) {
+        return {};
+    }
+    const std::filesystem::path sicherung = dateiname_ + "~";
+    ProjektGespeichert = projekt_->Speichere(sicherung);
+    projekt_->SetModified(true); // the write clears it, but the project's own file was not written
+    if (!ProjektGespeichert) {
+        return SpeicherFehler(sicherung, projekt_->LetzterFehler());
+    }
+    sicherung_ = sicherung;
+    return {};
+}
+
+// Deletes the safety copy, and only the one that `SchreibeSicherung` of this command wrote (also
 // when the project has been saved under another name since).
 void FormularWnd::LoescheSicherung() {
     if (sicherung_) {

@@ -131,7 +131,6 @@ void FormularWnd::CmUpdate() {
 // Update data were received: the user saves or drops the entries, then the window closes. The
 // close is requested for after the running command, which may still use the window and the project.
 void FormularWnd::UpdateDatenPfad(bool geaendert) {
-    updatePfadGelaufen_ = true;
     if (!geaendert) {
         if (dialoge_) {
             dialoge_->UpdateHinweis();
@@ -186,11 +185,10 @@ void FormularWnd::CaretZurueck() {
     ZeigeCaret();
 }
 
-// Whatever way the command ends once it has begun: the modified flag as before, the safety copy of
-// this command gone, the working directory again that of the settings file. ("pit.vox" goes with
-// the command's claim on it, right after.)
+// Once the call is over, before anything of the command is shown: the modified flag as before, the
+// safety copy of this command gone, the working directory again that of the settings file.
 void FormularWnd::NachModulBefehl(bool warGeaendert) {
-    if (warGeaendert && !updatePfadGelaufen_) {
+    if (warGeaendert) {
         projekt_->SetModified(true);
     }
     LoescheSicherung();
@@ -200,6 +198,40 @@ void FormularWnd::NachModulBefehl(bool warGeaendert) {
     emit ZustandGeaendert();
 }
 
+// "pit.vox" is claimed right before the call and held only for it: the settings file, the safety
+// copy of a changed project and "pit.vox" are written, rekon2000 is called, and the end of the
+// claim removes "pit.vox" again; nothing is shown meanwhile. A run told to wait (another run holds
+// "pit.vox") writes nothing, not even the safety copy, which another run on the same file may be
+// relying on.
+FormularWnd::ModulUebergabe FormularWnd::Uebergeben(int modus, const std::filesystem::path& datei,
+                                                    ModulPuffer& ergebnis) {
+    FensterWarteCursor warten(viewport());
+    ZerstoereCaret();
+    Invalidiere();
+    ModulUebergabe uebergabe;
+    platform::TransferFileClaim belegung(datei);
+    if (belegung.inUse()) {
+        uebergabe.ausgang = ModulUebergabe::Belegt;
+        return uebergabe;
+    }
+    if (!belegung.claimed()) {
+        uebergabe.fehler = belegung.message();
+        return uebergabe;
+    }
+    projekt_->SchreibeIni();
+    uebergabe.sicherungsFehler = SchreibeSicherung();
+    if (!belegung.write(projekt_->KlartextInhalt(datei))) {
+        uebergabe.ausgang = ModulUebergabe::NichtGeschrieben;
+        uebergabe.fehler = belegung.message();
+        return uebergabe;
+    }
+    // The modules are found by their absolute path; the process's current directory and the
+    // user's working directory stay.
+    uebergabe.code = RufeRekon2000(programmverzeichnis_, modus, datei, ergebnis);
+    uebergabe.ausgang = ModulUebergabe::Aufgerufen;
+    return uebergabe;
+}
+
 void FormularWnd::ModulBefehl(int modus) {
     if (!projekt_) {
         return;
@@ -207,65 +239,58 @@ void FormularWnd::ModulBefehl(int modus) {
     if (modus == kModusSenden && !(dialoge_ && dialoge_->SendenBestaetigen())) {
         return;
     }
-    projekt_->ErklaerungBerechnen(); // a result it changes leaves the project changed
-    // Claimed before anything is written and held until the command ends: no other run overwrites
-    // or deletes "pit.vox" meanwhile, and its end deletes the file. A run told to wait writes
-    // nothing, not even the safety copy, which another run on the same file may be relying on.
     const fs::path datei = platform::transferFile();
-    platform::TransferFileClaim uebergabe(datei);
-    if (uebergabe.inUse()) {
+    ModulPuffer ergebnis(kErgebnisPuffer);
+    bool warGeaendert = false;
+    ModulUebergabe uebergabe;
+    {
+        // The declaration brought up to date once for the whole command: the own check, the
+        // safety copy and "pit.vox" all see that state. A result it changes leaves the project
+        // changed.
+        const Project::Schreibstand stand(*projekt_);
+        bool eigeneFehler = false;
+        {
+            FensterWarteCursor warten(viewport());
+            FehleranzeigeSchliessen();
+            ZerstoereCaret();
+            Invalidiere();
+            eigeneFehler = PlausiProjekt();
+        }
+        if (eigeneFehler) { // in the error bar now; nothing was written
+            dienste_.messageBox(kPlausiFehler, kKaption, platform::Buttons::Ok, platform::Icon::Warning);
+            return;
+        }
+        if (!VorAktionSpeichern()) {
+            return;
+        }
+        warGeaendert = projekt_->IsModified();
+        uebergabe = Uebergeben(modus, datei, ergebnis);
+    }
+    if (uebergabe.ausgang == ModulUebergabe::Belegt) {
         dienste_.messageBox(platform::kTransferFileInUseMessage, kKaption, platform::Buttons::Ok,
                             platform::Icon::Information);
         CaretZurueck();
         return;
     }
-    if (!uebergabe.claimed()) {
-        UebergabeFehler(datei, uebergabe.message());
+    if (uebergabe.ausgang == ModulUebergabe::NichtBelegt) {
+        UebergabeFehler(datei, uebergabe.fehler);
         return;
     }
-    if (!VorAktionSpeichern()) {
+    NachModulBefehl(warGeaendert);
+    if (!uebergabe.sicherungsFehler.empty()) {
+        dienste_.messageBox(uebergabe.sicherungsFehler, kKaption, platform::Buttons::Ok,
+                            platform::Icon::Warning);
+    }
+    if (uebergabe.ausgang == ModulUebergabe::NichtGeschrieben) {
+        UebergabeFehler(datei, uebergabe.fehler);
         return;
     }
-    const bool warGeaendert = projekt_->IsModified();
-    updatePfadGelaufen_ = false;
-    struct Aufraeumen {
-        FormularWnd& fenster;
-        bool warGeaendert;
-        ~Aufraeumen() { fenster.NachModulBefehl(warGeaendert); }
-    } aufraeumen{*this, warGeaendert};
-
-    ModulPuffer ergebnis(kErgebnisPuffer);
-    bool geschrieben = false;
-    bool eigeneFehler = false;
-    std::optional<int> code;
-    {
-        FensterWarteCursor warten(viewport());
-        FehleranzeigeSchliessen();
-        ZerstoereCaret();
-        Invalidiere();
-        projekt_->SchreibeIni();
-        // The modules are found by their absolute path; the process's current directory and the
-        // user's working directory stay.
-        geschrieben = uebergabe.write(projekt_->KlartextInhalt(datei));
-        eigeneFehler = geschrieben && PlausiProjekt();
-        if (geschrieben && !eigeneFehler) {
-            code = RufeRekon2000(programmverzeichnis_, modus, datei, ergebnis);
-        }
-    }
-    if (!geschrieben) {
-        UebergabeFehler(datei, uebergabe.message());
-        return;
-    }
-    if (eigeneFehler) {
-        dienste_.messageBox(kPlausiFehler, kKaption, platform::Buttons::Ok, platform::Icon::Warning);
-        return;
-    }
-    if (!code) {
+    if (!uebergabe.code) {
         FEHLERTOOL::ZeigeFehler(kRekonFehlt);
         CaretZurueck();
         return;
     }
-    ModulErgebnis(*code, ergebnis, modus, warGeaendert);
+    ModulErgebnis(*uebergabe.code, ergebnis, modus, warGeaendert);
 }
 
 void FormularWnd::ModulErgebnis(int code, ModulPuffer& ergebnis, int modus, bool warGeaendert) {

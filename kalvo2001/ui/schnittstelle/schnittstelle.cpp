@@ -211,50 +211,48 @@ bool Schnittstelle::Verarbeiten(int modus) {
         Meldung(Dienste(), kModulFehlt);
         return false;
     }
+    schnittstellenFenster_.AktivesFeldSpeichern();
+    const std::filesystem::path datei = platform::transferFile();
+    OpenSave openSave(fenster_.GetProjekt());
+    const std::string inhalt = openSave.KlartextInhalt(datei);
     ModulPuffer ergebnis;
-    int code = 0;
-    std::unique_ptr<platform::TransferFileClaim> uebergabe;
+    Uebergabe uebergabe;
     {
         Arbeitsverzeichnis programmverzeichnis(schnittstellenFenster_.Programmverzeichnis());
-        // While another run uses "pit.vox", no module is called.
-        uebergabe = UebergabedateiBelegen();
-        if (!uebergabe || !DAOCheck(false) || !Uebergabedatei(*uebergabe)) {
+        if (!DAOCheck(false)) {
             return false;
         }
-        code = module_.REKON2001(modus, uebergabe->file().c_str(), ergebnis.Daten());
+        uebergabe = Uebergeben(modus, datei, inhalt, ergebnis);
     }
-    uebergabe.reset(); // "pit.vox" goes, on every path
-    Auswertung(code, ergebnis.Text(), modus);
-    return true;
-}
-
-void Schnittstelle::UebergabedateiFehler(const platform::TransferFileClaim& uebergabe) {
-    Meldung(Dienste(), "Die Übergabedatei " + uebergabe.file().string() +
-                           " konnte nicht geschrieben werden. Die Module wurden nicht aufgerufen.\n" +
-                           uebergabe.message());
-}
-
-std::unique_ptr<platform::TransferFileClaim> Schnittstelle::UebergabedateiBelegen() {
-    auto uebergabe = std::make_unique<platform::TransferFileClaim>(platform::transferFile());
-    if (uebergabe->claimed()) {
-        return uebergabe;
-    }
-    if (uebergabe->inUse()) {
+    if (uebergabe.belegt) {
         Meldung(Dienste(), platform::kTransferFileInUseMessage);
-    } else {
-        UebergabedateiFehler(*uebergabe);
-    }
-    return nullptr;
-}
-
-bool Schnittstelle::Uebergabedatei(platform::TransferFileClaim& uebergabe) {
-    schnittstellenFenster_.AktivesFeldSpeichern();
-    OpenSave openSave(fenster_.GetProjekt());
-    if (!uebergabe.write(openSave.KlartextInhalt(uebergabe.file()))) {
-        UebergabedateiFehler(uebergabe);
         return false;
     }
+    if (!uebergabe.fehler.empty()) {
+        Meldung(Dienste(), "Die Übergabedatei " + datei.string() +
+                               " konnte nicht geschrieben werden. Die Module wurden nicht aufgerufen.\n" +
+                               uebergabe.fehler);
+        return false;
+    }
+    Auswertung(uebergabe.code, ergebnis.Text(), modus);
     return true;
+}
+
+// "pit.vox" is claimed right before the call and held only for it: the declaration is written into
+// it, the library called, and the end of the claim removes the file again; nothing is shown
+// meanwhile. A run told to wait (another run holds it) writes nothing and calls no library.
+Schnittstelle::Uebergabe Schnittstelle::Uebergeben(int modus, const std::filesystem::path& datei,
+                                                   const std::string& inhalt, ModulPuffer& ergebnis) {
+    Uebergabe uebergabe;
+    platform::TransferFileClaim belegung(datei);
+    if (belegung.inUse()) {
+        uebergabe.belegt = true;
+    } else if (!belegung.claimed() || !belegung.write(inhalt)) {
+        uebergabe.fehler = belegung.message();
+    } else {
+        uebergabe.code = module_.REKON2001(modus, datei.c_str(), ergebnis.Daten());
+    }
+    return uebergabe;
 }
 
 bool Schnittstelle::Auswertung(int code, const std::string& text, int modus) {

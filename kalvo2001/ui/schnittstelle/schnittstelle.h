@@ -3,18 +3,16 @@
 #include "kalvo2001/checks/plausi_hauptfenster.h"
 #include "kalvo2001/ui/schnittstelle/modul_bindung.h"
 #include "kalvo2001/ui/schnittstelle/schnittstellen_hauptfenster.h"
-#include "platform/core/transfer_file.h"
 
 #include <array>
 #include <filesystem>
-#include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace kalvo {
 
+class ModulPuffer;
 class Projekt;
 
 // Codes of the outside modules that the program knows.
@@ -81,12 +79,6 @@ public:
     bool SignierenSenden();
     bool Verarbeiten(int modus);
 
-    // Claims "pit.vox" for one call of the library; the end of the claim deletes the file. Nothing,
-    // after a message, when another run uses it (the user is asked to wait) or it cannot be made.
-    std::unique_ptr<platform::TransferFileClaim> UebergabedateiBelegen();
-    // Writes the declaration, plain, into the claimed "pit.vox". False, after a message, when that
-    // fails.
-    bool Uebergabedatei(platform::TransferFileClaim& uebergabe);
     bool Auswertung(int code, const std::string& text, int modus);
 
     // The result list of rekon2001.
@@ -113,7 +105,15 @@ private:
                      const std::string& feldId);
     void ZeigeFehlerbox(const std::string& beschreibung, int code);
     void UpdateAbbruchWarnung();
-    void UebergabedateiFehler(const platform::TransferFileClaim& uebergabe);
+    // What the hand-over of one run came to: another run held "pit.vox", it could not be claimed
+    // or written (why), or the library's code.
+    struct Uebergabe {
+        bool belegt = false;
+        std::string fehler;
+        int code = 0;
+    };
+    Uebergabe Uebergeben(int modus, const std::filesystem::path& datei, const std::string& inhalt,
+                         ModulPuffer& ergebnis);
     platform::Services& Dienste();
 
     PlausiHauptfenster& fenster_;

@@ -9,6 +9,12 @@
 
 #include <sys/stat.h>
 
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
 using namespace platform;
 using testing_support::TempDir;
 
@@ -67,9 +73,9 @@ TEST_F(TransferFile, ALeftoverWhoseLockIsFreeGoesAtStartAndBeforeAClaim) {
     EXPECT_FALSE(std::filesystem::exists(transferFile()));
     removeStaleTransferFile(); // nothing there: nothing happens
 
-    // A second name shows what becomes of the leftover itself: it is not written into.
-    const auto alt = programm.write("pit.vox", "alter Klartext");
-    std::filesystem::create_hard_link(alt, programm.file("zweiter Name"));
+    // The leftover still open shows what becomes of it: it is not written into.
+    programm.write("pit.vox", "alter Klartext");
+    std::ifstream alt(transferFile(), std::ios::binary);
     {
         TransferFileClaim claim(transferFile());
         ASSERT_TRUE(claim.claimed());
@@ -77,7 +83,25 @@ TEST_F(TransferFile, ALeftoverWhoseLockIsFreeGoesAtStartAndBeforeAClaim) {
         EXPECT_EQ(Inhalt(), "neu");
     }
     EXPECT_FALSE(std::filesystem::exists(transferFile()));
-    EXPECT_EQ(testing_support::readBytes(programm.file("zweiter Name")), "alter Klartext");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(alt), {}), "alter Klartext");
+}
+
+// A file that has another name besides "pit.vox" (a hard link someone made) is no run's leftover:
+// neither the clean-up at start nor a claim removes or writes it, and the claim names the file.
+TEST_F(TransferFile, AFileWithAnotherNameIsNoLeftover) {
+    const auto datei = programm.write("pit.vox", "eine Datei des Benutzers");
+    std::filesystem::create_hard_link(datei, programm.file("anderer Name"));
+    removeStaleTransferFile();
+    {
+        TransferFileClaim claim(transferFile());
+        EXPECT_FALSE(claim.claimed());
+        EXPECT_FALSE(claim.inUse());
+        EXPECT_FALSE(claim.write("Klartext"));
+        EXPECT_NE(claim.message().find(transferFile().string()), std::string::npos) << claim.message();
+        EXPECT_NE(claim.message().find("harte Verknüpfung"), std::string::npos) << claim.message();
+    }
+    EXPECT_EQ(Inhalt(), "eine Datei des Benutzers");
+    EXPECT_EQ(std::filesystem::hard_link_count(datei), 2u);
 }
 
 // A leftover this user may not remove (the folder is not theirs to write) is reported; it is not
@@ -154,4 +178,73 @@ TEST_F(TransferFile, AFailedWriteIsReportedAndTheFileStillGoes) {
         EXPECT_NE(claim.message().find("kann nicht geschrieben werden"), std::string::npos);
     }
     EXPECT_FALSE(std::filesystem::exists(transferFile()));
+}
+
+// In a program folder several users write, the file of another user is owner-only, so this user
+// cannot open it to test its lock. While a run of that user holds it, this user is told to wait;
+// a leftover of theirs (its lock free) gets a message that names the file and who may remove it,
+// unless this user may open and remove it. In a sticky folder only its owner may remove it.
+TEST_F(TransferFile, AnotherUsersFileInASharedFolder) {
+    if (!testing_support::runningAsRoot()) {
+        GTEST_SKIP() << "only root can play another user";
+    }
+    struct Fall {
+        const char* name;
+        std::filesystem::perms ordner;
+        std::filesystem::perms datei;
+        bool gehalten;       // a run of its owner holds it
+        std::string ausgang; // what the other user's claim gives
+    };
+    using std::filesystem::perms;
+    const perms geteilt = perms::all;
+    const perms klebend = perms::all | perms::sticky_bit;
+    const perms nurEigentuemer = perms::owner_read | perms::owner_write;
+    const perms lesbar = nurEigentuemer | perms::group_read | perms::others_read;
+    const std::vector<Fall> faelle = {
+        {"gehalten", geteilt, nurEigentuemer, true, "warten"},
+        {"gehalten, klebend", klebend, nurEigentuemer, true, "warten"},
+        {"rest", geteilt, nurEigentuemer, false, "fremder Rest"},
+        {"rest, klebend", klebend, nurEigentuemer, false, "fremder Rest"},
+        {"lesbarer rest, klebend", klebend, lesbar, false, "fremder Rest"},
+        {"lesbarer rest", geteilt, lesbar, false, "belegt"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const TempDir ordner;
+        const TempDir befund;
+        std::filesystem::permissions(befund.path(), perms::all);
+        const auto pitVox = ordner.file("pit.vox");
+        std::optional<TransferFileClaim> lauf;
+        if (fall.gehalten) {
+            lauf.emplace(pitVox);
+            ASSERT_TRUE(lauf->claimed());
+            ASSERT_TRUE(lauf->write("Erklaerung des anderen Benutzers"));
+        } else {
+            ordner.write("pit.vox", "Erklaerung des anderen Benutzers");
+        }
+        std::filesystem::permissions(pitVox, fall.datei);
+        std::filesystem::permissions(ordner.path(), fall.ordner);
+        const std::optional<bool> gelaufen = testing_support::runAsUser(
+            testing_support::kOtherUser, testing_support::kOtherUsersGroup, {}, [&] {
+                const TransferFileClaim claim(pitVox);
+                const std::string& m = claim.message();
+                const bool rest =
+                    !claim.claimed() && !claim.inUse() && m.find(pitVox.string()) != std::string::npos &&
+                    m.find("\"root\"") != std::string::npos && m.find("Administrator") != std::string::npos;
+                const std::string ausgang = claim.claimed() ? "belegt"
+                                            : claim.inUse() ? "warten"
+                                            : rest          ? "fremder Rest"
+                                                            : "Meldung: " + m;
+                std::ofstream(befund.file("ausgang")) << ausgang;
+                return true;
+            });
+        if (!gelaufen) {
+            GTEST_SKIP() << "no other user to run as";
+        }
+        EXPECT_EQ(testing_support::readBytes(befund.file("ausgang")), fall.ausgang);
+        if (fall.ausgang != "belegt") {
+            EXPECT_EQ(testing_support::readBytes(pitVox), "Erklaerung des anderen Benutzers");
+        }
+        std::filesystem::permissions(ordner.path(), perms::owner_all);
+    }
 }

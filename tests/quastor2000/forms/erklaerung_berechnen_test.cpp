@@ -75,34 +75,6 @@ INSTANTIATE_TEST_SUITE_P(JedeArt, GanzeFormRechnung, ::testing::Range(0, quastor
                              return "Art" + std::to_string(info.param);
                          });
 
-// A form that recalculates by code instead of tables: field 3 is the sum of fields 1 and 2, worked
-// out when either is left.
-class GerechnetesFormular : public STRUCT_TABLE {
-public:
-    GerechnetesFormular() : STRUCT_TABLE(5) {
-        Feld(1)->Definiere("1030040101", "N", 0, 8, 2, 0, 0, 100, 100);
-        Feld(2)->Definiere("1030050101", "N", 0, 8, 2, 0, 100, 100, 200);
-        Feld(3)->Definiere("1030170101", "N", 0, 10, 2, 0, 200, 100, 300);
-    }
-    int Berechne(const std::string& kenn) override {
-        if (kenn != "1030040101" && kenn != "1030050101") {
-            return 0;
-        }
-        Summe({1, 2, quastor::kSummenEnde, 3});
-        return 1;
-    }
-};
-
-TEST(GerechnetesFormularRechnung, AFormThatRecalculatesByCodeIsLeftFieldByField) {
-    GerechnetesFormular form;
-    form.SetFeldText(1, "1000");
-    form.SetFeldText(2, "500");
-    form.SetFeldText(3, "1000");
-    EXPECT_TRUE(form.BerechneAlles());
-    EXPECT_EQ(form.GetFeldText(3), "1500");
-    EXPECT_FALSE(form.BerechneAlles());
-}
-
 // A declaration whose results were left behind by its entries: written, it carries every result
 // of a chain in which totals feed further totals, and the recalculation counts as a change of the
 // project only when it changed a value.
@@ -181,6 +153,28 @@ TEST_F(ErklaerungRechnung, AWrittenDeclarationCarriesEveryResultOfAChain) {
     }
     EXPECT_EQ(Wert("1070160101"), "5500"); // what the window shows is what was written
     EXPECT_FALSE(projekt->IsModified());
+}
+
+// A command that writes the declaration twice brings it up to date once: its writes carry that
+// state, and once it is over every write brings the declaration up to date again.
+TEST_F(ErklaerungRechnung, AStateForSeveralWritesIsUpToDateAndEndsWithTheCommand) {
+    Setze("1070020101", "6000");
+    projekt->SetModified(false);
+    const std::filesystem::path sicherung = ordner.path() / "v.00~";
+    {
+        const quastor::Project::Schreibstand stand(*projekt);
+        EXPECT_TRUE(projekt->IsModified()); // the total it wrote is a change
+        EXPECT_EQ(Wert("1070020601"), "6000");
+        ASSERT_TRUE(projekt->Speichere(sicherung)) << projekt->LetzterFehler();
+        EXPECT_EQ(FelderDerAnlageV(testing_support::readBytes(sicherung))["1070020601"], "6000");
+        EXPECT_EQ(FelderDerAnlageV(projekt->KlartextInhalt(ordner.path() / "pit.vox"))["1070020601"], "6000");
+    }
+    Setze("1070020101", "7000");
+    const std::filesystem::path pfad = ordner.path() / "v.00";
+    ASSERT_TRUE(projekt->Speichere(pfad)) << projekt->LetzterFehler();
+    EXPECT_EQ(FelderDerAnlageV(testing_support::readBytes(pfad))["1070020601"], "7000");
+    Setze("1070020101", "8000");
+    EXPECT_EQ(FelderDerAnlageV(projekt->KlartextInhalt(ordner.path() / "pit.vox"))["1070020601"], "8000");
 }
 
 TEST_F(ErklaerungRechnung, TheRecalculationMarksTheProjectModifiedOnlyWhenItChangedAValue) {

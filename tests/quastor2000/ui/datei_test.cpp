@@ -705,11 +705,14 @@ TEST_F(DateiTest, SafetyCopyIsWrittenForAModifiedNamedProjectAndOnlyItsOwnIsDele
     // Unmodified: nothing written, and a copy lying there from elsewhere stays.
     dir.write("s.00~", "fremd");
     EXPECT_TRUE(wnd->VorAktionSpeichern());
+    EXPECT_EQ(wnd->SchreibeSicherung(), "");
     wnd->LoescheSicherung();
     EXPECT_EQ(testing_support::readBytes(kopie), "fremd");
 
     Tippe(QStringLiteral("X"));
     EXPECT_TRUE(wnd->VorAktionSpeichern());
+    EXPECT_EQ(testing_support::readBytes(kopie), "fremd"); // the copy comes with "pit.vox"
+    EXPECT_EQ(wnd->SchreibeSicherung(), "");
     EXPECT_TRUE(AktuellesProjekt->IsModified());
     EXPECT_NE(testing_support::readBytes(kopie).find("MustermannX"), std::string::npos);
     wnd->LoescheSicherung();

@@ -164,6 +164,31 @@ std::string FensterTest::Protokoll() const {
                : std::string();
 }
 
+std::string FensterTest::Festhalten(int nummer, const std::filesystem::path& von,
+                                    const std::filesystem::path& nach) {
+    return "Festhalten." + std::to_string(nummer) + "=" + von.string() + "|" + nach.string() + "\n";
+}
+
+void FensterTest::Vollstaendig() {
+    STRUCT_TABLE& kopf = *AktuellesProjekt->Kopf;
+    const std::vector<std::pair<std::string, std::string>> felder = {{"1010020101", "Mustermann"},
+                                                                     {"1010030101", "Erika"},
+                                                                     {"1010040101", "01011960"},
+                                                                     {"1010040201", "03"},
+                                                                     {"1010050101", "Weg 1"},
+                                                                     {"1010060101", "12345"},
+                                                                     {"1010060201", "Musterstadt"},
+                                                                     {"1010140101", "1234567"},
+                                                                     {"1010140201", "10010010"},
+                                                                     {"1010150101", "Musterbank"},
+                                                                     {"1010000401", "Finanzamt Musterstadt"},
+                                                                     {"1010000501", "2181508150"}};
+    for (const auto& [kenn, text] : felder) {
+        kopf.SetFeldText(kopf.FindFeldNummerByKenn(kenn, kopf.AnzahlFelder), text);
+    }
+    kopf.SetBoxWert(kopf.FindBoxNummerByKenn("1010310101", kopf.AnzahlBoxen), 1);
+}
+
 STRUCT_TABLE& FensterTest::Form() const {
     return *AktuellesProjekt->Aktuell;
 }

@@ -85,6 +85,13 @@ protected:
     // Writes the stand-ins' test script (codes and texts by entry point); its calls are logged.
     void Skript(const std::string& zeilen);
     std::string Protokoll() const;
+    // The script line by which the calculation library's stand-in copies the file `von`, as it
+    // lies on the disk while the library runs, to `nach` (`nummer` tells the lines apart).
+    static std::string Festhalten(int nummer, const std::filesystem::path& von,
+                                  const std::filesystem::path& nach);
+    // Every entry the program's own check asks for on the Mantelbogen, and the tax number and tax
+    // office the stand-in asks for: the check, preview and send commands go on to the library.
+    void Vollstaendig();
     quastor::STRUCT_TABLE& Form() const;
     // A window point inside field n (at the given fraction of its width).
     QPoint FeldPunkt(int n, double anteil = 0.5) const;

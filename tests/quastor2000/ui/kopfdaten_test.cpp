@@ -31,7 +31,7 @@ enum class Ausweg { Speichern, SpeichernUnter, Pruefen, Druckvorschau, Senden, S
 struct AuswegFall {
     const char* name;
     Ausweg weg;
-    std::size_t dateien; // the written files: the project file, or "pit.vox" and the safety copy
+    std::size_t dateien; // the written files: the project file, "pit.vox", the safety copy
 };
 
 void PrintTo(const AuswegFall& fall, std::ostream* os) {
@@ -71,10 +71,6 @@ protected:
     void SetUp() override {
         FensterTest::SetUp();
         ModuleBereitstellen();
-    }
-    void TearDown() override {
-        dienste.whileShown = nullptr;
-        FensterTest::TearDown();
     }
 
     STRUCT_TABLE& Kopf() const { return *AktuellesProjekt->Kopf; }
@@ -149,18 +145,24 @@ protected:
         dienste.messages.clear();
     }
 
-    // Takes the way out; the files the declaration went into, read while they exist.
+    // The library answers with an error list; for the update's save it reports update data. Its
+    // stand-in keeps "pit.vox" and the safety copy as they lay on the disk while it ran.
+    std::string ModulSkript(Ausweg weg) const {
+        return std::string(
+                   weg == Ausweg::SpeichernVorUpdate
+                       ? "REKON2000=851\n"
+                       : "REKON2000=-1\nREKON2000.text=Fehler|x|1|1010030101|Vorname unplausibel|\n") +
+               Festhalten(1, programm.file("pit.vox"), skripte.file("pit.vox")) +
+               Festhalten(2, dir.file("erkl.00~"), skripte.file("erkl.00~"));
+    }
+
+    // Takes the way out; the files the declaration went into.
     std::vector<std::string> Gehe(Ausweg weg) {
         std::vector<std::string> dateien;
         auto lese = [&dateien](const fs::path& pfad) {
             if (fs::exists(pfad)) {
                 dateien.push_back(testing_support::readBytes(pfad));
             }
-        };
-        // "pit.vox" and the safety copy exist while the library's answer is shown.
-        dienste.whileShown = [&](const testing_support::RecordingServices::Message&) {
-            lese(programm.file("pit.vox"));
-            lese(dir.file("erkl.00~"));
         };
         switch (weg) {
         case Ausweg::Speichern:
@@ -188,19 +190,11 @@ protected:
             lese(dir.file("vor_update.00"));
             break;
         }
-        dienste.whileShown = nullptr;
+        lese(skripte.file("pit.vox"));
+        lese(skripte.file("erkl.00~"));
         return dateien;
     }
 };
-
-// The library answers with an error list, so that its message stands while "pit.vox" exists; for
-// the update's save it reports update data.
-std::string ModulSkript(Ausweg weg) {
-    if (weg == Ausweg::SpeichernVorUpdate) {
-        return "REKON2000=851";
-    }
-    return "REKON2000=-1\nREKON2000.text=Fehler|x|1|1010030101|Vorname unplausibel|";
-}
 
 TEST_P(Kopfdaten, EveryAnlageOfTheWrittenDeclarationNamesTheCorrectedTaxpayer) {
     ErklaerungMitGezeigtenAnlagen();
@@ -220,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(Auswege, Kopfdaten,
                                            AuswegFall{"Pruefen", Ausweg::Pruefen, 2},
                                            AuswegFall{"Druckvorschau", Ausweg::Druckvorschau, 2},
                                            AuswegFall{"Senden", Ausweg::Senden, 2},
-                                           AuswegFall{"SpeichernVorUpdate", Ausweg::SpeichernVorUpdate, 1}),
+                                           AuswegFall{"SpeichernVorUpdate", Ausweg::SpeichernVorUpdate, 3}),
                          [](const ::testing::TestParamInfo<AuswegFall>& info) {
                              return std::string(info.param.name);
                          });

@@ -23,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace quastor;
 
-// The library answers with an error list, so that its message stands while "pit.vox" exists.
+// The library answers with an error list.
 constexpr const char* kSummenModulSkript =
     "REKON2000=-1\nREKON2000.text=Fehler|x|1|1010030101|Vorname unplausibel|";
 
@@ -48,16 +48,14 @@ protected:
         ModuleBereitstellen();
         Skript(kSummenModulSkript);
     }
-    void TearDown() override {
-        dienste.whileShown = nullptr;
-        FensterTest::TearDown();
-    }
 
     fs::path Erklaerung() const { return dir.file("erkl.00"); }
 
-    // The program started, its declaration saved as "erkl.00", an Anlage of the kind added and shown.
+    // The program started with a complete Mantelbogen, its declaration saved as "erkl.00", an Anlage
+    // of the kind added and shown.
     void StarteMitAnlage(int art) {
         Starte();
+        Vollstaendig();
         dialoge.speichern = {Erklaerung()};
         wnd->EvCommand(befehl::SpeichernUnter);
         ASSERT_TRUE(fs::exists(Erklaerung()));
@@ -85,18 +83,14 @@ protected:
         Tippe(text);
     }
 
-    // "pit.vox" as the command hands it over, read while the library's answer is shown.
+    // "pit.vox" as the command hands it over, as it lay on the disk while the library ran.
     std::string UebergabeBei(int befehl) {
-        std::string uebergabe;
-        dienste.whileShown = [&](const testing_support::RecordingServices::Message&) {
-            if (uebergabe.empty() && fs::exists(programm.file("pit.vox"))) {
-                uebergabe = testing_support::readBytes(programm.file("pit.vox"));
-            }
-        };
+        const fs::path kopie = skripte.file("uebergabe");
+        Skript(kSummenModulSkript + std::string("\n") + Festhalten(1, programm.file("pit.vox"), kopie));
         wnd->EvCommand(befehl);
-        dienste.whileShown = nullptr;
-        EXPECT_FALSE(uebergabe.empty()) << "no pit.vox while a message was shown";
-        return uebergabe;
+        Skript(kSummenModulSkript);
+        EXPECT_TRUE(fs::exists(kopie)) << "no pit.vox while the library ran";
+        return fs::exists(kopie) ? testing_support::readBytes(kopie) : std::string();
     }
 };
 

@@ -1,9 +1,14 @@
 #include "tests/quastor2000/ui/fenster_fixture.h"
 
+#include "platform/core/encoding.h"
+#include "platform/core/project_file_kind.h"
 #include "platform/core/safe_file.h"
+#include "platform/core/scrambling.h"
 #include "platform/core/transfer_file.h"
 #include "quastor2000/engine/globale.h"
 #include "quastor2000/engine/katalog.h"
+#include "quastor2000/forms/formulare.h"
+#include "quastor2000/forms/v_zuv_kap.h"
 #include "quastor2000/ui/befehle.h"
 #include "quastor2000/ui/pruefung/fehlertool.h"
 #include "quastor2000/ui/pruefung/gesamt_pruefung.h"
@@ -39,6 +44,20 @@ std::string Gruppe(const std::string& exemplar, const std::string& kenn, const s
     return "Fehler|x|" + exemplar + "|" + kenn + "|" + meldung + "|";
 }
 
+// What lay on the disk at a message of the command: whether "pit.vox" was free (not there, and
+// another run's claim on it succeeds), whether the safety copy was there, and the modified flag.
+struct BeiMeldung {
+    bool pitVoxFrei;
+    bool sicherung;
+    bool geaendert;
+    bool operator==(const BeiMeldung&) const = default;
+};
+
+void PrintTo(const BeiMeldung& m, std::ostream* os) {
+    *os << "{pit.vox frei " << m.pitVoxFrei << ", Sicherung " << m.sicherung << ", geändert " << m.geaendert
+        << "}";
+}
+
 class Weg : public FensterTest {
 protected:
     void SetUp() override {
@@ -52,20 +71,6 @@ protected:
     }
     void SetzeKopf(const std::string& kenn, const std::string& text) {
         Kopf().SetFeldText(Index(Kopf(), kenn), text);
-    }
-    // Every entry the program's own check asks for, and the tax number the stand-in asks for.
-    void Vollstaendig() {
-        const std::vector<std::pair<std::string, std::string>> felder = {
-            {"1010020101", "Mustermann"},  {"1010030101", "Erika"},   {"1010040101", "01011960"},
-            {"1010040201", "03"},          {"1010050101", "Weg 1"},   {"1010060101", "12345"},
-            {"1010060201", "Musterstadt"}, {"1010140101", "1234567"}, {"1010140201", "10010010"},
-            {"1010150101", "Musterbank"}};
-        for (const auto& [kenn, text] : felder) {
-            SetzeKopf(kenn, text);
-        }
-        Kopf().SetBoxWert(Kopf().FindBoxNummerByKenn("1010310101", Kopf().AnzahlBoxen), 1);
-        SetzeKopf("1010000401", "Finanzamt Musterstadt");
-        SetzeKopf("1010000501", "2181508150");
     }
     // A complete project saved under a name, then changed.
     void BenannteGeaenderteErklaerung() {
@@ -94,6 +99,21 @@ protected:
     bool Enthaelt(const std::string& text, const std::string& teil) const {
         return text.find(teil) != std::string::npos;
     }
+
+    // Records that at every message shown from now on.
+    void BeiJederMeldungAufzeichnen() {
+        dienste.whileShown = [this](const testing_support::RecordingServices::Message&) {
+            const bool frei = !fs::exists(PitVox()) && platform::TransferFileClaim(PitVox()).claimed();
+            beiMeldungen.push_back(
+                {frei, fs::exists(dir.file("erkl.00~")), AktuellesProjekt && AktuellesProjekt->IsModified()});
+        };
+    }
+    void TearDown() override {
+        dienste.whileShown = nullptr;
+        FensterTest::TearDown();
+    }
+
+    std::vector<BeiMeldung> beiMeldungen;
 };
 
 TEST_F(Weg, OwnErrorsGoToTheErrorBarAndNoModuleIsCalled) {
@@ -227,9 +247,11 @@ TEST_F(Weg, EachCodeOfEachCommand) {
          -1,
          ""},
     };
+    BeiJederMeldungAufzeichnen();
     for (const Fall& fall : faelle) {
         const std::string name = std::to_string(fall.befehl) + " " + fall.skript.substr(0, 14);
         BenannteGeaenderteErklaerung();
+        beiMeldungen.clear();
         const std::string datei = testing_support::readBytes(dir.file("erkl.00"));
         const std::string verzeichnis = AktuellesProjekt->GetVerzeichnis();
         const fs::path arbeitsverzeichnis = fs::current_path();
@@ -260,6 +282,8 @@ TEST_F(Weg, EachCodeOfEachCommand) {
         EXPECT_EQ(fs::current_path(), arbeitsverzeichnis) << name;
         EXPECT_TRUE(wnd->CaretSichtbar()) << name;
         EXPECT_TRUE(rahmen->isVisible()) << name;
+        // The command's files were gone and the flag back before its first message.
+        EXPECT_EQ(beiMeldungen, std::vector<BeiMeldung>(texte.size(), BeiMeldung{true, false, true})) << name;
 
         AktuellesProjekt->SetModified(false);
         app.reset();
@@ -777,8 +801,11 @@ TEST_F(Weg, AMissingLibraryOrEntryPointIsReportedAndTheDataFileGoes) {
         Skript("REKON2000=0");
         Starte();
         Vollstaendig();
+        BeiJederMeldungAufzeichnen();
+        beiMeldungen.clear();
         wnd->EvCommand(befehl::Plausi);
         ASSERT_EQ(dienste.messages.size(), 1u) << eintragFehlt;
+        EXPECT_TRUE(beiMeldungen.at(0).pitVoxFrei) << eintragFehlt;
         EXPECT_TRUE(Enthaelt(dienste.messages[0].text, "Die Datei rekon2000.dll wurde nicht gefunden."));
         EXPECT_FALSE(fs::exists(PitVox()));
         EXPECT_TRUE(wnd->CaretSichtbar());
@@ -797,6 +824,114 @@ TEST_F(Weg, OnlyTheSafetyCopyTheCommandWroteIsDeleted) {
     Skript("REKON2000=0");
     wnd->EvCommand(befehl::Plausi);
     EXPECT_EQ(testing_support::readBytes(fremd), "eine eigene Datei");
+}
+
+// The program's own check finds errors: its message stands with "pit.vox" free for other runs, and
+// neither "pit.vox" nor the safety copy was written (a write would fail here, and say so).
+TEST_F(Weg, OwnErrorsWriteNothingAndLeavePitVoxFreeWhileTheirMessageStands) {
+    Skript("REKON2000=0");
+    Starte();
+    dialoge.speichern = {dir.file("erkl.00")};
+    wnd->EvCommand(befehl::SpeichernUnter);
+    Klick(FeldPunkt(7));
+    Tippe(QStringLiteral("e"));
+    ASSERT_TRUE(AktuellesProjekt->IsModified());
+    BeiJederMeldungAufzeichnen();
+    for (int befehl : {befehl::Plausi, befehl::Druckvorschau, befehl::Senden}) {
+        SCOPED_TRACE(befehl);
+        dienste.messages.clear();
+        beiMeldungen.clear();
+        {
+            const platform::InjectedWriteFailure fehler(platform::WriteStep::Write);
+            wnd->EvCommand(befehl);
+        }
+        EXPECT_EQ(dienste.texts(), std::vector<std::string>{kPlausiFehler});
+        EXPECT_EQ(beiMeldungen, (std::vector<BeiMeldung>{{true, false, true}}));
+        EXPECT_TRUE(wnd->FehleranzeigeOffen);
+        EXPECT_FALSE(fs::exists(PitVox()));
+        EXPECT_FALSE(fs::exists(dir.file("erkl.00~")));
+    }
+    EXPECT_TRUE(Protokoll().empty());
+}
+
+// The safety copy of a changed project lies beside its file while the library runs: the
+// declaration as the command hands it over, with every total up to date (and scrambled like the
+// file when a password is set); afterwards it is gone and the file is as it was.
+TEST_F(Weg, TheSafetyCopyHoldsTheUpToDateDeclarationWhileTheLibraryRuns) {
+    for (const std::string passwort : {"", "geheim1"}) {
+        SCOPED_TRACE(passwort);
+        BenannteGeaenderteErklaerung();
+        STRUCT_TABLE* kap = AktuellesProjekt->NewFormular(5);
+        ++KatalogZeile(5).OffeneExemplare;
+        kap->SetFeldText(Index(*kap, "1030040101"), "1000"); // typed, never left: no total yet
+        kap->SetFeldText(Index(*kap, "1030050101"), "500");
+        const std::string datei = testing_support::readBytes(dir.file("erkl.00"));
+        AktuellesPasswort = passwort;
+        Skript("REKON2000=0\n" + Festhalten(1, dir.file("erkl.00~"), skripte.file("sicherung")) +
+               Festhalten(2, PitVox(), skripte.file("pit.vox")));
+        wnd->EvCommand(befehl::Druckvorschau);
+        ASSERT_TRUE(Enthaelt(Protokoll(), RekonZeile(2))) << Protokoll();
+        ASSERT_TRUE(fs::exists(skripte.file("sicherung")));
+        const std::string sicherung = testing_support::readBytes(skripte.file("sicherung"));
+        const platform::ProjectFileClass art = platform::classifyProjectBytes(sicherung);
+        EXPECT_EQ(art.kind,
+                  passwort.empty() ? platform::ProjectFileKind::Plain : platform::ProjectFileKind::Protected);
+        const std::string klartext =
+            passwort.empty() ? sicherung : platform::scramble(sicherung, platform::utf8ToCp1252(passwort));
+        EXPECT_TRUE(Enthaelt(klartext, "\n1030170101 1500")) << klartext; // the total of line 16
+        EXPECT_TRUE(Enthaelt(testing_support::readBytes(skripte.file("pit.vox")), "\r\n1030170101 1500\r\n"));
+        EXPECT_EQ(kap->GetFeldText(Index(*kap, "1030170101")), "1500");
+        EXPECT_FALSE(fs::exists(dir.file("erkl.00~")));
+        EXPECT_EQ(testing_support::readBytes(dir.file("erkl.00")), datei);
+        EXPECT_TRUE(AktuellesProjekt->IsModified());
+
+        AktuellesPasswort.clear();
+        AktuellesProjekt->SetModified(false);
+        app.reset();
+        Project::ResetExemplarZaehler();
+        dienste.messages.clear();
+        fs::remove(dir.file("erkl.00"));
+        fs::remove(skripte.file("protokoll.txt"));
+    }
+}
+
+// An Anlage KAP that counts its whole recalculations.
+class ZaehlendeKap : public V_ZUV_KAP {
+public:
+    explicit ZaehlendeKap(int& zaehler) : zaehler_(zaehler) {}
+    bool BerechneAlles() override {
+        ++zaehler_;
+        return V_ZUV_KAP::BerechneAlles();
+    }
+
+private:
+    int& zaehler_;
+};
+
+// The check, preview and send commands bring the declaration up to date once and write "pit.vox"
+// and the safety copy from that state, on a project with and without changes.
+TEST_F(Weg, EachCommandRecalculatesTheDeclarationOnce) {
+    int rechnungen = 0;
+    SetzeFormularFabrik([&rechnungen](int art) -> std::unique_ptr<STRUCT_TABLE> {
+        if (art == 5) {
+            return std::make_unique<ZaehlendeKap>(rechnungen);
+        }
+        return ErzeugeFormularKlasse(art);
+    });
+    Skript("REKON2000=0");
+    BenannteGeaenderteErklaerung();
+    AktuellesProjekt->NewFormular(5);
+    ++KatalogZeile(5).OffeneExemplare;
+    for (int befehl : {befehl::Plausi, befehl::Druckvorschau, befehl::Senden}) {
+        for (bool geaendert : {false, true}) {
+            SCOPED_TRACE(std::to_string(befehl) + (geaendert ? " geändert" : " unverändert"));
+            AktuellesProjekt->SetModified(geaendert);
+            rechnungen = 0;
+            wnd->EvCommand(befehl);
+            EXPECT_EQ(rechnungen, 1);
+            EXPECT_EQ(AktuellesProjekt->IsModified(), geaendert);
+        }
+    }
 }
 
 // Another run (of either program) holds "pit.vox" for its call: each command tells the user to wait,
@@ -825,7 +960,9 @@ TEST_F(Weg, WhileAnotherRunUsesTheDataFileEachCommandSaysWaitAndCallsNoModule) {
 
 // Another run on the same file is in its preview: its safety copy of that file, written for its
 // call, stays as it is when this run is told to wait (neither overwritten with this run's
-// declaration nor deleted), and an unnamed project is not asked to be saved first.
+// declaration nor deleted). An unnamed project is asked to be saved before "pit.vox" is claimed,
+// so that no question stands while this run would hold it; saved, it is told to wait, and nothing
+// else is written.
 TEST_F(Weg, ARunToldToWaitLeavesTheSafetyCopyOfTheRunUsingTheDataFile) {
     Skript("REKON2000=0");
     BenannteGeaenderteErklaerung();
@@ -844,14 +981,19 @@ TEST_F(Weg, ARunToldToWaitLeavesTheSafetyCopyOfTheRunUsingTheDataFile) {
 
     dienste.queueAnswer(platform::Answer::No); // the changes of the named project are dropped
     wnd->EvCommand(befehl::Neu);
-    Tippe(QStringLiteral("e"));
-    ASSERT_TRUE(AktuellesProjekt->IsModified());
+    Vollstaendig();
+    AktuellesProjekt->SetModified(true);
     dienste.messages.clear();
-    const std::size_t dialogeVorher = dialoge.speicherTitel.size();
+    dienste.queueAnswer(platform::Answer::Yes);
+    dialoge.speichern = {dir.file("neu.00")};
     wnd->EvCommand(befehl::Druckvorschau);
-    EXPECT_EQ(dienste.texts(), std::vector<std::string>{platform::kTransferFileInUseMessage});
-    EXPECT_EQ(dialoge.speicherTitel.size(), dialogeVorher);
-    EXPECT_EQ(wnd->Dateiname(), kUnbenannt);
+    EXPECT_EQ(dienste.texts(), (std::vector<std::string>{"Diese Funktion kann ohne vorheriges Speichern der "
+                                                         "Daten nicht durchgeführt werden.\nMöchten Sie Ihre "
+                                                         "Daten jetzt speichern?",
+                                                         platform::kTransferFileInUseMessage}));
+    EXPECT_TRUE(fs::exists(dir.file("neu.00")));
+    EXPECT_FALSE(fs::exists(dir.file("neu.00~")));
+    EXPECT_EQ(testing_support::readBytes(sicherung), "die Sicherung des anderen Laufs");
     EXPECT_TRUE(Protokoll().empty());
 }
 

@@ -123,6 +123,16 @@ protected:
                (hotline.empty() ? "" : " unter " + hotline) + ".";
     }
     fs::path PitVox() const { return programm.file("pit.vox"); }
+    // Records, at every message shown from now on, whether "pit.vox" was free then: not on the disk,
+    // and another run's claim on it succeeds.
+    void BeiJederMeldungPitVoxPruefen() {
+        fenster.dienste.whileShown = [this](const testing_support::RecordingServices::Message&) {
+            const bool frei = !fs::exists(PitVox()) && platform::TransferFileClaim(PitVox()).claimed();
+            pitVoxFrei.push_back(frei);
+        };
+    }
+
+    std::vector<bool> pitVoxFrei;
 
     testing_support::TempDir programm;
     testing_support::TempDir benutzer;
@@ -295,17 +305,22 @@ TEST_F(SchnittstelleTest, AFailedPageOrWholeDeclarationCheckStopsBeforeTheModule
     EXPECT_FALSE(fs::exists(PitVox()));
 }
 
+// The database test runs before "pit.vox" is claimed: while its error box is shown, no other run is
+// told to wait.
 TEST_F(SchnittstelleTest, AFailedDatabaseTestStopsBeforePitVoxAndRestoresTheDirectory) {
     fenster.VollstaendigeErklaerung();
     modul.daoCode = 17;
+    BeiJederMeldungPitVoxPruefen();
     EXPECT_FALSE(schnittstelle.Senden());
     EXPECT_TRUE(modul.modi.empty());
     EXPECT_FALSE(fs::exists(PitVox()));
     EXPECT_EQ(fenster.dienste.texts(), std::vector<std::string>{Fehlerbox(17, "Beschreibung des Fehlers")});
+    EXPECT_EQ(pitVoxFrei, std::vector<bool>{true});
 }
 
 TEST_F(SchnittstelleTest, AFailedWriteOfPitVoxStopsWithAMessageAndCallsNoLibrary) {
     fenster.VollstaendigeErklaerung();
+    BeiJederMeldungPitVoxPruefen();
     {
         platform::InjectedWriteFailure fehler(platform::WriteStep::Write);
         EXPECT_FALSE(schnittstelle.Plausi());
@@ -314,6 +329,7 @@ TEST_F(SchnittstelleTest, AFailedWriteOfPitVoxStopsWithAMessageAndCallsNoLibrary
     EXPECT_FALSE(fs::exists(PitVox()));
     ASSERT_EQ(fenster.dienste.messages.size(), 1u);
     EXPECT_NE(fenster.dienste.messages[0].text.find("konnte nicht geschrieben werden"), std::string::npos);
+    EXPECT_EQ(pitVoxFrei, std::vector<bool>{true}); // the claim ended before the message
 }
 
 TEST_F(SchnittstelleTest, ARunHandsOverAPlainOwnerOnlyPitVoxAndLeavesNothingBehind) {
@@ -377,7 +393,8 @@ TEST_F(SchnittstelleTest, APitVoxLeftBehindByACrashIsRemovedWhenTheProgramStarts
 }
 
 // Another run (of either program) holds "pit.vox" for its call: every mode tells the user to wait,
-// calls no module and leaves that run's declaration as it is.
+// calls no library and leaves that run's declaration as it is. (The database test comes before the
+// claim, which spans only the write and the library's call.)
 TEST_F(SchnittstelleTest, WhileAnotherRunUsesPitVoxEveryModeSaysWaitAndCallsNoModule) {
     fenster.VollstaendigeErklaerung();
     const std::string andere = "Kalventorianum 2000\r\n[Projekt]\r\nProjektname=eine andere Person\r\n";
@@ -394,7 +411,6 @@ TEST_F(SchnittstelleTest, WhileAnotherRunUsesPitVoxEveryModeSaysWaitAndCallsNoMo
         EXPECT_EQ(testing_support::readBytes(PitVox()), andere);
     }
     EXPECT_TRUE(modul.modi.empty());
-    EXPECT_TRUE(modul.daoAufrufe.empty());
 }
 
 TEST_F(SchnittstelleTest, SignedSendingShowsNoHourglass) {
@@ -425,9 +441,11 @@ TEST_F(SchnittstelleTest, TheResultOfEachCodeInEachMode) {
         {kalvo::kModusPlausi, 404, "", {}, 1, 1, true},
         {kalvo::kModusSenden, 5, "", {Fehlerbox(5, "Beschreibung des Fehlers")}, 1, 0, false},
     };
+    BeiJederMeldungPitVoxPruefen();
     for (const Fall& fall : faelle) {
         modul.rekonCode = fall.code;
         modul.rekonText = fall.text;
+        pitVoxFrei.clear();
         fenster.dienste.messages.clear();
         fenster.dienste.beeps = 0;
         EXPECT_TRUE(schnittstelle.Verarbeiten(fall.modus));
@@ -436,6 +454,7 @@ TEST_F(SchnittstelleTest, TheResultOfEachCodeInEachMode) {
         EXPECT_EQ(fenster.anzeige.GetProjektFehler().size(), fall.eintraege) << fall.code;
         EXPECT_EQ(fenster.panel.panelSichtbar, fall.panel) << fall.code;
         EXPECT_FALSE(fs::exists(PitVox()));
+        EXPECT_EQ(pitVoxFrei, std::vector<bool>(fall.meldungen.size(), true)) << fall.code;
     }
 }
 
