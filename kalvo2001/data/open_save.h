@@ -20,17 +20,19 @@ public:
 
     explicit OpenSave(Projekt& projekt);
 
-    // Writes the project file, scrambled when a password is set. False when the file could not be
-    // written; the previous file then stays untouched and `LetzterFehler` says why.
-    bool Speichern(const std::filesystem::path& pfad);
+    // Writes the project file, scrambled when a password is set, replacing only the file `erwartet`
+    // names (`platform::writeFileSafely`). False when the file could not be written; the previous
+    // file then stays untouched and `LetzterFehler` says why.
+    bool Speichern(const std::filesystem::path& pfad, const platform::ExpectedTarget* erwartet = nullptr);
     // The bytes `Speichern` writes to the path: plain with CR LF line ends, or scrambled.
     std::string DateiInhalt(const std::filesystem::path& pfad);
     // The bytes of the plain project file whatever the password (the copy the outside modules
     // read), with the path in its "Projektname=" line; the password itself is left alone.
     std::string KlartextInhalt(const std::filesystem::path& pfad);
-    const std::string& LetzterFehler() const { return letzterFehler_; }
-    // The stamp of the file the last successful write (`Speichern`, `DateiVerschluesseln`) placed.
-    const platform::FileStamp& GeschriebenerStempel() const { return geschriebenerStempel_; }
+    const std::string& LetzterFehler() const { return letztesSchreiben_.message; }
+    // How the last write (`Speichern`, `DateiVerschluesseln`) went; on success with the stamp of
+    // the file it placed.
+    const platform::WriteResult& LetztesSchreiben() const { return letztesSchreiben_; }
 
     bool IstProjektDatei(const std::filesystem::path& pfad) const;
     // False when no password is set; otherwise whether the file's header comes out unscrambled.
@@ -110,8 +112,9 @@ private:
     // The text of a file's bytes, unscrambled when `verschluesselt`; none for a scrambled file
     // while no password is set.
     std::optional<std::string> WindowsText(std::string_view bytes, bool verschluesselt) const;
-    // Writes the bytes safely; `LetzterFehler` says how it went.
-    bool Schreiben(const std::filesystem::path& pfad, const std::string& bytes);
+    // Writes the bytes safely; `LetztesSchreiben` says how it went.
+    bool Schreiben(const std::filesystem::path& pfad, const std::string& bytes,
+                   const platform::ExpectedTarget* erwartet = nullptr);
 
     // The text the reader reads of a file's bytes (`platform::projectTextToRead`), when it takes
     // them; without a stamp.
@@ -127,9 +130,8 @@ private:
     std::optional<std::string> LeseDatei(const std::filesystem::path& pfad);
 
     Projekt& projekt_;
-    std::string letzterFehler_;
+    platform::WriteResult letztesSchreiben_;
     platform::FileStamp gelesenerStempel_;
-    platform::FileStamp geschriebenerStempel_;
     bool unvollstaendig_ = false;
 };
 
