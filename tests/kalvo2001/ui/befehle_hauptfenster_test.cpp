@@ -191,6 +191,19 @@ protected:
         fenster->AlleFormulareFuellen();
     }
 
+    // Saves the project under `datei` (Save as, no password), lets a second run save that file and
+    // changes the name: what a user has who saves after another run did. The other run's bytes.
+    std::string NachAnderemLaufGeaendert(const fs::path& datei) {
+        folge.Dann(QStringLiteral("Dateidialog"), Datei(datei))
+            .Abbrechen(QStringLiteral("dlgPassworteingabe"));
+        Ausloesen(aktion::FileSaveAs);
+        EXPECT_TRUE(fs::exists(datei));
+        const std::string fremd = "Kalventorianum 2001\r\n[Projekt]\r\nProjektname=zweiter Lauf\r\n";
+        EXPECT_TRUE(platform::writeFileSafely(datei, fremd).ok());
+        fenster->GetProjekt().SetFeldInhalt(kMantelbogen, 0, 0, "1010020101", "Erster Lauf");
+        return fremd;
+    }
+
     void Skript(const std::string& zeilen) {
         const fs::path pfad = skripte.write("skript.txt", zeilen + "\n");
         setenv(kSkriptVariable, pfad.c_str(), 1);
@@ -773,12 +786,7 @@ TEST_F(Befehlsfenster, AFailedSaveKeepsTheProjectUnsavedAndTheWindowOpen) {
 // disk; Yes overwrites and closes.
 TEST_F(Befehlsfenster, TheSaveOfClosingAsksBeforeOverwritingAFileAnotherRunSaved) {
     const fs::path datei = daten.file("zwei.01");
-    folge.Dann(QStringLiteral("Dateidialog"), Datei(datei)).Abbrechen(QStringLiteral("dlgPassworteingabe"));
-    Ausloesen(aktion::FileSaveAs);
-    ASSERT_TRUE(fs::exists(datei));
-    const std::string fremd = "Kalventorianum 2001\r\n[Projekt]\r\nProjektname=zweiter Lauf\r\n";
-    ASSERT_TRUE(platform::writeFileSafely(datei, fremd).ok());
-    fenster->GetProjekt().SetFeldInhalt(kMantelbogen, 0, 0, "1010020101", "Erster Lauf");
+    const std::string fremd = NachAnderemLaufGeaendert(datei);
     dienste.messages.clear();
     dienste.queueAnswer(Answer::Yes);
     dienste.queueAnswer(Answer::Cancel);
@@ -803,13 +811,7 @@ TEST_F(Befehlsfenster, TheSaveOfClosingAsksBeforeOverwritingAFileAnotherRunSaved
 // window open.
 TEST_F(Befehlsfenster, TheSaveOfAnUpdatesCloseAsksOnEveryRoadOntoTheOwnFile) {
     const fs::path datei = daten.file("lang.01");
-    folge.Dann(QStringLiteral("Dateidialog"), Datei(datei)).Abbrechen(QStringLiteral("dlgPassworteingabe"));
-    Ausloesen(aktion::FileSaveAs);
-    ASSERT_TRUE(fs::exists(datei));
-    const std::string fremd = "Kalventorianum 2001\r\n[Projekt]\r\nProjektname=zweiter Lauf\r\n";
-    ASSERT_TRUE(platform::writeFileSafely(datei, fremd).ok());
-    fenster->GetProjekt().SetFeldInhalt(kMantelbogen, 0, 0, "1010020101", "Erster Lauf");
-
+    const std::string fremd = NachAnderemLaufGeaendert(datei);
     Skript("VarnekDialog=851");
     QString verzeichnis;
     QString vorgeschlagen = QStringLiteral("?");

@@ -49,6 +49,25 @@ struct Lauf {
     int schreibversuche = 0;
 };
 
+struct ZweiSpeicherungen {
+    SaveResult vonA;
+    SaveResult vonB; // when it landed
+    bool gelandet = false;
+};
+
+// Run A saves "A2"; the first time its write reaches `moment`, run B saves "B2" to the same file.
+ZweiSpeicherungen SpeichernMitZwischenlauf(Lauf& a, Lauf& b, const fs::path& datei, WriteMoment moment) {
+    ZweiSpeicherungen ergebnis;
+    const WriteMomentHook zwischen([&](WriteMoment jetzt) {
+        if (jetzt == moment && !ergebnis.gelandet) {
+            ergebnis.gelandet = true;
+            ergebnis.vonB = b.Speichern(datei, "B2");
+        }
+    });
+    ergebnis.vonA = a.Speichern(datei, "A2");
+    return ergebnis;
+}
+
 } // namespace
 
 // The own file is the file this run opened or last saved, under whatever name the save reaches it:
@@ -164,24 +183,14 @@ TEST(OwnFile, ASaveOfAnotherRunBetweenTheLookAndTheRenameIsAskedAboutNeverReplac
             Lauf b;
             ASSERT_EQ(a.Speichern(datei, "A1").outcome, SaveOutcome::Written);
             b.Oeffnen(datei);
-            bool gelandet = false;
-            SaveResult vonB;
             a.dienste.queueAnswer(antwort);
-            SaveResult vonA;
-            {
-                const WriteMomentHook zwischen([&](WriteMoment jetzt) {
-                    if (jetzt == moment && !gelandet) {
-                        gelandet = true;
-                        vonB = b.Speichern(datei, "B2");
-                    }
-                });
-                vonA = a.Speichern(datei, "A2");
-            }
-            ASSERT_TRUE(gelandet);
-            EXPECT_EQ(vonB.outcome, SaveOutcome::Written);
+            const ZweiSpeicherungen beide = SpeichernMitZwischenlauf(a, b, datei, moment);
+            ASSERT_TRUE(beide.gelandet);
+            EXPECT_EQ(beide.vonB.outcome, SaveOutcome::Written);
             EXPECT_TRUE(b.dienste.messages.empty());
             EXPECT_EQ(a.dienste.texts(), std::vector<std::string>{changedOnDiskQuestion(datei)});
-            EXPECT_EQ(vonA.outcome, antwort == Answer::Yes ? SaveOutcome::Written : SaveOutcome::Cancelled);
+            EXPECT_EQ(beide.vonA.outcome,
+                      antwort == Answer::Yes ? SaveOutcome::Written : SaveOutcome::Cancelled);
             EXPECT_EQ(readBytes(datei), antwort == Answer::Yes ? "A2" : "B2");
             EXPECT_EQ(NamenIn(dir.path()), std::set<std::string>{"lang.01"});
         }
@@ -199,23 +208,12 @@ TEST(OwnFile, WhileASaveRenamesUnderTheLockAnotherRunsSaveGivesUpWithAMessage) {
     ASSERT_EQ(a.Speichern(datei, "A1").outcome, SaveOutcome::Written);
     b.Oeffnen(datei);
     const FolderLockWait keinWarten(std::chrono::milliseconds(0));
-    bool versucht = false;
-    SaveResult vonB;
-    SaveResult vonA;
-    {
-        const WriteMomentHook zwischen([&](WriteMoment jetzt) {
-            if (jetzt == WriteMoment::RenameLocked && !versucht) {
-                versucht = true;
-                vonB = b.Speichern(datei, "B2");
-            }
-        });
-        vonA = a.Speichern(datei, "A2");
-    }
-    ASSERT_TRUE(versucht);
-    EXPECT_EQ(vonB.outcome, SaveOutcome::Failed);
-    EXPECT_EQ(vonB.write.failedAt, WriteStep::Lock);
-    EXPECT_EQ(vonB.write.message, fileBeingSavedMessage(datei));
-    EXPECT_EQ(vonA.outcome, SaveOutcome::Written);
+    const ZweiSpeicherungen beide = SpeichernMitZwischenlauf(a, b, datei, WriteMoment::RenameLocked);
+    ASSERT_TRUE(beide.gelandet);
+    EXPECT_EQ(beide.vonB.outcome, SaveOutcome::Failed);
+    EXPECT_EQ(beide.vonB.write.failedAt, WriteStep::Lock);
+    EXPECT_EQ(beide.vonB.write.message, fileBeingSavedMessage(datei));
+    EXPECT_EQ(beide.vonA.outcome, SaveOutcome::Written);
     EXPECT_EQ(readBytes(datei), "A2");
     EXPECT_EQ(NamenIn(dir.path()), std::set<std::string>{"lang.00"});
     EXPECT_TRUE(a.dienste.messages.empty());
