@@ -43,7 +43,7 @@ std::string EineZeile(std::string text) {
 } // namespace
 
 platform::Answer StilleDienste::messageBox(const std::string&, const std::string&, platform::Buttons buttons,
-                                           platform::Icon) {
+                                           platform::Icon, std::optional<platform::Answer>) {
     ++meldungen;
     return buttons == platform::Buttons::YesNo || buttons == platform::Buttons::YesNoCancel
                ? platform::Answer::Yes

@@ -4,6 +4,7 @@
 #include "quastor2000/engine/project.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@ namespace bench {
 class StilleDienste : public platform::Services {
 public:
     platform::Answer messageBox(const std::string&, const std::string&, platform::Buttons buttons,
-                                platform::Icon) override;
+                                platform::Icon, std::optional<platform::Answer>) override;
     void beep() override {}
     void pushWaitCursor() override {}
     void popCursor() override {}

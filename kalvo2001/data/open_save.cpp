@@ -30,13 +30,10 @@ std::optional<std::string> OpenSave::WindowsText(std::string_view bytes, bool ve
     return Verschluesseln(bytes);
 }
 
-bool OpenSave::Schreiben(const std::filesystem::path& pfad, const std::string& bytes) {
-    const platform::WriteResult ergebnis = platform::writeFileSafely(pfad, bytes);
-    letzterFehler_ = ergebnis.message;
-    if (ergebnis.ok()) {
-        geschriebenerStempel_ = ergebnis.written;
-    }
-    return ergebnis.ok();
+bool OpenSave::Schreiben(const std::filesystem::path& pfad, const std::string& bytes,
+                         const platform::ExpectedTarget* erwartet) {
+    letztesSchreiben_ = platform::writeFileSafely(pfad, bytes, erwartet);
+    return letztesSchreiben_.ok();
 }
 
 std::string OpenSave::ProjektText(const std::filesystem::path& pfad) {
@@ -54,8 +51,8 @@ std::string OpenSave::DateiInhalt(const std::filesystem::path& pfad) {
     return PasswortBytes().empty() ? MitCrLf(windowsText) : Verschluesseln(windowsText);
 }
 
-bool OpenSave::Speichern(const std::filesystem::path& pfad) {
-    return Schreiben(pfad, DateiInhalt(pfad));
+bool OpenSave::Speichern(const std::filesystem::path& pfad, const platform::ExpectedTarget* erwartet) {
+    return Schreiben(pfad, DateiInhalt(pfad), erwartet);
 }
 
 std::string OpenSave::KlartextInhalt(const std::filesystem::path& pfad) {
@@ -132,7 +129,8 @@ bool OpenSave::DateiVerschluesseln(const std::filesystem::path& quelle, const st
     }
     const auto bytes = platform::readWholeFile(quelle);
     if (!bytes) {
-        letzterFehler_ = "Die Datei " + quelle.string() + " kann nicht gelesen werden";
+        letztesSchreiben_ = {
+            platform::WriteStep::Open, "Die Datei " + quelle.string() + " kann nicht gelesen werden", {}};
         return false;
     }
     return Schreiben(ziel,

@@ -18,17 +18,19 @@ class OpenSave {
 public:
     explicit OpenSave(Projekt& projekt);
 
-    // Writes the project file, scrambled when a password is set. False when the file could not be
-    // written; the previous file then stays untouched and `LetzterFehler` says why.
-    bool Speichern(const std::filesystem::path& pfad);
+    // Writes the project file, scrambled when a password is set, replacing only the file `erwartet`
+    // names (`platform::writeFileSafely`). False when the file could not be written; the previous
+    // file then stays untouched and `LetzterFehler` says why.
+    bool Speichern(const std::filesystem::path& pfad, const platform::ExpectedTarget* erwartet = nullptr);
     // The bytes `Speichern` writes to the path: plain with CR LF line ends, or scrambled.
     std::string DateiInhalt(const std::filesystem::path& pfad);
     // The bytes of the plain project file whatever the password (the copy the outside modules
     // read), with the path in its "Projektname=" line; the password itself is left alone.
     std::string KlartextInhalt(const std::filesystem::path& pfad);
-    const std::string& LetzterFehler() const { return letzterFehler_; }
-    // The stamp of the file the last successful write (`Speichern`, `DateiVerschluesseln`) placed.
-    const platform::FileStamp& GeschriebenerStempel() const { return geschriebenerStempel_; }
+    const std::string& LetzterFehler() const { return letztesSchreiben_.message; }
+    // How the last write (`Speichern`, `DateiVerschluesseln`) went; on success with the stamp of
+    // the file it placed.
+    const platform::WriteResult& LetztesSchreiben() const { return letztesSchreiben_; }
 
     // The program whose header the first bytes of a protected file give, unscrambled with the
     // project password (`platform::programWithPassword`): nothing without a password or when no
@@ -80,8 +82,9 @@ private:
     // The text of a file's bytes, unscrambled when `verschluesselt`; none for a scrambled file
     // while no password is set.
     std::optional<std::string> WindowsText(std::string_view bytes, bool verschluesselt) const;
-    // Writes the bytes safely; `LetzterFehler` says how it went.
-    bool Schreiben(const std::filesystem::path& pfad, const std::string& bytes);
+    // Writes the bytes safely; `LetztesSchreiben` says how it went.
+    bool Schreiben(const std::filesystem::path& pfad, const std::string& bytes,
+                   const platform::ExpectedTarget* erwartet = nullptr);
 
     // The text the reader reads of a file's bytes (`platform::projectTextToRead`), unscrambled when
     // `verschluesselt`, when the reader's test `lesbar` takes it; without a stamp.
@@ -89,9 +92,8 @@ private:
                                                bool (*lesbar)(std::string_view)) const;
 
     Projekt& projekt_;
-    std::string letzterFehler_;
+    platform::WriteResult letztesSchreiben_;
     platform::FileStamp gelesenerStempel_;
-    platform::FileStamp geschriebenerStempel_;
 };
 
 } // namespace kalvo

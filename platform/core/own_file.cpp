@@ -1,23 +1,74 @@
 #include "platform/core/own_file.h"
 
+#include <sys/stat.h>
+#include <system_error>
+
 namespace platform {
+
+namespace {
+
+// The path with its links followed, as far as it exists.
+std::filesystem::path followed(const std::filesystem::path& file) {
+    std::error_code error;
+    std::filesystem::path path = std::filesystem::weakly_canonical(file, error);
+    return error ? std::filesystem::absolute(file, error).lexically_normal() : path;
+}
+
+} // namespace
 
 void OwnFile::remember(const std::filesystem::path& file, const FileStamp& stamp) {
     file_ = file;
     stamp_ = stamp;
 }
 
-bool OwnFile::mayOverwrite(const std::filesystem::path& file) const {
-    const std::optional<FileStamp> now = fileStamp(file);
-    return !now || (stamp_ && file == file_ && *now == *stamp_);
+void OwnFile::forget() {
+    file_.clear();
+    stamp_.reset();
 }
 
-Answer OwnFile::askBeforeOverwriting(const std::filesystem::path& file, Services& services,
-                                     const std::string& caption) const {
-    if (mayOverwrite(file)) {
-        return Answer::Yes;
+bool OwnFile::isOwnFile(const std::filesystem::path& file) const {
+    if (!stamp_) {
+        return false;
     }
-    return services.messageBox(changedOnDiskQuestion(file), caption, Buttons::YesNoCancel, Icon::Warning);
+    if (followed(file) == followed(file_)) {
+        return true;
+    }
+    struct stat st {};
+    return ::stat(file.c_str(), &st) == 0 && static_cast<std::uint64_t>(st.st_dev) == stamp_->device &&
+           static_cast<std::uint64_t>(st.st_ino) == stamp_->inode;
+}
+
+SaveResult OwnFile::save(const std::filesystem::path& file, Services& services, const std::string& caption,
+                         const ProjectWrite& write) const {
+    // After a write that found another file than the one it looked at, the user decides again,
+    // whatever the next look finds: no save goes round without the user.
+    bool changedMeanwhile = false;
+    for (;;) {
+        std::optional<ExpectedTarget> expected;
+        if (isOwnFile(file)) {
+            const VersionState state = compareWithVersion(file, *stamp_);
+            if (state == VersionState::Changed || changedMeanwhile) {
+                // Asked before anything is locked: the lock is held only for the write's rename.
+                switch (services.messageBox(changedOnDiskQuestion(file), caption, Buttons::YesNoCancel,
+                                            Icon::Warning, Answer::Cancel)) {
+                case Answer::Yes:
+                    expected = ExpectedTarget{fileStamp(file)};
+                    break;
+                case Answer::No:
+                    return {SaveOutcome::OtherName, {}};
+                default:
+                    return {SaveOutcome::Cancelled, {}};
+                }
+            } else {
+                expected = ExpectedTarget{state == VersionState::Same ? stamp_ : std::nullopt};
+            }
+        }
+        WriteResult result = write(expected ? &*expected : nullptr);
+        if (result.failedAt != WriteStep::Compare) {
+            return {result.ok() ? SaveOutcome::Written : SaveOutcome::Failed, std::move(result)};
+        }
+        changedMeanwhile = true;
+    }
 }
 
 std::string changedOnDiskQuestion(const std::filesystem::path& file) {

@@ -42,10 +42,33 @@ constexpr std::chrono::milliseconds kLongestLockPause{50};
 // Fresh names tried for an unnamed temporary file before the write gives up.
 constexpr int kNameAttempts = 100;
 
-FileStamp stampOf(const struct stat& st) {
-    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+std::int64_t nanoseconds(const timespec& time) {
+    return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
+// The stamp of a looked-at file, with the hash of the content read or written with it.
+FileStamp stampOf(const struct stat& st, std::uint64_t contentHash) {
+    return {static_cast<std::uint64_t>(st.st_dev),
+            static_cast<std::uint64_t>(st.st_ino),
             static_cast<std::int64_t>(st.st_size),
-            static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+            nanoseconds(st.st_mtim),
+            nanoseconds(st.st_ctim),
+            contentHash};
+}
+
+// FNV-1a over the bytes: it tells a rewritten content from the one a run read or wrote, which is
+// all it is for (it is no protection against someone who wants two contents to look alike).
+std::uint64_t hashOf(std::string_view bytes) {
+    std::uint64_t hash = 14695981039346656037u;
+    for (const char c : bytes) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
+    }
+    return hash;
+}
+
+// Whether two stamps name the same file with the same size and modification time.
+bool sameFileSizeAndModification(const FileStamp& a, const FileStamp& b) {
+    return a.device == b.device && a.inode == b.inode && a.size == b.size && a.modifiedNs == b.modifiedNs;
 }
 
 WriteResult failure(WriteStep step, const std::string& named, const char* verb, int error) {
@@ -191,8 +214,10 @@ void sleepFor(std::chrono::nanoseconds length) {
 // A lock on a folder for the lifetime of the instance, waited for at most `longest`. A write
 // without unnamed files holds it shared while it creates and locks its temporary file, the removal
 // of leftovers holds it exclusive and does not wait: so the removal never finds a temporary file
-// between its creation and its lock. Anyone who may read the folder can hold its lock as long as
-// they like, so no write waits for it without end.
+// between its creation and its lock. Every write holds it exclusive for its rename (with the
+// compare of what stands in the target's place), so that no other write's rename comes between
+// a compare and its rename. Anyone who may read the folder can hold its lock as long as they like,
+// so no write waits for it without end.
 class FolderLock {
 public:
     FolderLock(const std::filesystem::path& dir, int operation, std::chrono::milliseconds longest)
@@ -211,8 +236,12 @@ public:
                 continue;
             }
             const auto now = std::chrono::steady_clock::now();
-            if (errno != EWOULDBLOCK || now >= end) {
-                return; // a file system without locks, or held too long by another
+            if (errno != EWOULDBLOCK) {
+                return; // a file system without locks
+            }
+            if (now >= end) {
+                heldByAnother_ = true;
+                return;
             }
             sleepFor(std::min(nextPause, std::chrono::nanoseconds(end - now)));
             nextPause = std::min<std::chrono::nanoseconds>(nextPause * 2, kLongestLockPause);
@@ -227,12 +256,15 @@ public:
     FolderLock& operator=(const FolderLock&) = delete;
 
     bool locked() const { return locked_; }
+    // Not locked because another held the lock for longer than the wait.
+    bool heldByAnother() const { return heldByAnother_; }
     // The folder, open: what is done in it while it is locked goes through it, not through its path.
     int folder() const { return fd_; }
 
 private:
     int fd_;
     bool locked_ = false;
+    bool heldByAnother_ = false;
 };
 
 // The temporary file of one write, open and locked: without a name while the file system allows
@@ -470,10 +502,38 @@ void keepAttributes(int fd, const std::filesystem::path& file) {
     ::fchmod(fd, mode);
 }
 
+// Whether what stands in the place of `file` now is what the write expects there.
+bool findsExpected(const std::filesystem::path& file, const ExpectedTarget& expected) {
+    const VersionState state = compareWithVersion(file, expected.version.value_or(FileStamp{}));
+    return state == VersionState::Gone || (expected.version && state == VersionState::Same);
+}
+
+// Renames the complete temporary file over `file` under the folder's lock, after the compare that
+// `expected` asks for.
+WriteResult placeUnderLock(TemporaryFile& temporary, const std::filesystem::path& file,
+                           const std::string& named, const ExpectedTarget* expected) {
+    const FolderLock renaming(folderOf(file), LOCK_EX, folderLockWait);
+    if (expected && renaming.heldByAnother()) {
+        return {WriteStep::Lock, fileBeingSavedMessage(file), {}};
+    }
+    if (expected && !findsExpected(file, *expected)) {
+        return {WriteStep::Compare,
+                named + " wurde nicht gespeichert: " + file.string() +
+                    " ist inzwischen eine andere Datei als die erwartete",
+                {}};
+    }
+    reach(WriteMoment::RenameLocked);
+    if (!temporary.replace(file)) {
+        return failure(WriteStep::Rename, named, "ersetzt", errno);
+    }
+    return {};
+}
+
 // Writes the bytes into the temporary file, flushes them and puts the file in the place of `file`.
 // `namingRefused` is set when an unnamed temporary file could not be given its name.
 WriteResult fillAndPlace(TemporaryFile& temporary, const std::filesystem::path& file,
-                         const std::string& named, std::string_view bytes, bool& namingRefused) {
+                         const std::string& named, std::string_view bytes, const ExpectedTarget* expected,
+                         bool& namingRefused) {
     const std::size_t half = bytes.size() / 2;
     if (injectedFailure == WriteStep::Write) {
         return failure(WriteStep::Write, named, "geschrieben", ENOSPC);
@@ -503,15 +563,15 @@ WriteResult fillAndPlace(TemporaryFile& temporary, const std::filesystem::path& 
     if (injectedFailure == WriteStep::Rename) {
         return failure(WriteStep::Rename, named, "ersetzt", EXDEV);
     }
-    if (!temporary.replace(file)) {
-        return failure(WriteStep::Rename, named, "ersetzt", errno);
+    WriteResult placed = placeUnderLock(temporary, file, named, expected);
+    if (!placed.ok()) {
+        return placed;
     }
     reach(WriteMoment::AfterRename);
     syncDirectory(folderOf(file));
-    WriteResult placed;
     struct stat st {};
     if (::fstat(temporary.fd(), &st) == 0) {
-        placed.written = stampOf(st);
+        placed.written = stampOf(st, hashOf(bytes));
     }
     return placed;
 }
@@ -519,13 +579,13 @@ WriteResult fillAndPlace(TemporaryFile& temporary, const std::filesystem::path& 
 // One try of a write: a fresh temporary file (unnamed while `unnamed` is set and the file system
 // allows it), filled, flushed and put in the place of `file`.
 WriteResult writeThrough(const std::filesystem::path& file, const std::string& named, std::string_view bytes,
-                         bool unnamed, bool& namingRefused) {
+                         const ExpectedTarget* expected, bool unnamed, bool& namingRefused) {
     TemporaryFile temporary;
     if (!temporary.create(file, unnamed)) {
         return failure(WriteStep::Open, named, "angelegt", errno);
     }
     reach(WriteMoment::TemporaryCreated);
-    return fillAndPlace(temporary, file, named, bytes, namingRefused);
+    return fillAndPlace(temporary, file, named, bytes, expected, namingRefused);
 }
 
 // Whether a looked-at file can be read, or why not.
@@ -566,7 +626,7 @@ int openRegularFile(const std::filesystem::path& path, FileStamp& stamp, ReadFai
         ::close(fd);
         return -1;
     }
-    stamp = stampOf(st);
+    stamp = stampOf(st, 0);
     return fd;
 }
 
@@ -613,6 +673,8 @@ FileContent readRegularFile(const std::filesystem::path& path, std::size_t limit
     ::close(fd);
     if (!content.bytes) {
         content.failure = ReadFailure::Unreadable; // a read error, or it grew past the limit meanwhile
+    } else {
+        content.stamp.contentHash = hashOf(*content.bytes);
     }
     return content;
 }
@@ -676,7 +738,8 @@ void removeStaleTemporaryFiles(const std::filesystem::path& target) {
     }
 }
 
-WriteResult writeFileSafely(const std::filesystem::path& target, std::string_view bytes) {
+WriteResult writeFileSafely(const std::filesystem::path& target, std::string_view bytes,
+                            const ExpectedTarget* expected) {
     const std::string named = "Die Datei " + target.string();
     const std::optional<std::filesystem::path> file = finalTarget(target);
     if (!file) {
@@ -696,12 +759,12 @@ WriteResult writeFileSafely(const std::filesystem::path& target, std::string_vie
     }
     removeStaleTemporaryFiles(*file);
     bool namingRefused = false;
-    WriteResult result = writeThrough(*file, named, bytes, unnamedTemporaryFiles, namingRefused);
+    WriteResult result = writeThrough(*file, named, bytes, expected, unnamedTemporaryFiles, namingRefused);
     if (namingRefused) {
         // The system would not link the complete unnamed file into the folder (a sandbox that
         // refuses links through /proc, a file system without such links): the same write again
         // through a file that has its name from the start.
-        result = writeThrough(*file, named, bytes, false, namingRefused);
+        result = writeThrough(*file, named, bytes, expected, false, namingRefused);
     }
     return result;
 }
@@ -731,11 +794,42 @@ FileContent readWholeFileWithStamp(const std::filesystem::path& path) {
 }
 
 std::optional<FileStamp> fileStamp(const std::filesystem::path& path) {
+    const FileContent content = readWholeFileWithStamp(path);
+    if (content.bytes) {
+        return content.stamp;
+    }
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
         return std::nullopt;
     }
-    return stampOf(st);
+    return stampOf(st, 0);
+}
+
+VersionState compareWithVersion(const std::filesystem::path& path, const FileStamp& known) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        return errno == ENOENT || errno == ENOTDIR ? VersionState::Gone : VersionState::Changed;
+    }
+    const FileStamp now = stampOf(st, known.contentHash);
+    if (now == known) {
+        return VersionState::Same;
+    }
+    if (!sameFileSizeAndModification(now, known)) {
+        return VersionState::Changed;
+    }
+    // Only the change time moved: a new permission or link leaves the content as it was, a rewrite
+    // whose modification time was set back does not.
+    const FileContent content = readWholeFileWithStamp(path);
+    return content.bytes && sameFileSizeAndModification(content.stamp, known) &&
+                   content.stamp.contentHash == known.contentHash
+               ? VersionState::Same
+               : VersionState::Changed;
+}
+
+std::string fileBeingSavedMessage(const std::filesystem::path& file) {
+    return "In einem anderen Fenster von Kalventorianum wird gerade die Datei \"" + file.string() +
+           "\" gespeichert.\nBitte warten Sie, bis dies abgeschlossen ist, und versuchen Sie es dann "
+           "noch einmal.";
 }
 
 std::optional<std::string> readFileToRewrite(const std::filesystem::path& path) {

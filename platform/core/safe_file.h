@@ -11,19 +11,45 @@
 
 namespace platform {
 
-// The steps of a safe write; a failure names the step it happened at.
-enum class WriteStep { None, Open, Write, Flush, Rename };
+// The steps of a safe write; a failure names the step it happened at. `Lock` and `Compare` belong
+// to a write that expects a certain file in its target's place (`ExpectedTarget`): the folder's
+// lock was not had in time, or another file stood there.
+enum class WriteStep { None, Open, Write, Flush, Lock, Compare, Rename };
 
-// One version of a file on the disk: which file it is (device and inode), its size and the time of
-// its last change. A file that another process replaced or rewrote has another stamp.
+// One version of a file on the disk: which file it is (device and inode), its size, the times of
+// its last modification and of its last change (which also moves with a change of its permissions
+// or links, and with a modification whose time was set back), and a hash of the content that was
+// read or written with it. A file that another process replaced or rewrote has another stamp.
 struct FileStamp {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
     std::int64_t size = -1;
     std::int64_t modifiedNs = 0; // nanoseconds since the epoch
+    std::int64_t changedNs = 0;  // the same
+    std::uint64_t contentHash = 0;
 
     bool operator==(const FileStamp&) const = default;
 };
+
+// How the file a path leads to stands against a version of it known before.
+enum class VersionState { Gone, Same, Changed };
+
+// The file `path` leads to (links followed) against `known`: gone; the same, when device, inode,
+// size and both times are those of `known`, or when only the change time moved (a new permission or
+// link) and the content is the one `known` was read or written with; otherwise changed, also when
+// it cannot be looked at.
+VersionState compareWithVersion(const std::filesystem::path& path, const FileStamp& known);
+
+// What a write of a project's own file expects in its target's place: the version this run knows
+// or the user agreed to overwrite, or nothing (the file was gone). A target that has gone since is
+// written all the same: nothing is lost.
+struct ExpectedTarget {
+    std::optional<FileStamp> version;
+};
+
+// What a run tells its user when another run holds the folder's lock for a save (see
+// `writeFileSafely`) longer than a save takes.
+std::string fileBeingSavedMessage(const std::filesystem::path& file);
 
 struct WriteResult {
     WriteStep failedAt = WriteStep::None;
@@ -57,7 +83,16 @@ struct WriteResult {
 // `kFolderLockWait` for the lock of the folder (see `removeStaleTemporaryFiles`), which anyone who
 // may read the folder can hold; it then goes on without it, and a temporary file that a removal of
 // leftovers took away before it was locked is replaced by a fresh one.
-WriteResult writeFileSafely(const std::filesystem::path& target, std::string_view bytes);
+//
+// The rename holds the folder's lock exclusively, so that the writes of all runs into one folder
+// rename one after the other. A write given `expected` compares, under that lock right before its
+// rename, what stands in the target's place (`compareWithVersion`): where it finds another file
+// than the one expected, it gives up (`WriteStep::Compare`), and where it does not get the lock
+// within `kFolderLockWait` it gives up too (`WriteStep::Lock`, `fileBeingSavedMessage`); either way
+// it leaves the target as it found it and removes its temporary file. A write without `expected`
+// waits for the lock as long and then renames without it.
+WriteResult writeFileSafely(const std::filesystem::path& target, std::string_view bytes,
+                            const ExpectedTarget* expected = nullptr);
 
 // Writes all bytes into an open file and flushes them to the disk, under the failures that
 // `InjectedWriteFailure` injects at Write and Flush. `named` opens the message of a failure
@@ -85,7 +120,8 @@ struct FileContent {
 // `readWholeFile` with the reason of a failure and the stamp of the very file that was read.
 FileContent readWholeFileWithStamp(const std::filesystem::path& path);
 
-// The stamp of the file a path leads to (links followed); nothing when there is none.
+// The stamp of the file a path leads to (links followed), with the hash of its content where it can
+// be read; nothing when there is none.
 std::optional<FileStamp> fileStamp(const std::filesystem::path& path);
 
 // The bytes of a file a writer rewrites from what it holds: its content; an empty text when it
@@ -107,7 +143,8 @@ std::optional<std::string> readFileToRewrite(const std::filesystem::path& path);
 // anyone may hold it), nothing is removed.
 void removeStaleTemporaryFiles(const std::filesystem::path& target);
 
-// The longest a write waits for the lock of the folder before it creates a named temporary file.
+// The longest a write waits for the lock of the folder before it creates a named temporary file,
+// and before its rename.
 inline constexpr std::chrono::milliseconds kFolderLockWait{3000};
 
 // For tests: while an instance lives, every safe write fails at the given step.
@@ -128,7 +165,8 @@ private:
 // not locked yet; its locked temporary file exists (on file systems with unnamed files it has no
 // name yet), half of the bytes are written, all are flushed to the disk, the temporary file has its
 // name beside the target (still owner-only), it carries the target's attributes just before the
-// rename, it has replaced the target.
+// rename, it holds the folder's lock for the rename (and found in the target's place what it
+// expects), it has replaced the target (the lock given back).
 enum class WriteMoment {
     LeftoverLocked,
     BeforeLock,
@@ -137,6 +175,7 @@ enum class WriteMoment {
     Flushed,
     Named,
     BeforeRename,
+    RenameLocked,
     AfterRename
 };
 
@@ -179,7 +218,8 @@ private:
     const char* previous_;
 };
 
-// For tests: while an instance lives, a write waits at most `longest` for the folder's lock.
+// For tests: while an instance lives, a write waits at most `longest` for the folder's lock (when
+// it creates a named temporary file and before its rename).
 class FolderLockWait {
 public:
     explicit FolderLockWait(std::chrono::milliseconds longest);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 // What the program code needs of the desktop: message boxes, beeps and the wait cursor.
@@ -13,8 +14,10 @@ enum class Answer { Ok, Cancel, Yes, No };
 class Services {
 public:
     virtual ~Services() = default;
+    // A modal message box; `defaultAnswer` is the button that Return presses (nothing: the first).
     virtual Answer messageBox(const std::string& text, const std::string& caption,
-                              Buttons buttons = Buttons::Ok, Icon icon = Icon::None) = 0;
+                              Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
+                              std::optional<Answer> defaultAnswer = std::nullopt) = 0;
     virtual void beep() = 0;
     virtual void pushWaitCursor() = 0;
     virtual void popCursor() = 0;

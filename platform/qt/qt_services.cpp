@@ -67,8 +67,8 @@ QWidget* QtServices::boxOwner() const {
     return owner_.data();
 }
 
-Answer QtServices::messageBox(const std::string& text, const std::string& caption, Buttons buttons,
-                              Icon icon) {
+Answer QtServices::messageBox(const std::string& text, const std::string& caption, Buttons buttons, Icon icon,
+                              std::optional<Answer> defaultAnswer) {
     QMessageBox box(QtIcon(icon), QString::fromStdString(caption), QString::fromStdString(text),
                     QMessageBox::NoButton, boxOwner());
     box.setTextFormat(Qt::PlainText);
@@ -77,7 +77,14 @@ Answer QtServices::messageBox(const std::string& text, const std::string& captio
     for (const auto& [antwort, rolle] : knoepfe) {
         zuordnung.emplace_back(box.addButton(Beschriftung(antwort), rolle), antwort);
     }
-    box.setDefaultButton(static_cast<QPushButton*>(zuordnung.front().first));
+    // Return presses the default button: the one asked for, else the first.
+    QAbstractButton* standard = zuordnung.front().first;
+    for (const auto& [knopf, antwort] : zuordnung) {
+        if (defaultAnswer == antwort) {
+            standard = knopf;
+        }
+    }
+    box.setDefaultButton(static_cast<QPushButton*>(standard));
     // Escape answers with Cancel where there is one, else with the last button (No or OK).
     box.setEscapeButton(zuordnung.back().first);
     box.exec();

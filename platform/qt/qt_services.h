@@ -19,7 +19,7 @@ public:
     QWidget* boxOwner() const;
 
     Answer messageBox(const std::string& text, const std::string& caption, Buttons buttons = Buttons::Ok,
-                      Icon icon = Icon::None) override;
+                      Icon icon = Icon::None, std::optional<Answer> defaultAnswer = std::nullopt) override;
     void beep() override;
     void pushWaitCursor() override;
     // Restores the cursor shown before the last push; a pop without a push does nothing.

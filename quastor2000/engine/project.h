@@ -93,8 +93,9 @@ public:
     StammdatenImport ImportStammDaten(const std::filesystem::path& pfad);
 
     // Project file. Saving reports whether the file was written; the previous file then stays
-    // untouched and the modified flag set. A protected project is scrambled in memory.
-    bool Speichere(const std::filesystem::path& pfad);
+    // untouched and the modified flag set. A protected project is scrambled in memory. Only the
+    // file `erwartet` names is replaced (`platform::writeFileSafely`).
+    bool Speichere(const std::filesystem::path& pfad, const platform::ExpectedTarget* erwartet = nullptr);
     // Opens a plain or protected file. False, with the project and its password untouched, when
     // the file fails the header or structure test, no password makes its header come out, or the
     // password given makes the header of a Kalvo2001 file come out. A file that is not whole is
@@ -149,9 +150,10 @@ public:
     // added to any other name.
     static std::filesystem::path TemporaererName(const std::filesystem::path& pfad);
     // Why the last save failed.
-    const std::string& LetzterFehler() const { return letzterFehler_; }
-    // The stamp of the file the last successful write placed, and of the file `Oeffne` read last.
-    const platform::FileStamp& GeschriebenerStempel() const { return geschriebenerStempel_; }
+    const std::string& LetzterFehler() const { return letztesSchreiben_.message; }
+    // How the last write went, on success with the stamp of the file it placed; the stamp of the
+    // file `Oeffne` read last.
+    const platform::WriteResult& LetztesSchreiben() const { return letztesSchreiben_; }
     const platform::FileStamp& GelesenerStempel() const { return gelesenerStempel_; }
 
     // Settings file "Quastor2000.ini" in the per-user directory.
@@ -187,7 +189,8 @@ private:
     bool OeffneGeschuetzt(const std::string& bytes);
     void LeseFormulare(TextDatei& datei);
     void ZaehleExemplare() const;
-    bool Schreibe(const std::filesystem::path& pfad, const std::string& bytes);
+    bool Schreibe(const std::filesystem::path& pfad, const std::string& bytes,
+                  const platform::ExpectedTarget* erwartet = nullptr);
     // What every write of the declaration runs first, whatever its target: the declaration brought
     // in line with itself, the lone signs emptied (`VorzeichenOhneZahlLeeren`), the master data and
     // headers (`StammdatenAbgleichen`), then every derived field (`ErklaerungBerechnen`), so that
@@ -201,8 +204,7 @@ private:
     // from them.
     void StammdatenAbgleichen();
 
-    std::string letzterFehler_;
-    platform::FileStamp geschriebenerStempel_;
+    platform::WriteResult letztesSchreiben_;
     platform::FileStamp gelesenerStempel_;
     int schreibstaende_ = 0; // the living `Schreibstand`s
     bool unvollstaendig_ = false;

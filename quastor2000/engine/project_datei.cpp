@@ -109,14 +109,13 @@ Project::Schreibstand::~Schreibstand() {
     --projekt_.schreibstaende_;
 }
 
-bool Project::Schreibe(const std::filesystem::path& pfad, const std::string& bytes) {
-    const platform::WriteResult ergebnis = platform::writeFileSafely(pfad, bytes);
-    letzterFehler_ = ergebnis.message;
-    if (ergebnis.ok()) {
+bool Project::Schreibe(const std::filesystem::path& pfad, const std::string& bytes,
+                       const platform::ExpectedTarget* erwartet) {
+    letztesSchreiben_ = platform::writeFileSafely(pfad, bytes, erwartet);
+    if (letztesSchreiben_.ok()) {
         Modified = false;
-        geschriebenerStempel_ = ergebnis.written;
     }
-    return ergebnis.ok();
+    return letztesSchreiben_.ok();
 }
 
 std::string Project::KlartextInhalt(const std::filesystem::path& pfad) {
@@ -140,8 +139,8 @@ std::string Project::DateiInhalt(const std::filesystem::path& pfad) {
     return platform::scramble(klartext, PasswortBytes());
 }
 
-bool Project::Speichere(const std::filesystem::path& pfad) {
-    return Schreibe(pfad, DateiInhalt(pfad));
+bool Project::Speichere(const std::filesystem::path& pfad, const platform::ExpectedTarget* erwartet) {
+    return Schreibe(pfad, DateiInhalt(pfad), erwartet);
 }
 
 bool Project::Oeffne(const std::filesystem::path& pfad) {

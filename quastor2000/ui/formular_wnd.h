@@ -227,8 +227,10 @@ private:
     void FuehreAus(int id);
     void FormularWechselAbschliessen();
     void CaretInErstesFeld();
-    bool SpeichereUnter(const std::filesystem::path& pfad);
-    bool SpeichereMitDialog(const std::string& titel);
+    bool SpeichereUnter(const std::filesystem::path& pfad, bool passwortAnbieten);
+    bool SpeichereMitDialog(const std::string& titel, const std::string& verzeichnis,
+                            const std::string& vorschlag, bool passwortAnbieten);
+    void SpeicherfehlerMelden(const std::filesystem::path& pfad);
     void ZeigeCaretAn(QPoint punkt);
     void FeldBetreten(int n, QPoint& caret);
     void NeuesProjekt();

@@ -78,6 +78,7 @@ void FormularWnd::CmFileNew() {
         projekt_.reset();
     }
     ProjektZustandZuruecksetzen();
+    eigeneDatei_.forget();
     projekt_ = std::make_unique<Project>(1);
     AktuellesProjekt = projekt_.get();
     BaueFormularMenue();
@@ -112,7 +113,7 @@ void FormularWnd::CmFileOpen() {
         // What a cut-off file held is no saved declaration: it gets no name, so that saving asks
         // for one.
         dateiname_ = projekt_->Unvollstaendig() ? kUnbenannt : pfad->string();
-        eigeneDatei_.remember(dateiname_, projekt_->GelesenerStempel());
+        eigeneDatei_.remember(*pfad, projekt_->GelesenerStempel());
     }
     SetVerzeichnisAusPfad(*pfad);
     projekt_->SchreibeIni();
@@ -146,59 +147,67 @@ void FormularWnd::CmFileSaveAs() {
     SpeichernUnter();
 }
 
-bool FormularWnd::SpeichereUnter(const std::filesystem::path& pfad) {
-    const bool ok = projekt_->Speichere(pfad);
-    if (ok && pfad == dateiname_) {
-        // The project's own file (not its safety copy): this run's version of it from now on.
-        eigeneDatei_.remember(pfad, projekt_->GeschriebenerStempel());
-    }
-    if (!ok) {
-        dienste_.messageBox(SpeicherFehler(pfad, projekt_->LetzterFehler()), kKaption, platform::Buttons::Ok,
-                            platform::Icon::Warning);
-    }
-    emit ZustandGeaendert();
-    return ok;
+void FormularWnd::SpeicherfehlerMelden(const std::filesystem::path& pfad) {
+    dienste_.messageBox(SpeicherFehler(pfad, projekt_->LetzterFehler()), kKaption, platform::Buttons::Ok,
+                        platform::Icon::Warning);
 }
 
-// The save dialog; on a chosen name the project is written there (the write collects the master
-// data and fills every header from them).
-bool FormularWnd::SpeichereMitDialog(const std::string& titel) {
+// Writes the project to `pfad`, which is the project's file from then on. When `pfad` is the
+// project's own file and another writer has replaced or rewritten it since this run opened or last
+// saved it, the user decides first whether to overwrite it, to save under another name (No: Save as
+// in its folder, no name chosen) or to save nothing (Cancel). Then, with `passwortAnbieten` and no
+// password set, the password dialog; then the write. True when a write was made
+// (`ProjektGespeichert` tells whether it succeeded), false when the user saved nothing.
+bool FormularWnd::SpeichereUnter(const std::filesystem::path& pfad, bool passwortAnbieten) {
+    bool angeboten = !passwortAnbieten;
+    const platform::SaveResult gespeichert =
+        eigeneDatei_.save(pfad, dienste_, kKaption, [&](const platform::ExpectedTarget* erwartet) {
+            if (!angeboten) {
+                angeboten = true;
+                if (AktuellesPasswort.empty()) {
+                    CmPassworteingabe();
+                }
+            }
+            projekt_->Speichere(pfad, erwartet);
+            return projekt_->LetztesSchreiben();
+        });
+    switch (gespeichert.outcome) {
+    case platform::SaveOutcome::OtherName:
+        return SpeichereMitDialog("", pfad.parent_path().string(), "", passwortAnbieten);
+    case platform::SaveOutcome::Cancelled:
+        return false;
+    case platform::SaveOutcome::Failed:
+        SpeicherfehlerMelden(pfad);
+        break;
+    case platform::SaveOutcome::Written:
+        eigeneDatei_.remember(pfad, gespeichert.write.written);
+        break;
+    }
+    dateiname_ = pfad.string();
+    ProjektGespeichert = gespeichert.outcome == platform::SaveOutcome::Written;
+    emit ZustandGeaendert();
+    return true;
+}
+
+// The save dialog in `verzeichnis`, proposing the name `vorschlag`; on a chosen name the project is
+// written there (the write collects the master data and fills every header from them).
+bool FormularWnd::SpeichereMitDialog(const std::string& titel, const std::string& verzeichnis,
+                                     const std::string& vorschlag, bool passwortAnbieten) {
     const std::optional<std::filesystem::path> pfad =
-        dialoge_ ? dialoge_->Speichern(startVerzeichnis_, dateiname_, titel) : std::nullopt;
+        dialoge_ ? dialoge_->Speichern(verzeichnis, vorschlag, titel) : std::nullopt;
     if (!pfad) {
         return false;
     }
     SetVerzeichnisAusPfad(*pfad);
-    dateiname_ = pfad->string();
-    ProjektGespeichert = SpeichereUnter(*pfad);
-    return true;
+    return SpeichereUnter(*pfad, passwortAnbieten);
 }
 
 bool FormularWnd::Speichern() {
-    if (AktuellesPasswort.empty()) {
-        CmPassworteingabe();
-    }
     const QPoint pos = CaretPos();
     ZerstoereCaret();
-    bool ergebnis = true;
-    if (!HatEchtenDateinamen()) {
-        ergebnis = SpeichereMitDialog(kSpeichernTitel);
-    } else {
-        // Another writer may have replaced or rewritten the file since this run opened or last
-        // saved it: the user decides whether to overwrite it, to save under another name (No) or
-        // to save nothing (Cancel).
-        switch (eigeneDatei_.askBeforeOverwriting(dateiname_, dienste_, kKaption)) {
-        case platform::Answer::No:
-            ergebnis = SpeichereMitDialog("");
-            break;
-        case platform::Answer::Cancel:
-            ergebnis = false;
-            break;
-        default:
-            ProjektGespeichert = SpeichereUnter(dateiname_);
-            break;
-        }
-    }
+    const bool ergebnis = HatEchtenDateinamen()
+                              ? SpeichereUnter(dateiname_, true)
+                              : SpeichereMitDialog(kSpeichernTitel, startVerzeichnis_, dateiname_, true);
     ErzeugeCaret();
     ZeigeCaretAn(pos);
     return ergebnis;
@@ -206,12 +215,9 @@ bool FormularWnd::Speichern() {
 
 bool FormularWnd::SpeichernUnter() {
     ProjektGespeichert = false;
-    if (AktuellesPasswort.empty()) {
-        CmPassworteingabe();
-    }
     const QPoint pos = CaretPos();
     ZerstoereCaret();
-    const bool ergebnis = SpeichereMitDialog("");
+    const bool ergebnis = SpeichereMitDialog("", startVerzeichnis_, dateiname_, true);
     ErzeugeCaret();
     ZeigeCaretAn(pos);
     return ergebnis;
@@ -226,9 +232,10 @@ bool FormularWnd::VorAktionSpeichern() {
     }
     const QPoint pos = CaretPos();
     ZerstoereCaret();
-    const bool ergebnis = dienste_.messageBox(kVorAktionFrage, kKaption, platform::Buttons::YesNo,
-                                              platform::Icon::Question) == platform::Answer::Yes &&
-                          SpeichereMitDialog(kSpeichernTitel) && ProjektGespeichert;
+    const bool ergebnis =
+        dienste_.messageBox(kVorAktionFrage, kKaption, platform::Buttons::YesNo, platform::Icon::Question) ==
+            platform::Answer::Yes &&
+        SpeichereMitDialog(kSpeichernTitel, startVerzeichnis_, dateiname_, false) && ProjektGespeichert;
     ErzeugeCaret();
     ZeigeCaretAn(pos);
     return ergebnis;

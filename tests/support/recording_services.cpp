@@ -5,8 +5,9 @@
 namespace testing_support {
 
 platform::Answer RecordingServices::messageBox(const std::string& text, const std::string& caption,
-                                               platform::Buttons buttons, platform::Icon icon) {
-    messages.push_back({text, caption, buttons, icon});
+                                               platform::Buttons buttons, platform::Icon icon,
+                                               std::optional<platform::Answer> defaultAnswer) {
+    messages.push_back({text, caption, buttons, icon, defaultAnswer});
     if (whileShown) {
         const Message shown = messages.back(); // the hook may show messages of its own
         whileShown(shown);

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,12 @@ public:
         std::string caption;
         platform::Buttons buttons;
         platform::Icon icon;
+        std::optional<platform::Answer> defaultAnswer; // the button Return presses; nothing: the first
     };
 
     platform::Answer messageBox(const std::string& text, const std::string& caption,
-                                platform::Buttons buttons, platform::Icon icon) override;
+                                platform::Buttons buttons, platform::Icon icon,
+                                std::optional<platform::Answer> defaultAnswer = std::nullopt) override;
     void beep() override { ++beeps; }
     void pushWaitCursor() override;
     void popCursor() override { --cursorDepth; }

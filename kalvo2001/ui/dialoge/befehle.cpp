@@ -85,6 +85,7 @@ void Befehle::FileNew1Execute() {
     fenster_.FormularFelderFuellen(kMantelbogen, 0, 0);
     fenster_.Zoom();
     dateiname_.clear();
+    eigeneDatei_.forget();
     fenster_.FormularUebersichtAktualisieren();
 }
 
@@ -214,6 +215,7 @@ void Befehle::FileOpen1Execute() {
     openSave.LadenAusText(*text);
     NeuAnzeigen();
     oeffnenVerzeichnis_ = datei->parent_path();
+    eigeneDatei_.remember(*datei, openSave.GelesenerStempel());
     if (text->unvollstaendig) {
         // What a cut-off file held is no saved declaration: it gets no name, so that saving asks
         // for one, and closing asks whether to save it.
@@ -223,7 +225,6 @@ void Befehle::FileOpen1Execute() {
         return;
     }
     dateiname_ = *datei;
-    eigeneDatei_.remember(*datei, openSave.GelesenerStempel());
     fenster_.GetProjekt().SetGespeichert(true);
 }
 
@@ -253,25 +254,49 @@ void Befehle::actDatenuebernahmeExecute() {
     NeuAnzeigen();
     fenster_.GetProjekt().SetGespeichert(false);
     dateiname_.clear();
+    eigeneDatei_.forget();
     if (text->unvollstaendig) {
         Warnen(
             platform::notWholeFileMessage(*datei, platform::ProjectFileUse::TakeOver, text->hinterEndzeile));
     }
 }
 
-// Writes the project, every derived field brought up to date first; a failure is reported and
-// leaves the project marked unsaved. The file written is the project's file from now on.
-bool Befehle::Schreiben(const std::filesystem::path& datei) {
-    befehlsFenster_.GetBerechnung().ErklaerungBerechnen();
+// Writes the project to `datei`, every derived field brought up to date first; the file written is
+// the project's file from now on. When `datei` is the project's own file and another writer has
+// replaced or rewritten it since this run opened or last saved it, the user decides first whether
+// to overwrite it, to save under another name (No: Save as in its folder) or to save nothing
+// (Cancel). The password is offered (`passwortAnbieten`) after that question, right before the
+// write. A failure is reported and leaves the project marked unsaved.
+bool Befehle::Schreiben(const std::filesystem::path& datei, bool passwortAnbieten) {
     OpenSave& openSave = befehlsFenster_.GetOpenSave();
-    if (!openSave.Speichern(datei)) {
+    bool angeboten = !passwortAnbieten;
+    const platform::SaveResult gespeichert = eigeneDatei_.save(
+        datei, fenster_.Dienste(), kProgrammTitel, [&](const platform::ExpectedTarget* erwartet) {
+            if (!angeboten) {
+                angeboten = true;
+                PasswortAnbieten();
+            }
+            befehlsFenster_.GetBerechnung().ErklaerungBerechnen();
+            openSave.Speichern(datei, erwartet);
+            return openSave.LetztesSchreiben();
+        });
+    switch (gespeichert.outcome) {
+    case platform::SaveOutcome::OtherName:
+        return SpeichernUnterGewaehltemNamen(DateiDialogArt::SpeichernUnter, datei.parent_path());
+    case platform::SaveOutcome::Cancelled:
+        return false;
+    case platform::SaveOutcome::Failed:
         fenster_.Dienste().messageBox("Die Datei \"" + datei.string() +
-                                          "\" konnte nicht gespeichert werden.\n" + openSave.LetzterFehler(),
+                                          "\" konnte nicht gespeichert werden.\n" + gespeichert.write.message,
                                       kProgrammTitel, platform::Buttons::Ok, platform::Icon::Error);
         fenster_.GetProjekt().SetGespeichert(false);
         return false;
+    case platform::SaveOutcome::Written:
+        break;
     }
-    eigeneDatei_.remember(datei, openSave.GeschriebenerStempel());
+    eigeneDatei_.remember(datei, gespeichert.write.written);
+    oeffnenVerzeichnis_ = datei.parent_path();
+    dateiname_ = datei;
     fenster_.GetProjekt().SetGespeichert(true);
     return true;
 }
@@ -295,43 +320,24 @@ void Befehle::PasswortAendern(const std::string& passwort) {
     fenster_.GetProjekt().SetGespeichert(false);
 }
 
-// Another writer may have replaced or rewritten the project's file since this run opened or last
-// saved it: then the user decides whether to overwrite it, to save under another name (No) or to
-// save nothing (Cancel).
 bool Befehle::FileSaveExecute() {
     befehlsFenster_.AktivesFeldSpeichern();
     if (dateiname_.empty()) {
-        return SpeichernUnterGewaehltemNamen(DateiDialogArt::Speichern);
+        return SpeichernUnterGewaehltemNamen(DateiDialogArt::Speichern, oeffnenVerzeichnis_);
     }
-    switch (eigeneDatei_.askBeforeOverwriting(dateiname_, fenster_.Dienste(), kProgrammTitel)) {
-    case platform::Answer::No:
-        return SpeichernUnterGewaehltemNamen(DateiDialogArt::SpeichernUnter);
-    case platform::Answer::Cancel:
-        return false;
-    default:
-        return Schreiben(dateiname_);
-    }
+    return Schreiben(dateiname_, false);
 }
 
 bool Befehle::FileSaveAsExecute() {
     befehlsFenster_.AktivesFeldSpeichern();
-    return SpeichernUnterGewaehltemNamen(DateiDialogArt::SpeichernUnter);
+    return SpeichernUnterGewaehltemNamen(DateiDialogArt::SpeichernUnter, oeffnenVerzeichnis_);
 }
 
-// Asks for the file name, offers a password and writes; the new name is kept only when the file
-// was written.
-bool Befehle::SpeichernUnterGewaehltemNamen(DateiDialogArt art) {
-    const std::optional<std::filesystem::path> datei = dialoge_.DateiWaehlen(art, oeffnenVerzeichnis_);
-    if (!datei) {
-        return false;
-    }
-    PasswortAnbieten();
-    if (!Schreiben(*datei)) {
-        return false;
-    }
-    oeffnenVerzeichnis_ = datei->parent_path();
-    dateiname_ = *datei;
-    return true;
+// Asks for the file name in `verzeichnis`, offers a password and writes; the new name is kept only
+// when the file was written.
+bool Befehle::SpeichernUnterGewaehltemNamen(DateiDialogArt art, const std::filesystem::path& verzeichnis) {
+    const std::optional<std::filesystem::path> datei = dialoge_.DateiWaehlen(art, verzeichnis);
+    return datei && Schreiben(*datei, true);
 }
 
 void Befehle::actPassworteingabeExecute() {

@@ -74,8 +74,8 @@ private:
                                              platform::ProjectFileProgram programm, bool uebernahme);
     // A chosen file whose text the reader refuses after all.
     void TextAbgelehnt(const std::filesystem::path& datei, const GewaehlteDatei& gelesen);
-    bool Schreiben(const std::filesystem::path& datei);
-    bool SpeichernUnterGewaehltemNamen(DateiDialogArt art);
+    bool Schreiben(const std::filesystem::path& datei, bool passwortAnbieten);
+    bool SpeichernUnterGewaehltemNamen(DateiDialogArt art, const std::filesystem::path& verzeichnis);
     void PasswortAnbieten();
     void PasswortAendern(const std::string& passwort);
     void Warnen(const std::string& text);

@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -189,6 +190,19 @@ protected:
     void VollstaendigeErklaerung() {
         testing_support::Eintragen(fenster->GetProjekt(), testing_support::VollstaendigePersonendaten());
         fenster->AlleFormulareFuellen();
+    }
+
+    // Saves the project under `datei` (Save as, no password), lets a second run save that file and
+    // changes the name: what a user has who saves after another run did. The other run's bytes.
+    std::string NachAnderemLaufGeaendert(const fs::path& datei) {
+        folge.Dann(QStringLiteral("Dateidialog"), Datei(datei))
+            .Abbrechen(QStringLiteral("dlgPassworteingabe"));
+        Ausloesen(aktion::FileSaveAs);
+        EXPECT_TRUE(fs::exists(datei));
+        const std::string fremd = "Kalventorianum 2001\r\n[Projekt]\r\nProjektname=zweiter Lauf\r\n";
+        EXPECT_TRUE(platform::writeFileSafely(datei, fremd).ok());
+        fenster->GetProjekt().SetFeldInhalt(kMantelbogen, 0, 0, "1010020101", "Erster Lauf");
+        return fremd;
     }
 
     void Skript(const std::string& zeilen) {
@@ -921,12 +935,7 @@ TEST_F(Befehlsfenster, AFailedSaveKeepsTheProjectUnsavedAndTheWindowOpen) {
 // disk; Yes overwrites and closes.
 TEST_F(Befehlsfenster, TheSaveOfClosingAsksBeforeOverwritingAFileAnotherRunSaved) {
     const fs::path datei = daten.file("zwei.01");
-    folge.Dann(QStringLiteral("Dateidialog"), Datei(datei)).Abbrechen(QStringLiteral("dlgPassworteingabe"));
-    Ausloesen(aktion::FileSaveAs);
-    ASSERT_TRUE(fs::exists(datei));
-    const std::string fremd = "Kalventorianum 2001\r\n[Projekt]\r\nProjektname=zweiter Lauf\r\n";
-    ASSERT_TRUE(platform::writeFileSafely(datei, fremd).ok());
-    fenster->GetProjekt().SetFeldInhalt(kMantelbogen, 0, 0, "1010020101", "Erster Lauf");
+    const std::string fremd = NachAnderemLaufGeaendert(datei);
     dienste.messages.clear();
     dienste.queueAnswer(Answer::Yes);
     dienste.queueAnswer(Answer::Cancel);
@@ -942,6 +951,54 @@ TEST_F(Befehlsfenster, TheSaveOfClosingAsksBeforeOverwritingAFileAnotherRunSaved
     EXPECT_TRUE(fenster->close());
     EXPECT_TRUE(fenster->GetProjekt().GetGespeichert());
     EXPECT_NE(testing_support::readBytes(datei).find("1010020101 Erster Lauf"), std::string::npos);
+}
+
+// The save that an update's close asks for goes the road of every save. After another run saved the
+// project's file the question comes; its No opens Speichern unter in the file's folder with no name
+// chosen, and the same file picked there again (the dialog's own question whether to overwrite it
+// answered Yes) is asked about once more. Cancel saves nothing, asks for no password and keeps the
+// window open.
+TEST_F(Befehlsfenster, TheSaveOfAnUpdatesCloseAsksOnEveryRoadOntoTheOwnFile) {
+    const fs::path datei = daten.file("lang.01");
+    const std::string fremd = NachAnderemLaufGeaendert(datei);
+    Skript("VarnekDialog=851");
+    QString verzeichnis;
+    QString vorgeschlagen = QStringLiteral("?");
+    folge.Dann(QStringLiteral("dlgUpdate"), Knopf("btnOK"))
+        .Dann(QStringLiteral("Dateidialog"),
+              [&](QWidget* dialog) {
+                  auto* dateidialog = qobject_cast<QFileDialog*>(dialog);
+                  ASSERT_NE(dateidialog, nullptr);
+                  verzeichnis = dateidialog->directory().absolutePath();
+                  vorgeschlagen = dateidialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+                  dateidialog->selectFile(QString::fromStdString(datei.string()));
+                  // Accepted after this step: the dialog's own question then comes as the next one.
+                  QMetaObject::invokeMethod(static_cast<QDialog*>(dateidialog), &QDialog::accept,
+                                            Qt::QueuedConnection);
+              })
+        .Dann(QString(), [](QWidget* dialog) { // "... existiert bereits": Ja
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            ASSERT_NE(box, nullptr);
+            box->button(QMessageBox::Yes)->click();
+        });
+    dienste.messages.clear();
+    dienste.queueAnswer(Answer::Ok);     // the update's own question
+    dienste.queueAnswer(Answer::Yes);    // the save question of closing
+    dienste.queueAnswer(Answer::No);     // the file changed: save under another name
+    dienste.queueAnswer(Answer::Cancel); // the same file again: save nothing
+    Ausloesen(aktion::Update);
+    EXPECT_TRUE(folge.Fertig());
+    const std::vector<std::string> texte = dienste.texts();
+    ASSERT_EQ(texte.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(texte.begin() + 1, texte.end()),
+              (std::vector<std::string>{"Wollen Sie das aktuelle Projekt speichern?",
+                                        platform::changedOnDiskQuestion(datei),
+                                        platform::changedOnDiskQuestion(datei)}));
+    EXPECT_EQ(verzeichnis.toStdString(), daten.path().string());
+    EXPECT_EQ(vorgeschlagen, QString());
+    EXPECT_EQ(testing_support::readBytes(datei), fremd);
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_FALSE(fenster->GetProjekt().GetGespeichert());
 }
 
 // Saving while the second Anlage V is shown keeps that exemplar on the page: the next entry goes

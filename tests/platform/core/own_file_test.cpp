@@ -6,62 +6,222 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <unistd.h>
+
 using namespace platform;
+using testing_support::readBytes;
 using testing_support::TempDir;
 
-TEST(OwnFile, OnlyTheFileThisRunLastWroteOrOpenedMayBeOverwrittenWithoutAsking) {
-    TempDir dir;
-    const auto datei = dir.file("erklaerung.01");
-    OwnFile eigene;
-    EXPECT_TRUE(eigene.mayOverwrite(datei)); // nothing there
+namespace {
 
-    const WriteResult geschrieben = writeFileSafely(datei, "unsere");
-    ASSERT_TRUE(geschrieben.ok());
-    EXPECT_FALSE(eigene.mayOverwrite(datei)); // a file this run never opened or saved
-    eigene.remember(datei, geschrieben.written);
-    EXPECT_TRUE(eigene.mayOverwrite(datei));
-    EXPECT_FALSE(eigene.mayOverwrite(dir.write("andere.01", "unsere")));
+namespace fs = std::filesystem;
 
-    // Replaced by another writer, then the same after an open of it.
-    ASSERT_TRUE(writeFileSafely(datei, "fremde").ok());
-    EXPECT_FALSE(eigene.mayOverwrite(datei));
-    eigene.remember(datei, readWholeFileWithStamp(datei).stamp);
-    EXPECT_TRUE(eigene.mayOverwrite(datei));
+constexpr const char* kKaption = "Kalventorianum 2001";
 
-    // Rewritten where it stands.
-    testing_support::rewriteInPlace(datei, "FREMDE");
-    EXPECT_FALSE(eigene.mayOverwrite(datei));
-
-    // Gone: writing it loses nothing.
-    std::filesystem::remove(datei);
-    EXPECT_TRUE(eigene.mayOverwrite(datei));
+std::set<std::string> NamenIn(const fs::path& ordner) {
+    std::set<std::string> namen;
+    for (const auto& eintrag : fs::directory_iterator(ordner)) {
+        namen.insert(eintrag.path().filename().string());
+    }
+    return namen;
 }
 
-TEST(OwnFile, AChangedFileIsSavedOnlyAfterTheUserAnsweredTheQuestionNamingIt) {
-    TempDir dir;
-    const auto datei = dir.file("erklaerung.00");
-    OwnFile eigene;
-    const WriteResult geschrieben = writeFileSafely(datei, "unsere");
-    ASSERT_TRUE(geschrieben.ok());
-    eigene.remember(datei, geschrieben.written);
-    testing_support::RecordingServices dienste;
-    EXPECT_EQ(eigene.askBeforeOverwriting(datei, dienste, "Kalventorianum 2000"), Answer::Yes);
-    EXPECT_TRUE(dienste.messages.empty());
-
-    ASSERT_TRUE(writeFileSafely(datei, "fremde").ok());
-    for (const Answer antwort : {Answer::Yes, Answer::No, Answer::Cancel}) {
-        dienste.messages.clear();
-        dienste.queueAnswer(antwort);
-        EXPECT_EQ(eigene.askBeforeOverwriting(datei, dienste, "Kalventorianum 2000"), antwort);
-        ASSERT_EQ(dienste.messages.size(), 1u);
-        EXPECT_EQ(dienste.messages[0].text, changedOnDiskQuestion(datei));
-        EXPECT_EQ(dienste.messages[0].caption, "Kalventorianum 2000");
-        EXPECT_EQ(dienste.messages[0].buttons, Buttons::YesNoCancel);
+// One run of a program on a file: what it knows of its own file, its message boxes, and its saves,
+// each going the road the programs' saves go.
+struct Lauf {
+    void Oeffnen(const fs::path& datei) { eigene.remember(datei, readWholeFileWithStamp(datei).stamp); }
+    SaveResult Speichern(const fs::path& datei, const std::string& bytes) {
+        const SaveResult ergebnis =
+            eigene.save(datei, dienste, kKaption, [&](const ExpectedTarget* erwartet) {
+                ++schreibversuche;
+                return writeFileSafely(datei, bytes, erwartet);
+            });
+        if (ergebnis.outcome == SaveOutcome::Written) {
+            eigene.remember(datei, ergebnis.write.written);
+        }
+        return ergebnis;
     }
-    const std::string frage = changedOnDiskQuestion(datei);
-    EXPECT_NE(frage.find("\"" + datei.string() + "\""), std::string::npos);
+
+    OwnFile eigene;
+    testing_support::RecordingServices dienste;
+    int schreibversuche = 0;
+};
+
+struct ZweiSpeicherungen {
+    SaveResult vonA;
+    SaveResult vonB; // when it landed
+    bool gelandet = false;
+};
+
+// Run A saves "A2"; the first time its write reaches `moment`, run B saves "B2" to the same file.
+ZweiSpeicherungen SpeichernMitZwischenlauf(Lauf& a, Lauf& b, const fs::path& datei, WriteMoment moment) {
+    ZweiSpeicherungen ergebnis;
+    const WriteMomentHook zwischen([&](WriteMoment jetzt) {
+        if (jetzt == moment && !ergebnis.gelandet) {
+            ergebnis.gelandet = true;
+            ergebnis.vonB = b.Speichern(datei, "B2");
+        }
+    });
+    ergebnis.vonA = a.Speichern(datei, "A2");
+    return ergebnis;
+}
+
+} // namespace
+
+// The own file is the file this run opened or last saved, under whatever name the save reaches it:
+// the same path (also through a link) or the same file (a second hard link); no other file, and
+// none after New.
+TEST(OwnFile, TheOwnFileIsTheSamePathOrTheSameFileUnderAnyName) {
+    TempDir dir;
+    const fs::path datei = dir.file("erklaerung.01");
+    Lauf lauf;
+    EXPECT_FALSE(lauf.eigene.isOwnFile(datei)); // nothing opened or saved yet
+    ASSERT_EQ(lauf.Speichern(datei, "unsere").outcome, SaveOutcome::Written);
+    fs::create_symlink(datei.filename(), dir.file("verweis.01"));
+    fs::create_hard_link(datei, dir.file("zweiter-name.01"));
+    for (const fs::path& name :
+         {datei, dir.path() / "." / "erklaerung.01", dir.file("verweis.01"), dir.file("zweiter-name.01")}) {
+        EXPECT_TRUE(lauf.eigene.isOwnFile(name)) << name;
+    }
+    EXPECT_FALSE(lauf.eigene.isOwnFile(dir.write("andere.01", "unsere")));
+    EXPECT_FALSE(lauf.eigene.isOwnFile(dir.file("neu.01")));
+
+    // Replaced by another run's save: still the own file, under its path.
+    ASSERT_TRUE(writeFileSafely(datei, "fremde").ok());
+    EXPECT_TRUE(lauf.eigene.isOwnFile(datei));
+
+    lauf.eigene.forget();
+    EXPECT_FALSE(lauf.eigene.isOwnFile(datei));
+}
+
+// A save onto the own file asks only when the file changed since this run opened or last saved
+// it. Gone, it is written. A file that is not the own one is written without a look at it.
+TEST(OwnFile, OnlyAChangedOwnFileIsAskedAbout) {
+    TempDir dir;
+    const fs::path datei = dir.file("erklaerung.00");
+    Lauf lauf;
+    ASSERT_EQ(lauf.Speichern(datei, "erste").outcome, SaveOutcome::Written);
+    EXPECT_EQ(lauf.Speichern(datei, "zweite").outcome, SaveOutcome::Written);
+    fs::remove(datei);
+    EXPECT_EQ(lauf.Speichern(datei, "dritte").outcome, SaveOutcome::Written);
+    EXPECT_EQ(readBytes(datei), "dritte");
+    // Another file, whatever stands there: the save dialog asked about it.
+    const fs::path andere = dir.write("andere.00", "fremd");
+    EXPECT_EQ(lauf.Speichern(andere, "vierte").outcome, SaveOutcome::Written);
+    EXPECT_EQ(readBytes(andere), "vierte");
+    EXPECT_TRUE(lauf.dienste.messages.empty());
+
+    // A file opened, then replaced by another run.
+    Lauf geoeffnet;
+    geoeffnet.Oeffnen(datei);
+    EXPECT_EQ(geoeffnet.Speichern(datei, "fuenfte").outcome, SaveOutcome::Written);
+    EXPECT_TRUE(geoeffnet.dienste.messages.empty());
+    ASSERT_TRUE(writeFileSafely(datei, "fremde").ok());
+    geoeffnet.dienste.queueAnswer(Answer::Cancel);
+    EXPECT_EQ(geoeffnet.Speichern(datei, "sechste").outcome, SaveOutcome::Cancelled);
+    EXPECT_EQ(geoeffnet.dienste.texts(), std::vector<std::string>{changedOnDiskQuestion(datei)});
+    EXPECT_EQ(readBytes(datei), "fremde");
+}
+
+// The question names the file; Return answers Cancel. Yes overwrites, No leaves the choice of
+// another name to the caller, Cancel writes nothing.
+TEST(OwnFile, TheQuestionDefaultsToCancelAndEachAnswerDoesWhatItSays) {
+    const struct {
+        Answer antwort;
+        SaveOutcome ausgang;
+    } faelle[] = {{Answer::Cancel, SaveOutcome::Cancelled},
+                  {Answer::No, SaveOutcome::OtherName},
+                  {Answer::Yes, SaveOutcome::Written}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(static_cast<int>(fall.antwort));
+        TempDir dir;
+        const fs::path datei = dir.file("erklaerung.01");
+        Lauf lauf;
+        ASSERT_EQ(lauf.Speichern(datei, "unsere").outcome, SaveOutcome::Written);
+        ASSERT_TRUE(writeFileSafely(datei, "fremde").ok());
+        lauf.dienste.queueAnswer(fall.antwort);
+        EXPECT_EQ(lauf.Speichern(datei, "neue").outcome, fall.ausgang);
+        ASSERT_EQ(lauf.dienste.messages.size(), 1u);
+        const auto& frage = lauf.dienste.messages[0];
+        EXPECT_EQ(frage.text, changedOnDiskQuestion(datei));
+        EXPECT_EQ(frage.caption, kKaption);
+        EXPECT_EQ(frage.buttons, Buttons::YesNoCancel);
+        EXPECT_EQ(frage.icon, Icon::Warning);
+        EXPECT_EQ(frage.defaultAnswer, Answer::Cancel);
+        EXPECT_EQ(readBytes(datei), fall.antwort == Answer::Yes ? "neue" : "fremde");
+        EXPECT_EQ(lauf.schreibversuche, fall.antwort == Answer::Yes ? 2 : 1);
+        // What was written is this run's; what was not stays the other run's.
+        lauf.dienste.messages.clear();
+        lauf.dienste.queueAnswer(Answer::Cancel);
+        lauf.Speichern(datei, "noch einmal");
+        EXPECT_EQ(lauf.dienste.messages.size(), fall.antwort == Answer::Yes ? 0u : 1u);
+    }
+    const std::string frage = changedOnDiskQuestion("/a/b.01");
+    EXPECT_NE(frage.find("\"/a/b.01\""), std::string::npos);
     for (const char* teil : {"geändert, seit", "anderen Fenster", "überschreiben?",
                              "\nJa: ", "\nNein: ", "Speichern unter", "\nAbbrechen: "}) {
         EXPECT_NE(frage.find(teil), std::string::npos) << teil;
+    }
+}
+
+// Two runs on one file: the second run's save lands at each moment of the first run's write, after
+// the first run found its file unchanged and before its rename. The first run's write then finds
+// another file there and gives up, leaving nothing behind, and the user is asked: Cancel keeps the
+// second run's save, Yes overwrites it. Never is it replaced without the question.
+TEST(OwnFile, ASaveOfAnotherRunBetweenTheLookAndTheRenameIsAskedAboutNeverReplaced) {
+    const WriteMoment momente[] = {WriteMoment::TemporaryCreated, WriteMoment::HalfWritten,
+                                   WriteMoment::Flushed, WriteMoment::Named, WriteMoment::BeforeRename};
+    for (const WriteMoment moment : momente) {
+        for (const Answer antwort : {Answer::Cancel, Answer::Yes}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(moment)) + " " +
+                         std::to_string(static_cast<int>(antwort)));
+            TempDir dir;
+            const fs::path datei = dir.file("lang.01");
+            Lauf a;
+            Lauf b;
+            ASSERT_EQ(a.Speichern(datei, "A1").outcome, SaveOutcome::Written);
+            b.Oeffnen(datei);
+            a.dienste.queueAnswer(antwort);
+            const ZweiSpeicherungen beide = SpeichernMitZwischenlauf(a, b, datei, moment);
+            ASSERT_TRUE(beide.gelandet);
+            EXPECT_EQ(beide.vonB.outcome, SaveOutcome::Written);
+            EXPECT_TRUE(b.dienste.messages.empty());
+            EXPECT_EQ(a.dienste.texts(), std::vector<std::string>{changedOnDiskQuestion(datei)});
+            EXPECT_EQ(beide.vonA.outcome,
+                      antwort == Answer::Yes ? SaveOutcome::Written : SaveOutcome::Cancelled);
+            EXPECT_EQ(readBytes(datei), antwort == Answer::Yes ? "A2" : "B2");
+            EXPECT_EQ(NamenIn(dir.path()), std::set<std::string>{"lang.01"});
+        }
+    }
+}
+
+// While a save holds the folder's lock for its rename, another run's save of the file does not get
+// it: after the wait (none here) it gives up with the message and writes nothing, and the first
+// save renames as it would have.
+TEST(OwnFile, WhileASaveRenamesUnderTheLockAnotherRunsSaveGivesUpWithAMessage) {
+    TempDir dir;
+    const fs::path datei = dir.file("lang.00");
+    Lauf a;
+    Lauf b;
+    ASSERT_EQ(a.Speichern(datei, "A1").outcome, SaveOutcome::Written);
+    b.Oeffnen(datei);
+    const FolderLockWait keinWarten(std::chrono::milliseconds(0));
+    const ZweiSpeicherungen beide = SpeichernMitZwischenlauf(a, b, datei, WriteMoment::RenameLocked);
+    ASSERT_TRUE(beide.gelandet);
+    EXPECT_EQ(beide.vonB.outcome, SaveOutcome::Failed);
+    EXPECT_EQ(beide.vonB.write.failedAt, WriteStep::Lock);
+    EXPECT_EQ(beide.vonB.write.message, fileBeingSavedMessage(datei));
+    EXPECT_EQ(beide.vonA.outcome, SaveOutcome::Written);
+    EXPECT_EQ(readBytes(datei), "A2");
+    EXPECT_EQ(NamenIn(dir.path()), std::set<std::string>{"lang.00"});
+    EXPECT_TRUE(a.dienste.messages.empty());
+    EXPECT_TRUE(b.dienste.messages.empty());
+    const std::string meldung = fileBeingSavedMessage(datei);
+    for (const std::string& teil :
+         std::vector<std::string>{"In einem anderen Fenster von Kalventorianum", "\"" + datei.string() + "\"",
+                                  "gespeichert", "versuchen Sie es dann noch einmal"}) {
+        EXPECT_NE(meldung.find(teil), std::string::npos) << teil;
     }
 }

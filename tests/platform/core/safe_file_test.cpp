@@ -201,6 +201,73 @@ TEST(SafeFile, TheStampOfAFileChangesWithEveryWriteAndStaysWithoutOne) {
 
 namespace {
 
+// Rewrites the file where it stands with bytes of the same size and sets its times back to what
+// they were, as `touch -r` with a copy of the file does.
+void rewriteKeepingTheTimes(const std::filesystem::path& file, std::string_view bytes) {
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    ASSERT_EQ(static_cast<std::size_t>(before.st_size), bytes.size());
+    {
+        std::fstream inPlace(file, std::ios::binary | std::ios::in | std::ios::out);
+        inPlace.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+}
+
+} // namespace
+
+// The version a run knows of its file against what stands there now. A rewrite of the same size
+// whose modification time was set back is a change; a new permission or a new hard link, which
+// move only the change time, are none; so is a file read again. The run knew the file a moment
+// before the other writer came (its change time then lies before the file's change time now,
+// whatever the clock's tick).
+TEST(SafeFile, TheStampTellsARewriteWithItsTimeSetBackFromANewPermissionOrLink) {
+    const struct {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> change;
+        VersionState state;
+    } cases[] = {
+        {"nothing", [](const std::filesystem::path&) {}, VersionState::Same},
+        {"rewritten, its times set back",
+         [](const std::filesystem::path& file) {
+             rewriteKeepingTheTimes(file, "Kalventorianum 2001\r\nFREMD");
+         },
+         VersionState::Changed},
+        {"a new permission",
+         [](const std::filesystem::path& file) {
+             std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+         },
+         VersionState::Same},
+        {"a new hard link",
+         [](const std::filesystem::path& file) {
+             std::filesystem::create_hard_link(file, file.parent_path() / "zweiter.01");
+         },
+         VersionState::Same},
+        {"replaced", [](const std::filesystem::path& file) { ASSERT_TRUE(writeFileSafely(file, "x").ok()); },
+         VersionState::Changed},
+        {"cut short", [](const std::filesystem::path& file) { std::filesystem::resize_file(file, 5); },
+         VersionState::Changed},
+        {"removed", [](const std::filesystem::path& file) { std::filesystem::remove(file); },
+         VersionState::Gone},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const auto file = dir.file("a.01");
+        const WriteResult written = writeFileSafely(file, "Kalventorianum 2001\r\nUNSER");
+        ASSERT_TRUE(written.ok());
+        EXPECT_EQ(compareWithVersion(file, written.written), VersionState::Same);
+        FileStamp knownBefore = readWholeFileWithStamp(file).stamp;
+        EXPECT_EQ(knownBefore, written.written);
+        knownBefore.changedNs -= 1;
+        c.change(file);
+        EXPECT_EQ(compareWithVersion(file, knownBefore), c.state);
+    }
+}
+
+namespace {
+
 // Watches a folder, while it lives, for what any process opens in it.
 class OpeningsIn {
 public:
@@ -1023,6 +1090,70 @@ TEST(SafeFile, ANamedWriteWithoutTheFolderLockSurvivesARemovalOfLeftovers) {
     EXPECT_EQ(first.outcome(), testing_support::WriteChild::Outcome::Saved);
     EXPECT_EQ(readBytes(target), "first");
     EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"projekt.00"});
+}
+
+// A write that expects a certain file in its target's place (a save of a project's own file) does
+// not rename without the folder's lock: held by another longer than the wait (set short here), the
+// write gives up with the message that another window saves the file, leaves the target and
+// nothing beside it. A write that expects nothing goes on without the lock, as ever.
+TEST(SafeFile, AWriteExpectingItsTargetGivesUpWhenTheFolderLockStaysHeld) {
+    const testing_support::Watchdog watchdog(20);
+    const FolderLockWait shortWait(std::chrono::milliseconds(20));
+    for (const int operation : {LOCK_EX, LOCK_SH}) {
+        TempDir dir;
+        const auto target = dir.write("a.00", "previous");
+        const ExpectedTarget expected{readWholeFileWithStamp(target).stamp};
+        const FolderLockHeld held(dir.path(), operation);
+        const WriteResult result = writeFileSafely(target, "new", &expected);
+        EXPECT_EQ(result.failedAt, WriteStep::Lock);
+        EXPECT_EQ(result.message, fileBeingSavedMessage(target));
+        EXPECT_EQ(readBytes(target), "previous");
+        EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"a.00"});
+        EXPECT_TRUE(writeFileSafely(target, "unchecked").ok());
+    }
+}
+
+// What a write expects in its target's place, compared right before its rename: the version given
+// or, given none, nothing. Another file there is left as it is, and the write's own file goes.
+TEST(SafeFile, AWriteReplacesOnlyWhatItExpectsInTheTargetsPlace) {
+    TempDir dir;
+    const auto target = dir.write("a.01", "previous");
+    const FileStamp previous = readWholeFileWithStamp(target).stamp;
+    const ExpectedTarget nothing{};
+    EXPECT_EQ(writeFileSafely(target, "new", &nothing).failedAt, WriteStep::Compare);
+    ASSERT_TRUE(writeFileSafely(target, "other").ok());
+    const ExpectedTarget known{previous};
+    const WriteResult refused = writeFileSafely(target, "new", &known);
+    EXPECT_EQ(refused.failedAt, WriteStep::Compare);
+    EXPECT_FALSE(refused.message.empty());
+    EXPECT_EQ(readBytes(target), "other");
+    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"a.01"});
+
+    const ExpectedTarget current{readWholeFileWithStamp(target).stamp};
+    EXPECT_TRUE(writeFileSafely(target, "new", &current).ok());
+    EXPECT_EQ(readBytes(target), "new");
+    std::filesystem::remove(target); // gone: nothing is lost by writing it
+    EXPECT_TRUE(writeFileSafely(target, "again", &current).ok());
+    EXPECT_TRUE(writeFileSafely(dir.file("b.01"), "fresh", &nothing).ok());
+}
+
+// A write ended while it holds the folder's lock for its rename leaves the previous file, its own
+// complete copy for the next write to remove, and no lock: the next write that expects its target
+// renames at once.
+TEST(SafeFile, AWriteEndedWhileItHoldsTheLockForItsRenameLeavesNoLastingTrace) {
+    const testing_support::Watchdog watchdog(20);
+    const FolderLockWait noWait(std::chrono::milliseconds(0));
+    TempDir dir;
+    const auto target = dir.write("projekt.00", "previous");
+    const ExpectedTarget expected{readWholeFileWithStamp(target).stamp};
+    testing_support::WriteChild killed(WriteMoment::RenameLocked, testing_support::WriteChild::AtMoment::End,
+                                       [&] { return writeFileSafely(target, "killed", &expected).ok(); });
+    ASSERT_EQ(killed.outcome(), testing_support::WriteChild::Outcome::EndedAtMoment);
+    EXPECT_EQ(readBytes(target), "previous");
+    EXPECT_EQ(filesIn(dir.path()), 2u);
+    EXPECT_TRUE(writeFileSafely(target, "after", &expected).ok());
+    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"projekt.00"});
+    EXPECT_EQ(readBytes(target), "after");
 }
 
 // --- What a replaced file keeps -----------------------------------------------------------------

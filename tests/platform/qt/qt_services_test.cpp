@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace platform {
 namespace {
 
@@ -143,6 +145,45 @@ TEST(QtServices, EveryButtonAnswersToItsOwnAccessKey) {
             EXPECT_FALSE(tasten.contains(QString()));
             EXPECT_EQ(tasten.removeDuplicates(), 0) << tasten.join(' ').toStdString();
         }
+    }
+}
+
+// Return presses the box's default button: the one the caller names, else the first. The default
+// button has the focus, so a user who only presses Return gets that answer.
+TEST(QtServices, ReturnPressesTheDefaultButtonTheCallerNames) {
+    QtServices dienste;
+    const struct {
+        Buttons buttons;
+        std::optional<Answer> standard;
+        Answer antwort;
+    } faelle[] = {
+        {Buttons::YesNoCancel, Answer::Cancel, Answer::Cancel},
+        {Buttons::YesNoCancel, Answer::No, Answer::No},
+        {Buttons::YesNoCancel, std::nullopt, Answer::Yes},
+        {Buttons::OkCancel, Answer::Cancel, Answer::Cancel},
+        {Buttons::YesNo, std::nullopt, Answer::Yes},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(static_cast<int>(fall.antwort));
+        QString standardKnopf;
+        QTimer::singleShot(0, [&standardKnopf] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            box->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(box));
+            ASSERT_NE(box->defaultButton(), nullptr);
+            standardKnopf = box->defaultButton()->text();
+            EXPECT_EQ(QApplication::focusWidget(), box->defaultButton());
+            QPointer<QMessageBox> offen(box);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            if (!QTest::qWaitFor([&offen] { return !offen || !offen->isVisible(); }, 10000)) {
+                ADD_FAILURE() << "Return did not answer";
+                offen->done(0);
+            }
+        });
+        EXPECT_EQ(dienste.messageBox("Text", "Titel", fall.buttons, Icon::Warning, fall.standard),
+                  fall.antwort);
+        EXPECT_FALSE(standardKnopf.isEmpty());
     }
 }
 

@@ -623,6 +623,7 @@ TEST_F(DateiTest, SavingOverAFileChangedOnDiskAsksFirstAndEachAnswerDoesWhatItSa
             EXPECT_EQ(dienste.messages[0].text, platform::changedOnDiskQuestion(datei));
             EXPECT_EQ(dienste.messages[0].caption, kKaption);
             EXPECT_EQ(dienste.messages[0].buttons, platform::Buttons::YesNoCancel);
+            EXPECT_EQ(dienste.messages[0].defaultAnswer, platform::Answer::Cancel);
             const bool ueberschrieben = a.antwort == platform::Answer::Yes;
             const bool geschrieben = ueberschrieben || a.kopieGewaehlt;
             EXPECT_EQ(AktuellesProjekt->IsModified(), !geschrieben);
@@ -695,6 +696,113 @@ TEST_F(DateiTest, OnlyAChangedFileIsAskedForAlsoWhenClosingOrStartingANewProject
     dienste.queueAnswer(platform::Answer::Yes);
     EXPECT_TRUE(rahmen->close());
     EXPECT_NE(testing_support::readBytes(datei).find("MustermannXYZ"), std::string::npos);
+}
+
+// Speichern unter onto the project's own file after another run saved it (the file picked in the
+// dialog, whose own question whether to overwrite it the user answered Yes), and the No of
+// Speichern leading to Speichern unter that picks the same file again: each is asked before the
+// other run's save is overwritten. No opens Speichern unter in the file's folder with no name
+// chosen; Cancel saves nothing, and no password was asked for.
+TEST_F(DateiTest, EveryRoadOntoTheOwnFileChangedByAnotherRunAsksFirst) {
+    Starte();
+    const std::string fremd = "Kalventorianum 2000\r\n[Projekt]\r\nzweiter Lauf\r\n";
+    const struct {
+        const char* name;
+        int befehl;
+    } wege[] = {{"Speichern unter", befehl::SpeichernUnter}, {"Speichern, Nein", befehl::Speichern}};
+    int nummer = 0;
+    for (const auto& weg : wege) {
+        SCOPED_TRACE(weg.name);
+        const fs::path datei = dir.file("lang" + std::to_string(++nummer) + ".00");
+        Tippe(QStringLiteral("Muster"));
+        dialoge.speichern.push_back(datei);
+        wnd->EvCommand(befehl::SpeichernUnter);
+        ASSERT_FALSE(AktuellesProjekt->IsModified());
+        ASSERT_TRUE(platform::writeFileSafely(datei, fremd).ok());
+        Tippe(QStringLiteral("X"));
+        dienste.messages.clear();
+        dialoge.speicherTitel.clear();
+        dialoge.speichernStart.clear();
+        dialoge.speichernVorschlag.clear();
+        const int passworte = dialoge.passworte;
+        const bool speichernUnter = weg.befehl == befehl::SpeichernUnter;
+        if (!speichernUnter) {
+            dienste.queueAnswer(platform::Answer::No);
+        }
+        dialoge.speichern.push_back(datei);
+        dienste.queueAnswer(platform::Answer::No);
+        dialoge.speichern.push_back(datei);
+        dienste.queueAnswer(platform::Answer::Cancel);
+
+        wnd->EvCommand(weg.befehl);
+        EXPECT_EQ(dienste.texts(),
+                  std::vector<std::string>(speichernUnter ? 2 : 3, platform::changedOnDiskQuestion(datei)));
+        for (const auto& frage : dienste.messages) {
+            EXPECT_EQ(frage.defaultAnswer, platform::Answer::Cancel);
+        }
+        EXPECT_EQ(dialoge.speicherTitel, std::vector<std::string>(2, ""));
+        EXPECT_EQ(dialoge.speichernStart, std::vector<std::string>(2, dir.path().string()));
+        EXPECT_EQ(dialoge.speichernVorschlag, (speichernUnter ? std::vector<std::string>{datei.string(), ""}
+                                                              : std::vector<std::string>{"", ""}));
+        EXPECT_EQ(dialoge.passworte, passworte);
+        EXPECT_EQ(testing_support::readBytes(datei), fremd);
+        EXPECT_TRUE(AktuellesProjekt->IsModified());
+        EXPECT_EQ(wnd->Dateiname(), datei.string());
+        EXPECT_TRUE(wnd->CaretSichtbar());
+    }
+}
+
+// Another run's save that lands while this run writes the file, after it found the file as it left
+// it and before its rename, is asked about, never silently replaced: Cancel keeps it.
+TEST_F(DateiTest, ASaveOfAnotherRunDuringTheWriteIsAskedAboutNeverReplaced) {
+    Starte();
+    const fs::path datei = dir.file("lang.00");
+    SpeichereNeu(datei, "");
+    Tippe(QStringLiteral("X"));
+    const std::string fremd = "Kalventorianum 2000\r\n[Projekt]\r\nzweiter Lauf\r\n";
+    dienste.messages.clear();
+    dienste.queueAnswer(platform::Answer::Cancel);
+    bool gelandet = false;
+    {
+        const platform::WriteMomentHook zwischen([&](platform::WriteMoment jetzt) {
+            if (jetzt == platform::WriteMoment::BeforeRename && !gelandet) {
+                gelandet = true;
+                ASSERT_TRUE(platform::writeFileSafely(datei, fremd).ok());
+            }
+        });
+        wnd->EvCommand(befehl::Speichern);
+    }
+    ASSERT_TRUE(gelandet);
+    EXPECT_EQ(dienste.texts(), std::vector<std::string>{platform::changedOnDiskQuestion(datei)});
+    EXPECT_EQ(testing_support::readBytes(datei), fremd);
+    EXPECT_TRUE(AktuellesProjekt->IsModified());
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+// The question about the changed file comes before the password dialog that Speichern offers: a
+// user who answers Cancel has typed no password; one who answers Yes is offered it, then the file
+// is written.
+TEST_F(DateiTest, TheQuestionAboutTheChangedFileComesBeforeThePasswordDialog) {
+    Starte();
+    const fs::path datei = dir.file("lang.00");
+    SpeichereNeu(datei, "");
+    ASSERT_TRUE(platform::writeFileSafely(datei, "Kalventorianum 2000\r\nfremd\r\n").ok());
+    Tippe(QStringLiteral("X"));
+    std::vector<std::string> folge;
+    dienste.whileShown = [&folge](const testing_support::RecordingServices::Message&) {
+        folge.push_back("Frage");
+    };
+    dialoge.beimPasswort = [&folge] { folge.push_back("Passwort"); };
+    dienste.queueAnswer(platform::Answer::Cancel);
+    wnd->EvCommand(befehl::Speichern);
+    EXPECT_EQ(folge, std::vector<std::string>{"Frage"});
+    dienste.queueAnswer(platform::Answer::Yes);
+    wnd->EvCommand(befehl::Speichern);
+    EXPECT_EQ(folge, (std::vector<std::string>{"Frage", "Frage", "Passwort"}));
+    dialoge.beimPasswort = nullptr;
+    dienste.whileShown = nullptr;
+    EXPECT_FALSE(AktuellesProjekt->IsModified());
+    EXPECT_NE(testing_support::readBytes(datei).find("MustermannX"), std::string::npos);
 }
 
 TEST_F(DateiTest, SafetyCopyIsWrittenForAModifiedNamedProjectAndOnlyItsOwnIsDeleted) {

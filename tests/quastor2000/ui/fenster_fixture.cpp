@@ -27,8 +27,9 @@ std::optional<std::filesystem::path> SkriptDialoge::Oeffnen(const std::string& s
     return pfad;
 }
 
-std::optional<std::filesystem::path> SkriptDialoge::Speichern(const std::string& start, const std::string&,
-                                                              const std::string& titel) {
+std::optional<std::filesystem::path>
+SkriptDialoge::Speichern(const std::string& start, const std::string& name, const std::string& titel) {
+    speichernVorschlag.push_back(name);
     speicherTitel.push_back(titel);
     speichernStart.push_back(start);
     if (speichern.empty()) {

@@ -38,6 +38,8 @@ public:
     // The directories the open and save dialogs started in, in order.
     std::vector<std::string> oeffnenStart;
     std::vector<std::string> speichernStart;
+    // The names the save dialogs proposed, and their titles, in order.
+    std::vector<std::string> speichernVorschlag;
     std::vector<std::string> speicherTitel;
     int oeffnenAufrufe = 0;
     int starts = 0;

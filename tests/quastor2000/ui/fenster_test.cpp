@@ -559,20 +559,31 @@ TEST_F(FensterTest, APasswordSetOrDeletedOnAnUnchangedProjectReachesTheFile) {
     }
 }
 
-// The password offered before a save is a change too: when the save dialog is then cancelled, the
-// project stays marked modified.
-TEST_F(FensterTest, APasswordGivenBeforeACancelledSaveKeepsTheProjectModified) {
+// The password is offered once the file is chosen, right before the write: a cancelled save dialog
+// offers none. The password given is a change too: when the write then fails, the project stays
+// marked modified, and the next save writes the file protected.
+TEST_F(FensterTest, APasswordGivenBeforeAFailedSaveKeepsTheProjectModified) {
     Starte();
     const std::filesystem::path pfad = dir.file("klar.00");
     Tippe(QStringLiteral("Mustermann"));
     dialoge.speichern.push_back(pfad);
     wnd->EvCommand(befehl::SpeichernUnter);
     ASSERT_FALSE(AktuellesProjekt->IsModified());
+    ASSERT_EQ(dialoge.passworte, 1);
 
     dialoge.beimPasswort = [] { AktuellesPasswort = "Geheim2000"; };
     dialoge.speichern.push_back(std::nullopt);
     wnd->EvCommand(befehl::SpeichernUnter);
+    EXPECT_EQ(dialoge.passworte, 1);
+    EXPECT_FALSE(AktuellesProjekt->IsModified());
+
+    dialoge.speichern.push_back(pfad);
+    {
+        const platform::InjectedWriteFailure voll(platform::WriteStep::Write);
+        wnd->EvCommand(befehl::SpeichernUnter);
+    }
     dialoge.beimPasswort = nullptr;
+    EXPECT_EQ(dialoge.passworte, 2);
     EXPECT_TRUE(AktuellesProjekt->IsModified());
     EXPECT_TRUE(IstKlartext(pfad));
     dienste.queueAnswer(platform::Answer::Yes);

@@ -1,6 +1,8 @@
 #include "tests/quastor2000/ui/fenster_fixture.h"
 
+#include "platform/core/own_file.h"
 #include "platform/core/profile.h"
+#include "platform/core/safe_file.h"
 #include "quastor2000/engine/globale.h"
 #include "quastor2000/ui/befehle.h"
 
@@ -165,6 +167,47 @@ TEST_F(Update, TheUsersWorkingDirectoryOutlivesAnUpdateRun) {
 }
 
 // Without a script the stand-in shows its own notice and reports that the program is current.
+// The update's save ("Eingabedaten speichern und fortfahren.") proposes the project's own file in
+// Speichern unter; after another run saved that file, the user who picks it (and answers Yes to the
+// dialog's own question whether to overwrite it) is asked before the other run's save is
+// overwritten. Cancel writes nothing: the update asks whether to go on unsaved, and closing asks
+// whether to save.
+TEST_F(Update, TheUpdatesSaveOntoTheOwnFileChangedByAnotherRunAsksFirst) {
+    ModuleBereitstellen();
+    Skript("VarnekDialog=851\nVarnekDialog.1=");
+    Starte();
+    const std::filesystem::path datei = dir.file("lang.00");
+    Form().SetFeldText(6, "Muster");
+    AktuellesProjekt->SetModified(true);
+    dialoge.speichern.push_back(datei);
+    wnd->EvCommand(befehl::Speichern);
+    ASSERT_TRUE(std::filesystem::exists(datei));
+    const std::string fremd = "Kalventorianum 2000\r\n[Projekt]\r\nzweiter Lauf\r\n";
+    ASSERT_TRUE(platform::writeFileSafely(datei, fremd).ok());
+    Form().SetFeldText(6, "Erster Lauf");
+    AktuellesProjekt->SetModified(true);
+
+    dialoge.updateSpeichern = true;
+    dialoge.speichern.push_back(datei);
+    dialoge.speichernVorschlag.clear();
+    dienste.messages.clear();
+    dienste.queueAnswer(platform::Answer::Ok);     // the update's question
+    dienste.queueAnswer(platform::Answer::Cancel); // the file changed: save nothing
+    dienste.queueAnswer(platform::Answer::Yes);    // go on without saving
+    dienste.queueAnswer(platform::Answer::Cancel); // the closing question: stay
+    wnd->EvCommand(befehl::Update);
+    QApplication::processEvents();
+    EXPECT_EQ(
+        dienste.texts(),
+        (std::vector<std::string>{kFrage, platform::changedOnDiskQuestion(datei),
+                                  "Sie haben Ihre Daten nicht gespeichert!\nMöchten Sie trotzdem fortfahren?",
+                                  kSpeicherFrage}));
+    EXPECT_EQ(dialoge.speichernVorschlag, std::vector<std::string>{datei.string()});
+    EXPECT_EQ(testing_support::readBytes(datei), fremd);
+    EXPECT_TRUE(AktuellesProjekt->IsModified());
+    EXPECT_TRUE(rahmen->isVisible());
+}
+
 TEST_F(Update, TheStandInReportsThatTheProgramIsCurrent) {
     ModuleBereitstellen();
     unsetenv("KALVENTORIANUM_MODULE_SCRIPT");

@@ -796,6 +796,7 @@ TEST_F(BefehleTest, SavingOverAFileChangedOnDiskAsksFirstAndEachAnswerDoesWhatIt
             EXPECT_EQ(fenster.dienste.messages[0].text, platform::changedOnDiskQuestion(datei));
             EXPECT_EQ(fenster.dienste.messages[0].caption, "Kalventorianum 2001");
             EXPECT_EQ(fenster.dienste.messages[0].buttons, platform::Buttons::YesNoCancel);
+            EXPECT_EQ(fenster.dienste.messages[0].defaultAnswer, Answer::Cancel);
             const bool ueberschrieben = a.antwort == Answer::Yes;
             EXPECT_EQ(geschrieben, ueberschrieben || a.kopieGewaehlt);
             EXPECT_EQ(fenster.projekt.GetGespeichert(), geschrieben);
@@ -851,6 +852,88 @@ TEST_F(BefehleTest, AnOpenedOrVanishedFileSavesWithoutAQuestionAndNewAsksBeforeO
     EXPECT_EQ(Name(), "Erster Lauf"); // New stopped
     EXPECT_FALSE(fenster.projekt.GetGespeichert());
     EXPECT_EQ(testing_support::readBytes(datei), fremd);
+}
+
+// Save as onto the project's own file after a second run saved it, the file picked in the dialog
+// (whose own question whether to overwrite an existing file the user answered Yes), and the No of
+// Save leading to Save as that picks the same file again: each is asked before the other run's
+// save is overwritten. No leads to Save as in the file's folder; Cancel saves nothing, and no
+// password was asked for.
+TEST_F(BefehleTest, EveryRoadOntoTheOwnFileChangedByAnotherRunAsksFirst) {
+    const struct {
+        const char* name;
+        bool speichernUnter; // Save as; otherwise Save, answered No
+    } wege[] = {{"Speichern unter", true}, {"Speichern, Nein", false}};
+    int nummer = 0;
+    for (const auto& weg : wege) {
+        SCOPED_TRACE(weg.name);
+        Eingeben("Muster");
+        const fs::path datei = Speichern("lang" + std::to_string(++nummer) + ".01");
+        ZweiterLaufSpeichert(datei, "Zweiter Lauf");
+        const std::string fremd = testing_support::readBytes(datei);
+        Eingeben("Erster Lauf");
+        befehle.SetOeffnenVerzeichnis("/anderswo");
+        fenster.dienste.messages.clear();
+        dialoge.dateiDialoge.clear();
+        dialoge.verzeichnisse.clear();
+        dialoge.eingabeGezeigtMit.clear();
+        if (!weg.speichernUnter) {
+            fenster.dienste.queueAnswer(Answer::No);
+        }
+        dialoge.dateien.push_back(datei);
+        fenster.dienste.queueAnswer(Answer::No);
+        dialoge.dateien.push_back(datei);
+        fenster.dienste.queueAnswer(Answer::Cancel);
+
+        EXPECT_FALSE(weg.speichernUnter ? befehle.FileSaveAsExecute() : befehle.FileSaveExecute());
+        const std::size_t fragen = weg.speichernUnter ? 2 : 3;
+        EXPECT_EQ(fenster.dienste.texts(),
+                  std::vector<std::string>(fragen, platform::changedOnDiskQuestion(datei)));
+        for (const auto& frage : fenster.dienste.messages) {
+            EXPECT_EQ(frage.defaultAnswer, Answer::Cancel);
+        }
+        EXPECT_EQ(dialoge.dateiDialoge, std::vector<DateiDialogArt>(2, DateiDialogArt::SpeichernUnter));
+        std::vector<fs::path> verzeichnisse(2, ordner.path());
+        if (weg.speichernUnter) {
+            verzeichnisse.front() = "/anderswo"; // Save as starts where the dialogs start
+        }
+        EXPECT_EQ(dialoge.verzeichnisse, verzeichnisse);
+        EXPECT_TRUE(dialoge.eingabeGezeigtMit.empty());
+        EXPECT_EQ(testing_support::readBytes(datei), fremd);
+        EXPECT_FALSE(fenster.projekt.GetGespeichert());
+        EXPECT_EQ(befehle.Dateiname(), datei);
+    }
+}
+
+// A second run's save that lands while this run writes the same file, after it found the file as
+// it left it and before its rename, is asked about, never silently replaced: Cancel keeps it.
+TEST_F(BefehleTest, ASaveOfAnotherRunDuringTheWriteIsAskedAboutNeverReplaced) {
+    Eingeben("Muster");
+    const fs::path datei = Speichern("lang.01");
+    Eingeben("Erster Lauf");
+    fenster.dienste.messages.clear();
+    fenster.dienste.queueAnswer(Answer::Cancel);
+    bool gelandet = false;
+    {
+        const platform::WriteMomentHook zwischen([&](platform::WriteMoment jetzt) {
+            if (jetzt == platform::WriteMoment::BeforeRename && !gelandet) {
+                gelandet = true;
+                ZweiterLaufSpeichert(datei, "Zweiter Lauf");
+            }
+        });
+        EXPECT_FALSE(befehle.FileSaveExecute());
+    }
+    ASSERT_TRUE(gelandet);
+    EXPECT_EQ(fenster.dienste.texts(), std::vector<std::string>{platform::changedOnDiskQuestion(datei)});
+    const std::string text = testing_support::readBytes(datei);
+    EXPECT_NE(text.find("Zweiter Lauf"), std::string::npos);
+    EXPECT_EQ(text.find("Erster Lauf"), std::string::npos);
+    EXPECT_FALSE(fenster.projekt.GetGespeichert());
+    std::size_t dateien = 0;
+    for ([[maybe_unused]] const auto& eintrag : fs::directory_iterator(ordner.path())) {
+        ++dateien;
+    }
+    EXPECT_EQ(dateien, 1u); // nothing left beside it
 }
 
 TEST_F(BefehleTest, SaveAsCancelledChangesNothing) {
