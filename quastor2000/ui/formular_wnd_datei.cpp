@@ -232,10 +232,10 @@ bool FormularWnd::VorAktionSpeichern() {
     }
     const QPoint pos = CaretPos();
     ZerstoereCaret();
-    const bool ergebnis =
-        dienste_.messageBox(kVorAktionFrage, kKaption, platform::Buttons::YesNo, platform::Icon::Question) ==
-            platform::Answer::Yes &&
-        SpeichereMitDialog(kSpeichernTitel, startVerzeichnis_, dateiname_, false) && ProjektGespeichert;
+    const bool ergebnis = dienste_.messageBox(kVorAktionFrage, kKaption, platform::Buttons::YesNo,
+                                              platform::Icon::Question) == platform::Answer::Yes &&
+                          SpeichereMitDialog(kSpeichernTitel, startVerzeichnis_, dateiname_, false) &&
+                          ProjektGespeichert;
     ErzeugeCaret();
     ZeigeCaretAn(pos);
     return ergebnis;
