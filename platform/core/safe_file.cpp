@@ -811,14 +811,16 @@ VersionState compareWithVersion(const std::filesystem::path& path, const FileSta
         return errno == ENOENT || errno == ENOTDIR ? VersionState::Gone : VersionState::Changed;
     }
     const FileStamp now = stampOf(st, known.contentHash);
-    if (now == known) {
-        return VersionState::Same;
+    if (now == known && known.contentHash == 0) {
+        return VersionState::Same; // a version known without its content: the times must tell
     }
     if (!sameFileSizeAndModification(now, known)) {
         return VersionState::Changed;
     }
-    // Only the change time moved: a new permission or link leaves the content as it was, a rewrite
-    // whose modification time was set back does not.
+    // The times alone do not tell: a new permission or link moves only the change time and leaves
+    // the content as it was, while a rewrite whose modification time was set back, or one within
+    // the same tick of the file system's clock as the known version, leaves the times and changes
+    // the content.
     const FileContent content = readWholeFileWithStamp(path);
     return content.bytes && sameFileSizeAndModification(content.stamp, known) &&
                    content.stamp.contentHash == known.contentHash

@@ -35,9 +35,10 @@ struct FileStamp {
 enum class VersionState { Gone, Same, Changed };
 
 // The file `path` leads to (links followed) against `known`: gone; the same, when device, inode,
-// size and both times are those of `known`, or when only the change time moved (a new permission or
-// link) and the content is the one `known` was read or written with; otherwise changed, also when
-// it cannot be looked at.
+// size and modification time are those of `known` and the content is the one `known` was read or
+// written with, whatever the change time says (a new permission or link moves it); for a version
+// known without its content (no hash), when both times are those of `known`; otherwise changed,
+// also when it cannot be looked at.
 VersionState compareWithVersion(const std::filesystem::path& path, const FileStamp& known);
 
 // What a write of a project's own file expects in its target's place: the version this run knows

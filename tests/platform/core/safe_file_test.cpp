@@ -266,6 +266,24 @@ TEST(SafeFile, TheStampTellsARewriteWithItsTimeSetBackFromANewPermissionOrLink) 
     }
 }
 
+// A rewrite within the same tick of the file system's clock as the version the run knows leaves
+// every time as the run knew it (on a coarse clock even the change time): the content tells.
+TEST(SafeFile, ARewriteWithinTheClockTickOfTheKnownVersionIsAChange) {
+    TempDir dir;
+    const auto file = dir.file("a.01");
+    const WriteResult written = writeFileSafely(file, "Kalventorianum 2001\r\nUNSER");
+    ASSERT_TRUE(written.ok());
+    const auto knownInTheSameTick = [&] {
+        FileStamp stamp = fileStamp(file).value();
+        stamp.contentHash = written.written.contentHash;
+        return stamp;
+    };
+    rewriteKeepingTheTimes(file, "Kalventorianum 2001\r\nFREMD");
+    EXPECT_EQ(compareWithVersion(file, knownInTheSameTick()), VersionState::Changed);
+    rewriteKeepingTheTimes(file, "Kalventorianum 2001\r\nUNSER");
+    EXPECT_EQ(compareWithVersion(file, knownInTheSameTick()), VersionState::Same);
+}
+
 namespace {
 
 // Watches a folder, while it lives, for what any process opens in it.
