@@ -105,6 +105,9 @@ def main():
         art = name.rsplit("/", 1)[1]
         frame_row("Quastor2000 Feld verlassen: " + labels.get(name, art), name, f"quastor/zeichnen/{art}/1")
     row("Quastor2000 Gesamtprüfung", "quastor/gesamtpruefung", "quastor/zeichnen/0/1")
+    for art, zustand in (("unveraendert", "unverändert"), ("geaendert", "geändert")):
+        row(f"Quastor2000 Prüfen bis zum Modul ({zustand})", f"quastor/fenster/pruefen/{art}",
+            "quastor/zeichnen/0/1")
     for art in ("klar", "geschuetzt"):
         row(f"Quastor2000 öffnen ({art})", f"quastor/oeffnen/{art}", f"quastor/roh_lesen/{art}", "≤ 10×", 10,
             f"{counters.get(f'quastor/oeffnen/{art}', {}).get('bytes', 0) / 1024:.0f} KB, "
