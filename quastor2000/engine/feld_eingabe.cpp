@@ -132,6 +132,11 @@ bool IstZahlOderDatum(const STRUCT_FELD& feld) {
     }
 }
 
+// A tab or a line break: typed, it leaves the field.
+bool IstFeldende(char32_t zeichen) {
+    return zeichen == U'\t' || zeichen == U'\r' || zeichen == U'\n';
+}
+
 // A paste refused for a character its field's type does not take there: the beep of every refused
 // paste, and the message typing that character gives.
 void PasteAbgelehnt(const STRUCT_FELD& feld, char32_t zeichen) {
@@ -199,11 +204,16 @@ bool PruefeZeichen(const STRUCT_FELD& feld, char32_t zeichen) {
 std::optional<std::string> AngenommenerText(const STRUCT_FELD& feld, std::string_view text, bool ersetzt,
                                             int hoechstens) {
     // The characters the paste brings (at most `hoechstens`), each checked first for what no
-    // field can hold.
+    // field can hold. A tab or line break inside ends a text where typing the Tab key would leave
+    // the field; in a number or a date it refuses the paste, as any other control character does.
+    const bool ganzOderGarNicht = IstZahlOderDatum(feld);
     std::vector<platform::Utf8Char> zeichen;
     std::size_t pos = 0;
     while (pos < text.size() && static_cast<int>(zeichen.size()) < hoechstens) {
         const platform::Utf8Char z = platform::utf8CharAt(text, pos);
+        if (!ganzOderGarNicht && IstFeldende(z.codePoint)) {
+            break;
+        }
         if (!z.valid || IstSteuerzeichen(z.codePoint) || !IstSpeicherbar(z.codePoint)) {
             Piep();
             return std::nullopt;
@@ -225,7 +235,6 @@ std::optional<std::string> AngenommenerText(const STRUCT_FELD& feld, std::string
     const int caret = ersetzt ? 0 : std::clamp(feld.Caret, 0, laenge);
     const int platz = std::max(0, feld.Kapazitaet - laenge);
     const bool ueberwachen = EingabeUeberwachen();
-    const bool ganzOderGarNicht = IstZahlOderDatum(feld);
 
     // Each pasted character at the place it takes: room first, then its type. A number or a date
     // is taken whole or not at all; a text takes what has room.

@@ -63,8 +63,10 @@ bool Einfuegen(STRUCT_FELD& feld, char32_t zeichen);
 // What a field takes of a pasted text (its first `hoechstens` characters), inserted at its caret
 // (into the emptied field when `ersetzt`, as over a selection); nothing when it refuses the paste.
 // Every refusal beeps, as does a text that is taken cut; the field's text is never shortened:
-// - a character no field can hold (a control character, one the project file cannot hold, invalid
-//   UTF-8) among them: refused;
+// - a tab or line break inside a text: the text ends there, as typing the Tab key would leave the
+//   field (a text cut so beeps);
+// - a character no field can hold (a control character, a tab or line break in a number or a date,
+//   one the project file cannot hold, invalid UTF-8) among them: refused;
 // - room: a number or a date (types D, E, G, N and U) is taken whole or not at all, so a paste
 //   longer than the room left, or than what a paste brings, is refused; a text takes its first
 //   characters up to the room left and drops the rest, as typing on in a full field drops it; a

@@ -394,6 +394,10 @@ TEST_F(FeldTest, APasteIsCheckedWhereItsCharactersWillStand) {
         {"anything over the selected full text", "C", 5, "Essen", kEnde, true, "Ulm", "Ulm", 0},
         // characters no field can hold come first, wherever they stand
         {"a tab inside a date", "D", 10, "", 0, false, "01\t02", "", kPiep},
+        {"a tab inside an amount", "U", 8, "", 0, false, "7\t8", "", kPiep},
+        // a tab or line break ends a text, as the Tab key would leave the field there
+        {"a text with a tab inside", "C", 9, "", 0, false, "Mus\tErika", "Mus", kGekuerzt},
+        {"a text with a line break inside", "C", 9, "Bad ", kEnde, false, "Ems\r\nOrt", "Bad Ems", kGekuerzt},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

@@ -204,8 +204,8 @@ TEST_F(BearbeitenTest, PasteTakesOnlyWhatTheFieldCanHold) {
     Tippe("Bonn");
     QGuiApplication::clipboard()->setText(QStringLiteral("Köln\r\nDeutz\t€"));
     Strg(Qt::Key_V);
-    EXPECT_EQ(Text(kName), "Bonn"); // a line break inside is refused as typing refuses it
-    EXPECT_EQ(dienste.beeps, 1);
+    EXPECT_EQ(Text(kName), "BonnKöln"); // the text ends at the line break, as typing leaves the field there
+    EXPECT_EQ(dienste.beeps, 1);        // and what it drops is heard
     QGuiApplication::clipboard()->setText(QString(150, QChar('z')));
     DoppelKlick(kName);
     Strg(Qt::Key_V);
