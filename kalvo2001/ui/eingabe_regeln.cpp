@@ -105,11 +105,16 @@ Einfuegung EinfuegungFuer(int editFormat, std::string_view vorher, std::string_v
     return e;
 }
 
-std::string GespeicherterWert(int editFormat, const std::string& text, bool vorzeichenDesPaares) {
-    if (editFormat == kEditSigned && text == "-" && !vorzeichenDesPaares) {
-        return std::string();
+std::string GespeicherterWert(int editFormat, const std::string& text) {
+    return editFormat == kEditSigned && text == "-" ? std::string() : text;
+}
+
+std::string GanzerTeilDesPaares(int editFormat, const std::string& ganz, const std::string& hundertstel) {
+    if (editFormat != kEditSigned || ganz != "-") {
+        return ganz;
     }
-    return text;
+    const bool hundertstelDa = hundertstel.find_first_of("0123456789") != std::string::npos;
+    return hundertstelDa ? "-0" : std::string();
 }
 
 ListenEintrag ListenEintragZerlegen(std::string_view eintrag) {

@@ -165,29 +165,33 @@ TKalvoEingabe* HundertstelZu(const TKalvoFormular& container, const std::string&
 }
 
 // The value field `feld` with this id stores: its text, but a sign without digits is no amount and
-// stores as empty. In the whole part of an amount pair the sign stands for the pair's amount below
-// one unit while the hundredths part holds digits or the user goes on into it (when a field is
-// left, the focus is already where it goes).
+// stores as empty. In the whole part of an amount pair the sign stays while the user goes on into
+// the hundredths (when a field is left, the focus is already where it goes); once the pair is left
+// it is the sign of the hundredths' amount or nothing (`GanzerTeilDesPaares`).
 std::string SpeicherWert(const TKalvoFormular& container, const TKalvoEingabe& feld, const std::string& id) {
     const TKalvoEingabe* hundertstel = HundertstelZu(container, id);
-    const bool paarGilt = hundertstel != nullptr &&
-                          (!hundertstel->Text().empty() || QApplication::focusWidget() == hundertstel);
-    return GespeicherterWert(feld.EditFormat(), feld.Text(), paarGilt);
+    if (hundertstel == nullptr) {
+        return GespeicherterWert(feld.EditFormat(), feld.Text());
+    }
+    if (QApplication::focusWidget() == hundertstel) {
+        return feld.Text();
+    }
+    return GanzerTeilDesPaares(feld.EditFormat(), feld.Text(), hundertstel->Text());
 }
 
-// After the hundredths part with this id (ending in "12") was stored: the whole part of its pair
-// when its lone sign now stands for nothing (no hundredths, and the user does not go back into it).
-TKalvoEingabe* GanzerTeilOhneBetrag(const TKalvoFormular& container, const std::string& id) {
+// After the hundredths part with this id (ending in "12") was stored and the pair is left (the user
+// does not go back into its whole part): the whole part, when what it stores now differs from what
+// it shows (a lone sign, `GanzerTeilDesPaares`).
+TKalvoEingabe* GanzerTeilZuAendern(const TKalvoFormular& container, const std::string& id) {
     if (!EndetAuf(id, "12")) {
         return nullptr;
     }
-    const std::string ganzId = id.substr(0, 8) + "11";
-    TKalvoEingabe* ganz = EingabefeldMitId(container, ganzId);
+    TKalvoEingabe* ganz = EingabefeldMitId(container, id.substr(0, 8) + "11");
     const TKalvoEingabe* hundertstel = EingabefeldMitId(container, id);
-    const bool ohneBetrag = ganz != nullptr && hundertstel != nullptr && hundertstel->Text().empty() &&
-                            QApplication::focusWidget() != ganz &&
-                            GespeicherterWert(ganz->EditFormat(), ganz->Text(), false) != ganz->Text();
-    return ohneBetrag ? ganz : nullptr;
+    const bool aendern =
+        ganz != nullptr && hundertstel != nullptr && QApplication::focusWidget() != ganz &&
+        GanzerTeilDesPaares(ganz->EditFormat(), ganz->Text(), hundertstel->Text()) != ganz->Text();
+    return aendern ? ganz : nullptr;
 }
 
 } // namespace
@@ -226,8 +230,8 @@ static std::optional<bool> KomponenteSpeichernIn(TKalvoAppForm& fenster, QWidget
     const std::string id = FeldIdDerKomponente(name);
     const bool ergebnis =
         fenster.FeldSpeichern(formular, exemplar, seite, id, format, SpeicherWert(*container, *feld, id));
-    if (TKalvoEingabe* ganz = GanzerTeilOhneBetrag(*container, id)) {
-        ganz->SetText(std::string());
+    if (TKalvoEingabe* ganz = GanzerTeilZuAendern(*container, id)) {
+        ganz->SetText(GanzerTeilDesPaares(ganz->EditFormat(), ganz->Text(), feld->Text()));
         KomponenteSpeichernIn(fenster, ganz);
     }
     return ergebnis;

@@ -879,6 +879,9 @@ TEST_F(Befehlsfenster, ALoneMinusIsNoAmountAndReachesNeitherTheFileNorTheLibrary
     ASSERT_NE(Tippen(kAnlageN, 0, "_1020030112", "40"), nullptr); // into the cents: the pair holds
     EXPECT_EQ(projekt.GetFeldInhalt(kAnlageN, 0, 0, "1020030111"), "-");
     ASSERT_NE(Tippen(kAnlageN, 0, "_1020030211", "-"), nullptr);
+    // Out of the pair: the sign of 40 cents is written as the calculation writes it.
+    EXPECT_EQ(projekt.GetFeldInhalt(kAnlageN, 0, 0, "1020030111"), "-0");
+    EXPECT_EQ(euro->Text(), "-0");
     ASSERT_NE(Tippen(kAnlageN, 0, "_1020030212", ""), nullptr); // the cents left empty
     fenster->Uebersicht().Verwendet()->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
@@ -895,7 +898,7 @@ TEST_F(Befehlsfenster, ALoneMinusIsNoAmountAndReachesNeitherTheFileNorTheLibrary
     EXPECT_EQ(text.find("1070020301 -"), std::string::npos);
     EXPECT_EQ(text.find("1020070101 -"), std::string::npos);
     EXPECT_EQ(text.find("1020030211 -"), std::string::npos);
-    EXPECT_NE(text.find("\r\n1020030111 -\r\n1020030112 40\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\r\n1020030111 -0\r\n1020030112 40\r\n"), std::string::npos) << text;
 
     ASSERT_NE(Tippen(kAnlageN, 0, "_1020070101", "-"), nullptr);
     uebergebeneErklaerung.clear();
@@ -903,7 +906,7 @@ TEST_F(Befehlsfenster, ALoneMinusIsNoAmountAndReachesNeitherTheFileNorTheLibrary
     ASSERT_FALSE(uebergebeneErklaerung.empty());
     EXPECT_EQ(uebergebeneErklaerung.find("1020070101 -"), std::string::npos);
     EXPECT_EQ(uebergebeneErklaerung.find("1070020301 -"), std::string::npos);
-    EXPECT_NE(uebergebeneErklaerung.find("1020030111 -"), std::string::npos);
+    EXPECT_NE(uebergebeneErklaerung.find("1020030111 -0\r\n"), std::string::npos);
 }
 
 TEST_F(Befehlsfenster, AFailedSaveKeepsTheProjectUnsavedAndTheWindowOpen) {

@@ -44,14 +44,20 @@ TEST(EingabeRegeln, WhatAFieldCanHold) {
     }
 }
 
-// A sign without digits is no amount: in a signed field a lone "-" stores as empty, unless it is
-// the sign of an amount pair whose hundredths stand for it.
+// A sign without digits is no amount: in a signed field a lone "-" stores as empty; in the whole
+// part of an amount pair it is the sign of the hundredths, written "-0" as the calculation writes
+// it, and nothing beside empty hundredths.
 TEST(EingabeRegeln, ALoneMinusInASignedFieldStoresAsEmpty) {
-    EXPECT_EQ(GespeicherterWert(kEditSigned, "-", false), "");
-    EXPECT_EQ(GespeicherterWert(kEditSigned, "-", true), "-");
-    EXPECT_EQ(GespeicherterWert(kEditSigned, "-5", false), "-5");
-    EXPECT_EQ(GespeicherterWert(kEditText, "-", false), "-");
-    EXPECT_EQ(GespeicherterWert(kEditMemo, "-", false), "-");
+    EXPECT_EQ(GespeicherterWert(kEditSigned, "-"), "");
+    EXPECT_EQ(GespeicherterWert(kEditSigned, "-5"), "-5");
+    EXPECT_EQ(GespeicherterWert(kEditText, "-"), "-");
+    EXPECT_EQ(GespeicherterWert(kEditMemo, "-"), "-");
+    EXPECT_EQ(GanzerTeilDesPaares(kEditSigned, "-", "40"), "-0");
+    EXPECT_EQ(GanzerTeilDesPaares(kEditSigned, "-", "05"), "-0");
+    EXPECT_EQ(GanzerTeilDesPaares(kEditSigned, "-", "0"), "-0");
+    EXPECT_EQ(GanzerTeilDesPaares(kEditSigned, "-", ""), "");
+    EXPECT_EQ(GanzerTeilDesPaares(kEditSigned, "-3", "40"), "-3");
+    EXPECT_EQ(GanzerTeilDesPaares(kEditText, "-", "40"), "-");
 }
 
 TEST(EingabeRegeln, LengthCountsCharacters) {
