@@ -11,30 +11,43 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
+#include <algorithm>
+
 namespace kalvo {
 
 namespace {
 
 constexpr const char* kZuKurz = "Das eingegebene Passwort ist nicht mindestens 6 Zeichen lang!";
 
-// Refuses at the keyboard what the project file cannot hold (the password keys the scrambling in
-// Windows-1252).
-class Cp1252Pruefer : public QValidator {
+// What a password edit takes: what the project file can hold (the password keys the scrambling in
+// Windows-1252); a new password also no control character (a tab or a line break pasted in), which
+// no keyboard could type again when the file is opened. The question of an open takes them, so that
+// a file protected so before still opens.
+enum class Passwortart { Neu, Vorhanden };
+
+class PasswortPruefer : public QValidator {
 public:
-    using QValidator::QValidator;
+    PasswortPruefer(Passwortart art, QObject* eltern) : QValidator(eltern), art_(art) {}
     State validate(QString& eingabe, int&) const override {
-        return platform::isCp1252Representable(eingabe.toStdString()) ? Acceptable : Invalid;
+        const bool steuerzeichen = std::any_of(eingabe.begin(), eingabe.end(),
+                                               [](QChar c) { return c.category() == QChar::Other_Control; });
+        const bool annehmbar = platform::isCp1252Representable(eingabe.toStdString()) &&
+                               !(art_ == Passwortart::Neu && steuerzeichen);
+        return annehmbar ? Acceptable : Invalid;
     }
+
+private:
+    Passwortart art_;
 };
 
-// A masked edit; a key or paste it refuses (a character the file cannot hold, one past the
-// longest password) beeps, so that nothing typed goes missing unheard.
-QLineEdit* PasswortFeld(QWidget* eltern, platform::Services& dienste, const char* name) {
+// A masked edit; a key or paste it refuses (a character it does not take, one past the longest
+// password) beeps, so that nothing typed goes missing unheard.
+QLineEdit* PasswortFeld(QWidget* eltern, platform::Services& dienste, const char* name, Passwortart art) {
     auto* feld = new QLineEdit(eltern);
     feld->setObjectName(QString::fromLatin1(name));
     feld->setEchoMode(QLineEdit::Password);
     feld->setMaxLength(kPasswortMaxZeichen);
-    feld->setValidator(new Cp1252Pruefer(feld));
+    feld->setValidator(new PasswortPruefer(art, feld));
     QObject::connect(feld, &QLineEdit::inputRejected, feld, [&dienste] { dienste.beep(); });
     return feld;
 }
@@ -71,8 +84,8 @@ TdlgPassworteingabe::TdlgPassworteingabe(platform::Services& dienste, std::strin
     setObjectName(QStringLiteral("dlgPassworteingabe"));
     setWindowTitle(QStringLiteral("Passworteingabe Kalventorianum"));
     OhneRahmenSymbole(this);
-    edtPasswort1_ = PasswortFeld(this, dienste_, "edtPasswort1");
-    edtPasswort2_ = PasswortFeld(this, dienste_, "edtPasswort2");
+    edtPasswort1_ = PasswortFeld(this, dienste_, "edtPasswort1", Passwortart::Neu);
+    edtPasswort2_ = PasswortFeld(this, dienste_, "edtPasswort2", Passwortart::Neu);
     auto* felder = new QFormLayout;
     felder->addRow(QStringLiteral("Passwort"), edtPasswort1_);
     felder->addRow(QStringLiteral("Passwortbestätigung"), edtPasswort2_);
@@ -126,7 +139,7 @@ TdlgPasswortfalsch::TdlgPasswortfalsch(platform::Services& dienste, QWidget* par
     setObjectName(QStringLiteral("dlgPasswortfalsch"));
     setWindowTitle(QStringLiteral("Kalventorianum"));
     OhneRahmenSymbole(this);
-    edtPasswort1_ = PasswortFeld(this, dienste_, "edtPasswort1");
+    edtPasswort1_ = PasswortFeld(this, dienste_, "edtPasswort1", Passwortart::Vorhanden);
     auto* felder = new QFormLayout;
     felder->addRow(QStringLiteral("Passwort"), edtPasswort1_);
     QPushButton* ok = nullptr;

@@ -6,7 +6,9 @@
 #include "tests/support/temp_dir.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -97,6 +99,26 @@ TEST(TdlgPassworteingabe, RefusesAtTheKeyboardWhatTheProjectFileCannotHold) {
     QApplication::sendEvent(feld, &sechzehntes);
     EXPECT_EQ(feld->text(), QStringLiteral("fuenfzehnZeiche"));
     EXPECT_EQ(dienste.beeps, 2) << "a sixteenth character is heard";
+}
+
+// A new password takes no control character: a tab or line break pasted in could never be typed
+// again when the file is opened. The question of an open takes one, so that a file protected so
+// before still opens.
+TEST(TdlgPassworteingabe, ANewPasswordTakesNoTabOrLineBreakAndTheOpenQuestionDoes) {
+    for (const char* eingefuegt : {"Neues\tPw123", "Ab\ncd12"}) {
+        SCOPED_TRACE(eingefuegt);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(eingefuegt));
+        RecordingServices dienste;
+        kalvo::TdlgPassworteingabe neu(dienste, "");
+        Feld(&neu, "edtPasswort1")->paste();
+        EXPECT_EQ(Feld(&neu, "edtPasswort1")->text(), "");
+        EXPECT_EQ(dienste.beeps, 1);
+        kalvo::TdlgPasswortfalsch oeffnen(dienste);
+        Feld(&oeffnen, "edtPasswort1")->clear();
+        Feld(&oeffnen, "edtPasswort1")->paste();
+        EXPECT_EQ(Feld(&oeffnen, "edtPasswort1")->text(), QString::fromUtf8(eingefuegt));
+        EXPECT_EQ(dienste.beeps, 1);
+    }
 }
 
 TEST(TdlgPassworteingabe, CancelChangesNothing) {
