@@ -135,6 +135,8 @@ void TKalvoAppForm::FormCreate(const QStringList& argumente) {
 
     FormularWechsel(kMantelbogen, 0, 0);
     FormularUebersichtAktualisieren();
+    // The keyboard starts on the first page's first field, not in the overview tree.
+    FokusZurGezeigtenSeite(nullptr);
 
     bPlausiAktiv = true;
     bFeldFehler = false;
@@ -179,12 +181,16 @@ GezeigteSeitePosition TKalvoAppForm::GezeigteSeite() const {
     return {};
 }
 
+// A close the user cancels (at the save question, or at a question or the file dialog of the save)
+// leaves the window as it was: the focus goes back to the shown page.
 void TKalvoAppForm::closeEvent(QCloseEvent* ereignis) {
+    const QPointer<QWidget> vorher = focusWidget();
     if (geschlossen_ || FormClose()) {
         geschlossen_ = true;
         ereignis->accept();
     } else {
         ereignis->ignore();
+        FokusZurGezeigtenSeite(vorher);
     }
 }
 

@@ -498,8 +498,18 @@ TEST_F(Befehlsfenster, AfterTheFormSelectionTheFocusIsOnAFieldOfTheShownPage) {
     }
 }
 
-// A form chosen from the "Formulare" menu, and New, Open and the take-over cancelled at the save
-// question or in the file dialog, leave the focus on a field of the shown page, never in the
+// At the start the keyboard is on the first field of the Mantelbogen's first page, not in the
+// overview tree, so that the first letters typed go into the declaration.
+TEST_F(Befehlsfenster, AtTheStartTheFocusIsOnTheFirstFieldOfTheShownPage) {
+    QWidget* erstes = fenster->Seitenformular(kMantelbogen, 0)->Komponente(QStringLiteral("_1010000101"));
+    ASSERT_NE(erstes, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), erstes)
+        << (QApplication::focusWidget() != nullptr ? QApplication::focusWidget()->objectName().toStdString()
+                                                   : "none");
+}
+
+// A form chosen from the "Formulare" menu, and New, Open, the take-over and closing cancelled at
+// the save question or in the file dialog, leave the focus on a field of the shown page, never in the
 // overview tree: a letter typed then goes into the field and does not switch the form shown.
 TEST_F(Befehlsfenster, AfterTheFormsMenuAndACancelledFileCommandTheFocusIsOnAFieldOfTheShownPage) {
     const auto komponente = [this](int formular, const char* name) {
@@ -546,6 +556,8 @@ TEST_F(Befehlsfenster, AfterTheFormsMenuAndACancelledFileCommandTheFocusIsOnAFie
              Ausloesen(aktion::actDatenuebernahme);
          },
          kAnlageKAP, "_1030040101"},
+        {"closing, save question cancelled", kAnlageKAP, "_1030040101", false,
+         [this] { EXPECT_FALSE(fenster->close()); }, kAnlageKAP, "_1030040101"},
     };
     Projekt& projekt = fenster->GetProjekt();
     projekt.FormularSeiteVorhandenUndErzeugen(kAnlageKAP, 0, 0);

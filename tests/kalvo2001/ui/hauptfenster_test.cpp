@@ -466,14 +466,17 @@ TEST_F(HauptfensterTest, AJumpToAChildPageFromElsewhereShowsKinderPageOneFirst) 
 }
 
 TEST_F(HauptfensterTest, APageFormIsNotDeletedWhileItsFieldIsBeingLeft) {
-    // An area error of page 1 waits while a field error is reported; storing a correct value then
-    // lists the area error again and goes to its page, from inside the leave handler of page 0.
-    fenster->GetFehlerAnzeige().BereichFehler(kMantelbogen, 0, 1, {"1010310101", kEnde}, "Bereichsfehler");
-    fenster->SetFeldFehler(true);
+    // The user is in the Name field, whose entry failed its check. An area error of page 1 waits
+    // while a field error is reported; storing a correct value then lists the area error again and
+    // goes to its page, from inside the leave handler of page 0.
     QPointer<TKalvoSeitenformular> seiteNull = fenster->Seitenformular(kMantelbogen, 0);
     auto* name = Feld<TKalvoEingabe>(kMantelbogen, 0, "_1010020101");
     auto* vorname = Feld<TKalvoEingabe>(kMantelbogen, 0, "_1010030101");
     ASSERT_TRUE(name && vorname);
+    name->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    fenster->GetFehlerAnzeige().BereichFehler(kMantelbogen, 0, 1, {"1010310101", kEnde}, "Bereichsfehler");
+    fenster->SetFeldFehler(true);
     Eingeben(name, "Muster", vorname);
 
     EXPECT_EQ(fenster->AktiverContainer()->FormularSeite(), 1);
@@ -776,6 +779,8 @@ TEST_F(HauptfensterTest, TabOnAnlageNPageTwoGoesFromFieldToFieldAsThePageReads) 
 TEST_F(HauptfensterTest, CutCopyAndPasteAreOfferedOnlyWhereTheyCanAct) {
     auto* feld = Feld<TKalvoEingabe>(kMantelbogen, 0, "_1010020101");
     ASSERT_NE(feld, nullptr);
+    feld->setFocus(Qt::MouseFocusReason); // the text is being typed in the field
+    QApplication::processEvents();
     feld->SetText("Muster");
     QWidget* baum = fenster->Uebersicht().Verwendet();
     struct Fall {
@@ -816,11 +821,12 @@ TEST_F(HauptfensterTest, CutCopyAndPasteAreOfferedOnlyWhereTheyCanAct) {
 TEST_F(HauptfensterTest, TheToolBarsEditCommandsFollowFocusSelectionAndClipboard) {
     auto* feld = Feld<TKalvoEingabe>(kMantelbogen, 0, "_1010020101");
     ASSERT_NE(feld, nullptr);
+    fenster->Uebersicht().Verwendet()->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
     feld->SetText("Muster");
     QAction* ausschneiden = fenster->Leisten()[aktion::EditCut1];
     QAction* einfuegen = fenster->Leisten()[aktion::EditPaste1];
     QApplication::clipboard()->setText(QStringLiteral("Bonn"));
-    fenster->Uebersicht().Verwendet()->setFocus(Qt::MouseFocusReason);
     EXPECT_FALSE(ausschneiden->isEnabled());
     EXPECT_FALSE(einfuegen->isEnabled());
 
