@@ -108,7 +108,10 @@ std::string refusal(const std::filesystem::path& file, int error) {
 }
 
 std::string notARegularFile(const std::filesystem::path& file) {
-    return fileNamed(file) + " kann nicht angelegt werden: an ihrer Stelle steht keine gewöhnliche Datei";
+    return fileNamed(file) +
+           " kann nicht angelegt werden: An ihrer Stelle steht keine gewöhnliche Datei, sondern etwa eine "
+           "Verknüpfung oder ein Ordner. Sie bleibt unberührt. Bitte entfernen Sie sie und versuchen Sie es "
+           "dann noch einmal.";
 }
 
 std::string anotherName(const std::filesystem::path& file) {

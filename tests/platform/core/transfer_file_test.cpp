@@ -152,7 +152,11 @@ TEST_F(TransferFile, ALinkOrAFolderInItsPlaceIsNeverFollowedNorRemoved) {
         TransferFileClaim claim(transferFile());
         EXPECT_FALSE(claim.claimed());
         EXPECT_FALSE(claim.inUse());
-        EXPECT_NE(claim.message().find(transferFile().string()), std::string::npos) << claim.message();
+        EXPECT_EQ(claim.message(), "Die Datei " + transferFile().string() +
+                                       " kann nicht angelegt werden: An ihrer Stelle steht keine gewöhnliche "
+                                       "Datei, sondern etwa eine Verknüpfung oder ein Ordner. Sie bleibt "
+                                       "unberührt. Bitte entfernen Sie sie und versuchen Sie es dann noch "
+                                       "einmal.");
         EXPECT_FALSE(claim.write("Klartext"));
     }
     EXPECT_TRUE(std::filesystem::is_symlink(transferFile()));
