@@ -1,4 +1,6 @@
-// The main window: its objects, its layout, program start and end, page display and zoom.
+// The main window: its objects, its layout and menus, program start and end, the commands of the
+// view and the error panel. The tab bar, the page display, the zoom and the focus have files of
+// their own (kalvo_app_form_*.cpp).
 #include "kalvo2001/ui/kalvo_app_form.h"
 
 #include "kalvo2001/checks/fehler_anzeige.h"
@@ -14,8 +16,6 @@
 #include "kalvo2001/ui/dialoge/qt_befehls_dialoge.h"
 #include "kalvo2001/ui/fehler_panel.h"
 #include "kalvo2001/ui/ini_datei.h"
-#include "kalvo2001/ui/komponenten/kalvo_checkbox.h"
-#include "kalvo2001/ui/komponenten/kalvo_eingabe.h"
 #include "kalvo2001/ui/komponenten/kalvo_formular.h"
 #include "kalvo2001/ui/programmstart.h"
 #include "kalvo2001/ui/schnittstelle/schnittstelle.h"
@@ -29,12 +29,9 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
 #include <QSplitter>
-#include <QTextBrowser>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -47,11 +44,6 @@ TKalvoAppForm* KalvoAppForm = nullptr;
 
 namespace {
 
-constexpr int kReiterAnzahl = 4;
-constexpr int kZoomGrenzeGross = 300;
-constexpr int kZoomGrenzeKlein = 40;
-constexpr int kSeitenbreiteAbzug = 16;
-
 QTreeWidget* Baum(const char* name) {
     auto* baum = new UebersichtBaum;
     baum->setObjectName(QString::fromLatin1(name));
@@ -60,47 +52,6 @@ QTreeWidget* Baum(const char* name) {
 }
 
 } // namespace
-
-// --- Tab bar with the page gate -------------------------------------------------------------
-
-void ReiterLeiste::mousePressEvent(QMouseEvent* ereignis) {
-    const int index = tabAt(ereignis->position().toPoint());
-    if (index >= 0 && index != currentIndex() && wechselErlaubt && !wechselErlaubt()) {
-        ereignis->accept();
-        return;
-    }
-    QTabBar::mousePressEvent(ereignis);
-}
-
-void ReiterLeiste::keyPressEvent(QKeyEvent* ereignis) {
-    const bool wechsel = ereignis->key() == Qt::Key_Left || ereignis->key() == Qt::Key_Right ||
-                         ereignis->key() == Qt::Key_Home || ereignis->key() == Qt::Key_End;
-    if (wechsel && wechselErlaubt && !wechselErlaubt()) {
-        ereignis->accept();
-        return;
-    }
-    QTabBar::keyPressEvent(ereignis);
-}
-
-void ReiterLeiste::wheelEvent(QWheelEvent* ereignis) {
-    // The wheel scrolls the page, it does not leave it.
-    ereignis->accept();
-}
-
-Seitenreiter::Seitenreiter(QWidget* parent) : QTabWidget(parent), leiste_(new ReiterLeiste(this)) {
-    setTabBar(leiste_);
-}
-
-void Seitenreiter::keyPressEvent(QKeyEvent* ereignis) {
-    const bool wechsel = (ereignis->modifiers() & Qt::ControlModifier) &&
-                         (ereignis->key() == Qt::Key_Tab || ereignis->key() == Qt::Key_Backtab ||
-                          ereignis->key() == Qt::Key_PageUp || ereignis->key() == Qt::Key_PageDown);
-    if (wechsel && leiste_->wechselErlaubt && !leiste_->wechselErlaubt()) {
-        ereignis->accept();
-        return;
-    }
-    QTabWidget::keyPressEvent(ereignis);
-}
 
 // --- Creation and end -----------------------------------------------------------------------
 
@@ -158,20 +109,6 @@ void TKalvoAppForm::FormCreate(const QStringList& argumente) {
     // The program directory is the directory of the running executable; the help lies beside it.
     asProgrammverzeichnis = platform::programDirectory();
     asHilfedatei = (asProgrammverzeichnis / "KALVO2001.html").string();
-}
-
-void TKalvoAppForm::FokusEntfernen() {
-    QWidget* fokus = focusWidget();
-    if (fokus == nullptr) {
-        return;
-    }
-    // Taking the focus off the field being left stores it (with its check). While another window
-    // is the active one (the help, say, when the window is closed from its frame) the field gets no
-    // leave, so it is stored here.
-    if (!fokus->hasFocus()) {
-        AktivesFeldSpeichernErgebnis();
-    }
-    fokus->clearFocus();
 }
 
 GezeigteSeitePosition TKalvoAppForm::GezeigteSeite() const {
@@ -299,28 +236,6 @@ void TKalvoAppForm::miFormularauswahlClick() {
 void TKalvoAppForm::miFormularDynamischClick(const std::string& name) {
     MitFokusZurSeite([this, &name] { uebersicht_->MenueGewaehlt(name); });
 }
-
-// A command after which the focus would stand nowhere or in the overview tree (the page it was on
-// rebuilt, or the fields left for a question or a file dialog) gives it back to the shown page.
-void TKalvoAppForm::MitFokusZurSeite(const std::function<void()>& befehl) {
-    const QPointer<QWidget> vorher = focusWidget();
-    befehl();
-    FokusZurGezeigtenSeite(vorher);
-}
-
-// To the field of the shown page that had the focus, else to the first field Tab reaches there.
-// The window takes it when it is active again, as it gives back the focus of a field the user left
-// for another window: no field is entered anew, so no field's dialog opens.
-void TKalvoAppForm::FokusZurGezeigtenSeite(QWidget* vorher) {
-    TKalvoFormular* container = AktiverContainer();
-    if (container == nullptr) {
-        return;
-    }
-    QWidget* ziel =
-        vorher != nullptr && ContainerVon(vorher) == container ? vorher : container->ErstesFeldInTabFolge();
-    FeldFokussieren(ziel, Qt::ActiveWindowFocusReason);
-}
-
 void TKalvoAppForm::actFormularAuswahlDialogExecute() {
     miFormularauswahlClick();
 }
@@ -569,384 +484,6 @@ void TKalvoAppForm::ToolButton22Click() {
 void TKalvoAppForm::livHinweisAnzeigeClick() {
     platform::WaitCursor sanduhr(dienste_);
     pFehlerAnzeige->ZumFehler();
-}
-
-// --- Page display -----------------------------------------------------------------------------
-
-std::vector<SeitenContainer> TKalvoAppForm::GezeigteSeiten() const {
-    std::vector<SeitenContainer> seiten;
-    for (TKalvoFormular* container : ContainerAufSeiten(pctFormulare)) {
-        seiten.push_back(container->AlsSeitenContainer());
-    }
-    return seiten;
-}
-
-TKalvoSeitenformular* TKalvoAppForm::Seitenformular(int formular, int seite) const {
-    const auto it = seitenformulare_.find({formular, seite});
-    return it != seitenformulare_.end() ? it->second.data() : nullptr;
-}
-
-int TKalvoAppForm::AktiverReiter() const {
-    return pctFormulare->currentIndex();
-}
-
-TKalvoFormular* TKalvoAppForm::AktiverContainer() const {
-    QWidget* reiter = pctFormulare->currentWidget();
-    if (reiter == nullptr) {
-        return nullptr;
-    }
-    const QList<TKalvoFormular*> container =
-        reiter->findChildren<TKalvoFormular*>(QString(), Qt::FindDirectChildrenOnly);
-    return container.isEmpty() ? nullptr : container.front();
-}
-
-TKalvoFormular* TKalvoAppForm::KalvoFormularErzeugen(int formular, int exemplar, int seite) {
-    (void)exemplar;
-    if (formular < 0 || formular >= kAnzahlFormulare) {
-        Meldung(dienste_,
-                "Interner Fehler: Formular in Methode KalvoFormularErzeugen unbekannt, FormularID: " +
-                    std::to_string(formular));
-        return nullptr;
-    }
-    std::unique_ptr<TKalvoSeitenformular> neu = SeitenformularErzeugen(formular, seite, this);
-    if (!neu) {
-        Meldung(dienste_, "Interner Fehler: Unbekannte Seite in Methode KalvoFormularErzeugen, FormularID: " +
-                              std::to_string(formular));
-        return nullptr;
-    }
-    // Owned by the main window, never shown as a window of its own: its container goes onto a tab.
-    TKalvoSeitenformular* seitenformular = neu.release();
-    seitenformular->setWindowFlags(Qt::Widget);
-    seitenformular->hide();
-    connect(seitenformular, &TKalvoSeitenformular::AufrufFormularAuswahl, this,
-            &TKalvoAppForm::FormularAuswahlAufrufen, Qt::QueuedConnection);
-    seitenformulare_[{formular, seite}] = seitenformular;
-    TKalvoFormular* container = seitenformular->Container();
-    ContainerAdapter::Von(container, pctFormulare);
-    Zoom(container);
-    return container;
-}
-
-void TKalvoAppForm::SeitenformularEntfernen(TKalvoSeitenformular* formular) {
-    // No field of a page form that goes may store itself any more (taking it off the tab would
-    // otherwise report it as left). The form itself is deleted from the event loop: this may run
-    // inside a handler of one of its own fields.
-    formular->disconnect(this);
-    TKalvoFormular* container = formular->Container();
-    for (QWidget* komponente : container->Komponenten()) {
-        komponente->disconnect(this);
-    }
-    container->hide();
-    container->setParent(formular);
-    formular->deleteLater();
-}
-
-void TKalvoAppForm::AlleFormulareLoeschen() {
-    for (auto& [schluessel, formular] : seitenformulare_) {
-        if (formular) {
-            SeitenformularEntfernen(formular);
-        }
-    }
-    seitenformulare_.clear();
-}
-
-QWidget* TKalvoAppForm::SeitenReiterSetzen(int formular, int exemplar, int seite) {
-    (void)formular;
-    (void)exemplar;
-    for (int i = 0; i < kReiterAnzahl; ++i) {
-        pctFormulare->setTabText(i, QStringLiteral("Seite %1").arg(i + 1));
-    }
-    if (seite < 0 || seite >= kReiterAnzahl) {
-        return nullptr;
-    }
-    reiterSetzen_ = true;
-    pctFormulare->setCurrentIndex(seite);
-    reiterSetzen_ = false;
-    aktiverReiter_ = seite;
-    return tbsSeiten[static_cast<std::size_t>(seite)];
-}
-
-void TKalvoAppForm::FormularWechsel(int formular, int exemplar, int seite) {
-    if (pProjekt->FormularSeiteVorhandenUndErzeugen(formular, exemplar, seite) == nullptr) {
-        return;
-    }
-    uebersicht_->AuswahlSetzen(formular, exemplar);
-
-    for (TKalvoFormular* container : ContainerAufSeiten(pctFormulare)) {
-        if (container->GetFormularPage() == formular && container->FormularSeite() == seite) {
-            ExemplarZuweisen(container, exemplar);
-            pProjekt->FeldFormateAnmelden(formular, exemplar, seite);
-            pBerechnung->Berechne(formular, exemplar, seite);
-            FormularFelderFuellen(formular, exemplar, seite);
-            if (!(formular == kAnlageKinder && seite == 1 && bPlausiAktiv)) {
-                return;
-            }
-            break;
-        }
-    }
-
-    // A hidden child page of Anlage Kinder stands beside Kinder page 1: show that page first.
-    if (formular == kAnlageKinder && seite >= 2) {
-        FormularWechsel(formular, exemplar, 1);
-        AnzeigeVersteckteAnlage(formular, exemplar, seite);
-        return;
-    }
-
-    AlleFormulareLoeschen();
-    const int letzteSeite = formular == kAnlageKinder ? 1 : pDefine->GetLetzteSeite(formular);
-    reiterSetzen_ = true;
-    for (int i = 0; i < kReiterAnzahl; ++i) {
-        pctFormulare->setTabVisible(i, i <= letzteSeite);
-    }
-    reiterSetzen_ = false;
-
-    QWidget* reiter = SeitenReiterSetzen(formular, exemplar, seite);
-    if (reiter != nullptr) {
-        if (TKalvoFormular* container = KalvoFormularErzeugen(formular, exemplar, seite)) {
-            reiter->layout()->addWidget(container);
-            container->show();
-            container->SetExemplarNum(exemplar);
-            FeldEreignisseBinden(container);
-        }
-    }
-    pProjekt->FeldFormateAnmelden(formular, exemplar, seite);
-    pBerechnung->Berechne(formular, exemplar, seite);
-    FormularFelderFuellen(formular, exemplar, seite);
-    FormularUebersichtAktualisieren();
-}
-
-void TKalvoAppForm::FormularFelderFuellen(int formular, int exemplar, int seite) {
-    for (TKalvoFormular* container : ContainerAufSeiten(pctFormulare)) {
-        if (container->GetFormularPage() != formular || container->FormularSeite() != seite) {
-            continue;
-        }
-        ExemplarZuweisen(container, exemplar);
-        for (QWidget* komponente : container->Komponenten()) {
-            FeldInhaltZeigen(komponente, formular, exemplar, seite);
-        }
-    }
-}
-
-// A page form that goes on to show another exemplar drops the error marks it has: they marked the
-// fields of the exemplar it showed.
-void TKalvoAppForm::ExemplarZuweisen(TKalvoFormular* container, int exemplar) {
-    if (container->GetExemplarNum() != exemplar) {
-        RoteRahmenZuruecksetzen(*ContainerAdapter::Von(container, pctFormulare));
-    }
-    container->SetExemplarNum(exemplar);
-}
-
-void TKalvoAppForm::FeldInhaltZeigen(QWidget* komponente, int formular, int exemplar, int seite) {
-    const std::string name = komponente->objectName().toStdString();
-    if (auto* box = qobject_cast<TKalvoCheckbox*>(komponente)) {
-        box->SetChecked(pProjekt->GetFeldInhalt(formular, exemplar, seite, name.substr(1)) == "1");
-        return;
-    }
-    auto* feld = qobject_cast<TKalvoEingabe*>(komponente);
-    if (feld == nullptr) {
-        return;
-    }
-    const std::string inhalt = pProjekt->GetFeldInhalt(formular, exemplar, seite, FeldIdDerKomponente(name));
-    // Content the field cannot hold (a file written by hand) is shown as an empty field; the project
-    // keeps it until the user types into the field.
-    const bool gezeigt = feld->SetText(inhalt);
-    if (!gezeigt) {
-        feld->SetText(std::string());
-    }
-    feld->setProperty("inhaltVerborgen", !gezeigt);
-    if (name.rfind("__", 0) == 0) {
-        // The value under the ten digits: the tax number as the dialog wrote it, the code of a
-        // religion. Leaving the field keeps it unless the user chose another entry.
-        feld->SetItemNumber(pProjekt->GetFeldInhalt(formular, exemplar, seite, name.substr(2)));
-    }
-}
-
-void TKalvoAppForm::AlleFormulareFuellen() {
-    for (TKalvoFormular* container : ContainerAufSeiten(pctFormulare)) {
-        const int formular = container->GetFormularPage();
-        FormularFelderFuellen(formular, container->GetExemplarNum(), container->FormularSeite());
-        pProjekt->FeldFormateAnmelden(formular, container->GetExemplarNum(), container->FormularSeite());
-    }
-}
-
-int TKalvoAppForm::GetFeldFormat(int formular, int exemplar, int seite, const std::string& id) {
-    const int format = pProjekt->GetFeldFormat(formular, exemplar, seite, id);
-    if (format < 0) {
-        Meldung(dienste_, "interner Fehler in 'TKalvoAppForm::GetFeldFormat', Feld wurde nicht gefunden");
-    }
-    return format;
-}
-
-// --- Page gate and tabs -----------------------------------------------------------------------
-
-bool TKalvoAppForm::SeitePruefen() {
-    if (!AktivesFeldSpeichernErgebnis()) {
-        return false;
-    }
-    bool ergebnis = true;
-    QWidget* reiter = pctFormulare->currentWidget();
-    if (reiter != nullptr) {
-        for (TKalvoFormular* container :
-             reiter->findChildren<TKalvoFormular*>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (bPlausiAktiv) {
-                ergebnis = pPlausi->PlausiBereich(container->GetFormularPage(), container->GetExemplarNum(),
-                                                  container->FormularSeite());
-            }
-        }
-    }
-    if (!ergebnis) {
-        dienste_.beep();
-    }
-    return ergebnis;
-}
-
-bool TKalvoAppForm::ReiterWechselErlaubt() {
-    return SeitePruefen();
-}
-
-void TKalvoAppForm::ReiterGewechselt(int index) {
-    if (reiterSetzen_ || index < 0 || index == aktiverReiter_) {
-        return;
-    }
-    aktiverReiter_ = index;
-    pctFormulareChange();
-}
-
-void TKalvoAppForm::pctFormulareChange() {
-    int formular = 0;
-    int exemplar = 0;
-    for (TKalvoFormular* container : ContainerAufSeiten(pctFormulare)) {
-        formular = container->GetFormularPage();
-        exemplar = container->GetExemplarNum();
-    }
-    QWidget* reiter = pctFormulare->currentWidget();
-    const QString name = reiter != nullptr ? reiter->objectName() : QString();
-    int seite = 0;
-    bool bekannt = false;
-    for (int i = 0; i < kReiterAnzahl; ++i) {
-        if (name == QStringLiteral("tbsSeite%1").arg(i + 1)) {
-            seite = i;
-            bekannt = true;
-        }
-    }
-    // A tab that already holds a page (the child page of Anlage Kinder) shows that page.
-    if (reiter != nullptr) {
-        const QList<TKalvoFormular*> aufReiter =
-            reiter->findChildren<TKalvoFormular*>(QString(), Qt::FindDirectChildrenOnly);
-        if (!aufReiter.isEmpty()) {
-            seite = aufReiter.front()->FormularSeite();
-        }
-    }
-    if (!bekannt) {
-        Meldung(dienste_,
-                "interner Fehler in Methode TKalvoAppForm::pctFormulareChange, tbs->Caption unbekannt: " +
-                    pctFormulare->tabText(pctFormulare->currentIndex()).toStdString());
-    }
-    FormularWechsel(formular, exemplar, seite);
-}
-
-// --- Zoom and scrolling -----------------------------------------------------------------------
-
-void TKalvoAppForm::Zoom() {
-    platform::WaitCursor sanduhr(dienste_);
-    for (TKalvoFormular* container : ContainerAufSeiten(pctFormulare)) {
-        Zoom(container);
-    }
-}
-
-void TKalvoAppForm::Zoom(TKalvoFormular* container) {
-    QWidget* reiter = container->parentWidget();
-    if (reiter == nullptr || !pctFormulare->isAncestorOf(reiter)) {
-        reiter = tbsSeiten.front();
-    }
-    const QRect flaeche = reiter->contentsRect();
-    if (iZoomModus == -1) {
-        container->SetHeight(flaeche.height());
-    } else if (iZoomModus == 0) {
-        container->SetWidth(flaeche.width() - kSeitenbreiteAbzug);
-    } else {
-        container->SetZoomFactor(iZoomModus);
-    }
-}
-
-void TKalvoAppForm::ZoomSeitenbreiteExecute() {
-    iZoomModus = 0;
-    Zoom();
-}
-
-void TKalvoAppForm::ZoomSeitenhoeheExecute() {
-    iZoomModus = -1;
-    Zoom();
-}
-
-void TKalvoAppForm::ZoomInExecute() {
-    if (TKalvoFormular* container = AktiverContainer()) {
-        iZoomModus = container->GetZoomFactor();
-        if (iZoomModus < kZoomGrenzeGross) {
-            iZoomModus += iZoomModus / 10;
-        }
-    }
-    Zoom();
-}
-
-void TKalvoAppForm::ZoomOutExecute() {
-    if (TKalvoFormular* container = AktiverContainer()) {
-        iZoomModus = container->GetZoomFactor();
-        if (iZoomModus > kZoomGrenzeKlein) {
-            iZoomModus -= iZoomModus / 10;
-        }
-    }
-    Zoom();
-}
-
-void TKalvoAppForm::SeiteBlaettern(bool aufwaerts) {
-    if (TKalvoFormular* container = AktiverContainer()) {
-        if (aufwaerts) {
-            container->PageUp();
-        } else {
-            container->PageDown();
-        }
-    }
-}
-
-bool TKalvoAppForm::eventFilter(QObject* objekt, QEvent* ereignis) {
-    const bool reiter = std::find(tbsSeiten.begin(), tbsSeiten.end(), objekt) != tbsSeiten.end();
-    if (reiter && ereignis->type() == QEvent::Resize && iZoomModus <= 0 &&
-        objekt == pctFormulare->currentWidget()) {
-        Zoom();
-    } else if (objekt == panFormularUebersicht && ereignis->type() == QEvent::Resize) {
-        panFormularUebersichtResize();
-    }
-    auto* widget = qobject_cast<QWidget*>(objekt);
-    if (widget == nullptr || widget->window() != this) {
-        return QMainWindow::eventFilter(objekt, ereignis);
-    }
-    const bool inListe = livHinweisAnzeige->isAncestorOf(widget) || widget == livHinweisAnzeige ||
-                         panFormularUebersicht->isAncestorOf(widget);
-    if (ereignis->type() == QEvent::KeyPress && !inListe) {
-        // Only once per key: for the control that receives it first.
-        const QWidget* ziel = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : this;
-        auto* taste = static_cast<QKeyEvent*>(ereignis);
-        if (widget == ziel && bFTasten && FormShortCut(taste->key())) {
-            return true;
-        }
-        // Up and Down choose the entries of a list field; they scroll the page elsewhere.
-        const auto* liste = qobject_cast<const TKalvoEingabe*>(ziel);
-        const bool pfeilFrei = liste == nullptr || !liste->NimmtPfeiltasten();
-        if (widget == ziel && (taste->key() == Qt::Key_PageUp || (taste->key() == Qt::Key_Up && pfeilFrei))) {
-            SeiteBlaettern(true);
-        } else if (widget == ziel &&
-                   (taste->key() == Qt::Key_PageDown || (taste->key() == Qt::Key_Down && pfeilFrei))) {
-            SeiteBlaettern(false);
-        }
-    } else if (ereignis->type() == QEvent::Wheel && !inListe && pctFormulare->isAncestorOf(widget)) {
-        auto* rad = static_cast<QWheelEvent*>(ereignis);
-        if (rad->angleDelta().y() != 0) {
-            SeiteBlaettern(rad->angleDelta().y() > 0);
-        }
-        return true;
-    }
-    return QMainWindow::eventFilter(objekt, ereignis);
 }
 
 } // namespace kalvo

@@ -236,6 +236,9 @@ private:
     void ToolButton22Click();
     void livHinweisAnzeigeClick();
 
+    // The tab sheets "Seite 1" to "Seite 4".
+    static constexpr int kReiterAnzahl = 4;
+
     platform::Services& dienste_;
     Einstiegspunkte module_;
 
