@@ -9,7 +9,7 @@
 #include "kalvo2001/data/open_save.h"
 #include "kalvo2001/ui/kalvo_app_form.h"
 #include "platform/core/directories.h"
-#include "platform/core/safe_file.h"
+#include "platform/core/file_read.h"
 #include "tests/kalvo2001/checks/fakes.h"
 
 #include <QApplication>

@@ -2,6 +2,7 @@
 
 #include "kalvo2001/data/projekt.h"
 #include "kalvo2001/data/zeilen.h"
+#include "platform/core/file_read.h"
 #include "platform/core/project_file_kind.h"
 #include "platform/core/safe_file.h"
 

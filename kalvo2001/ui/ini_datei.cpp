@@ -1,6 +1,7 @@
 #include "kalvo2001/ui/ini_datei.h"
 
 #include "platform/core/directories.h"
+#include "platform/core/file_read.h"
 #include "platform/core/safe_file.h"
 
 #include <system_error>

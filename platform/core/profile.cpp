@@ -1,6 +1,7 @@
 #include "platform/core/profile.h"
 
 #include "platform/core/encoding.h"
+#include "platform/core/file_read.h"
 #include "platform/core/safe_file.h"
 
 #include <climits>

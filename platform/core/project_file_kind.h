@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/core/file_read.h"
 #include "platform/core/project_file_layout.h"
-#include "platform/core/safe_file.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,7 +1,9 @@
 #include "platform/core/transfer_file.h"
 
 #include "platform/core/directories.h"
+#include "platform/core/folder_lock.h"
 #include "platform/core/safe_file.h"
+#include "platform/core/stale_temporary_files.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -52,16 +54,6 @@ int removeWhileNamed(const std::filesystem::path& file, int fd) {
         return errno;
     }
     return 0;
-}
-
-// Opens a file only to test its lock: reading, or writing where only that is allowed.
-int openToTestTheLock(const std::filesystem::path& file) {
-    constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
-    const int fd = ::open(file.c_str(), O_RDONLY | kFlags);
-    if (fd < 0 && errno == EACCES) {
-        return ::open(file.c_str(), O_WRONLY | kFlags);
-    }
-    return fd;
 }
 
 // Whether some process holds a lock on the file, for a file this user cannot open to test it
@@ -157,7 +149,7 @@ Found removeLeftover(const std::filesystem::path& file, std::string& message) {
         return Found::Refused;
     }
     const bool others = seen.st_uid != ::geteuid();
-    const int fd = openToTestTheLock(file);
+    const int fd = openToTestTheLock(AT_FDCWD, file.c_str());
     if (fd < 0) {
         const int error = errno;
         if (error == ENOENT) {
@@ -181,8 +173,8 @@ Found removeLeftover(const std::filesystem::path& file, std::string& message) {
     } else if (!mayBeALeftover(opened)) {
         message = anotherName(file);
         found = Found::Refused;
-    } else if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EWOULDBLOCK) {
+    } else if (const LockTry tried = tryLock(fd, LOCK_EX); tried != LockTry::Locked) {
+        if (tried == LockTry::HeldByAnother) {
             found = Found::InUse;
         } else {
             message = refusal(file, errno);
@@ -218,12 +210,13 @@ TransferFileClaim::TransferFileClaim(std::filesystem::path file) : file_(std::mo
         if (fd >= 0) {
             // Until the lock is held, another run may take the new file for a leftover and remove
             // it: then the claim begins again.
-            if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            const LockTry tried = tryLock(fd, LOCK_EX);
+            if (tried == LockTry::Locked) {
                 if (nameLeadsTo(file_, fd)) {
                     fd_ = fd;
                     return;
                 }
-            } else if (errno != EWOULDBLOCK) { // a file system without locks
+            } else if (tried == LockTry::NoLocks) {
                 message_ = fileNamed(file_) + " kann nicht gesperrt werden: " + std::strerror(errno);
                 removeWhileNamed(file_, fd);
                 ::close(fd);

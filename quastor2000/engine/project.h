@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/file_read.h"
 #include "platform/core/project_file_kind.h"
 #include "platform/core/safe_file.h"
 #include "quastor2000/engine/file_reader.h"

@@ -1,4 +1,5 @@
 #include "platform/core/encoding.h"
+#include "platform/core/file_read.h"
 #include "platform/core/project_file_end.h"
 #include "platform/core/project_file_kind.h"
 #include "platform/core/safe_file.h"

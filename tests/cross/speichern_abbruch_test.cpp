@@ -2,7 +2,7 @@
 // them there: the target is always the complete old or the complete new file, and what a killed
 // save leaves beside it goes with the next save. A short part ends saves at random moments.
 #include "kalvo2001/data/open_save.h"
-#include "platform/core/safe_file.h"
+#include "platform/core/testing/safe_file_test_switches.h"
 #include "quastor2000/engine/globale.h"
 #include "quastor2000/engine/project.h"
 #include "quastor2000/forms/formulare.h"

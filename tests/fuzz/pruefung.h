@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/safe_file.h"
+#include "platform/core/file_read.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kalvo2001/data/open_save.h"
-#include "platform/core/safe_file.h"
+#include "platform/core/file_read.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/safe_file.h"
+#include "platform/core/testing/safe_file_test_switches.h"
 
 #include <functional>
 #include <sys/types.h>

@@ -7,6 +7,7 @@
 #include "kalvo2001/data/open_save.h"
 #include "kalvo2001/data/projekt.h"
 #include "kalvo2001/ui/schnittstelle/schnittstelle.h"
+#include "platform/core/file_read.h"
 #include "platform/core/project_file_end.h"
 #include "platform/core/project_file_kind.h"
 #include "platform/core/safe_file.h"

@@ -3,9 +3,11 @@
 #include "kalvo2001/data/open_save.h"
 
 #include "platform/core/encoding.h"
+#include "platform/core/file_read.h"
 #include "platform/core/project_file_kind.h"
 #include "platform/core/safe_file.h"
 #include "platform/core/scrambling.h"
+#include "platform/core/testing/safe_file_test_switches.h"
 #include "tests/support/fake_hauptfenster.h"
 #include "tests/support/hostile_files.h"
 #include "tests/support/kalvo_lesen.h"

@@ -16,7 +16,7 @@
 #include "kalvo2001/ui/seitenformular.h"
 #include "kalvo2001/ui/seitenformulare_daten.h"
 #include "platform/core/directories.h"
-#include "platform/core/safe_file.h"
+#include "platform/core/file_read.h"
 #include "tests/kalvo2001/ui/dialog_folge.h"
 #include "tests/support/other_user.h"
 #include "tests/support/recording_services.h"

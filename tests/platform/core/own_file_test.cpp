@@ -1,6 +1,8 @@
 #include "platform/core/own_file.h"
 
+#include "platform/core/file_read.h"
 #include "platform/core/safe_file.h"
+#include "platform/core/testing/safe_file_test_switches.h"
 #include "tests/support/recording_services.h"
 #include "tests/support/temp_dir.h"
 

@@ -1,5 +1,5 @@
+#include "platform/core/file_read.h"
 #include "platform/core/profile.h"
-#include "platform/core/safe_file.h"
 
 #include "tests/support/hostile_files.h"
 #include "tests/support/temp_dir.h"

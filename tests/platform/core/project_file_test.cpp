@@ -1,6 +1,6 @@
+#include "platform/core/file_read.h"
 #include "platform/core/project_file_end.h"
 #include "platform/core/project_file_kind.h"
-#include "platform/core/safe_file.h"
 #include "platform/core/scrambling.h"
 #include "tests/support/temp_dir.h"
 

@@ -1,4 +1,8 @@
+#include "platform/core/file_read.h"
+#include "platform/core/folder_lock.h"
 #include "platform/core/safe_file.h"
+#include "platform/core/stale_temporary_files.h"
+#include "platform/core/testing/safe_file_test_switches.h"
 
 #include "tests/support/hostile_files.h"
 #include "tests/support/other_user.h"

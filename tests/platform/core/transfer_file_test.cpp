@@ -2,6 +2,7 @@
 
 #include "platform/core/directories.h"
 #include "platform/core/safe_file.h"
+#include "platform/core/testing/safe_file_test_switches.h"
 #include "tests/support/other_user.h"
 #include "tests/support/temp_dir.h"
 

@@ -1,9 +1,11 @@
 #include "quastor2000/engine/project.h"
 
 #include "platform/core/encoding.h"
+#include "platform/core/file_read.h"
 #include "platform/core/project_file_kind.h"
 #include "platform/core/safe_file.h"
 #include "platform/core/scrambling.h"
+#include "platform/core/testing/safe_file_test_switches.h"
 #include "tests/quastor2000/engine/engine_test.h"
 #include "tests/support/hostile_files.h"
 

@@ -1,10 +1,12 @@
 #include "tests/quastor2000/ui/fenster_fixture.h"
 
+#include "platform/core/file_read.h"
 #include "platform/core/own_file.h"
 #include "platform/core/profile.h"
 #include "platform/core/project_file_end.h"
 #include "platform/core/safe_file.h"
 #include "platform/core/scrambling.h"
+#include "platform/core/testing/safe_file_test_switches.h"
 #include "quastor2000/engine/globale.h"
 #include "quastor2000/engine/katalog.h"
 #include "quastor2000/engine/stammdaten.h"

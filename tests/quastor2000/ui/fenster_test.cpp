@@ -1,9 +1,11 @@
 #include "tests/quastor2000/ui/fenster_fixture.h"
 
 #include "platform/core/directories.h"
+#include "platform/core/file_read.h"
 #include "platform/core/profile.h"
 #include "platform/core/project_file_kind.h"
 #include "platform/core/safe_file.h"
+#include "platform/core/testing/safe_file_test_switches.h"
 #include "quastor2000/engine/drawproc_farben.h"
 #include "quastor2000/engine/globale.h"
 #include "quastor2000/engine/project.h"

@@ -4,6 +4,7 @@
 #include "platform/core/project_file_kind.h"
 #include "platform/core/safe_file.h"
 #include "platform/core/scrambling.h"
+#include "platform/core/testing/safe_file_test_switches.h"
 #include "platform/core/transfer_file.h"
 #include "quastor2000/engine/globale.h"
 #include "quastor2000/engine/katalog.h"

@@ -1,10 +1,12 @@
 #include "kalvo2001/ui/dialoge/befehle.h"
 #include "platform/core/directories.h"
+#include "platform/core/file_read.h"
 #include "platform/core/own_file.h"
 #include "platform/core/project_file_end.h"
 #include "platform/core/project_file_kind.h"
 #include "platform/core/safe_file.h"
 #include "platform/core/scrambling.h"
+#include "platform/core/testing/safe_file_test_switches.h"
 #include "tests/kalvo2001/ui/dialoge/fake_befehls_fenster.h"
 #include "tests/support/temp_dir.h"
 

@@ -2,6 +2,7 @@
 #include "kalvo2001/ui/schnittstelle/schnittstelle.h"
 #include "platform/core/directories.h"
 #include "platform/core/safe_file.h"
+#include "platform/core/testing/safe_file_test_switches.h"
 #include "platform/core/transfer_file.h"
 #include "tests/kalvo2001/ui/schnittstelle/fake_schnittstellen_fenster.h"
 #include "tests/support/temp_dir.h"

@@ -1,0 +1,41 @@
+#include "platform/core/file_attributes.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+int refusalToReplace(const std::filesystem::path& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) {
+        return 0;
+    }
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        return EACCES;
+    }
+    return ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
+}
+
+void keepAttributes(int fd, const std::filesystem::path& file) {
+    struct stat previous {};
+    struct stat mine {};
+    if (::lstat(file.c_str(), &previous) != 0 || !S_ISREG(previous.st_mode) || ::fstat(fd, &mine) != 0) {
+        return;
+    }
+    if (previous.st_uid != mine.st_uid && ::fchown(fd, previous.st_uid, previous.st_gid) == 0) {
+        mine.st_gid = previous.st_gid;
+    }
+    if (previous.st_gid != mine.st_gid && ::fchown(fd, static_cast<uid_t>(-1), previous.st_gid) == 0) {
+        mine.st_gid = previous.st_gid;
+    }
+    mode_t mode = previous.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO);
+    if (mine.st_gid != previous.st_gid) {
+        const mode_t both = (mode >> 3) & mode & S_IRWXO;
+        mode = (mode & S_IRWXU) | (both << 3) | both;
+    }
+    ::fchmod(fd, mode);
+}
+
+} // namespace platform

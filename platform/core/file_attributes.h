@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+
+// What a file a safe write replaces keeps of itself, and whether the user may replace it.
+namespace platform {
+
+// 0 when the user may replace the file (or it does not exist yet), otherwise the reason why not.
+// The system's check for the effective user decides; since it lets root write anything, a file
+// whose mode grants writing to nobody is refused to everybody.
+int refusalToReplace(const std::filesystem::path& file);
+
+// Gives the complete temporary file `fd` what the file it replaces has: its group and, where the
+// process may (root), its owner, and its permission bits. Where the group cannot be kept, the group
+// and the others get only what both had, so that nobody gains a right. What cannot be given leaves
+// the file as it is, owner-only; the write goes on. A new file stays the user's, owner-only.
+void keepAttributes(int fd, const std::filesystem::path& file);
+
+} // namespace platform

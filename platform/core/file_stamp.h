@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+struct stat;
+
+namespace platform {
+
+// One version of a file on the disk: which file it is (device and inode), its size, the times of
+// its last modification and of its last change, and a hash of the content that was read or written
+// with it. Device, inode, size, modification time and content tell one version from another
+// (`compareWithVersion`); the change time, which also moves with a new permission or link, decides
+// only for a version known without its content (a file that could not be read).
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = -1;
+    std::int64_t modifiedNs = 0; // nanoseconds since the epoch
+    std::int64_t changedNs = 0;  // the same
+    std::uint64_t contentHash = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+// How the file a path leads to stands against a version of it known before.
+enum class VersionState { Gone, Same, Changed };
+
+// The file `path` leads to (links followed) against `known`: gone; the same, when device, inode,
+// size and modification time are those of `known` and the content is the one `known` was read or
+// written with, whatever the change time says (a new permission or link moves it); for a version
+// known without its content (no hash), when both times are those of `known`; otherwise changed,
+// also when it cannot be looked at.
+VersionState compareWithVersion(const std::filesystem::path& path, const FileStamp& known);
+
+// The stamp of the file a path leads to (links followed), with the hash of its content where it can
+// be read; nothing when there is none.
+std::optional<FileStamp> fileStamp(const std::filesystem::path& path);
+
+// The hash of a content that goes into its stamp. It tells a rewritten content from the one a run
+// read or wrote, which is all it is for: it is no protection against someone who wants two
+// contents to look alike.
+std::uint64_t contentHash(std::string_view bytes);
+
+// The stamp of a looked-at file, with the hash of the content read or written with it.
+FileStamp stampOf(const struct stat& st, std::uint64_t hash);
+
+} // namespace platform
