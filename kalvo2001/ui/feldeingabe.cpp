@@ -451,6 +451,10 @@ void TKalvoAppForm::actAnzeigeVersteckteAnlageExecute(TKalvoEingabe* sender) {
 }
 
 void TKalvoAppForm::AnzeigeVersteckteAnlage(int formular, int exemplar, int seite) {
+    MitFokusZurNeuenSeite([this, formular, exemplar, seite] { KindSeiteZeigen(formular, exemplar, seite); });
+}
+
+void TKalvoAppForm::KindSeiteZeigen(int formular, int exemplar, int seite) {
     for (int s = kErsteKindSeite; s <= kLetzteKindSeite; ++s) {
         const auto it = seitenformulare_.find({kAnlageKinder, s});
         if (it != seitenformulare_.end()) {

@@ -84,10 +84,9 @@ void TKalvoAppForm::FormCreate(const QStringList& argumente) {
 
     asPasswort.clear();
 
+    // The keyboard starts on the first page's first field, not in the overview tree.
     FormularWechsel(kMantelbogen, 0, 0);
     FormularUebersichtAktualisieren();
-    // The keyboard starts on the first page's first field, not in the overview tree.
-    FokusZurGezeigtenSeite(nullptr);
 
     bPlausiAktiv = true;
     bFeldFehler = false;
@@ -121,7 +120,7 @@ GezeigteSeitePosition TKalvoAppForm::GezeigteSeite() const {
 // A close the user cancels (at the save question, or at a question or the file dialog of the save)
 // leaves the window as it was: the focus goes back to the shown page.
 void TKalvoAppForm::closeEvent(QCloseEvent* ereignis) {
-    const QPointer<QWidget> vorher = focusWidget();
+    const FokusStand vorher = FokusMerken();
     if (geschlossen_ || FormClose()) {
         geschlossen_ = true;
         ereignis->accept();

@@ -226,8 +226,19 @@ private:
     void FokusNachFolgendem(TKalvoFormular* container, QWidget* komponente);
     void FokusNachEingangsdialog(TKalvoFormular* container, TKalvoEingabe* feld, Qt::FocusReason grund,
                                  const QString& vorwaerts);
-    void FokusZurGezeigtenSeite(QWidget* vorher);
+    // Where the keyboard was: the control, whether it was on the page control (a field or the tab
+    // bar), and the page its container showed then.
+    struct FokusStand {
+        QPointer<QWidget> feld;
+        bool aufDenSeiten = false;
+        GezeigteSeitePosition seite;
+    };
+    FokusStand FokusMerken() const;
+    void FokusZurGezeigtenSeite(const FokusStand& vorher);
     void MitFokusZurSeite(const std::function<void()>& befehl);
+    void MitFokusZurNeuenSeite(const std::function<void()>& wechsel);
+    void SeiteWechseln(int formular, int exemplar, int seite);
+    void KindSeiteZeigen(int formular, int exemplar, int seite);
     int AktiverReiter() const;
     void SeiteBlaettern(bool aufwaerts);
     bool ReiterWechselErlaubt();

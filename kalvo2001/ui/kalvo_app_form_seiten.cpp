@@ -111,6 +111,10 @@ QWidget* TKalvoAppForm::SeitenReiterSetzen(int formular, int exemplar, int seite
 }
 
 void TKalvoAppForm::FormularWechsel(int formular, int exemplar, int seite) {
+    MitFokusZurNeuenSeite([this, formular, exemplar, seite] { SeiteWechseln(formular, exemplar, seite); });
+}
+
+void TKalvoAppForm::SeiteWechseln(int formular, int exemplar, int seite) {
     if (pProjekt->FormularSeiteVorhandenUndErzeugen(formular, exemplar, seite) == nullptr) {
         return;
     }
@@ -131,8 +135,8 @@ void TKalvoAppForm::FormularWechsel(int formular, int exemplar, int seite) {
 
     // A hidden child page of Anlage Kinder stands beside Kinder page 1: show that page first.
     if (formular == kAnlageKinder && seite >= 2) {
-        FormularWechsel(formular, exemplar, 1);
-        AnzeigeVersteckteAnlage(formular, exemplar, seite);
+        SeiteWechseln(formular, exemplar, 1);
+        KindSeiteZeigen(formular, exemplar, seite);
         return;
     }
 

@@ -18,6 +18,8 @@ struct GezeigteSeitePosition {
     int formular = 0;
     int exemplar = 0;
     int seite = 0;
+
+    bool operator==(const GezeigteSeitePosition&) const = default;
 };
 
 // What the commands and the form overview need of the main window beyond what the checks need

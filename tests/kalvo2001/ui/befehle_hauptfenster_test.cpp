@@ -597,6 +597,61 @@ TEST_F(Befehlsfenster, AfterTheFormsMenuAndACancelledFileCommandTheFocusIsOnAFie
     }
 }
 
+// Another exemplar of the Anlage shown, chosen in the "Formulare" menu, is another page for the
+// keyboard: the page form stays and shows the other exemplar, and the focus goes to its first
+// field, selected as Tab selects it. A digit typed then replaces what that field holds in the
+// exemplar chosen; the field the user was in keeps what the exemplar now shown holds there.
+TEST_F(Befehlsfenster, AnotherExemplarFromTheFormsMenuTakesTheKeyboardToItsFirstField) {
+    struct Fall {
+        const char* name;
+        int formular;
+        const char* fokus; // the field the user is in, on page 0 of exemplar 0
+        const char* menuepunkt;
+        int exemplar;       // chosen
+        const char* erstes; // page 0's first field
+    };
+    const Fall faelle[] = {
+        {"Anlage V (4)", kAnlageV, "_1070020101", "ID10EX3", 3, "_1070010101"},
+        {"Anlage Kinder (3)", kAnlageKinder, "_2050010101", "ID1EX2", 2, "_1050010101"},
+    };
+    Projekt& projekt = fenster->GetProjekt();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        for (int exemplar = 0; exemplar <= f.exemplar; ++exemplar) {
+            projekt.FormularSeiteVorhandenUndErzeugen(f.formular, exemplar, 0);
+        }
+        const std::string id = std::string(f.fokus).substr(1);
+        projekt.SetFeldInhalt(f.formular, f.exemplar, 0, id, "104");
+        projekt.SetFeldInhalt(f.formular, f.exemplar, 0, std::string(f.erstes).substr(1), "3");
+        fenster->FormularUebersichtAktualisieren();
+        fenster->FormularWechsel(f.formular, 0, 0);
+        TKalvoSeitenformular* seite = fenster->Seitenformular(f.formular, 0);
+        ASSERT_NE(seite, nullptr);
+        auto* feld = qobject_cast<TKalvoEingabe*>(seite->Komponente(QString::fromLatin1(f.fokus)));
+        auto* erstes = qobject_cast<TKalvoEingabe*>(seite->Komponente(QString::fromLatin1(f.erstes)));
+        ASSERT_TRUE(feld != nullptr && erstes != nullptr);
+        feld->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+
+        QAction* punkt =
+            fenster->Leisten().formularMenue->findChild<QAction*>(QString::fromLatin1(f.menuepunkt));
+        ASSERT_NE(punkt, nullptr);
+        punkt->trigger();
+        QApplication::processEvents();
+        ASSERT_EQ(fenster->Seitenformular(f.formular, 0), seite);
+        EXPECT_EQ(Gezeigt().exemplar, f.exemplar);
+        EXPECT_EQ(feld->Text(), "104");
+        EXPECT_EQ(QApplication::focusWidget(), erstes);
+
+        QTest::keyClick(fenster->windowHandle(), Qt::Key_7);
+        feld->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        EXPECT_EQ(projekt.GetFeldInhalt(f.formular, f.exemplar, 0, std::string(f.erstes).substr(1)), "7");
+        EXPECT_EQ(projekt.GetFeldInhalt(f.formular, f.exemplar, 0, id), "104");
+        EXPECT_EQ(projekt.GetFeldInhalt(f.formular, 0, 0, id), "");
+    }
+}
+
 // Every command that judges or removes the declaration's content counts the entry the user is
 // still typing: the field is stored before the command asks its question or removes a form. The
 // user types 100 into the first amount of Anlage KAP, does not leave the field, and runs the command.

@@ -34,6 +34,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -455,6 +456,66 @@ TEST_F(HauptfensterTest, JumpToAChildPageAndBack) {
     ASSERT_NE(it, seiteEins.end());
     ASSERT_NE(it + 1, seiteEins.end());
     EXPECT_EQ(QApplication::focusWidget(), *(it + 1));
+}
+
+// Every road to another page leaves the keyboard on the first field of the page shown: a digit
+// typed next, as the keyboard sends it to the window, goes into that field; the tab bar never
+// keeps the keyboard.
+TEST_F(HauptfensterTest, AfterEveryPageChangeTheKeyboardIsOnTheFirstFieldOfTheShownPage) {
+    struct Fall {
+        const char* name;
+        int formular; // shown before, with the focus in field `fokus` of page `seite`
+        int seite;
+        const char* fokus;
+        std::function<void(QWidget* fokus)> wechsel;
+        int danach; // the page shown afterwards
+    };
+    QWindow* fensterchen = nullptr;
+    const auto taste = [&fensterchen](Qt::Key t, Qt::KeyboardModifiers umschalter = Qt::NoModifier) {
+        return [&fensterchen, t, umschalter](QWidget*) {
+            QTest::keyClick(fensterchen, t, umschalter);
+            QApplication::processEvents();
+        };
+    };
+    const auto klick = [](QWidget* fokus) {
+        QTest::mouseClick(fokus, Qt::LeftButton);
+        QApplication::processEvents();
+    };
+    const Fall faelle[] = {
+        {"Ctrl+Tab", kAnlageKAP, 0, "_1030050101", taste(Qt::Key_Tab, Qt::ControlModifier), 1},
+        {"Ctrl+Shift+Tab", kAnlageKAP, 1, nullptr,
+         taste(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier), 0},
+        {"the tab clicked", kAnlageGSE, 0, "_1080030101", [this](QWidget*) { ReiterKlicken(1); }, 1},
+        {"a jump field clicked", kAnlageKinder, 1, "_x00jump_tbsKINDER_S32", klick, KinderZusatzSeite(3, 2)},
+        {"a key on a jump field", kAnlageKinder, 1, "_x00jump_tbsKINDER_S21", taste(Qt::Key_5),
+         KinderZusatzSeite(2, 1)},
+    };
+    fensterchen = fenster->windowHandle();
+    ASSERT_NE(fensterchen, nullptr);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        fenster->FormularWechsel(f.formular, 0, f.seite);
+        QWidget* vorher = f.fokus != nullptr ? Feld<QWidget>(f.formular, f.seite, f.fokus)
+                                             : Container(f.formular, f.seite)->ErstesFeldInTabFolge();
+        ASSERT_NE(vorher, nullptr);
+        FeldFokussieren(vorher, Qt::MouseFocusReason);
+        QApplication::processEvents();
+        f.wechsel(vorher);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TKalvoFormular* gezeigt = fenster->AktiverContainer();
+        ASSERT_NE(gezeigt, nullptr);
+        ASSERT_EQ(gezeigt->GetFormularPage(), f.formular);
+        ASSERT_EQ(gezeigt->FormularSeite(), f.danach);
+        auto* erstes = qobject_cast<TKalvoEingabe*>(gezeigt->ErstesFeldInTabFolge());
+        ASSERT_NE(erstes, nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), erstes)
+            << (QApplication::focusWidget() != nullptr
+                    ? QApplication::focusWidget()->objectName().toStdString()
+                    : "nothing");
+        QTest::keyClick(fensterchen, Qt::Key_7);
+        QApplication::processEvents();
+        EXPECT_EQ(erstes->Text(), "7");
+    }
 }
 
 TEST_F(HauptfensterTest, AJumpToAChildPageFromElsewhereShowsKinderPageOneFirst) {
@@ -880,7 +941,9 @@ TEST_F(HauptfensterTest, APasteIntoAFieldIsTakenAsTypingTakesItAndEveryRefusalOr
     auto* miete = Feld<TKalvoEingabe>(kAnlageV, 0, "_1070020101");
     ASSERT_NE(miete, nullptr);
     ASSERT_EQ(miete->MaxLength(), 7);
-    miete->SetText("6000");
+    // Held by the project, so that the refill after leaving the page's first field keeps it.
+    fenster->GetProjekt().SetFeldInhalt(kAnlageV, 0, 0, "1070020101", "6000");
+    fenster->FormularFelderFuellen(kAnlageV, 0, 0);
     einfuegen(miete, QStringLiteral("12345678"));
     EXPECT_EQ(miete->Text(), "6000");
     EXPECT_EQ(dienste.beeps, 1);
