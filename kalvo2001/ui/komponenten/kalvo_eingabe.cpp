@@ -5,13 +5,16 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QValidator>
 
+#include <algorithm>
 #include <memory>
 
 namespace kalvo {
@@ -128,18 +131,71 @@ void TKalvoEingabe::Einfuegen(QClipboard::Mode quelle) {
     if (isReadOnly() || daten == nullptr || !daten->hasText()) {
         return;
     }
+    TextEinfuegen(daten->text());
+}
+
+bool TKalvoEingabe::TextEinfuegen(const QString& neu) {
     const QString alt = text();
     const int anfang = hasSelectedText() ? selectionStart() : cursorPosition();
     const int ende = hasSelectedText() ? selectionEnd() : anfang;
-    const Einfuegung einfuegung =
-        EinfuegungFuer(editFormat_, alt.left(anfang).toStdString(), alt.mid(ende).toStdString(), maxLength_,
-                       daten->text().toStdString());
+    const Einfuegung einfuegung = EinfuegungFuer(editFormat_, alt.left(anfang).toStdString(),
+                                                 alt.mid(ende).toStdString(), maxLength_, neu.toStdString());
     if (einfuegung.angenommen) {
         insert(QString::fromStdString(einfuegung.text)); // in place of the selection
     }
-    if (!einfuegung.angenommen || einfuegung.gekuerzt) {
+    const bool ganz = einfuegung.angenommen && !einfuegung.gekuerzt;
+    if (!ganz) {
         emit einfuegenUnvollstaendig();
     }
+    return ganz;
+}
+
+// A text dropped from elsewhere (or copied within the field) goes in where it is dropped, as a
+// paste there would. A drop the field takes only in part is a copy (or, where the drag offers no
+// copy, no drop), and one it refuses is no drop: the text stays where it came from. A move within
+// the field is the field's own.
+void TKalvoEingabe::dropEvent(QDropEvent* ereignis) {
+    const QMimeData* daten = ereignis->mimeData();
+    const bool inSichVerschoben = ereignis->source() == this && ereignis->dropAction() == Qt::MoveAction;
+    if (isReadOnly() || daten == nullptr || !daten->hasText() || inSichVerschoben) {
+        QLineEdit::dropEvent(ereignis);
+        return;
+    }
+    deselect();
+    setCursorPosition(cursorPositionAt(ereignis->position().toPoint()));
+    const QString vorher = text();
+    if (TextEinfuegen(daten->text())) {
+        ereignis->accept();
+    } else if (text() != vorher && (ereignis->possibleActions() & Qt::CopyAction)) {
+        ereignis->setDropAction(Qt::CopyAction);
+        ereignis->accept();
+    } else {
+        ereignis->ignore();
+    }
+}
+
+// What an input method commits goes in as a paste of it would, in place of the text the input
+// method replaces; the text it is still composing is shown as before. A read-only field takes none.
+void TKalvoEingabe::inputMethodEvent(QInputMethodEvent* ereignis) {
+    if (isReadOnly()) {
+        ereignis->ignore();
+        return;
+    }
+    if (ereignis->commitString().isEmpty()) {
+        QLineEdit::inputMethodEvent(ereignis);
+        return;
+    }
+    QInputMethodEvent ohneVorschau; // ends the composing shown so far
+    QLineEdit::inputMethodEvent(&ohneVorschau);
+    if (ereignis->replacementLength() > 0) {
+        const int laenge = static_cast<int>(text().size());
+        const int anfang = std::clamp(cursorPosition() + ereignis->replacementStart(), 0, laenge);
+        setSelection(anfang, std::min(ereignis->replacementLength(), laenge - anfang));
+    }
+    TextEinfuegen(ereignis->commitString());
+    QInputMethodEvent vorschau(ereignis->preeditString(), ereignis->attributes());
+    QLineEdit::inputMethodEvent(&vorschau);
+    ereignis->accept();
 }
 
 void TKalvoEingabe::SetBorderColor(const QColor& farbe) {

@@ -57,8 +57,9 @@ public:
     int SelLength() const;
     void CopyToClipboard();
     void CutToClipboard();
-    // The clipboard's text as typing it would go in (`EinfuegungFuer`); the road of every paste:
-    // the edit command, the paste keys, the context menu and (from the selection) the middle button.
+    // The clipboard's text as typing it would go in (`EinfuegungFuer`). Every text that comes in
+    // whole takes that road: the edit command, the paste keys, the context menu, (from the
+    // selection) the middle button, a drop and what an input method commits.
     void PasteFromClipboard();
     // The standard context menu of an entry field, its paste going the field's own road.
     std::unique_ptr<QMenu> KontextMenue();
@@ -101,11 +102,16 @@ protected:
     void mousePressEvent(QMouseEvent* ereignis) override;
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
     void contextMenuEvent(QContextMenuEvent* ereignis) override;
+    void dropEvent(QDropEvent* ereignis) override;
+    void inputMethodEvent(QInputMethodEvent* ereignis) override;
     void paintEvent(QPaintEvent* ereignis) override;
 
 private:
     void RandAnwenden();
     void Einfuegen(QClipboard::Mode quelle);
+    // Puts `text` in at the cursor, in place of the selection, as typing it would go in; a text
+    // refused or cut is signalled. Whether it went in whole.
+    bool TextEinfuegen(const QString& text);
     // The entry of a list field that holds its value; -1 when the value is none of them.
     int GezeigterEintrag() const;
     void NachbarEintragWaehlen(bool abwaerts);

@@ -25,6 +25,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -952,6 +954,34 @@ TEST_F(HauptfensterTest, APasteIntoAFieldIsTakenAsTypingTakesItAndEveryRefusalOr
     fenster->Leisten()[aktion::EditPaste1]->trigger();
     EXPECT_EQ(miete->Text(), "6000");
     EXPECT_EQ(dienste.beeps, 2);
+}
+
+// A text dropped on a field and one an input method commits there take the paste's road in the
+// window too: what the field cannot hold is cut or refused with the beep, and what went in is
+// stored when the field is left.
+TEST_F(HauptfensterTest, ADropOrAnInputMethodCommitThatAFieldCannotHoldBeeps) {
+    fenster->FormularWechsel(kAnlageV, 0, 0);
+    auto* ort = Feld<TKalvoEingabe>(kAnlageV, 0, "_1070010101");
+    auto* miete = Feld<TKalvoEingabe>(kAnlageV, 0, "_1070020101");
+    ASSERT_TRUE(ort != nullptr && miete != nullptr);
+    ort->setFocus(Qt::MouseFocusReason);
+    QMimeData daten;
+    daten.setText(QStringLiteral("Bonn\tKöln"));
+    const QPoint punkt(3, ort->height() / 2);
+    QDragEnterEvent eintreten(punkt, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(ort, &eintreten);
+    QDropEvent fallen(punkt, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(ort, &fallen);
+    EXPECT_EQ(ort->Text(), "Bonn");
+    EXPECT_EQ(dienste.beeps, 1);
+
+    miete->setFocus(Qt::MouseFocusReason);
+    QInputMethodEvent eingabe;
+    eingabe.setCommitString(QStringLiteral("12a"));
+    QApplication::sendEvent(miete, &eingabe);
+    EXPECT_EQ(miete->Text(), "");
+    EXPECT_EQ(dienste.beeps, 2);
+    EXPECT_EQ(fenster->GetProjekt().GetFeldInhalt(kAnlageV, 0, 0, "1070010101"), "Bonn");
 }
 
 TEST_F(HauptfensterTest, LeavingACheckBoxStoresIt) {

@@ -5,8 +5,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QDropEvent>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -89,40 +92,40 @@ TEST_F(Fenster, CharactersOutsideWindows1252AreRefusedWhenTyped) {
     EXPECT_EQ(erstes->Text(), "ab€");
 }
 
+struct EinfuegeFall {
+    const char* name;
+    int format;
+    int maxLength;
+    const char* vorher; // the cursor at its end
+    const char* ablage;
+    const char* nachher;
+    bool piep;
+};
+const EinfuegeFall kEinfuegeFaelle[] = {
+    {"a text with a line break takes its first line", kEditMemo, 0, "alt", "zwei\nZeilen", "altzwei", true},
+    {"a line end at the end is dropped", kEditMemo, 0, "alt", "Zeile\r\n", "altZeile", false},
+    {"a tab ends what a text takes", kEditText, 25, "", "Muster\tErika", "Muster", true},
+    {"a text longer than the field takes its first characters", kEditText, 5, "", "Abcdefg", "Abcde", true},
+    {"the room left after the text", kEditText, 5, "Ab", "cdefg", "Abcde", true},
+    {"a full field takes nothing", kEditText, 5, "Abcde", "x", "Abcde", true},
+    {"characters outside Windows-1252 are refused whole", kEditMemo, 0, "alt", "Łódź", "alt", true},
+    {"a blank at the start of a text stays", kEditMemo, 0, "alt", " neu", "alt neu", false},
+    {"an amount with a separator", kEditUnsigned, 9, "", "1.000", "", true},
+    {"nine digits into an amount of eight", kEditSigned, 8, "", "123456789", "", true},
+    {"an amount with blanks and a line end", kEditUnsigned, 9, "", " 125080\r\n", "125080", false},
+    {"a negative amount", kEditSigned, 9, "", "-12", "-12", false},
+    {"an amount with a tab inside", kEditSigned, 9, "", "12\t34", "", true},
+    {"a letter in an amount", kEditUnsigned, 9, "12", "a", "12", true},
+    {"a date with points", kEditDatumTTMMJJJJ, 8, "", "31.12.2001", "", true},
+    {"a date in digits", kEditDatumTTMMJJJJ, 8, "", "31122001", "31122001", false},
+};
+
 // A paste goes in as typing the same characters would: a text takes its characters up to a tab or
 // line break inside it and up to the room the maximum length leaves, a number or a date is taken
 // whole or not at all. Every refused or cut paste asks for the beep; the field keeps its text when
 // the paste is refused.
 TEST_F(Fenster, APasteTakesWhatTypingTakesAndASignalForEveryRefusalOrCut) {
-    struct EinfuegeFall {
-        const char* name;
-        int format;
-        int maxLength;
-        const char* vorher; // the cursor at its end
-        const char* ablage;
-        const char* nachher;
-        bool piep;
-    };
-    const EinfuegeFall faelle[] = {
-        {"a text with a line break takes its first line", kEditMemo, 0, "alt", "zwei\nZeilen", "altzwei",
-         true},
-        {"a line end at the end is dropped", kEditMemo, 0, "alt", "Zeile\r\n", "altZeile", false},
-        {"a tab ends what a text takes", kEditText, 25, "", "Muster\tErika", "Muster", true},
-        {"a text longer than the field takes its first characters", kEditText, 5, "", "Abcdefg", "Abcde",
-         true},
-        {"the room left after the text", kEditText, 5, "Ab", "cdefg", "Abcde", true},
-        {"a full field takes nothing", kEditText, 5, "Abcde", "x", "Abcde", true},
-        {"characters outside Windows-1252 are refused whole", kEditMemo, 0, "alt", "Łódź", "alt", true},
-        {"a blank at the start of a text stays", kEditMemo, 0, "alt", " neu", "alt neu", false},
-        {"an amount with a separator", kEditUnsigned, 9, "", "1.000", "", true},
-        {"nine digits into an amount of eight", kEditSigned, 8, "", "123456789", "", true},
-        {"an amount with blanks and a line end", kEditUnsigned, 9, "", " 125080\r\n", "125080", false},
-        {"a negative amount", kEditSigned, 9, "", "-12", "-12", false},
-        {"an amount with a tab inside", kEditSigned, 9, "", "12\t34", "", true},
-        {"a date with points", kEditDatumTTMMJJJJ, 8, "", "31.12.2001", "", true},
-        {"a date in digits", kEditDatumTTMMJJJJ, 8, "", "31122001", "31122001", false},
-    };
-    for (const EinfuegeFall& f : faelle) {
+    for (const EinfuegeFall& f : kEinfuegeFaelle) {
         SCOPED_TRACE(f.name);
         erstes->SetEditFormat(f.format);
         erstes->SetMaxLength(f.maxLength);
@@ -134,6 +137,79 @@ TEST_F(Fenster, APasteTakesWhatTypingTakesAndASignalForEveryRefusalOrCut) {
         EXPECT_EQ(erstes->Text(), f.nachher);
         EXPECT_EQ(piep.count(), f.piep ? 1 : 0);
     }
+}
+
+// Sends the drop as a drag brings it: the drag enters the field first.
+void Fallenlassen(QWidget* ziel, QDropEvent& fallen) {
+    QDragEnterEvent eintreten(fallen.position().toPoint(), fallen.possibleActions(), fallen.mimeData(),
+                              fallen.buttons(), fallen.modifiers());
+    QApplication::sendEvent(ziel, &eintreten);
+    QApplication::sendEvent(ziel, &fallen);
+}
+
+// A text dropped at the end of the field and one an input method commits there go in as the same
+// paste would, with the same signal. A drop offered as a move is taken as one only when it went in
+// whole: cut, it is a copy; refused, no drop at all, so the text stays where it came from.
+TEST_F(Fenster, ADropAndAnInputMethodCommitTakeThePastesRule) {
+    const auto vorbereiten = [this](const EinfuegeFall& f) {
+        erstes->SetEditFormat(f.format);
+        erstes->SetMaxLength(f.maxLength);
+        erstes->SetText(f.vorher);
+        erstes->end(false);
+    };
+    for (const EinfuegeFall& f : kEinfuegeFaelle) {
+        SCOPED_TRACE(f.name);
+        vorbereiten(f);
+        QSignalSpy piep(erstes, &TKalvoEingabe::einfuegenUnvollstaendig);
+        QMimeData daten;
+        daten.setText(QString::fromUtf8(f.ablage));
+        QDropEvent fallen(QPointF(erstes->width() - 3, erstes->height() / 2.0),
+                          Qt::CopyAction | Qt::MoveAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        fallen.setDropAction(Qt::MoveAction);
+        Fallenlassen(erstes, fallen);
+        EXPECT_EQ(erstes->Text(), f.nachher) << "drop";
+        EXPECT_EQ(piep.count(), f.piep ? 1 : 0) << "drop";
+        const bool etwasGenommen = std::string(f.nachher) != f.vorher;
+        EXPECT_EQ(fallen.isAccepted(), etwasGenommen);
+        if (etwasGenommen) {
+            EXPECT_EQ(fallen.dropAction(), f.piep ? Qt::CopyAction : Qt::MoveAction);
+        }
+
+        vorbereiten(f);
+        piep.clear();
+        QInputMethodEvent eingabe;
+        eingabe.setCommitString(QString::fromUtf8(f.ablage));
+        QApplication::sendEvent(erstes, &eingabe);
+        EXPECT_EQ(erstes->Text(), f.nachher) << "input method";
+        EXPECT_EQ(piep.count(), f.piep ? 1 : 0) << "input method";
+    }
+}
+
+// What an input method commits in place of text it replaces, and the text it still composes, keep
+// their places; a read-only field takes neither a drop nor a commit.
+TEST_F(Fenster, AnInputMethodReplacesWhatItNamesAndAReadOnlyFieldTakesNothing) {
+    erstes->SetEditFormat(kEditText);
+    erstes->SetMaxLength(6);
+    erstes->SetText("Strase");
+    erstes->setCursorPosition(5);
+    QInputMethodEvent ersetzen(QStringLiteral("n"), {});
+    ersetzen.setCommitString(QString::fromUtf8("ß"), -1, 1); // the "s" before the cursor
+    QApplication::sendEvent(erstes, &ersetzen);
+    EXPECT_EQ(erstes->Text(), "Straße");
+    EXPECT_EQ(erstes->cursorPosition(), 5);
+
+    erstes->SetReadOnly(true);
+    erstes->SetText("fest");
+    QSignalSpy piep(erstes, &TKalvoEingabe::einfuegenUnvollstaendig);
+    QInputMethodEvent eingabe;
+    eingabe.setCommitString(QStringLiteral("x"));
+    QApplication::sendEvent(erstes, &eingabe);
+    QMimeData daten;
+    daten.setText(QStringLiteral("x"));
+    QDropEvent fallen(QPointF(2, 2), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    Fallenlassen(erstes, fallen);
+    EXPECT_EQ(erstes->Text(), "fest");
+    EXPECT_EQ(piep.count(), 0);
 }
 
 // Ctrl+V in the field and the paste of its context menu take the same road as the edit command.
