@@ -19,10 +19,11 @@ namespace {
 
 constexpr const char* kZuKurz = "Das eingegebene Passwort ist nicht mindestens 6 Zeichen lang!";
 
-// What a password edit takes: what the project file can hold (the password keys the scrambling in
-// Windows-1252); a new password also no control character (a tab or a line break pasted in), which
-// no keyboard could type again when the file is opened. The question of an open takes them, so that
-// a file protected so before still opens.
+// What a password edit takes: at most the longest password, and what the project file can hold
+// (the password keys the scrambling in Windows-1252); a new password also no control character (a
+// tab or a line break pasted in), which no keyboard could type again when the file is opened. The
+// question of an open takes them, so that a file protected so before still opens. The length is
+// the validator's, not the edit's limit, so that a paste too long is refused whole, never cut.
 enum class Passwortart { Neu, Vorhanden };
 
 class PasswortPruefer : public QValidator {
@@ -31,7 +32,8 @@ public:
     State validate(QString& eingabe, int&) const override {
         const bool steuerzeichen = std::any_of(eingabe.begin(), eingabe.end(),
                                                [](QChar c) { return c.category() == QChar::Other_Control; });
-        const bool annehmbar = platform::isCp1252Representable(eingabe.toStdString()) &&
+        const bool annehmbar = eingabe.size() <= kPasswortMaxZeichen &&
+                               platform::isCp1252Representable(eingabe.toStdString()) &&
                                !(art_ == Passwortart::Neu && steuerzeichen);
         return annehmbar ? Acceptable : Invalid;
     }
@@ -41,12 +43,11 @@ private:
 };
 
 // A masked edit; a key or paste it refuses (a character it does not take, one past the longest
-// password) beeps, so that nothing typed goes missing unheard.
+// password, a paste that does not fit whole) beeps, so that nothing typed goes missing unheard.
 QLineEdit* PasswortFeld(QWidget* eltern, platform::Services& dienste, const char* name, Passwortart art) {
     auto* feld = new QLineEdit(eltern);
     feld->setObjectName(QString::fromLatin1(name));
     feld->setEchoMode(QLineEdit::Password);
-    feld->setMaxLength(kPasswortMaxZeichen);
     feld->setValidator(new PasswortPruefer(art, feld));
     QObject::connect(feld, &QLineEdit::inputRejected, feld, [&dienste] { dienste.beep(); });
     return feld;

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QValidator>
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,10 @@ TEST(TdlgPassworteingabe, CaptionFieldsAndEveryAnswerOfOk) {
         EXPECT_EQ(Feld(&dialog, "edtPasswort1")->text(), "vorher1");
         EXPECT_EQ(Feld(&dialog, "edtPasswort2")->text(), "vorher1");
         EXPECT_EQ(Feld(&dialog, "edtPasswort1")->echoMode(), QLineEdit::Password);
-        EXPECT_EQ(Feld(&dialog, "edtPasswort1")->maxLength(), 15);
+        QString sechzehn = QStringLiteral("sechzehnZeichen!");
+        int stelle = 0;
+        EXPECT_EQ(Feld(&dialog, "edtPasswort1")->validator()->validate(sechzehn, stelle),
+                  QValidator::Invalid);
         Feld(&dialog, "edtPasswort1")->setText(QString::fromUtf8(fall.erstes));
         Feld(&dialog, "edtPasswort2")->setText(QString::fromUtf8(fall.zweites));
         dialog.findChild<QPushButton*>("btnPasswortdialogOK")->click();
@@ -117,6 +121,29 @@ TEST(TdlgPassworteingabe, ANewPasswordTakesNoTabOrLineBreakAndTheOpenQuestionDoe
         Feld(&oeffnen, "edtPasswort1")->clear();
         Feld(&oeffnen, "edtPasswort1")->paste();
         EXPECT_EQ(Feld(&oeffnen, "edtPasswort1")->text(), QString::fromUtf8(eingefuegt));
+        EXPECT_EQ(dienste.beeps, 1);
+    }
+}
+
+// A paste that does not fit whole into a password edit is refused whole, with the beep, in both
+// dialogs: a cut password would protect the file with a password the user never saw.
+TEST(TdlgPassworteingabe, APasteTooLongIsRefusedWholeWithTheBeep) {
+    RecordingServices dienste;
+    kalvo::TdlgPassworteingabe neu(dienste, "");
+    kalvo::TdlgPasswortfalsch oeffnen(dienste);
+    for (QLineEdit* feld :
+         {Feld(&neu, "edtPasswort1"), Feld(&neu, "edtPasswort2"), Feld(&oeffnen, "edtPasswort1")}) {
+        ASSERT_NE(feld, nullptr);
+        dienste.beeps = 0;
+        feld->setText(QStringLiteral("abc"));
+        feld->end(false);
+        QGuiApplication::clipboard()->setText(QStringLiteral("defghijklmnop")); // 16 with the three
+        feld->paste();
+        EXPECT_EQ(feld->text(), QStringLiteral("abc"));
+        EXPECT_EQ(dienste.beeps, 1);
+        QGuiApplication::clipboard()->setText(QStringLiteral("defghijklmno")); // 15
+        feld->paste();
+        EXPECT_EQ(feld->text(), QStringLiteral("abcdefghijklmno"));
         EXPECT_EQ(dienste.beeps, 1);
     }
 }
