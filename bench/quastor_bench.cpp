@@ -250,7 +250,7 @@ public:
     void Religion() override {}
     void Formularauswahl(quastor::FormularAuswahlFenster&) override {}
     bool SendenBestaetigen() override { return false; }
-    bool UpdateMitSpeichern() override { return false; }
+    quastor::UpdateWahl UpdateMitEingaben() override { return quastor::UpdateWahl::OhneSpeichern; }
     void UpdateHinweis() override {}
 
 private:

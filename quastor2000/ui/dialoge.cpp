@@ -366,9 +366,10 @@ bool QtFensterDialoge::SendenBestaetigen() {
     return dialog.exec() == 1;
 }
 
-bool QtFensterDialoge::UpdateMitSpeichern() {
+UpdateWahl QtFensterDialoge::UpdateMitEingaben() {
     UpdateSpeichernDialog dialog(eltern_);
-    return dialog.exec() == 1;
+    dialog.exec();
+    return dialog.Wahl();
 }
 
 void QtFensterDialoge::UpdateHinweis() {

@@ -100,6 +100,11 @@ private:
     platform::Services& dienste_;
 };
 
+// What the user does with his unsaved entries when update data have arrived: save them first, go on
+// without them, or back out (Esc, the title bar's close), which leaves them to the closing's own
+// save question.
+enum class UpdateWahl { Speichern, OhneSpeichern, Abgebrochen };
+
 // The modal dialogs the form window runs; the program uses Qt dialogs, tests script them.
 class FensterDialoge {
 public:
@@ -120,9 +125,8 @@ public:
     virtual void Formularauswahl(FormularAuswahlFenster& fenster) = 0;
     // The confirmation before sending: true for "Daten senden".
     virtual bool SendenBestaetigen() = 0;
-    // Update data received with unsaved entries: true for saving them first, false for going on
-    // without saving (or Esc).
-    virtual bool UpdateMitSpeichern() = 0;
+    // Update data received with unsaved entries: what the user chose to do with them.
+    virtual UpdateWahl UpdateMitEingaben() = 0;
     // Update data received, nothing to save.
     virtual void UpdateHinweis() = 0;
 };
@@ -141,7 +145,7 @@ public:
     void Religion() override;
     void Formularauswahl(FormularAuswahlFenster& fenster) override;
     bool SendenBestaetigen() override;
-    bool UpdateMitSpeichern() override;
+    UpdateWahl UpdateMitEingaben() override;
     void UpdateHinweis() override;
 
 private:

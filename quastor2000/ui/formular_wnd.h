@@ -269,6 +269,7 @@ private:
     void CaretZurueck();
     void UebergabeFehler(const std::filesystem::path& datei, const std::string& grund);
     void UpdateDatenPfad(bool geaendert);
+    void UpdateEingabenSpeichern();
     void SchliessenAnfordern();
     void NachModulBefehl(bool warGeaendert);
 

@@ -130,25 +130,42 @@ void FormularWnd::CmUpdate() {
 
 // Update data were received: the user saves or drops the entries, then the window closes. The
 // close is requested for after the running command, which may still use the window and the project.
+// Backing out of the question (Esc, the title bar's close) drops nothing: the project stays
+// modified, so that the closing asks its own save question and may still be cancelled there.
 void FormularWnd::UpdateDatenPfad(bool geaendert) {
     if (!geaendert) {
         if (dialoge_) {
             dialoge_->UpdateHinweis();
         }
-    } else if (!dialoge_ || !dialoge_->UpdateMitSpeichern()) {
+        SchliessenAnfordern();
+        return;
+    }
+    switch (dialoge_ ? dialoge_->UpdateMitEingaben() : UpdateWahl::OhneSpeichern) {
+    case UpdateWahl::OhneSpeichern:
         projekt_->SetModified(false);
-    } else {
-        bool gespeichert = SpeichernUnter() && ProjektGespeichert;
-        while (!gespeichert) {
-            if (dienste_.messageBox(kNichtGespeichert, "Kalventorianum2000", platform::Buttons::YesNo,
-                                    platform::Icon::Question) == platform::Answer::Yes) {
-                projekt_->SetModified(true); // closing asks its own save question
-                break;
-            }
-            gespeichert = SpeichernUnter() && ProjektGespeichert;
-        }
+        break;
+    case UpdateWahl::Abgebrochen:
+        projekt_->SetModified(true); // closing asks its own save question
+        break;
+    case UpdateWahl::Speichern:
+        UpdateEingabenSpeichern();
+        break;
     }
     SchliessenAnfordern();
+}
+
+// Speichern unter until the entries are saved or the user goes on without them; then the project
+// stays modified, and closing asks its own save question.
+void FormularWnd::UpdateEingabenSpeichern() {
+    bool gespeichert = SpeichernUnter() && ProjektGespeichert;
+    while (!gespeichert) {
+        if (dienste_.messageBox(kNichtGespeichert, "Kalventorianum2000", platform::Buttons::YesNo,
+                                platform::Icon::Question) == platform::Answer::Yes) {
+            projekt_->SetModified(true);
+            return;
+        }
+        gespeichert = SpeichernUnter() && ProjektGespeichert;
+    }
 }
 
 void FormularWnd::SchliessenAnfordern() {

@@ -1,7 +1,5 @@
 #include "quastor2000/ui/modul_dialoge.h"
 
-#include "quastor2000/ui/dialoge.h"
-
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,6 +15,10 @@ constexpr const char* kUpdateText =
     "Es wurden Daten für eine Aktualisierung von Kalventorianum 2000 übermittelt.\n\nFür die Ausführung des "
     "Updates müssen alle Anwendungen geschlossen werden.\nIm Anschluss an diesen Dialog wird Kalventorianum "
     "2000 geschlossen und ein Update - Assistent gestartet.";
+
+// How the buttons of the update's dialog with unsaved entries end it.
+constexpr int kMitSpeichern = 1;
+constexpr int kOhneSpeichern = 2;
 
 QLabel* Text(QWidget* eltern, const char* text) {
     auto* label = new QLabel(QString::fromUtf8(text), eltern);
@@ -98,8 +100,8 @@ UpdateSpeichernDialog::UpdateSpeichernDialog(QWidget* parent) : QDialog(parent) 
     auto* ohne = Knopf(this, "Ohne Speicherung der Eingabedaten fortfahren.");
     speichern->setObjectName(QStringLiteral("1"));
     ohne->setObjectName(QStringLiteral("2"));
-    connect(speichern, &QPushButton::clicked, this, [this] { done(1); });
-    connect(ohne, &QPushButton::clicked, this, &QDialog::reject);
+    connect(speichern, &QPushButton::clicked, this, [this] { done(kMitSpeichern); });
+    connect(ohne, &QPushButton::clicked, this, [this] { done(kOhneSpeichern); });
     auto* rechts = new QVBoxLayout;
     rechts->addWidget(Logo(this, 96));
     rechts->addStretch();
@@ -111,6 +113,17 @@ UpdateSpeichernDialog::UpdateSpeichernDialog(QWidget* parent) : QDialog(parent) 
     setMinimumWidth(420);
     // Return keeps the entries.
     KnopfImFokus(*speichern);
+}
+
+UpdateWahl UpdateSpeichernDialog::Wahl() const {
+    switch (result()) {
+    case kMitSpeichern:
+        return UpdateWahl::Speichern;
+    case kOhneSpeichern:
+        return UpdateWahl::OhneSpeichern;
+    default:
+        return UpdateWahl::Abgebrochen;
+    }
 }
 
 UpdateHinweisDialog::UpdateHinweisDialog(QWidget* parent) : QDialog(parent) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "quastor2000/ui/dialoge.h"
+
 #include <QDialog>
 
 // The dialogs around the outside modules: the confirmation before sending (resource 3) and the two
@@ -14,11 +16,14 @@ public:
 };
 
 // Update data were received and the project holds unsaved entries: "Eingabedaten speichern und
-// fortfahren." ends it with 1, "Ohne Speicherung der Eingabedaten fortfahren." and Esc with Cancel.
+// fortfahren." ends it with 1, "Ohne Speicherung der Eingabedaten fortfahren." with 2, Esc and the
+// title bar's close with Cancel.
 class UpdateSpeichernDialog : public QDialog {
     Q_OBJECT
 public:
     explicit UpdateSpeichernDialog(QWidget* parent);
+    // What the way it was closed chose.
+    UpdateWahl Wahl() const;
 };
 
 // Update data were received and there is nothing to save: "Weiter".

@@ -257,8 +257,7 @@ TEST_F(DialogTest, ReturnPressesTheFocusedButtonOfTheStartSendAndUpdateDialogs) 
         {"send", [] { return std::make_unique<SendenDialog>(nullptr); }, "Daten senden", 1, "Abbrechen",
          QDialog::Rejected},
         {"update with entries", [] { return std::make_unique<UpdateSpeichernDialog>(nullptr); },
-         "Eingabedaten speichern und fortfahren.", 1, "Ohne Speicherung der Eingabedaten fortfahren.",
-         QDialog::Rejected},
+         "Eingabedaten speichern und fortfahren.", 1, "Ohne Speicherung der Eingabedaten fortfahren.", 2},
         {"update notice", [] { return std::make_unique<UpdateHinweisDialog>(nullptr); }, "Weiter",
          QDialog::Accepted, nullptr, 0},
     };
@@ -291,6 +290,37 @@ TEST_F(DialogTest, ReturnPressesTheFocusedButtonOfTheStartSendAndUpdateDialogs) 
                 EXPECT_EQ(gewaehlt(*dialog), weg == Weg::Fokus ? f.mitFokus : f.mitAnderem);
             }
         }
+    }
+}
+
+// The update's question about unsaved entries: each button chooses its road; Esc and the title
+// bar's close back out, which is neither.
+TEST_F(DialogTest, TheUpdatesQuestionAboutUnsavedEntriesTellsEscFromGoingOnWithoutThem) {
+    const struct {
+        const char* name;
+        std::function<void(UpdateSpeichernDialog&)> schliessen;
+        UpdateWahl wahl;
+    } faelle[] = {
+        {"save first",
+         [](UpdateSpeichernDialog& d) { KnopfMitText(d, "Eingabedaten speichern und fortfahren.")->click(); },
+         UpdateWahl::Speichern},
+        {"go on without saving",
+         [](UpdateSpeichernDialog& d) {
+             KnopfMitText(d, "Ohne Speicherung der Eingabedaten fortfahren.")->click();
+         },
+         UpdateWahl::OhneSpeichern},
+        {"Esc", [](UpdateSpeichernDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); },
+         UpdateWahl::Abgebrochen},
+        {"the title bar's close", [](UpdateSpeichernDialog& d) { d.close(); }, UpdateWahl::Abgebrochen},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        UpdateSpeichernDialog dialog(nullptr);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        f.schliessen(dialog);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.Wahl(), f.wahl);
     }
 }
 

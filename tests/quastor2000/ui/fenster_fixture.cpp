@@ -80,9 +80,9 @@ bool SkriptDialoge::SendenBestaetigen() {
     return senden;
 }
 
-bool SkriptDialoge::UpdateMitSpeichern() {
+quastor::UpdateWahl SkriptDialoge::UpdateMitEingaben() {
     ++updateSpeichernFragen;
-    return updateSpeichern;
+    return updateWahl;
 }
 
 namespace {

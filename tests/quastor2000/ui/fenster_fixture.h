@@ -30,7 +30,7 @@ public:
     void Religion() override;
     void Formularauswahl(quastor::FormularAuswahlFenster& fenster) override;
     bool SendenBestaetigen() override;
-    bool UpdateMitSpeichern() override;
+    quastor::UpdateWahl UpdateMitEingaben() override;
     void UpdateHinweis() override { ++updateHinweise; }
 
     std::deque<std::optional<std::filesystem::path>> oeffnen;
@@ -59,7 +59,7 @@ public:
     // The send confirmation and the update dialogs: answers and counts.
     bool senden = true;
     int sendenFragen = 0;
-    bool updateSpeichern = false;
+    quastor::UpdateWahl updateWahl = quastor::UpdateWahl::OhneSpeichern;
     int updateSpeichernFragen = 0;
     int updateHinweise = 0;
 };

@@ -184,7 +184,7 @@ protected:
             wnd->EvCommand(befehl::Senden);
             break;
         case Ausweg::SpeichernVorUpdate:
-            dialoge.updateSpeichern = true;
+            dialoge.updateWahl = UpdateWahl::Speichern;
             dialoge.speichern = {dir.file("vor_update.00")};
             wnd->EvCommand(befehl::Senden);
             lese(dir.file("vor_update.00"));

@@ -260,7 +260,7 @@ TEST_F(UpdateDaten, WithNothingToSaveTheNoticeThenTheWindowClosesAfterTheCommand
 TEST_F(UpdateDaten, GoingOnWithoutSavingDropsTheEntriesAndAsksNothingMore) {
     Starte();
     Tippe(QStringLiteral("Muster"));
-    dialoge.updateSpeichern = false;
+    dialoge.updateWahl = UpdateWahl::OhneSpeichern;
     KlickAufLand();
     EXPECT_EQ(dialoge.updateSpeichernFragen, 1);
     EXPECT_FALSE(AktuellesProjekt->IsModified());
@@ -272,7 +272,7 @@ TEST_F(UpdateDaten, GoingOnWithoutSavingDropsTheEntriesAndAsksNothingMore) {
 TEST_F(UpdateDaten, SavingOffersTheSaveDialogUntilTheUserSavesOrGoesOn) {
     Starte();
     Tippe(QStringLiteral("Muster"));
-    dialoge.updateSpeichern = true;
+    dialoge.updateWahl = UpdateWahl::Speichern;
     dialoge.speichern = {std::nullopt, dir.file("gesichert.00")};
     dienste.queueAnswer(platform::Answer::No); // not saved: try again
     KlickAufLand();
@@ -290,7 +290,7 @@ TEST_F(UpdateDaten, SavingOffersTheSaveDialogUntilTheUserSavesOrGoesOn) {
 TEST_F(UpdateDaten, GoingOnUnsavedLeavesTheProjectModifiedForTheClosingQuestion) {
     Starte();
     Tippe(QStringLiteral("Muster"));
-    dialoge.updateSpeichern = true;
+    dialoge.updateWahl = UpdateWahl::Speichern;
     dienste.queueAnswer(platform::Answer::Yes);    // go on without saving
     dienste.queueAnswer(platform::Answer::Cancel); // the closing question: stay
     KlickAufLand();

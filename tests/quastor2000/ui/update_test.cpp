@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -187,7 +188,7 @@ TEST_F(Update, TheUpdatesSaveOntoTheOwnFileChangedByAnotherRunAsksFirst) {
     Form().SetFeldText(6, "Erster Lauf");
     AktuellesProjekt->SetModified(true);
 
-    dialoge.updateSpeichern = true;
+    dialoge.updateWahl = UpdateWahl::Speichern;
     dialoge.speichern.push_back(datei);
     dialoge.speichernVorschlag.clear();
     dienste.messages.clear();
@@ -206,6 +207,59 @@ TEST_F(Update, TheUpdatesSaveOntoTheOwnFileChangedByAnotherRunAsksFirst) {
     EXPECT_EQ(testing_support::readBytes(datei), fremd);
     EXPECT_TRUE(AktuellesProjekt->IsModified());
     EXPECT_TRUE(rahmen->isVisible());
+}
+
+// Esc or the title bar's close in the update's question about unsaved entries backs out of it, on
+// every road to the update data (a special field, the update command, sending): nothing is dropped,
+// the project stays modified, and the closing that follows asks its own save question, where
+// Abbrechen keeps the program open with every entry and Nein closes it.
+TEST_F(Update, BackingOutOfTheQuestionAboutUnsavedEntriesLeavesThemToTheClosingsQuestion) {
+    ModuleBereitstellen();
+    const struct {
+        const char* name;
+        const char* skript;
+        std::function<void()> weg;
+        bool frage; // the update command's own question comes first
+    } faelle[] = {
+        {"the tax number field", "VarnekDialog=851\nVarnekDialog.1=", [this] { Klick(FeldPunkt(1)); }, false},
+        {"the update command",
+         "VarnekDialog=851\nVarnekDialog.1=", [this] { wnd->EvCommand(befehl::Update); }, true},
+        {"sending", "REKON2000=851", [this] { wnd->EvCommand(befehl::Senden); }, false},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Skript(fall.skript);
+        Starte();
+        Vollstaendig();
+        dialoge.speichern = {dir.file("erkl.00")};
+        wnd->EvCommand(befehl::SpeichernUnter);
+        Klick(FeldPunkt(7));
+        Tippe(QStringLiteral("x"));
+        const std::string eingabe = Form().GetFeldText(7);
+        ASSERT_TRUE(AktuellesProjekt->IsModified());
+        dialoge.updateWahl = UpdateWahl::Abgebrochen;
+        dialoge.updateSpeichernFragen = 0;
+        dienste.messages.clear();
+        if (fall.frage) {
+            dienste.queueAnswer(platform::Answer::Ok);
+        }
+        dienste.queueAnswer(platform::Answer::Cancel); // the closing question: stay
+
+        fall.weg();
+        QApplication::processEvents();
+        EXPECT_EQ(dialoge.updateSpeichernFragen, 1);
+        ASSERT_FALSE(dienste.messages.empty());
+        EXPECT_EQ(dienste.messages.back().text, kSpeicherFrage);
+        EXPECT_TRUE(rahmen->isVisible());
+        EXPECT_TRUE(AktuellesProjekt->IsModified());
+        EXPECT_EQ(AktuellesProjekt->Kopf->GetFeldText(7), eingabe);
+
+        dienste.queueAnswer(platform::Answer::No);
+        rahmen->close();
+        EXPECT_FALSE(rahmen->isVisible());
+        app.reset();
+        std::filesystem::remove(dir.file("erkl.00"));
+    }
 }
 
 TEST_F(Update, TheStandInReportsThatTheProgramIsCurrent) {

@@ -741,7 +741,7 @@ TEST_F(Weg, CancellingTheSendConfirmationTouchesNothing) {
 TEST_F(Weg, UpdateDataWhileSendingCloseTheWindowAfterTheCommand) {
     BenannteGeaenderteErklaerung();
     Skript("REKON2000=851");
-    dialoge.updateSpeichern = true;
+    dialoge.updateWahl = UpdateWahl::Speichern;
     dialoge.speichern = {dir.file("vor_update.00")};
     wnd->EvCommand(befehl::Senden);
     EXPECT_EQ(dialoge.updateSpeichernFragen, 1);
@@ -769,7 +769,7 @@ TEST_F(Weg, UpdateDataWithNothingToSaveShowTheNoticeAndClose) {
 TEST_F(Weg, DroppingTheEntriesForTheUpdateClosesWithoutAQuestion) {
     BenannteGeaenderteErklaerung();
     Skript("REKON2000=851");
-    dialoge.updateSpeichern = false;
+    dialoge.updateWahl = UpdateWahl::OhneSpeichern;
     wnd->EvCommand(befehl::Senden);
     EXPECT_FALSE(AktuellesProjekt->IsModified());
     QApplication::processEvents();
