@@ -160,6 +160,9 @@ public:
     // Settings file "Quastor2000.ini" in the per-user directory.
     void LeseIni();
     bool SchreibeIni() const;
+    // The start dialog's setting (`StartdialogAus`) alone, written as the dialog closes: a later
+    // read of the settings file (a project opened or made) must find the user's choice there.
+    static bool SchreibeStartdialog();
     static std::filesystem::path IniPfad();
 
     // The forms in ring order, starting at the head.

@@ -49,9 +49,13 @@ bool Project::SchreibeIni() const {
     ok = platform::writePrivateProfileString(kOptionen, "Auto-Berechnen",
                                              std::to_string(o[Option::AutoBerechnen]), ini) &&
          ok;
-    ok = platform::writePrivateProfileString(kOptionen, "Startdialog", std::to_string(StartdialogAus), ini) &&
-         ok;
+    ok = SchreibeStartdialog() && ok;
     return ok;
+}
+
+bool Project::SchreibeStartdialog() {
+    return platform::writePrivateProfileString(kOptionen, "Startdialog", std::to_string(StartdialogAus),
+                                               IniPfad());
 }
 
 } // namespace quastor

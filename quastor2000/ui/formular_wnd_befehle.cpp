@@ -400,11 +400,17 @@ void FormularWnd::BaueFormularMenue() {
 
 // --- dialog commands
 
+// The choice of the dialog's check box is written as the dialog closes, before the action it
+// chose: opening a project reads the settings file again.
 void FormularWnd::CmStartdialog() {
     if (!dialoge_) {
         return;
     }
+    const int vorher = StartdialogAus;
     dialoge_->Start();
+    if (StartdialogAus != vorher) {
+        Project::SchreibeStartdialog();
+    }
     switch (StartAktion) {
     case 1:
         EvCommand(befehl::Update);

@@ -98,6 +98,65 @@ TEST_F(FensterTest, StartDialogChoiceOpenRunsTheOpenCommand) {
     EXPECT_EQ(dialoge.oeffnenAufrufe, 1);
 }
 
+// The start dialog's check box is written as the dialog closes: opening a project right after it
+// (with the dialog's own button, or "Weiter" and then Öffnen), which reads the settings file
+// again, keeps the choice, and so does the next program start.
+TEST_F(FensterTest, TheStartDialogsChoiceOutlivesAnOpenAndARestart) {
+    const std::filesystem::path datei = dir.file("erkl.00");
+    {
+        Project projekt(1);
+        projekt.Kopf->SetFeldText(6, "Mustermann");
+        ASSERT_TRUE(projekt.Speichere(datei));
+    }
+    const struct {
+        const char* name;
+        int vorher;    // the setting in the file before
+        int gewaehlt;  // the check box as the dialog closes
+        bool mitKnopf; // "Ein vorhandenes Projekt öffnen"; else "Weiter", then Öffnen
+    } faelle[] = {
+        {"ticked, then its open button", 0, 1, true},
+        {"ticked, Weiter, then Oeffnen", 0, 1, false},
+        {"cleared, then its open button", 1, 0, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(platform::writePrivateProfileString("Optionen", "Startdialog", std::to_string(f.vorher),
+                                                        Project::IniPfad()));
+        // A program just started.
+        StartAktion = 0;
+        StartdialogAus = 0;
+        dialoge.starts = 0;
+        dialoge.beimStart = [&f] {
+            StartdialogAus = f.gewaehlt;
+            if (f.mitKnopf) {
+                StartAktion = 4;
+            }
+        };
+        dialoge.oeffnen = {datei};
+        Starte();
+        if (f.vorher != 0) {
+            wnd->EvCommand(befehl::Startdialog);
+        }
+        ASSERT_EQ(dialoge.starts, 1);
+        if (!f.mitKnopf) {
+            wnd->EvCommand(befehl::Oeffnen);
+        }
+        ASSERT_EQ(wnd->Dateiname(), datei.string());
+        EXPECT_EQ(StartdialogAus, f.gewaehlt);
+        EXPECT_EQ(platform::getPrivateProfileInt("Optionen", "Startdialog", -1, Project::IniPfad()),
+                  f.gewaehlt);
+
+        app.reset();
+        StartAktion = 0;
+        StartdialogAus = 0;
+        dialoge.beimStart = nullptr;
+        dialoge.starts = 0;
+        Starte();
+        EXPECT_EQ(dialoge.starts, f.gewaehlt == 1 ? 0 : 1) << "the next start";
+        app.reset();
+    }
+}
+
 TEST_F(FensterTest, ZoomStepsBetween250And5000) {
     Starte();
     for (int i = 0; i < 10; ++i) {
