@@ -30,6 +30,7 @@ class ModulPuffer;
 inline constexpr const char* kUnbenannt = "Unbenannt.00";
 inline constexpr const char* kSpeicherFrage = "Wollen Sie das aktuelle Projekt speichern?";
 inline constexpr int kCaretHoehe = 17;
+inline constexpr const char* kAnfangDesFormulars = "Anfang des Formulars erreicht.";
 
 // The main window of the 2000 program: shows the current page of the current form of the one open
 // project, takes field entries with mouse and keyboard and carries the program's commands.
@@ -236,6 +237,8 @@ private:
     void NeuesProjekt();
     bool SpeicherFrage(bool versteckeBeiNein);
     bool HatHinweis(int n) const;
+    bool NimmtEingabe(int n) const;
+    void RueckwaertsUeberSonderfelder(int n);
     int SonderfeldOeffnen(int k);
     void SonderfeldGeklickt(int f);
     void ZeichneCaret(QPainter& painter);

@@ -11,7 +11,6 @@ namespace quastor {
 
 namespace {
 
-constexpr const char* kErgebnisfeld = "#Ergebnisfeld#";
 constexpr const char* kHilfeZurHilfe = "hilfe";
 
 // An edit command gave field n of the form its text (n is 0 when it touched none): the form
@@ -138,7 +137,7 @@ void FormularWnd::CmEditCopy() {
 
 void FormularWnd::CmEditPaste() {
     STRUCT_TABLE* form = Formular();
-    if (!form || form->AktuellesFeld == 0) {
+    if (!form || !NimmtEingabe(form->AktuellesFeld)) {
         dienste_.beep();
         return;
     }
@@ -211,8 +210,10 @@ void FormularWnd::EvLButtonDblClk(QPoint punkt) {
         return;
     }
     const QPoint o = GetSeitenOffset();
+    // A field with a hint takes no selection: the click before the double click has opened its
+    // dialog, or passed over a result field.
     const int f = feld::FeldBeiPunkt(*form, punkt + o);
-    if (f == 0 || form->GetFeldHinweis(f) == kErgebnisfeld) {
+    if (f == 0 || !NimmtEingabe(f)) {
         return;
     }
     PixelKontext kontext;

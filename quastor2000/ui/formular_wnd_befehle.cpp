@@ -291,11 +291,11 @@ void FormularWnd::CmNaechsteSeite() {
 }
 
 // Every move into a field (a key, a page or form change, a dialog, an error, an undo) ends here:
-// the field is entered anew, with no selection anywhere, also when it is the field that was
-// double-clicked.
+// the field is entered anew with the caret at the end of its text. The End key that puts it there
+// ends a selection on the field itself, also when it is the field that was double-clicked; the end
+// of the action (`NachAktion`) lets go of every other selection and of the mark.
 void FormularWnd::FeldBetreten(int k, QPoint& caret) {
     STRUCT_TABLE* form = Formular();
-    AuswahlAufheben();
     form->AktuellesFeld = k;
     caret = feld::FeldPunkt(*form, k) - GetSeitenOffset() - QPoint(0, kCaretHoehe);
     FeldEingabe(k, 35, feld::kCursorTaste, caret);
@@ -349,7 +349,7 @@ bool FormularWnd::VorherigesFeld(int n, QPoint& caret) {
         return false;
     }
     if (n <= 1) {
-        dienste_.messageBox("Anfang des Formulars erreicht.", form->Name);
+        dienste_.messageBox(kAnfangDesFormulars, form->Name);
         const int k = ErstesFeld(1);
         form->AktuellesFeld = k;
         caret = feld::FeldPunkt(*form, k) - GetSeitenOffset() - QPoint(0, kCaretHoehe);

@@ -58,6 +58,14 @@ bool FormularWnd::HatHinweis(int n) const {
     return form && !form->GetFeldHinweis(n).empty();
 }
 
+// Whether field n of the current form takes keys, pastes and a selection. A field with a hint is
+// filled only by its dialog or by the calculation (the header too, from the master data): what was
+// typed there would be shown and then replaced without a word.
+bool FormularWnd::NimmtEingabe(int n) const {
+    const STRUCT_TABLE* form = Formular();
+    return form && form->Feld(n) && !HatHinweis(n);
+}
+
 namespace {
 
 // The action of the transmission module's dialog that a hint selects; 0 for other hints.
@@ -132,22 +140,26 @@ void FormularWnd::EvChar(int taste, unsigned flags) {
         return;
     }
     const int n = form->AktuellesFeld;
+    const bool zumEditor = taste != kTab && taste != kReturn && taste != kEsc;
+    if (zumEditor && !NimmtEingabe(n)) {
+        dienste_.beep();
+        return;
+    }
     if (CaretAktiv) {
         VersteckeCaret();
     }
     QPoint caret = CaretPos();
     bool ergebnis = false;
-    bool zumEditor = false;
     if (taste == kTab || taste == kReturn) {
         PixelKontext kontext;
         const QPoint o = GetSeitenOffset();
         feld::DeselectAlle(*form, kontext.dc(), o);
         if (n + 1 >= form->AnzahlFelder) {
+            // The last field is neither checked nor left. Its highlight is gone, and with it the
+            // selection: the end of the key lets go of its mark as well.
             dienste_.messageBox("Ende des Formulars erreicht", form->Name);
             ZeigeCaret();
-            return;
-        }
-        if (!Plausi(1, n + 1, o.x(), o.y())) {
+        } else if (!Plausi(1, n + 1, o.x(), o.y())) {
             ergebnis = NaechstesFeld(n - 1, caret);
         } else {
             ergebnis = NaechstesFeld(n, caret);
@@ -160,7 +172,6 @@ void FormularWnd::EvChar(int taste, unsigned flags) {
         ZeigeCaret();
     } else {
         projekt_->SetModified(true);
-        zumEditor = true;
         const std::string vorher = form->GetFeldText(n);
         ergebnis = FeldEingabe(n, taste, flags, caret);
         if (form->GetFeldText(n) != vorher) {
@@ -199,29 +210,40 @@ void FormularWnd::CmVorherigesFeld() {
     if (!Plausi(1, n - 1, o.x(), o.y())) {
         return;
     }
-    QPoint caret;
-    if (!HatHinweis(n - 1)) {
-        VorherigesFeld(n, caret);
+    if (HatHinweis(n - 1)) {
+        RueckwaertsUeberSonderfelder(n);
     } else {
-        // Backwards over the special fields, each opening its dialog, to a plain field or a tax number.
-        for (int k = n - 1; k >= 1; --k) {
-            const std::string hinweis = form->GetFeldHinweis(k);
-            if (hinweis == kErgebnisfeld) {
-                VorherigesFeld(n - 1, caret);
-            } else {
-                SonderfeldOeffnen(k);
-            }
-            VorherigesFeld(k + 1, caret);
-            if (hinweis.empty() || hinweis == kSteuernummer) {
-                break;
-            }
-        }
-        if (form->GetFeldHinweis(n - 1) == kSteuernummer) {
-            VorherigesFeld(n + 1, caret); // back into the field the user left
-        }
+        QPoint caret;
+        VorherigesFeld(n, caret);
     }
     ZeigePunkt(CaretPos());
     viewport()->update();
+}
+
+// Shift+Tab from field n onto special fields: walking backwards, each opens its dialog (a result
+// field opens nothing) until a plain field is reached, which becomes current. A tax-number field
+// ends the walk after its dialog, and the user stays in field n; so he does at the start of the
+// form, where nothing but the header lies before: a header or result field never becomes current.
+void FormularWnd::RueckwaertsUeberSonderfelder(int n) {
+    STRUCT_TABLE* form = Formular();
+    int k = n - 1;
+    while (k >= 1 && HatHinweis(k)) {
+        const bool steuernummer = form->GetFeldHinweis(k) == kSteuernummer;
+        SonderfeldOeffnen(k);
+        if (steuernummer) {
+            break;
+        }
+        --k;
+    }
+    QPoint caret;
+    if (k >= 1 && !HatHinweis(k)) {
+        VorherigesFeld(k + 1, caret);
+        return;
+    }
+    if (k < 1) {
+        dienste_.messageBox(kAnfangDesFormulars, form->Name);
+    }
+    FeldBetreten(n, caret);
 }
 
 void FormularWnd::EvLButtonDown(QPoint punkt) {

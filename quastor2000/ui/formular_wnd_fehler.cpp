@@ -189,12 +189,25 @@ void FormularWnd::SetzeCaretInFeld(int n) {
     if (!form) {
         return;
     }
+    const int letztes = std::max(1, form->GetLetztesFeld());
     if (n == 0) {
         n = ErstesFeld(1);
-    } else if (HatHinweis(n)) {
-        n = form->GetFeldHinweis(n) == kSteuernummerHinweis ? 5 : n + 1;
+    } else if (form->GetFeldHinweis(n) == kSteuernummerHinweis) {
+        n = 5;
+    } else {
+        // A field that takes no typing: the next one that does, at the end of the form the one
+        // before it.
+        n = std::clamp(n, 1, letztes);
+        int k = n;
+        while (k < letztes && !NimmtEingabe(k)) {
+            ++k;
+        }
+        while (k > 1 && !NimmtEingabe(k)) {
+            --k;
+        }
+        n = NimmtEingabe(k) ? k : n;
     }
-    n = std::clamp(n, 1, std::max(1, form->GetLetztesFeld()));
+    n = std::clamp(n, 1, letztes);
     form->AktuellesFeld = n;
     ErzeugeCaret();
     QPoint caret;

@@ -48,6 +48,20 @@ protected:
         QTest::mouseDClick(wnd->viewport(), Qt::LeftButton, Qt::NoModifier, FeldPunkt(n));
     }
     void Strg(Qt::Key taste) { Taste(taste, Qt::ControlModifier); }
+    // The selection on a field is over: nothing shows it, Cut and Delete are off, and Home, Entf in
+    // the current field delete one character.
+    void PruefeAuswahlVorbei() {
+        EXPECT_EQ(wnd->Zwischenspeicher().IsMarkiert(), 0);
+        for (const STRUCT_TABLE* form : AktuellesProjekt->Formulare()) {
+            EXPECT_EQ(form->SelektiertesFeld, 0) << form->Name;
+        }
+        EXPECT_FALSE(wnd->IstAktiv(befehl::Ausschneiden));
+        EXPECT_FALSE(wnd->IstAktiv(befehl::Loeschen));
+        const std::string vorher = Text(Feld());
+        Taste(Qt::Key_Home);
+        Taste(Qt::Key_Delete);
+        EXPECT_EQ(Text(Feld()), vorher.empty() ? "" : vorher.substr(1));
+    }
     // An Anlage KAP added and shown.
     STRUCT_TABLE& ZeigeKap() {
         STRUCT_TABLE* kap = AktuellesProjekt->NewFormular(5);
@@ -330,6 +344,49 @@ INSTANTIATE_TEST_SUITE_P(Wege, AuswahlVerlassen,
                          [](const ::testing::TestParamInfo<AuswegFall>& info) {
                              return std::string(info.param.name);
                          });
+
+// Tab in the form's last field neither checks nor leaves it, but its highlight goes: the selection
+// ends with it, so that no cut or delete takes the whole text of a field that shows no selection.
+TEST_F(BearbeitenTest, TabInTheFormsLastFieldEndsItsSelection) {
+    Starte();
+    const int letztes = Form().GetLetztesFeld();
+    for (int i = 0; i < 3; ++i) {
+        wnd->EvCommand(befehl::NaechsteSeite);
+    }
+    Form().SetFeldText(letztes, "123");
+    Klick(FeldPunkt(letztes));
+    DoppelKlick(letztes);
+    ASSERT_EQ(wnd->Zwischenspeicher().IsMarkiert(), 1);
+    Taste(Qt::Key_Tab);
+    EXPECT_EQ(dienste.texts(), std::vector<std::string>{"Ende des Formulars erreicht"});
+    EXPECT_EQ(Feld(), letztes);
+    PruefeAuswahlVorbei();
+    EXPECT_EQ(Text(letztes), "23");
+}
+
+// The error bar's jump enters the error's field anew: a selection ends there, on another field as
+// on the selected field itself.
+TEST_F(BearbeitenTest, TheErrorBarsJumpEndsTheSelection) {
+    ModuleBereitstellen();
+    Skript("REKON2000=-1\nREKON2000.text=Fehler|x|1|1010030101|Vorname unplausibel|");
+    for (const bool aufDieAuswahl : {false, true}) {
+        SCOPED_TRACE(aufDieAuswahl ? "onto the selected field" : "onto another field");
+        Starte();
+        if (aufDieAuswahl) {
+            Vollstaendig(); // the library names the Vorname
+        }
+        Form().SetFeldText(kVorname, "Erika");
+        Klick(FeldPunkt(kVorname));
+        DoppelKlick(kVorname);
+        ASSERT_EQ(wnd->Zwischenspeicher().IsMarkiert(), 1);
+        wnd->EvCommand(befehl::Plausi);
+        ASSERT_TRUE(wnd->FehleranzeigeOffen);
+        EXPECT_EQ(Feld(), aufDieAuswahl ? kVorname : kName); // the program's own check: no name
+        PruefeAuswahlVorbei();
+        AktuellesProjekt->SetModified(false);
+        app.reset();
+    }
+}
 
 // Typing over the selection, or a cursor key in it, ends it too: the next Entf deletes one character.
 TEST_F(BearbeitenTest, TypingOrACursorKeyInTheSelectedFieldEndsTheSelection) {

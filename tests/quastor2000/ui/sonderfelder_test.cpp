@@ -1,11 +1,14 @@
 #include "tests/quastor2000/ui/fenster_fixture.h"
 
 #include "quastor2000/engine/globale.h"
+#include "quastor2000/engine/katalog.h"
 #include "quastor2000/ui/befehle.h"
 #include "quastor2000/ui/feld_dialoge.h"
 #include "quastor2000/ui/module_aufruf.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
@@ -156,6 +159,111 @@ TEST_F(Sonderfelder, ShiftTabFromField4OpensTheTaxNumberDialogOnceAndStays) {
     const std::string protokoll = Protokoll();
     EXPECT_EQ(std::count(protokoll.begin(), protokoll.end(), '\n'), 1);
     EXPECT_TRUE(Enthaelt(protokoll, "VarnekDialog aktion=1"));
+}
+
+// Shift+Tab from a form's first input field: walking back, each special field before it opens its
+// dialog; at the start of the form, where only the header lies before, the user stays where he
+// was and is told so. Neither the header, which the master data fill, nor a result field ever
+// becomes current: what was typed there would show and then be replaced without a word (Anlage SO,
+// page 1: "BrücknerXYZ" in the surname). Over result fields the walk goes on to the plain field
+// before them, on the page before where need be.
+TEST_F(Sonderfelder, ShiftTabNeverEndsInTheHeaderOrAResultField) {
+    Starte();
+    Form().SetFeldText(Index("1010020101"), "Brückner");
+    const struct {
+        const char* name;
+        int art;
+        int seite;
+        int von;     // the form's first input field on that page
+        int nach;    // the field current after Shift+Tab
+        int dialoge; // the prompts passed, each with its dialog
+        bool anfang; // "Anfang des Formulars erreicht."
+    } faelle[] = {
+        {"ESt 1 A, page 2: over the results to the page before", 0, 1, 42, 37, 0, false},
+        {"Anlage SO", 9, 0, 6, 6, 2, true},
+        {"Anlage V", 11, 0, 5, 5, 1, true},
+        {"Anlage AUS", 1, 0, 12, 12, 8, true},
+        {"Anlage Kinder", 6, 0, 3, 3, 0, true},
+        {"Anlage VL: a plain field before the prompt", 13, 0, 6, 4, 1, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        if (f.art != 0) {
+            AktuellesProjekt->NewFormular(f.art);
+            ++KatalogZeile(f.art).OffeneExemplare;
+            wnd->EntferneFormularMenue();
+            wnd->BaueFormularMenue();
+        }
+        wnd->EvCommand(Project::GetFormularKommando(f.art, 0, 0));
+        for (int s = 0; s < f.seite; ++s) {
+            wnd->EvCommand(befehl::NaechsteSeite);
+        }
+        ASSERT_EQ(Form().Art, f.art);
+        ASSERT_EQ(Feld(), f.von);
+        if (f.art == 9) {
+            ASSERT_EQ(Form().GetFeldText(1), "Brückner");
+        }
+        dienste.messages.clear();
+        dialoge.feldBearbeitungen = 0;
+        std::vector<std::string> erwartet = Form().FeldTexte();
+
+        Taste(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(Feld(), f.nach);
+        EXPECT_EQ(Form().AktuelleSeite, 0);
+        EXPECT_EQ(dialoge.feldBearbeitungen, f.dialoge);
+        if (f.anfang) {
+            ASSERT_EQ(dienste.texts(), std::vector<std::string>{"Anfang des Formulars erreicht."});
+            EXPECT_EQ(dienste.messages[0].caption, Form().Name);
+        } else {
+            EXPECT_TRUE(dienste.messages.empty());
+        }
+        Tippe(QStringLiteral("1"));
+        erwartet[static_cast<std::size_t>(f.nach) - 1] += "1";
+        EXPECT_EQ(Form().FeldTexte(), erwartet);
+        Taste(Qt::Key_Backspace); // a lone digit would not pass the check of a date
+    }
+}
+
+// Whatever road leads there, a field with a hint takes no typing: an error of the library names a
+// prompt, and the caret goes to the next field that takes typing; a double click on a prompt
+// selects nothing; a header field made current refuses keys and pastes with the beep.
+TEST_F(Sonderfelder, AFieldWithAHintTakesNoTypingOnAnyRoad) {
+    ModuleBereitstellen();
+    Skript("REKON2000=-1\nREKON2000.text=Fehler|x|1|1030361201|Rente unplausibel|");
+    Starte();
+    Vollstaendig();
+    AktuellesProjekt->NewFormular(9);
+    ++KatalogZeile(9).OffeneExemplare;
+    wnd->EntferneFormularMenue();
+    wnd->BaueFormularMenue();
+    wnd->EvCommand(Project::GetFormularKommando(9, 0, 0));
+    wnd->EvCommand(befehl::Plausi);
+    ASSERT_TRUE(wnd->FehleranzeigeOffen);
+    ASSERT_EQ(Form().Art, 9);
+    EXPECT_EQ(Feld(), 6); // after the prompts "1. Rente aus" and "2. Rente aus"
+    EXPECT_TRUE(wnd->CaretSichtbar());
+    wnd->EvCommand(befehl::FehleranzeigeSchliessen);
+
+    Form().SetFeldText(4, "Versorgungswerk");
+    const int dialogeVorher = dialoge.feldBearbeitungen;
+    Klick(FeldPunkt(4)); // the first press of the double click
+    QTest::mouseDClick(wnd->viewport(), Qt::LeftButton, Qt::NoModifier, FeldPunkt(4));
+    EXPECT_EQ(dialoge.feldBearbeitungen, dialogeVorher + 1);
+    EXPECT_EQ(Form().SelektiertesFeld, 0);
+    EXPECT_EQ(wnd->Zwischenspeicher().IsMarkiert(), 0);
+    EXPECT_EQ(Feld(), 6);
+
+    const std::vector<std::string> vorher = Form().FeldTexte();
+    AktuellesProjekt->SetModified(false);
+    Form().AktuellesFeld = 1;
+    dienste.beeps = 0;
+    Tippe(QStringLiteral("XYZ"));
+    Taste(Qt::Key_Backspace);
+    QGuiApplication::clipboard()->setText(QStringLiteral("XYZ"));
+    Taste(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(dienste.beeps, 5);
+    EXPECT_EQ(Form().FeldTexte(), vorher);
+    EXPECT_FALSE(AktuellesProjekt->IsModified());
 }
 
 TEST_F(Sonderfelder, EveryCodeOfTheModulesDialogIsAnswered) {
