@@ -6,9 +6,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -37,6 +40,23 @@ void Tippe(QWidget* ziel, const QString& text) {
 void Einfuegen(QWidget* ziel, const QString& text) {
     QApplication::clipboard()->setText(text);
     QTest::keyClick(ziel, Qt::Key_V, Qt::ControlModifier);
+}
+
+// The text an input method commits, as it gives it after composing.
+void Eingabemethode(QWidget* ziel, const QString& text) {
+    QInputMethodEvent festlegen;
+    festlegen.setCommitString(text);
+    QApplication::sendEvent(ziel, &festlegen);
+}
+
+// The text dragged onto the start of the edit and dropped there.
+void Fallenlassen(QWidget* ziel, const QString& text) {
+    QMimeData daten;
+    daten.setText(text);
+    QDragEnterEvent betreten(QPoint(2, 2), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(ziel, &betreten);
+    QDropEvent ablegen(QPointF(2, 2), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(ziel, &ablegen);
 }
 
 bool ZeigtText(const QWidget& dialog, const char* text) {
@@ -96,6 +116,25 @@ TEST_F(DialogTest, StartDialogShowsTheSettingAndEscKeepsIt) {
     dialog.reject();
     EXPECT_EQ(StartdialogAus, 1);
     EXPECT_EQ(StartAktion, 99);
+}
+
+// Return on the check box goes on with the program, as "Weiter" does, and takes the box as it
+// stands; it never presses "Update von Kalventorianum 2000", the first button of the dialog.
+TEST_F(DialogTest, ReturnOnTheStartDialogsCheckBoxPressesWeiter) {
+    StartdialogAus = 0;
+    StartDialog dialog(nullptr);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    dialog.Checkbox()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(dialog.Checkbox(), Qt::Key_Space);
+    ASSERT_EQ(QApplication::focusWidget(), dialog.Checkbox());
+    ASSERT_TRUE(dialog.Checkbox()->isChecked());
+    QTest::keyClick(dialog.Checkbox(), Qt::Key_Return);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Gewaehlt(), 0);
+    EXPECT_EQ(StartAktion, 99);
+    EXPECT_EQ(StartdialogAus, 1);
 }
 
 TEST_F(DialogTest, PasswortDialogChecksLengthAndConfirmation) {
@@ -163,7 +202,8 @@ TEST_F(DialogTest, PasswortFalschDialogBeepsAtARefusedCharacterAndTriesWhatItSho
 
 // Every edit of a password takes the letters A to Z and a to z and the digits 0 to 9, at most 15
 // of them. Whatever it refuses beeps: a typed character, or a paste that holds a refused character
-// or does not fit whole, which is refused whole, never filtered or cut.
+// or does not fit whole, which is refused whole, never filtered or cut; a drop and an input
+// method's text are taken as a paste is.
 TEST_F(DialogTest, PasswortEditsRefuseWithABeepWhatTheyDoNotTake) {
     const struct {
         const char* name;
@@ -184,6 +224,23 @@ TEST_F(DialogTest, PasswortEditsRefuseWithABeepWhatTheyDoNotTake) {
         {"a paste with a space", "ab", [](QLineEdit* e) { Einfuegen(e, QStringLiteral("cd ef")); }, "ab", 1},
         {"a paste that does not fit whole", "abcdefgh",
          [](QLineEdit* e) { Einfuegen(e, QStringLiteral("ijklmnopq")); }, "abcdefgh", 1},
+        {"a paste of sixteen into the empty edit", "",
+         [](QLineEdit* e) { Einfuegen(e, QStringLiteral("0123456789abcdef")); }, "", 1},
+        {"a paste of fifteen into the empty edit", "",
+         [](QLineEdit* e) { Einfuegen(e, QStringLiteral("0123456789abcde")); }, "0123456789abcde", 0},
+        {"a paste over the selection that does not fit", "abc",
+         [](QLineEdit* e) {
+             e->selectAll();
+             Einfuegen(e, QStringLiteral("0123456789abcdefg"));
+         },
+         "abc", 1},
+        {"an input method's text that does not fit whole", "abcdefgh",
+         [](QLineEdit* e) { Eingabemethode(e, QStringLiteral("ijklmnopq")); }, "abcdefgh", 1},
+        {"an input method's umlaut", "ab", [](QLineEdit* e) { Eingabemethode(e, QString::fromUtf8("ö")); },
+         "ab", 1},
+        {"a drop that does not fit whole", "abc",
+         [](QLineEdit* e) { Fallenlassen(e, QStringLiteral("defghijklmnopqrs")); }, "abc", 1},
+        {"a drop that fits", "abc", [](QLineEdit* e) { Fallenlassen(e, QStringLiteral("de")); }, "deabc", 0},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);

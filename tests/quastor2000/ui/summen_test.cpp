@@ -294,43 +294,53 @@ TEST_F(SummenTest, TheKapTotalFollowsEachEditCommandBeforeTheFieldIsLeft) {
 
 // --- a sign without digits is no amount
 
-// Left, a lone "-" in an amount of the Anlage KAP is emptied; still being typed, it reaches neither
+// A sign alone, "-" or "+" (both may stand at the first place of an amount).
+class VorzeichenAllein : public SummenTest, public ::testing::WithParamInterface<const char*> {};
+
+// Left, a lone sign in an amount of the Anlage KAP is emptied; still being typed, it reaches neither
 // the file nor "pit.vox". In the DM part of a DM/Pf pair it is the sign of an amount below one DM
 // while the Pf part holds digits, and goes when the pair is left without them.
-TEST_F(SummenTest, ALoneSignIsNoAmount) {
+TEST_P(VorzeichenAllein, IsNoAmount) {
+    const std::string zeichen = GetParam();
+    const QString getippt = QString::fromStdString(zeichen);
     StarteMitAnlage(5);
-    Eintippen("1030040101", QStringLiteral("-"));
+    Eintippen("1030040101", getippt);
     Taste(Qt::Key_Tab);
     EXPECT_EQ(Wert("1030040101"), "");
 
-    Eintippen("1030040411", QStringLiteral("-"));
+    Eintippen("1030040411", getippt);
     Taste(Qt::Key_Tab);
     ASSERT_EQ(Form().GetFeldKenn(Feld()), "1030040412");
-    EXPECT_EQ(Wert("1030040411"), "-");
+    EXPECT_EQ(Wert("1030040411"), zeichen);
     Tippe(QStringLiteral("40"));
     Taste(Qt::Key_Tab);
-    EXPECT_EQ(Wert("1030040411"), "-");
+    EXPECT_EQ(Wert("1030040411"), zeichen);
     EXPECT_EQ(Wert("1030040412"), "40");
 
-    Eintippen("1030050411", QStringLiteral("-"));
+    Eintippen("1030050411", getippt);
     Taste(Qt::Key_Tab);
     Taste(Qt::Key_Tab);
     EXPECT_EQ(Wert("1030050411"), "");
 
-    Eintippen("1030060101", QStringLiteral("-"));
+    Eintippen("1030060101", getippt);
     wnd->EvCommand(befehl::Speichern);
     const std::string datei = testing_support::readBytes(Erklaerung());
     EXPECT_EQ(FeldZeile(datei, "1030060101"), "(fehlt)");
     EXPECT_EQ(FeldZeile(datei, "1030040101"), "(fehlt)");
-    EXPECT_EQ(FeldZeile(datei, "1030040411"), "-");
+    EXPECT_EQ(FeldZeile(datei, "1030040411"), zeichen);
     EXPECT_EQ(FeldZeile(datei, "1030040412"), "40");
     EXPECT_EQ(Wert("1030060101"), "");
 
-    Eintippen("1030070101", QStringLiteral("-"));
+    Eintippen("1030070101", getippt);
     const std::string uebergabe = UebergabeBei(befehl::Druckvorschau);
     EXPECT_EQ(FeldZeile(uebergabe, "1030070101"), "(fehlt)");
-    EXPECT_EQ(FeldZeile(uebergabe, "1030040411"), "-");
+    EXPECT_EQ(FeldZeile(uebergabe, "1030040411"), zeichen);
 }
+
+INSTANTIATE_TEST_SUITE_P(Zeichen, VorzeichenAllein, ::testing::Values("-", "+"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(*info.param == '-' ? "Minus" : "Plus");
+                         });
 
 // --- the Anlage V: the rent cut, the field left, the cut undone
 
