@@ -236,13 +236,14 @@ std::optional<std::string> AngenommenerText(const STRUCT_FELD& feld, std::string
     const int platz = std::max(0, feld.Kapazitaet - laenge);
     const bool ueberwachen = EingabeUeberwachen();
 
-    // Each pasted character at the place it takes: room first, then its type. A number or a date
-    // is taken whole or not at all; a text takes what has room.
+    // Each pasted character at the place it takes: room first, then its type. A field without room
+    // refuses; otherwise the paste stops where the room ends, and below a number or a date that
+    // does not fit whole is refused.
     int genommen = 0;
     std::size_t bytes = 0;
     for (const platform::Utf8Char& z : zeichen) {
         if (genommen >= platz) {
-            if (ganzOderGarNicht || genommen == 0) {
+            if (genommen == 0) {
                 Piep();
                 return std::nullopt;
             }
@@ -255,6 +256,7 @@ std::optional<std::string> AngenommenerText(const STRUCT_FELD& feld, std::string
         ++genommen;
         bytes += z.length;
     }
+    // A number or a date is taken whole or not at all; a text takes what has room.
     const bool gekuerzt = textGehtWeiter || genommen < static_cast<int>(zeichen.size());
     if (gekuerzt && ganzOderGarNicht) {
         Piep();
