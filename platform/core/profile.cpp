@@ -12,12 +12,15 @@
 namespace platform {
 namespace {
 
+// What surrounds a name or a value without belonging to it.
+constexpr std::string_view kBlanks = " \t\r";
+
 std::string trimmed(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t\r");
+    const auto first = s.find_first_not_of(kBlanks);
     if (first == std::string_view::npos) {
         return {};
     }
-    const auto last = s.find_last_not_of(" \t\r");
+    const auto last = s.find_last_not_of(kBlanks);
     return std::string(s.substr(first, last - first + 1));
 }
 
@@ -42,6 +45,23 @@ std::string oneLine(std::string text) {
         }
     }
     return text;
+}
+
+bool inQuotes(std::string_view text) {
+    return text.size() >= 2 && text.front() == '"' && text.back() == '"';
+}
+
+// A value is read without the blanks around it and without one pair of double quotes around it,
+// so a value that begins or ends with a blank, or is itself in quotes, is written in quotes: it
+// reads back as it was written.
+std::string valueText(const std::string& value) {
+    const bool blankAround = !value.empty() && (kBlanks.find(value.front()) != std::string_view::npos ||
+                                                kBlanks.find(value.back()) != std::string_view::npos);
+    return blankAround || inQuotes(value) ? "\"" + value + "\"" : value;
+}
+
+std::string valueRead(std::string_view text) {
+    return inQuotes(text) ? std::string(text.substr(1, text.size() - 2)) : std::string(text);
 }
 
 std::vector<std::string> splitLines(const std::string& bytes) {
@@ -110,7 +130,7 @@ std::optional<std::string> findValue(const std::string& section, const std::stri
             inSection = folded(*name) == wantedSection;
         } else if (inSection) {
             if (const auto kv = keyLine(line); kv && folded(kv->key) == wantedKey) {
-                return kv->value;
+                return valueRead(kv->value);
             }
         }
     }
@@ -120,13 +140,17 @@ std::optional<std::string> findValue(const std::string& section, const std::stri
 } // namespace
 
 std::string getPrivateProfileString(const std::string& section, const std::string& key,
+                                    const std::string& fallback, const std::filesystem::path& file) {
+    return findValue(section, key, file).value_or(fallback);
+}
+
+std::string getPrivateProfileString(const std::string& section, const std::string& key,
                                     const std::string& fallback, std::size_t bufferSize,
                                     const std::filesystem::path& file) {
     if (bufferSize == 0) {
         return {};
     }
-    const auto value = findValue(section, key, file);
-    return utf8Left(value ? *value : fallback, bufferSize - 1);
+    return utf8Left(getPrivateProfileString(section, key, fallback, file), bufferSize - 1);
 }
 
 int getPrivateProfileInt(const std::string& section, const std::string& key, int fallback,
@@ -162,7 +186,7 @@ bool writePrivateProfileString(const std::string& sectionText, const std::string
     std::vector<std::string>& lines = *existing;
     const std::string wantedSection = folded(section);
     const std::string wantedKey = folded(key);
-    const std::string newLine = key + "=" + oneLine(value);
+    const std::string newLine = key + "=" + valueText(oneLine(value));
 
     std::optional<std::size_t> sectionStart;
     std::size_t sectionEnd = lines.size(); // index after the last key line of the section

@@ -5,12 +5,17 @@
 #include <string>
 
 // Private-profile settings files: "[Section]" lines followed by "Key=Value" lines, UTF-8.
-// Sections and keys are found case-insensitively; values are taken without surrounding blanks.
+// Sections and keys are found case-insensitively; values are taken without surrounding blanks and
+// without one pair of double quotes around them.
 namespace platform {
 
-// The value of the key, or `fallback` when the file, the section or the key is missing, cut to at
-// most `bufferSize` - 1 characters: callers give the width of the field the value goes into,
-// counted with a place for its terminator.
+// The value of the key, whole, or `fallback` when the file, the section or the key is missing.
+// A value `writePrivateProfileString` wrote reads back as it was written (a line break aside).
+std::string getPrivateProfileString(const std::string& section, const std::string& key,
+                                    const std::string& fallback, const std::filesystem::path& file);
+
+// The same, cut to at most `bufferSize` - 1 characters, for a value that goes into a field of that
+// width (counted with a place for its terminator): a key the user writes by hand.
 std::string getPrivateProfileString(const std::string& section, const std::string& key,
                                     const std::string& fallback, std::size_t bufferSize,
                                     const std::filesystem::path& file);
@@ -22,7 +27,8 @@ int getPrivateProfileInt(const std::string& section, const std::string& key, int
 
 // Sets the key, adding the section and the key where missing; the file is written safely.
 // A line break in the section, the key or the value is written as "_", so that one call writes
-// exactly one line. Returns false when the file could not be written; an existing file that
+// exactly one line; a value with a blank at either end, or in double quotes, is written in double
+// quotes. Returns false when the file could not be written; an existing file that
 // cannot be read (no permission, larger than the reading limit) or may not be written is left as
 // it was.
 bool writePrivateProfileString(const std::string& section, const std::string& key, const std::string& value,

@@ -1,6 +1,5 @@
 #include "quastor2000/engine/project.h"
 
-#include "platform/core/encoding.h"
 #include "quastor2000/engine/dienste.h"
 #include "quastor2000/engine/globale.h"
 #include "quastor2000/engine/katalog.h"
@@ -254,7 +253,7 @@ std::string Project::GetStatusText() const {
 }
 
 void Project::SetVerzeichnis(const std::string& pfad) {
-    Verzeichnis = platform::utf8Left(pfad, 299);
+    Verzeichnis = pfad;
 }
 
 std::vector<STRUCT_TABLE*> Project::Formulare() const {

@@ -83,6 +83,7 @@ public:
     std::string GetStatusText() const;
     void SetModified(bool flag) { Modified = flag; }
     bool IsModified() const { return Modified; }
+    // The working directory, whole: a part of a path would be another folder.
     void SetVerzeichnis(const std::string& pfad);
     const std::string& GetVerzeichnis() const { return Verzeichnis; }
 
@@ -164,6 +165,8 @@ public:
     // read of the settings file (a project opened or made) must find the user's choice there.
     static bool SchreibeStartdialog();
     static std::filesystem::path IniPfad();
+    // The working directory the settings file holds, whole as `SchreibeIni` wrote it.
+    static std::string IniVerzeichnis();
 
     // The forms in ring order, starting at the head.
     std::vector<STRUCT_TABLE*> Formulare() const;

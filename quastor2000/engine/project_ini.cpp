@@ -24,10 +24,13 @@ std::filesystem::path Project::IniPfad() {
     return platform::userDirectory() / kIniDatei;
 }
 
+std::string Project::IniVerzeichnis() {
+    return platform::getPrivateProfileString(kArbeit, "Verzeichnis", StandardVerzeichnis(), IniPfad());
+}
+
 void Project::LeseIni() {
     const std::filesystem::path ini = IniPfad();
-    SetVerzeichnis(
-        platform::getPrivateProfileString(kArbeit, "Verzeichnis", StandardVerzeichnis(), 100, ini));
+    SetVerzeichnis(IniVerzeichnis());
     Option& o = *Optionen;
     o[Option::EingabeUeberwachen] = platform::getPrivateProfileInt(kOptionen, "Eingabe-Überwachen", 1, ini);
     o[Option::VTextCorrect] = platform::getPrivateProfileInt(kOptionen, "VTextCorrect", 1, ini);

@@ -1,11 +1,9 @@
 #include "platform/core/encoding.h"
-#include "platform/core/profile.h"
 #include "platform/core/project_file_end.h"
 #include "quastor2000/engine/globale.h"
 #include "quastor2000/engine/katalog.h"
 #include "quastor2000/ui/formular_wnd.h"
 
-#include <cstdlib>
 #include <system_error>
 
 namespace quastor {
@@ -20,11 +18,6 @@ std::string SpeicherFehler(const std::filesystem::path& pfad, const std::string&
     return "Das Projekt konnte nicht gespeichert werden:\n" + pfad.string() + "\n" + grund;
 }
 
-std::string StandardVerzeichnis() {
-    const char* home = std::getenv("HOME");
-    return (home && *home) ? std::string(home) : std::string("/");
-}
-
 } // namespace
 
 bool FormularWnd::HatEchtenDateinamen() const {
@@ -32,8 +25,7 @@ bool FormularWnd::HatEchtenDateinamen() const {
 }
 
 std::string FormularWnd::GetIniVerzeichnis() {
-    iniVerzeichnis_ = platform::getPrivateProfileString("Arbeit Verzeichnis", "Verzeichnis",
-                                                        StandardVerzeichnis(), 100, Project::IniPfad());
+    iniVerzeichnis_ = Project::IniVerzeichnis();
     return iniVerzeichnis_;
 }
 

@@ -57,6 +57,22 @@ TEST(Profile, WritingCreatesReplacesAndKeepsTheRest) {
     EXPECT_EQ(getPrivateProfileInt("Optionen", "Startdialog", 9, file), 0);
 }
 
+// What the writer wrote reads back as it was: whole, with the blanks and quotes at its ends.
+TEST(Profile, AWrittenValueReadsBackAsItWasWritten) {
+    TempDir dir;
+    const auto file = dir.file("a.ini");
+    const std::string lang = "/" + std::string(300, 'x') + "/ÄÖÜ" + std::string(3000, 'y');
+    for (const std::string& wert :
+         {lang, std::string(" /a b "), std::string("\t/a"), std::string("/a\t"), std::string("\"/a\""),
+          std::string("\"\""), std::string("\""), std::string("/a\"b\""), std::string(" "), std::string()}) {
+        ASSERT_TRUE(writePrivateProfileString("S", "k", wert, file));
+        EXPECT_EQ(getPrivateProfileString("S", "k", "fehlt", file), wert) << readBytes(file);
+    }
+    // A value the user put in quotes by hand is read without them.
+    dir.write("b.ini", "[S]\nk = \" mit Blanks \" \n");
+    EXPECT_EQ(getPrivateProfileString("S", "k", "", dir.file("b.ini")), " mit Blanks ");
+}
+
 TEST(Profile, WritingIntoAMissingFolderFails) {
     TempDir dir;
     EXPECT_FALSE(writePrivateProfileString("S", "k", "v", dir.file("no/such/a.ini")));

@@ -64,14 +64,20 @@ TEST_F(ProjectIni, EveryWrittenKeyIsReadBackAsWritten) {
     EXPECT_EQ(quastor::StartdialogAus, 1);
 }
 
-TEST_F(ProjectIni, ADirectoryIsReadAsItsFirst99Characters) {
-    const std::string lang(120, 'v');
-    ASSERT_TRUE(platform::writePrivateProfileString("Arbeit Verzeichnis", "Verzeichnis", "/" + lang,
-                                                    Project::IniPfad()));
-    Project projekt(1);
-    EXPECT_EQ(projekt.GetVerzeichnis(), "/" + lang.substr(0, 98));
-    projekt.SetVerzeichnis(std::string(400, 'w'));
-    EXPECT_EQ(projekt.GetVerzeichnis().size(), 299u);
+// A part of a folder's path is another folder: the dialogs would open there, and Speichern unter
+// would write a second copy there.
+TEST_F(ProjectIni, ALongDirectoryIsReadBackWhole) {
+    for (const std::size_t laenge : {99u, 100u, 120u, 400u, 4000u}) {
+        const std::string verzeichnis = "/" + std::string(laenge - 1, 'v');
+        {
+            Project projekt(1);
+            projekt.SetVerzeichnis(verzeichnis);
+            EXPECT_EQ(projekt.GetVerzeichnis(), verzeichnis);
+        }
+        Project wieder(1);
+        EXPECT_EQ(wieder.GetVerzeichnis(), verzeichnis) << laenge;
+        EXPECT_EQ(Project::IniVerzeichnis(), verzeichnis) << laenge;
+    }
 }
 
 TEST_F(ProjectIni, InputCheckingSwitchedOffByHandStaysOff) {

@@ -678,6 +678,43 @@ TEST_F(Weg, ACheckWithoutErrorsLeavesTheFormAndFieldThatWereCurrent) {
     EXPECT_EQ(wnd->AngezeigteFehler(), nullptr);
 }
 
+// The working folder comes back from the settings file whole after the call, however long its
+// path: the file dialogs open in it, not in a parent folder where Speichern unter would write a
+// second copy.
+TEST_F(Weg, ALongWorkingFolderIsTheWorkingFolderAgainAfterTheCall) {
+    Skript("REKON2000=0");
+    for (const std::size_t laenge : {118u, 400u}) {
+        SCOPED_TRACE(laenge);
+        fs::path ordner = dir.path();
+        while (ordner.string().size() < laenge) {
+            ordner /= std::string(std::min<std::size_t>(100, laenge - ordner.string().size() - 1), 'o');
+        }
+        ASSERT_EQ(ordner.string().size(), laenge);
+        fs::create_directories(ordner);
+        Starte();
+        Vollstaendig();
+        dialoge.speichern = {ordner / "erkl.00"};
+        wnd->EvCommand(befehl::SpeichernUnter);
+        ASSERT_TRUE(fs::exists(ordner / "erkl.00"));
+        Klick(FeldPunkt(7));
+        Tippe(QStringLiteral("e"));
+        dienste.messages.clear();
+
+        wnd->EvCommand(befehl::Plausi);
+        EXPECT_EQ(dienste.texts(), std::vector<std::string>{kKeinePlausiFehler});
+        EXPECT_EQ(AktuellesProjekt->GetVerzeichnis(), ordner.string());
+        dialoge.oeffnenStart.clear();
+        dialoge.speichernStart.clear();
+        wnd->EvCommand(befehl::SpeichernUnter);
+        AktuellesProjekt->SetModified(false);
+        wnd->EvCommand(befehl::Oeffnen);
+        EXPECT_EQ(dialoge.speichernStart, std::vector<std::string>{ordner.string()});
+        EXPECT_EQ(dialoge.oeffnenStart, std::vector<std::string>{ordner.string()});
+        app.reset();
+        dienste.messages.clear();
+    }
+}
+
 TEST_F(Weg, LongMessagesTakeUpToFourLines) {
     std::string worte;
     for (int i = 0; i < 60; ++i) {
