@@ -1,5 +1,6 @@
 #include "kalvo2001/ui/ini_datei.h"
 
+#include "kalvo2001/data/meldung.h"
 #include "platform/core/directories.h"
 #include "platform/core/file_read.h"
 #include "platform/core/safe_file.h"
@@ -42,7 +43,16 @@ int& StartdialogFlag() {
     return flag;
 }
 
-TIniDatei::TIniDatei() : asIniDateiname(platform::writableProgramDirectory() / kIniDateiName) {}
+namespace {
+
+std::filesystem::path IniPfad() {
+    const std::optional<std::filesystem::path> verzeichnis = platform::writableProgramDirectory();
+    return verzeichnis ? *verzeichnis / kIniDateiName : std::filesystem::path();
+}
+
+} // namespace
+
+TIniDatei::TIniDatei() : asIniDateiname(IniPfad()) {}
 
 int TIniDatei::FlagAusInhalt(const std::string& inhalt) {
     return Zeile(inhalt, 1) == kZeileStartdialogAus ? 0 : 1;
@@ -56,15 +66,24 @@ std::string TIniDatei::Inhalt(int startdialogFlag, const std::string& verzeichni
 
 void TIniDatei::Lesen() {
     StartdialogFlag() = 1;
+    if (asIniDateiname.empty()) {
+        return;
+    }
     if (const std::optional<std::string> inhalt = platform::readWholeFile(asIniDateiname)) {
         StartdialogFlag() = FlagAusInhalt(*inhalt);
+    }
+}
+
+void TIniDatei::OhneOrdnerMelden(platform::Services& dienste) const {
+    if (asIniDateiname.empty()) {
+        Meldung(dienste, platform::settingsKeptInMemoryMessage(platform::noPrivateFolderMessage()));
     }
 }
 
 void TIniDatei::Schreiben() {
     // A file that exists but cannot be read (no permission, above the reading limit) is not the
     // program's to replace; it stays as it is, silently.
-    if (!platform::readFileToRewrite(asIniDateiname)) {
+    if (asIniDateiname.empty() || !platform::readFileToRewrite(asIniDateiname)) {
         return;
     }
     std::error_code fehler;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/services.h"
+
 #include <filesystem>
 #include <string>
 
@@ -13,6 +15,8 @@ int& StartdialogFlag();
 
 // The settings file "kalvo2001.ini": a plain line file in the program directory (or the per-user
 // directory when the program directory is not writable). Only its second line is ever read.
+// Without either (see `platform::writableProgramDirectory`) its name is empty: the start-dialog
+// flag then lives only in memory for the run, nothing is read or written.
 class TIniDatei {
 public:
     TIniDatei();
@@ -24,6 +28,10 @@ public:
     // A failure is not reported. A file that exists but cannot be read (no permission, larger than
     // the reading limit) is left as it is.
     void Schreiben();
+
+    // Tells the user, when the settings have no folder, that they hold only for this run. The start
+    // calls it once.
+    void OhneOrdnerMelden(platform::Services& dienste) const;
 
     const std::filesystem::path& Dateiname() const { return asIniDateiname; }
 

@@ -27,6 +27,7 @@ int main(int argc, char* argv[]) {
     {
         kalvo::TIniDatei ini;
         ini.Lesen();
+        ini.OhneOrdnerMelden(dienste);
     }
     std::unique_ptr<kalvo::TdlgProgrammstart> startdialog;
     if (kalvo::StartdialogFlag() != 0) {

@@ -58,7 +58,9 @@ ModuleLoad loadModule(std::string_view name, const std::filesystem::path& direct
 }
 
 std::string supportHotline() {
-    return getPrivateProfileString("Support", "Hotline", "", 256, userDirectory() / "kalventorianum.ini");
+    const std::optional<std::filesystem::path> dir = userDirectory();
+    return dir ? getPrivateProfileString("Support", "Hotline", "", 256, *dir / "kalventorianum.ini")
+               : std::string();
 }
 
 } // namespace platform

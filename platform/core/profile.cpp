@@ -82,9 +82,16 @@ std::vector<std::string> splitLines(const std::string& bytes) {
     return lines;
 }
 
+// The settings file of the empty path: the text of a program's settings for the run, where it has
+// no folder to keep them in.
+std::string& settingsInMemory() {
+    static std::string text;
+    return text;
+}
+
 // The lines of the file; none when it is missing or cannot be read.
 std::vector<std::string> readLines(const std::filesystem::path& file) {
-    const auto bytes = readWholeFile(file);
+    const auto bytes = file.empty() ? settingsInMemory() : readWholeFile(file);
     return bytes ? splitLines(*bytes) : std::vector<std::string>{};
 }
 
@@ -92,10 +99,18 @@ std::vector<std::string> readLines(const std::filesystem::path& file) {
 // for one that exists but cannot be read (no permission, above the reading limit, no regular
 // file), which the write must not replace by the one key.
 std::optional<std::vector<std::string>> linesToUpdate(const std::filesystem::path& file) {
-    if (const auto bytes = readFileToRewrite(file)) {
+    if (const auto bytes = file.empty() ? settingsInMemory() : readFileToRewrite(file)) {
         return splitLines(*bytes);
     }
     return std::nullopt;
+}
+
+bool replaceFile(const std::filesystem::path& file, const std::string& text) {
+    if (file.empty()) {
+        settingsInMemory() = text;
+        return true;
+    }
+    return writeFileSafely(file, text).ok();
 }
 
 std::optional<std::string> sectionName(const std::string& line) {
@@ -222,7 +237,7 @@ bool writePrivateProfileString(const std::string& sectionText, const std::string
         text += line;
         text += '\n';
     }
-    return writeFileSafely(file, text).ok();
+    return replaceFile(file, text);
 }
 
 } // namespace platform

@@ -6,7 +6,8 @@
 
 // Private-profile settings files: "[Section]" lines followed by "Key=Value" lines, UTF-8.
 // Sections and keys are found case-insensitively; values are taken without surrounding blanks and
-// without one pair of double quotes around them.
+// without one pair of double quotes around them. The file of the empty path is kept in memory for
+// the run: the settings of a program that has no folder of the user's own for them.
 namespace platform {
 
 // The value of the key, whole, or `fallback` when the file, the section or the key is missing.

@@ -193,17 +193,30 @@ Found removeLeftover(const std::filesystem::path& file, std::string& message) {
 } // namespace
 
 std::filesystem::path transferFile() {
-    return writableProgramDirectory() / kTransferFileName;
+    const std::optional<std::filesystem::path> dir = writableProgramDirectory();
+    return dir ? *dir / kTransferFileName : std::filesystem::path();
+}
+
+std::string transferFileNotWrittenMessage(const std::filesystem::path& file, const std::string& reason) {
+    return "Die Übergabedatei " + (file.empty() ? std::string(kTransferFileName) : file.string()) +
+           " konnte nicht geschrieben werden. Die Module wurden nicht aufgerufen.\n" + reason;
 }
 
 void removeStaleTransferFile() {
     const std::filesystem::path file = transferFile();
+    if (file.empty()) {
+        return;
+    }
     removeStaleTemporaryFiles(file);
     std::string message;
     removeLeftover(file, message);
 }
 
 TransferFileClaim::TransferFileClaim(std::filesystem::path file) : file_(std::move(file)) {
+    if (file_.empty()) {
+        message_ = noPrivateFolderMessage();
+        return;
+    }
     for (int attempt = 0; attempt < kClaimAttempts; ++attempt) {
         const int fd = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
                               S_IRUSR | S_IWUSR);

@@ -18,8 +18,14 @@ inline constexpr const char* kTransferFileInUseMessage =
     "in der Druckvorschau gezeigt oder gesendet.\nBitte warten Sie, bis dies abgeschlossen ist, und "
     "versuchen Sie es dann noch einmal.";
 
-// Where both programs write it: the writable program directory.
+// Where both programs write it: the writable program directory; the empty path when there is none
+// (the program directory may not be written, and there is no per-user directory), whose claim
+// fails with `noPrivateFolderMessage`.
 std::filesystem::path transferFile();
+
+// What a program tells its user when the declaration could not be written into `file` (the path
+// `transferFile` gave), for the `reason` the claim or its write gave.
+std::string transferFileNotWrittenMessage(const std::filesystem::path& file, const std::string& reason);
 
 // Removes a "pit.vox" that a crash left behind, with the temporary files of a killed write of it:
 // a regular file with no other name whose lock no run holds, and only while its name still leads

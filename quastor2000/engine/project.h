@@ -158,7 +158,8 @@ public:
     const platform::WriteResult& LetztesSchreiben() const { return letztesSchreiben_; }
     const platform::FileStamp& GelesenerStempel() const { return gelesenerStempel_; }
 
-    // Settings file "Quastor2000.ini" in the per-user directory.
+    // Settings file "Quastor2000.ini" in the per-user directory; without one (see
+    // `platform::userDirectory`) the empty path, whose settings live in memory for the run.
     void LeseIni();
     bool SchreibeIni() const;
     // The start dialog's setting (`StartdialogAus`) alone, written as the dialog closes: a later

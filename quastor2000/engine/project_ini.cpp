@@ -3,8 +3,6 @@
 #include "quastor2000/engine/globale.h"
 #include "quastor2000/engine/project.h"
 
-#include <cstdlib>
-
 namespace quastor {
 
 namespace {
@@ -14,14 +12,14 @@ constexpr const char* kOptionen = "Optionen";
 
 // The default working folder: the user's home directory.
 std::string StandardVerzeichnis() {
-    const char* home = std::getenv("HOME");
-    return (home && *home) ? std::string(home) : std::string("/");
+    return platform::homeDirectory().value_or("/").string();
 }
 
 } // namespace
 
 std::filesystem::path Project::IniPfad() {
-    return platform::userDirectory() / kIniDatei;
+    const std::optional<std::filesystem::path> verzeichnis = platform::userDirectory();
+    return verzeichnis ? *verzeichnis / kIniDatei : std::filesystem::path();
 }
 
 std::string Project::IniVerzeichnis() {

@@ -190,9 +190,8 @@ void FormularWnd::CmSenden() {
 
 // "pit.vox" could not be claimed or written: no module was called.
 void FormularWnd::UebergabeFehler(const std::filesystem::path& datei, const std::string& grund) {
-    dienste_.messageBox("Die Übergabedatei " + datei.string() +
-                            " konnte nicht geschrieben werden. Die Module wurden nicht aufgerufen.\n" + grund,
-                        kKaption, platform::Buttons::Ok, platform::Icon::Warning);
+    dienste_.messageBox(platform::transferFileNotWrittenMessage(datei, grund), kKaption,
+                        platform::Buttons::Ok, platform::Icon::Warning);
     CaretZurueck();
 }
 

@@ -226,6 +226,11 @@ Vordruck_App::Vordruck_App(int argc, char** argv) {
 }
 
 RahmenFenster& Vordruck_App::InitMainWindow(platform::Services& dienste, FensterDialoge* dialoge) {
+    // Settings without a folder of the user's own hold only for this run: said once, at the start.
+    if (Project::IniPfad().empty()) {
+        dienste.messageBox(platform::settingsKeptInMemoryMessage(platform::userDirectoryProblem()), kKaption,
+                           platform::Buttons::Ok, platform::Icon::Warning);
+    }
     rahmen_ = std::make_unique<RahmenFenster>(dienste, programmverzeichnis_);
     if (!dialoge) {
         eigeneDialoge_ = std::make_unique<QtFensterDialoge>(rahmen_->Fenster(), dienste);

@@ -68,7 +68,8 @@ public:
     Vordruck_App(int argc, char** argv);
 
     const std::string& Programmverzeichnis() const { return programmverzeichnis_; }
-    // Builds the frame with its client and sets the window up (the first project).
+    // Builds the frame with its client and sets the window up (the first project). Without a folder
+    // for the settings, the user is told first that they hold only for this run.
     RahmenFenster& InitMainWindow(platform::Services& dienste, FensterDialoge* dialoge = nullptr);
     RahmenFenster* Rahmen() const { return rahmen_.get(); }
 

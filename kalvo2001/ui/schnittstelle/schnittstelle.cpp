@@ -229,9 +229,7 @@ bool Schnittstelle::Verarbeiten(int modus) {
         return false;
     }
     if (!uebergabe.fehler.empty()) {
-        Meldung(Dienste(), "Die Übergabedatei " + datei.string() +
-                               " konnte nicht geschrieben werden. Die Module wurden nicht aufgerufen.\n" +
-                               uebergabe.fehler);
+        Meldung(Dienste(), platform::transferFileNotWrittenMessage(datei, uebergabe.fehler));
         return false;
     }
     Auswertung(uebergabe.code, ergebnis.Text(), modus);

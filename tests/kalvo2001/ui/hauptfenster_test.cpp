@@ -1373,6 +1373,47 @@ TEST(IniDatei, WritesFourLinesBesideTheProgramAndReadsThemBack) {
     platform::setUserDirectoryOverride(std::nullopt);
 }
 
+// Without a folder of the user's own (the program folder may not be written, and the per-user
+// folder may be written by others) the settings are kept nowhere but in memory: the start dialog
+// shows, closing writes nothing anywhere, and the start tells the user once why.
+TEST(IniDatei, WithoutAFolderOfItsOwnNothingIsWrittenAndTheUserIsToldOnce) {
+    namespace fs = std::filesystem;
+    TempDir verzeichnis;
+    const fs::path benutzer = verzeichnis.file("benutzer");
+    fs::create_directory(benutzer);
+    fs::permissions(benutzer, fs::perms::all);
+    platform::setProgramDirectoryOverride(verzeichnis.file("kein Programmordner"));
+    platform::setUserDirectoryOverride(benutzer);
+    TIniDatei ini;
+    EXPECT_EQ(ini.Dateiname(), fs::path());
+    StartdialogFlag() = 0;
+    ini.Lesen();
+    EXPECT_EQ(StartdialogFlag(), 1);
+    RecordingServices dienste;
+    ini.OhneOrdnerMelden(dienste);
+    ASSERT_EQ(dienste.messages.size(), 1u);
+    EXPECT_EQ(dienste.messages[0].caption, "Kalventorianum 2001");
+    const std::string& text = dienste.messages[0].text;
+    EXPECT_EQ(text.rfind("Ihre Einstellungen können nicht gespeichert werden: ", 0), 0u) << text;
+    for (const fs::path& ordner : {verzeichnis.file("kein Programmordner"), benutzer}) {
+        EXPECT_NE(text.find(ordner.string()), std::string::npos) << text;
+    }
+    StartdialogFlag() = 0;
+    ini.Schreiben();
+    EXPECT_EQ(StartdialogFlag(), 0);
+    EXPECT_TRUE(fs::is_empty(benutzer));
+    EXPECT_FALSE(fs::exists(kIniDateiName));
+
+    // With a folder of its own nobody is told.
+    fs::permissions(benutzer, fs::perms::owner_all);
+    TIniDatei mitOrdner;
+    EXPECT_EQ(mitOrdner.Dateiname(), benutzer / kIniDateiName);
+    mitOrdner.OhneOrdnerMelden(dienste);
+    EXPECT_EQ(dienste.messages.size(), 1u);
+    platform::setProgramDirectoryOverride(std::nullopt);
+    platform::setUserDirectoryOverride(std::nullopt);
+}
+
 // A settings file that exists but cannot be read is never replaced by the program's four lines,
 // silently: one above the reading limit, and one its user may not read (under root, whom the
 // system lets read anything, the user "nobody" closes the program).

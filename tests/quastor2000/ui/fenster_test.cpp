@@ -66,6 +66,38 @@ TEST(ProgrammStart, APitVoxLeftBehindByACrashIsRemoved) {
     EXPECT_TRUE(std::filesystem::exists(fremd));
 }
 
+// Without a folder of the user's own for the settings (here one that everyone may write), the
+// start says once that they hold only for this run; meanwhile they live in memory (the working
+// folder outlives New), and nothing is written into the folder.
+TEST_F(FensterTest, WithoutAFolderOfItsOwnTheSettingsHoldForTheRunAndTheStartSaysSo) {
+    namespace fs = std::filesystem;
+    const fs::path fuerAlle = dir.path() / "für alle";
+    fs::create_directory(fuerAlle);
+    fs::permissions(fuerAlle, fs::perms::all);
+    platform::setUserDirectoryOverride(fuerAlle);
+    Starte();
+    ASSERT_EQ(dienste.messages.size(), 1u);
+    EXPECT_EQ(dienste.messages[0].caption, "Kalventorianum 2000");
+    EXPECT_EQ(
+        dienste.messages[0].text,
+        "Ihre Einstellungen können nicht gespeichert werden: In den Ordner " + fuerAlle.string() +
+            " dürfen auch andere Benutzer schreiben. Bitte entziehen Sie ihnen dieses Recht.\nSie gelten "
+            "nur, bis Sie das Programm beenden.");
+    EXPECT_EQ(dialoge.starts, 1);
+
+    const fs::path ordner = dir.path() / "Steuer";
+    fs::create_directory(ordner);
+    dialoge.speichern = {ordner / "erkl.00"};
+    wnd->EvCommand(befehl::SpeichernUnter);
+    ASSERT_TRUE(fs::exists(ordner / "erkl.00"));
+    wnd->EvCommand(befehl::Neu);
+    EXPECT_EQ(AktuellesProjekt->GetVerzeichnis(), ordner.string());
+    EXPECT_EQ(wnd->GetIniVerzeichnis(), ordner.string());
+    app.reset();
+    EXPECT_TRUE(fs::is_empty(fuerAlle));
+    EXPECT_EQ(dienste.messages.size(), 1u);
+}
+
 TEST_F(FensterTest, StartDialogOpensAfterTheFirstPaintUnlessSwitchedOff) {
     int zeichnungenBeimStart = -1;
     dialoge.beimStart = [&] { zeichnungenBeimStart = wnd->Zeichnungen(); };

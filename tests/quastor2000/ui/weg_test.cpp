@@ -1,5 +1,6 @@
 #include "tests/quastor2000/ui/fenster_fixture.h"
 
+#include "platform/core/directories.h"
 #include "platform/core/encoding.h"
 #include "platform/core/project_file_kind.h"
 #include "platform/core/safe_file.h"
@@ -828,6 +829,33 @@ TEST_F(Weg, AFailedWriteOfTheDataFileStopsTheCommandWithoutAModule) {
     EXPECT_TRUE(Protokoll().empty());
     EXPECT_FALSE(fs::exists(PitVox()));
     EXPECT_TRUE(wnd->CaretSichtbar());
+}
+
+// With the program folder not writable and no per-user folder of the user's own, "pit.vox" has
+// no place: each command says why and calls no module.
+TEST_F(Weg, WithoutAPrivatePlaceForTheDataFileEachCommandSaysWhyAndCallsNoModule) {
+    const fs::path fuerAlle = dir.path() / "für alle";
+    fs::create_directory(fuerAlle);
+    fs::permissions(fuerAlle, fs::perms::all);
+    platform::setUserDirectoryOverride(fuerAlle);
+    platform::setProgramDirectoryOverride(dir.path() / "schreibgeschützt");
+    BenannteGeaenderteErklaerung();
+    const std::string datei = testing_support::readBytes(dir.file("erkl.00"));
+    for (const int befehl : {befehl::Plausi, befehl::Druckvorschau, befehl::Senden}) {
+        SCOPED_TRACE(befehl);
+        wnd->EvCommand(befehl);
+        ASSERT_EQ(dienste.messages.size(), 1u);
+        EXPECT_EQ(dienste.messages[0].text, "Die Übergabedatei pit.vox konnte nicht geschrieben werden. Die "
+                                            "Module wurden nicht aufgerufen.\n" +
+                                                platform::noPrivateFolderMessage());
+        EXPECT_NE(dienste.messages[0].text.find(fuerAlle.string()), std::string::npos);
+        EXPECT_TRUE(Protokoll().empty());
+        EXPECT_TRUE(AktuellesProjekt->IsModified());
+        EXPECT_EQ(testing_support::readBytes(dir.file("erkl.00")), datei);
+        EXPECT_FALSE(fs::exists(dir.file("erkl.00~")));
+        EXPECT_TRUE(fs::is_empty(fuerAlle));
+        dienste.messages.clear();
+    }
 }
 
 TEST_F(Weg, AMissingLibraryOrEntryPointIsReportedAndTheDataFileGoes) {

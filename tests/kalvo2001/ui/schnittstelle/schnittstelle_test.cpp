@@ -333,6 +333,23 @@ TEST_F(SchnittstelleTest, AFailedWriteOfPitVoxStopsWithAMessageAndCallsNoLibrary
     EXPECT_EQ(pitVoxFrei, std::vector<bool>{true}); // the claim ended before the message
 }
 
+// With the program folder not writable and no per-user folder of the user's own (here one that
+// everyone may write), "pit.vox" has no place: the command says why and calls no library.
+TEST_F(SchnittstelleTest, WithoutAPrivatePlaceForPitVoxTheCommandSaysWhyAndCallsNoLibrary) {
+    fenster.VollstaendigeErklaerung();
+    fs::permissions(benutzer.path(), fs::perms::all);
+    platform::setProgramDirectoryOverride(programm.path() / "schreibgeschützt");
+    EXPECT_FALSE(schnittstelle.Plausi());
+    EXPECT_TRUE(modul.modi.empty());
+    EXPECT_EQ(fenster.dienste.texts(), std::vector<std::string>{"Die Übergabedatei pit.vox konnte nicht "
+                                                                "geschrieben werden. Die Module wurden nicht "
+                                                                "aufgerufen.\n" +
+                                                                platform::noPrivateFolderMessage()});
+    EXPECT_NE(fenster.dienste.texts()[0].find(benutzer.path().string()), std::string::npos);
+    EXPECT_TRUE(fs::is_empty(benutzer.path()));
+    EXPECT_TRUE(fs::is_empty(programm.path()));
+}
+
 TEST_F(SchnittstelleTest, ARunHandsOverAPlainOwnerOnlyPitVoxAndLeavesNothingBehind) {
     fenster.VollstaendigeErklaerung();
     fenster.passwort = "geheim1";

@@ -551,7 +551,7 @@ TEST_F(Fehlerliste, TheCodesOfTheOutsideModulesGetTheirBoxes) {
         SCOPED_TRACE(hotline.nummer ? hotline.nummer : "(none)");
         if (hotline.nummer) {
             platform::writePrivateProfileString("Support", "Hotline", hotline.nummer,
-                                                platform::userDirectory() / "kalventorianum.ini");
+                                                *platform::userDirectory() / "kalventorianum.ini");
         }
         const std::string& telefon = hotline.telefon;
         struct Fall {
