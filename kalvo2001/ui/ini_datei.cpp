@@ -3,7 +3,7 @@
 #include "kalvo2001/data/meldung.h"
 #include "platform/core/directories.h"
 #include "platform/core/file_read.h"
-#include "platform/core/safe_file.h"
+#include "platform/core/settings_file.h"
 
 #include <system_error>
 
@@ -69,7 +69,7 @@ void TIniDatei::Lesen() {
     if (asIniDateiname.empty()) {
         return;
     }
-    if (const std::optional<std::string> inhalt = platform::readWholeFile(asIniDateiname)) {
+    if (const std::optional<std::string> inhalt = platform::readSettingsFile(asIniDateiname)) {
         StartdialogFlag() = FlagAusInhalt(*inhalt);
     }
 }
@@ -82,14 +82,16 @@ void TIniDatei::OhneOrdnerMelden(platform::Services& dienste) const {
 
 void TIniDatei::Schreiben() {
     // A file that exists but cannot be read (no permission, above the reading limit) is not the
-    // program's to replace; it stays as it is, silently.
-    if (asIniDateiname.empty() || !platform::readFileToRewrite(asIniDateiname)) {
+    // program's to replace, nor anything under the name that is not the user's own file (a link,
+    // which is never followed; a second name of a file elsewhere; another user's file): it stays
+    // as it is, silently.
+    if (asIniDateiname.empty() || !platform::readSettingsFileToRewrite(asIniDateiname)) {
         return;
     }
     std::error_code fehler;
     const std::filesystem::path verzeichnis = std::filesystem::current_path(fehler);
     // A failure is not reported: the settings are a convenience.
-    (void)platform::writeFileSafely(asIniDateiname, Inhalt(StartdialogFlag(), verzeichnis.string()));
+    (void)platform::writeSettingsFile(asIniDateiname, Inhalt(StartdialogFlag(), verzeichnis.string()));
 }
 
 } // namespace kalvo

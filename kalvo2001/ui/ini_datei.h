@@ -22,11 +22,13 @@ public:
     TIniDatei();
 
     // Sets the start-dialog flag: 0 when the second line is exactly "StartdialogAnzeigen=0",
-    // otherwise (also for a missing or unreadable file) 1.
+    // otherwise (also for a missing or unreadable file, or one not the user's own, see
+    // `platform::readSettingsFile`) 1.
     void Lesen();
     // Writes the four lines: title, start-dialog flag, current directory, empty signature.
     // A failure is not reported. A file that exists but cannot be read (no permission, larger than
-    // the reading limit) is left as it is.
+    // the reading limit) is left as it is, and so is anything under the name that is not the
+    // user's own file.
     void Schreiben();
 
     // Tells the user, when the settings have no folder, that they hold only for this run. The start

@@ -7,6 +7,18 @@
 
 namespace platform {
 
+bool isUsersOwnFile(const struct stat& st) {
+    return S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == ::geteuid();
+}
+
+bool nameIsFreeOrUsersOwnFile(const std::filesystem::path& file) {
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0) {
+        return errno == ENOENT;
+    }
+    return isUsersOwnFile(st);
+}
+
 int refusalToReplace(const std::filesystem::path& file) {
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0) {

@@ -1,9 +1,17 @@
 #pragma once
 
 #include <filesystem>
+#include <sys/stat.h>
 
 // What a file a safe write replaces keeps of itself, and whether the user may replace it.
 namespace platform {
+
+// Whether a file looked at without following a link (`lstat`) is the user's own under its name: a
+// regular file of the effective user with no other name (no hard link of a file elsewhere).
+bool isUsersOwnFile(const struct stat& st);
+
+// Whether nothing stands under the name, or the user's own file (a link is not followed).
+bool nameIsFreeOrUsersOwnFile(const std::filesystem::path& file);
 
 // 0 when the user may replace the file (or it does not exist yet), otherwise the reason why not.
 // The system's check for the effective user decides; since it lets root write anything, a file

@@ -1,8 +1,7 @@
 #include "platform/core/profile.h"
 
 #include "platform/core/encoding.h"
-#include "platform/core/file_read.h"
-#include "platform/core/safe_file.h"
+#include "platform/core/settings_file.h"
 
 #include <climits>
 #include <filesystem>
@@ -91,15 +90,15 @@ std::string& settingsInMemory() {
 
 // The lines of the file; none when it is missing or cannot be read.
 std::vector<std::string> readLines(const std::filesystem::path& file) {
-    const auto bytes = file.empty() ? settingsInMemory() : readWholeFile(file);
+    const auto bytes = file.empty() ? settingsInMemory() : readSettingsFile(file);
     return bytes ? splitLines(*bytes) : std::vector<std::string>{};
 }
 
 // The lines of the file a key is written into: none for a file that does not exist yet, nothing
 // for one that exists but cannot be read (no permission, above the reading limit, no regular
-// file), which the write must not replace by the one key.
+// file) or is not the user's own, which the write must not replace by the one key.
 std::optional<std::vector<std::string>> linesToUpdate(const std::filesystem::path& file) {
-    if (const auto bytes = file.empty() ? settingsInMemory() : readFileToRewrite(file)) {
+    if (const auto bytes = file.empty() ? settingsInMemory() : readSettingsFileToRewrite(file)) {
         return splitLines(*bytes);
     }
     return std::nullopt;
@@ -110,7 +109,7 @@ bool replaceFile(const std::filesystem::path& file, const std::string& text) {
         settingsInMemory() = text;
         return true;
     }
-    return writeFileSafely(file, text).ok();
+    return writeSettingsFile(file, text);
 }
 
 std::optional<std::string> sectionName(const std::string& line) {

@@ -6,7 +6,9 @@
 
 // Private-profile settings files: "[Section]" lines followed by "Key=Value" lines, UTF-8.
 // Sections and keys are found case-insensitively; values are taken without surrounding blanks and
-// without one pair of double quotes around them. The file of the empty path is kept in memory for
+// without one pair of double quotes around them. Only the user's own file is read or written
+// (`readSettingsFile`): a link, a second name of a file elsewhere or another user's file under the
+// name gives the defaults and is left as it is. The file of the empty path is kept in memory for
 // the run: the settings of a program that has no folder of the user's own for them.
 namespace platform {
 
@@ -30,8 +32,8 @@ int getPrivateProfileInt(const std::string& section, const std::string& key, int
 // A line break in the section, the key or the value is written as "_", so that one call writes
 // exactly one line; a value with a blank at either end, or in double quotes, is written in double
 // quotes. Returns false when the file could not be written; an existing file that
-// cannot be read (no permission, larger than the reading limit) or may not be written is left as
-// it was.
+// cannot be read (no permission, larger than the reading limit), may not be written or is not the
+// user's own is left as it was.
 bool writePrivateProfileString(const std::string& section, const std::string& key, const std::string& value,
                                const std::filesystem::path& file);
 

@@ -54,19 +54,32 @@ bool findsExpected(const std::filesystem::path& file, const ExpectedTarget& expe
     return state == VersionState::Gone || (expected.version && state == VersionState::Same);
 }
 
+// What a write may find in its target's place.
+struct Rules {
+    const ExpectedTarget* expected;
+    TargetName name;
+};
+
+std::string notUsersOwnFile(const std::string& named) {
+    return named + " wird nicht ersetzt: An ihrer Stelle steht keine eigene Datei des Benutzers";
+}
+
 // Renames the complete temporary file over `file` under the folder's lock, after the compare that
-// `expected` asks for.
+// `expected` asks for and the look at what the name holds.
 WriteResult placeUnderLock(TemporaryFile& temporary, const std::filesystem::path& file,
-                           const std::string& named, const ExpectedTarget* expected) {
+                           const std::string& named, const Rules& rules) {
     const FolderLock renaming(folderOf(file), LOCK_EX, seams::folderLockWait());
-    if (expected && renaming.heldByAnother()) {
+    if (rules.expected && renaming.heldByAnother()) {
         return {WriteStep::Lock, fileBeingSavedMessage(file), {}};
     }
-    if (expected && !findsExpected(file, *expected)) {
+    if (rules.expected && !findsExpected(file, *rules.expected)) {
         return {WriteStep::Compare,
                 named + " wurde nicht gespeichert: " + file.string() +
                     " ist inzwischen eine andere Datei als die erwartete",
                 {}};
+    }
+    if (rules.name == TargetName::UsersOwnFileOnly && !nameIsFreeOrUsersOwnFile(file)) {
+        return {WriteStep::Compare, notUsersOwnFile(named), {}};
     }
     seams::reach(WriteMoment::RenameLocked);
     if (!temporary.replace(file)) {
@@ -78,7 +91,7 @@ WriteResult placeUnderLock(TemporaryFile& temporary, const std::filesystem::path
 // Writes the bytes into the temporary file, flushes them and puts the file in the place of `file`.
 // `namingRefused` is set when an unnamed temporary file could not be given its name.
 WriteResult fillAndPlace(TemporaryFile& temporary, const std::filesystem::path& file,
-                         const std::string& named, std::string_view bytes, const ExpectedTarget* expected,
+                         const std::string& named, std::string_view bytes, const Rules& rules,
                          bool& namingRefused) {
     const std::size_t half = bytes.size() / 2;
     if (seams::injectedWriteFailure() == WriteStep::Write) {
@@ -109,7 +122,7 @@ WriteResult fillAndPlace(TemporaryFile& temporary, const std::filesystem::path& 
     if (seams::injectedWriteFailure() == WriteStep::Rename) {
         return failure(WriteStep::Rename, named, "ersetzt", EXDEV);
     }
-    WriteResult placed = placeUnderLock(temporary, file, named, expected);
+    WriteResult placed = placeUnderLock(temporary, file, named, rules);
     if (!placed.ok()) {
         return placed;
     }
@@ -125,26 +138,30 @@ WriteResult fillAndPlace(TemporaryFile& temporary, const std::filesystem::path& 
 // One try of a write: a fresh temporary file (unnamed while `unnamed` is set and the file system
 // allows it), filled, flushed and put in the place of `file`.
 WriteResult writeThrough(const std::filesystem::path& file, const std::string& named, std::string_view bytes,
-                         const ExpectedTarget* expected, bool unnamed, bool& namingRefused) {
+                         const Rules& rules, bool unnamed, bool& namingRefused) {
     TemporaryFile temporary;
     if (!temporary.create(file, unnamed)) {
         return failure(WriteStep::Open, named, "angelegt", errno);
     }
     seams::reach(WriteMoment::TemporaryCreated);
-    return fillAndPlace(temporary, file, named, bytes, expected, namingRefused);
+    return fillAndPlace(temporary, file, named, bytes, rules, namingRefused);
 }
 
 } // namespace
 
 WriteResult writeFileSafely(const std::filesystem::path& target, std::string_view bytes,
-                            const ExpectedTarget* expected) {
+                            const ExpectedTarget* expected, TargetName name) {
     const std::string named = "Die Datei " + target.string();
-    const std::optional<std::filesystem::path> file = finalTarget(target);
+    const std::optional<std::filesystem::path> file =
+        name == TargetName::UsersOwnFileOnly ? target : finalTarget(target);
     if (!file) {
         return failure(WriteStep::Open, named, "angelegt", ELOOP);
     }
     if (seams::injectedWriteFailure() == WriteStep::Open) {
         return failure(WriteStep::Open, named, "angelegt", EACCES);
+    }
+    if (name == TargetName::UsersOwnFileOnly && !nameIsFreeOrUsersOwnFile(*file)) {
+        return {WriteStep::Open, notUsersOwnFile(named), {}};
     }
     if (existsAsOtherThanRegularFile(*file)) {
         // A folder, a FIFO or a device (perhaps behind a link) is never replaced by a file.
@@ -157,13 +174,14 @@ WriteResult writeFileSafely(const std::filesystem::path& target, std::string_vie
     }
     removeStaleTemporaryFiles(*file);
     bool namingRefused = false;
+    const Rules rules{expected, name};
     WriteResult result =
-        writeThrough(*file, named, bytes, expected, seams::unnamedTemporaryFiles(), namingRefused);
+        writeThrough(*file, named, bytes, rules, seams::unnamedTemporaryFiles(), namingRefused);
     if (namingRefused) {
         // The system would not link the complete unnamed file into the folder (a sandbox that
         // refuses links through /proc, a file system without such links): the same write again
         // through a file that has its name from the start.
-        result = writeThrough(*file, named, bytes, expected, false, namingRefused);
+        result = writeThrough(*file, named, bytes, rules, false, namingRefused);
     }
     return result;
 }

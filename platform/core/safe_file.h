@@ -21,6 +21,18 @@ struct ExpectedTarget {
     std::optional<FileStamp> version;
 };
 
+// Which file a write replaces under the target's name.
+enum class TargetName {
+    // The target, or the file at the end of its chain of symbolic links: a link keeps the link.
+    FollowLinks,
+    // Only the user's own file under that very name (`isUsersOwnFile`), or a new one where nothing
+    // stands: anything else there (a link, which is never followed; a second name of a file
+    // elsewhere; another user's file; a folder) is left alone. The write then fails at Open, or at
+    // Compare when such a thing took the name meanwhile: the name is looked at once more under the
+    // folder's lock right before the rename.
+    UsersOwnFileOnly,
+};
+
 // What a run tells its user when another run holds the folder's lock for a save (see
 // `writeFileSafely`) longer than a save takes.
 std::string fileBeingSavedMessage(const std::filesystem::path& file);
@@ -65,8 +77,11 @@ struct WriteResult {
 // within `kFolderLockWait` it gives up too (`WriteStep::Lock`, `fileBeingSavedMessage`); either way
 // it leaves the target as it found it and removes its temporary file. A write without `expected`
 // waits for the lock as long and then renames without it.
+//
+// `name` says which file the write may replace (the settings files take only the user's own).
 WriteResult writeFileSafely(const std::filesystem::path& target, std::string_view bytes,
-                            const ExpectedTarget* expected = nullptr);
+                            const ExpectedTarget* expected = nullptr,
+                            TargetName name = TargetName::FollowLinks);
 
 // Writes all bytes into an open file and flushes them to the disk, under the failures that tests
 // inject at Write and Flush. `named` opens the message of a failure ("Die Datei ..."). For a file

@@ -18,6 +18,7 @@
 #include "platform/core/directories.h"
 #include "platform/core/file_read.h"
 #include "tests/kalvo2001/ui/dialog_folge.h"
+#include "tests/support/hostile_files.h"
 #include "tests/support/other_user.h"
 #include "tests/support/recording_services.h"
 #include "tests/support/temp_dir.h"
@@ -1371,6 +1372,35 @@ TEST(IniDatei, WritesFourLinesBesideTheProgramAndReadsThemBack) {
     EXPECT_EQ(StartdialogFlag(), 1);
     platform::setProgramDirectoryOverride(std::nullopt);
     platform::setUserDirectoryOverride(std::nullopt);
+}
+
+// In a program folder that several users may write, "kalvo2001.ini" may be a link to a file of the
+// user elsewhere (his notes), a second name of such a file, or another user's file: the settings
+// are not taken from it (the start dialog shows), and closing writes nothing through it or over it,
+// with no word.
+TEST(IniDatei, ANameThatIsNotTheUsersOwnFileIsNeitherReadNorWritten) {
+    TempDir verzeichnis;
+    const std::string inhalt = "Kalventorianum - Datei kalvo2001.ini\r\nStartdialogAnzeigen=0\r\n";
+    for (const auto& fremd : testing_support::foreignNames(verzeichnis, kIniDateiName, inhalt)) {
+        SCOPED_TRACE(fremd.what);
+        platform::setProgramDirectoryOverride(fremd.folder);
+        TIniDatei ini;
+        ASSERT_EQ(ini.Dateiname(), fremd.name);
+        StartdialogFlag() = 0;
+        ini.Lesen();
+        EXPECT_EQ(StartdialogFlag(), 1);
+        RecordingServices dienste;
+        ini.OhneOrdnerMelden(dienste);
+        StartdialogFlag() = 1;
+        ini.Schreiben();
+        EXPECT_TRUE(fremd.untouched());
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(fremd.folder),
+                                std::filesystem::directory_iterator()),
+                  1)
+            << "nothing beside it";
+        EXPECT_TRUE(dienste.messages.empty());
+    }
+    platform::setProgramDirectoryOverride(std::nullopt);
 }
 
 // Without a folder of the user's own (the program folder may not be written, and the per-user

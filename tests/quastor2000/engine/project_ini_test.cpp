@@ -108,6 +108,30 @@ TEST_F(ProjectIni, AReadOnlySettingsFileStaysAsItWasWhenTheProjectCloses) {
 
 } // namespace
 
+// "Quastor2000.ini" may be a link to a file of the user elsewhere (his notes), a second name of such
+// a file, or another user's file: its settings are not taken, and the project writes nothing
+// through it or over it.
+TEST_F(ProjectIni, ANameThatIsNotTheUsersOwnFileIsNeitherReadNorWritten) {
+    const std::string inhalt = "[Optionen]\r\nPixelPerCM=118\r\nStartdialog=1\r\n";
+    for (const auto& fremd : testing_support::foreignNames(ordner, quastor::kIniDatei, inhalt)) {
+        SCOPED_TRACE(fremd.what);
+        platform::setUserDirectoryOverride(fremd.folder);
+        ASSERT_EQ(Project::IniPfad(), fremd.name);
+        {
+            Project projekt(1);
+            EXPECT_EQ((*projekt.Optionen)[Option::PixelPerCM], 230);
+            EXPECT_EQ(quastor::StartdialogAus, 0);
+            projekt.SetVerzeichnis("/anderswo");
+            EXPECT_FALSE(projekt.SchreibeIni());
+        }
+        EXPECT_TRUE(fremd.untouched());
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(fremd.folder),
+                                std::filesystem::directory_iterator()),
+                  1)
+            << "nothing beside it";
+    }
+}
+
 TEST_F(ProjectIni, ASettingsFileThatIsNoRegularFileGivesTheDefaults) {
     const testing_support::Watchdog watchdog(30);
     // The project writes the settings back when it goes: no device behind the link.
