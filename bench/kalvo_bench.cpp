@@ -1,6 +1,7 @@
 // Kalvo2001: open and save against raw I/O, the calculation and the checks of the largest
-// declaration, how they grow with the number of pages, and in the main window leaving a field
-// and changing the page.
+// declaration, how they grow with the number of pages, and in the main window leaving a field and
+// changing the page. Every row
+// builds or takes its own declaration, window and files, so that no row measures what another left.
 #include "bench/bench_main.h"
 #include "bench/kalvo_erklaerung.h"
 #include "bench/roh_io.h"
@@ -16,9 +17,11 @@
 #include <QImage>
 
 #include <array>
+#include <filesystem>
 #include <malloc.h>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace bench {
@@ -60,8 +63,10 @@ KalvoStand& Stand(int exemplare) {
     return *stand;
 }
 
-std::filesystem::path Datei(int exemplare, bool geschuetzt) {
-    return ArbeitsOrdner() / ("kalvo" + std::to_string(exemplare) + (geschuetzt ? "p" : "") + ".01");
+// The file of a stand that a row reads or writes; `zweck` keeps the rows that write apart from
+// those that read.
+std::filesystem::path Datei(int exemplare, bool geschuetzt, const std::string& zweck = "") {
+    return ArbeitsOrdner() / ("kalvo" + std::to_string(exemplare) + (geschuetzt ? "p" : "") + zweck + ".01");
 }
 
 void Seitenzahl(benchmark::State& state, const KalvoStand& stand) {
@@ -90,16 +95,16 @@ void Oeffnen(benchmark::State& state, int exemplare, bool geschuetzt) {
     }
     fenster.passwort = geschuetzt ? "Geheim1" : "";
     kalvo::OpenSave openSave(fenster.projekt);
-    for (auto _ : state) {
+    Messen(state, "the project file was not read", [&] {
         // The road of Open: the file read once, its text taken, read into the reset project.
         const auto text = openSave.ProjektTextLesbar(platform::readWholeFileWithStamp(pfad), geschuetzt);
         if (!text) {
-            state.SkipWithError("the project file was not read");
-            break;
+            return false;
         }
         fenster.projekt.Neu();
         openSave.LadenAusText(*text);
-    }
+        return true;
+    });
     state.counters["seiten"] = static_cast<double>(fenster.projekt.Seiten().size());
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(pfad));
 }
@@ -107,14 +112,9 @@ void Oeffnen(benchmark::State& state, int exemplare, bool geschuetzt) {
 void Speichern(benchmark::State& state, int exemplare, bool geschuetzt) {
     KalvoStand& stand = Stand(exemplare);
     stand.fenster.passwort = geschuetzt ? "Geheim1" : "";
-    const std::filesystem::path pfad = Datei(exemplare, geschuetzt);
+    const std::filesystem::path pfad = Datei(exemplare, geschuetzt, "_gespeichert");
     kalvo::OpenSave openSave(stand.fenster.projekt);
-    for (auto _ : state) {
-        if (!openSave.Speichern(pfad)) {
-            state.SkipWithError("the project file was not written");
-            break;
-        }
-    }
+    Messen(state, "the project file was not written", [&] { return openSave.Speichern(pfad); });
     stand.fenster.passwort.clear();
     Seitenzahl(state, stand);
 }
@@ -128,7 +128,7 @@ void RohLesenBench(benchmark::State& state, int exemplare, bool geschuetzt) {
 
 void RohSchreibenBench(benchmark::State& state, int exemplare, bool geschuetzt) {
     const std::string bytes = RohLesen(GespeicherteDatei(exemplare, geschuetzt));
-    const std::filesystem::path pfad = ArbeitsOrdner() / "roh.01";
+    const std::filesystem::path pfad = Datei(exemplare, geschuetzt, "_roh");
     for (auto _ : state) {
         RohSchreiben(pfad, bytes);
     }
@@ -139,11 +139,11 @@ void BerechnungAlle(benchmark::State& state, int exemplare) {
     KalvoStand& stand = Stand(exemplare);
     const auto seiten = stand.SeitenListe();
     kalvo::Berechnung berechnung(stand.fenster.projekt, stand.fenster);
-    for (auto _ : state) {
+    Messen(state, [&] {
         for (const auto& [formular, exemplar, seite] : seiten) {
             berechnung.Berechne(formular, exemplar, seite);
         }
-    }
+    });
     Seitenzahl(state, stand);
 }
 
@@ -173,18 +173,18 @@ void AllesPruefen(benchmark::State& state, int exemplare) {
     KalvoStand& stand = Stand(exemplare);
     const auto seiten = stand.SeitenListe();
     kalvo::TKalvoPlausi plausi(stand.fenster);
-    for (auto _ : state) {
+    Messen(state, [&] {
         for (const auto& [formular, exemplar, seite] : seiten) {
             benchmark::DoNotOptimize(plausi.PlausiBereich(formular, exemplar, seite));
         }
         benchmark::DoNotOptimize(plausi.PlausiGesamt());
-    }
+    });
     Seitenzahl(state, stand);
 }
 
 // --- The main window -------------------------------------------------------------------------
 
-// The main window holding the largest declaration, its first page shown.
+// A main window of its own for a row, holding the largest declaration, its first page shown.
 class KalvoFenster {
 public:
     KalvoFenster() {
@@ -215,19 +215,10 @@ private:
     std::unique_ptr<kalvo::TKalvoAppForm> fenster_;
 };
 
-KalvoFenster& Fenster() {
-    static std::unique_ptr<KalvoFenster> fenster;
-    if (!fenster) {
-        fenster = std::make_unique<KalvoFenster>();
-        BeimBeenden([] { fenster.reset(); });
-    }
-    return *fenster;
-}
-
 // Leaving the fields of one page one after the other: store, field check, calculation and the
 // refill of the shown page, as the window does when the focus moves on.
 void FeldVerlassen(benchmark::State& state, int formular, int exemplar, int seite) {
-    KalvoFenster& fenster = Fenster();
+    KalvoFenster fenster;
     fenster->FormularWechsel(formular, exemplar, seite);
     fenster->SetPlausiAktiv(true);
     const std::vector<KalvoEingabe> felder = KalvoEingaben(formular, seite);
@@ -242,7 +233,7 @@ void FeldVerlassen(benchmark::State& state, int formular, int exemplar, int seit
 
 // The yardstick of the window benchmarks: the whole main window painted once into an image.
 void FensterZeichnen(benchmark::State& state) {
-    KalvoFenster& fenster = Fenster();
+    KalvoFenster fenster;
     fenster->FormularWechsel(kalvo::kMantelbogen, 0, 0);
     QApplication::processEvents();
     QImage bild(fenster->size(), QImage::Format_ARGB32_Premultiplied);
@@ -259,7 +250,7 @@ std::size_t HeapBelegt() {
 // does after the command: layout, painting and the deletion of the widgets it dropped. Counts the
 // heap that one tour leaves behind.
 void Seitenwechsel(benchmark::State& state) {
-    KalvoFenster& fenster = Fenster();
+    KalvoFenster fenster;
     std::vector<std::array<int, 3>> seiten;
     for (const auto& s : fenster->GetProjekt().Seiten()) {
         seiten.push_back({s->GetFormularId(), s->GetExemplar(), s->GetSeite()});
@@ -306,11 +297,11 @@ const bool registriert = [] {
     Registrieren("kalvo/gesamtpruefung", [](auto& s) { GesamtPruefen(s, 0); });
     Verdoppelnd(kWachstumBis, [](int n) {
         const std::string nr = std::string(1, '/').append(std::to_string(n));
-        Registrieren("kalvo/wachstum/pruefung" + nr, [=](auto& s) { AllesPruefen(s, n); });
-        Registrieren("kalvo/wachstum/berechnung" + nr, [=](auto& s) { BerechnungAlle(s, n); });
-        Registrieren(
+        RegistrierenWachstum("kalvo/wachstum/pruefung" + nr, [=](auto& s) { AllesPruefen(s, n); });
+        RegistrierenWachstum("kalvo/wachstum/berechnung" + nr, [=](auto& s) { BerechnungAlle(s, n); });
+        RegistrierenWachstum(
             "kalvo/wachstum/oeffnen" + nr, [=](auto& s) { Oeffnen(s, n, false); }, Uhr::Wand);
-        Registrieren(
+        RegistrierenWachstum(
             "kalvo/wachstum/speichern" + nr, [=](auto& s) { Speichern(s, n, false); }, Uhr::Wand);
     });
     Registrieren("kalvo/fenster/zeichnen", FensterZeichnen);

@@ -1,7 +1,9 @@
 // Quastor2000: every page of every form drawn as the window draws it, leaving a field
 // (recalculation and one-field check), the whole-declaration check, the check command of the
-// window up to the calculation library, open and save against raw I/O, and how the check, open and
-// save grow with the number of exemplars.
+// window up to the calculation library, open and save against raw I/O, and how the check, open and save grow
+// with the number of exemplars. The program keeps its open project in globals: every row makes the
+// declaration it measures the open one on entry and forgets it on return, and the window rows
+// have a window of their own, so that no row runs on what another left.
 #include "bench/bench_main.h"
 #include "bench/quastor_erklaerung.h"
 #include "bench/roh_io.h"
@@ -51,7 +53,7 @@ void Umgebung() {
     (void)gesetzt;
 }
 
-// The projects of the benchmarks; 0 is the largest declaration the catalog allows.
+// The declarations of the benchmarks, built once; 0 is the largest declaration the catalog allows.
 quastor::Project& Projekt(int exemplare) {
     Umgebung();
     static std::map<int, std::unique_ptr<quastor::Project>> projekte;
@@ -65,14 +67,29 @@ quastor::Project& Projekt(int exemplare) {
     return *projekt;
 }
 
-// Makes a project the open one, as the window does.
-quastor::Project& Oeffnen(int exemplare) {
-    quastor::Project& projekt = Projekt(exemplare);
-    quastor::AktuellesProjekt = &projekt;
-    quastor::AktuelleStammDaten = projekt.Stammdaten.get();
-    quastor::AktuellerFileReader = projekt.Leser.get();
-    return projekt;
-}
+// A declaration made the open project for the time of a row, as the window makes its project the
+// open one: the program's pointers to it, the catalog's limits for it, its first form current, no
+// findings of an earlier check. When the row ends, the program's project state is forgotten.
+class OffenesProjekt {
+public:
+    explicit OffenesProjekt(int exemplare) : grenzen_(exemplare), projekt_(Projekt(exemplare)) {
+        quastor::ProjektZustandZuruecksetzen();
+        quastor::AktuellesProjekt = &projekt_;
+        quastor::AktuelleStammDaten = projekt_.Stammdaten.get();
+        quastor::AktuellerFileReader = projekt_.Leser.get();
+        projekt_.Aktuell = projekt_.Kopf;
+    }
+    ~OffenesProjekt() { quastor::ProjektZustandZuruecksetzen(); }
+    OffenesProjekt(const OffenesProjekt&) = delete;
+    OffenesProjekt& operator=(const OffenesProjekt&) = delete;
+
+    quastor::Project& operator*() { return projekt_; }
+    quastor::Project* operator->() { return &projekt_; }
+
+private:
+    KatalogGrenzen grenzen_;
+    quastor::Project& projekt_;
+};
 
 quastor::STRUCT_TABLE* ErstesExemplar(quastor::Project& projekt, int art) {
     for (quastor::STRUCT_TABLE* form : projekt.Formulare()) {
@@ -99,7 +116,8 @@ QImage Seitenbild() {
 }
 
 void Zeichnen(benchmark::State& state, int art, int seite) {
-    quastor::STRUCT_TABLE* form = ErstesExemplar(Oeffnen(0), art);
+    OffenesProjekt projekt(0);
+    quastor::STRUCT_TABLE* form = ErstesExemplar(*projekt, art);
     form->AktuelleSeite = seite;
     QImage bild = Seitenbild();
     for (auto _ : state) {
@@ -128,9 +146,9 @@ public:
 // Leaving the fields of a form one after the other: the recalculation and the one-field check the
 // window runs, the form's page following the field.
 void FeldVerlassen(benchmark::State& state, int art) {
-    quastor::Project& projekt = Oeffnen(0);
-    quastor::STRUCT_TABLE* form = ErstesExemplar(projekt, art);
-    projekt.Aktuell = form;
+    OffenesProjekt projekt(0);
+    quastor::STRUCT_TABLE* form = ErstesExemplar(*projekt, art);
+    projekt->Aktuell = form;
     std::vector<std::pair<int, int>> felder; // page, field
     for (int s = 0; s < form->Seiten; ++s) {
         form->AktuelleSeite = s;
@@ -149,7 +167,6 @@ void FeldVerlassen(benchmark::State& state, int art) {
         benchmark::DoNotOptimize(pruefung.Plausi(quastor::kPruefeFeld, quastor::kKeinZielfeld, 0, 0));
         i = (i + 1) % felder.size();
     }
-    projekt.Aktuell = projekt.Kopf;
     state.SetLabel(form->Name);
     state.counters["felder"] = static_cast<double>(felder.size());
 }
@@ -157,17 +174,20 @@ void FeldVerlassen(benchmark::State& state, int art) {
 // The program's own check of the whole declaration, as the check command runs it before the
 // calculation library.
 void GesamtPruefen(benchmark::State& state, int exemplare) {
-    quastor::Project& projekt = Oeffnen(exemplare);
-    for (auto _ : state) {
+    OffenesProjekt projekt(exemplare);
+    Messen(state, [&] {
         quastor::FEHLERTOOL liste(100);
         benchmark::DoNotOptimize(quastor::Plausi_Alle(liste));
-        projekt.Aktuell = projekt.Kopf;
-    }
-    state.counters["seiten"] = QuastorSeitenZahl(projekt);
+        projekt->Aktuell = projekt->Kopf;
+    });
+    state.counters["seiten"] = QuastorSeitenZahl(*projekt);
 }
 
-std::filesystem::path Datei(int exemplare, bool geschuetzt) {
-    return ArbeitsOrdner() / ("quastor" + std::to_string(exemplare) + (geschuetzt ? "p" : "") + ".00");
+// The file of a declaration that a row reads or writes; `zweck` keeps the rows that write apart
+// from those that read.
+std::filesystem::path Datei(int exemplare, bool geschuetzt, const std::string& zweck = "") {
+    return ArbeitsOrdner() /
+           ("quastor" + std::to_string(exemplare) + (geschuetzt ? "p" : "") + zweck + ".00");
 }
 
 struct Passwort {
@@ -179,41 +199,36 @@ const std::filesystem::path& GespeicherteDatei(int exemplare, bool geschuetzt) {
     static std::map<std::pair<int, bool>, std::filesystem::path> dateien;
     auto& pfad = dateien[{exemplare, geschuetzt}];
     if (pfad.empty()) {
+        OffenesProjekt projekt(exemplare);
         Passwort passwort(geschuetzt);
         pfad = Datei(exemplare, geschuetzt);
-        Oeffnen(exemplare).Speichere(pfad);
+        projekt->Speichere(pfad);
     }
     return pfad;
 }
 
 void OeffnenBench(benchmark::State& state, int exemplare, bool geschuetzt) {
     const std::filesystem::path pfad = GespeicherteDatei(exemplare, geschuetzt);
+    // The file is read into a project of the row's own, under the limits it was written with.
+    KatalogGrenzen grenzen(exemplare);
     Passwort passwort(geschuetzt);
     quastor::ProjektZustandZuruecksetzen();
     quastor::Project projekt(1);
     quastor::AktuellesProjekt = &projekt;
-    for (auto _ : state) {
+    Messen(state, "the project file was not read", [&] {
         quastor::Project::ResetExemplarZaehler();
-        if (!projekt.Oeffne(pfad)) {
-            state.SkipWithError("the project file was not read");
-            break;
-        }
-    }
+        return projekt.Oeffne(pfad);
+    });
     state.counters["seiten"] = QuastorSeitenZahl(projekt);
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(pfad));
 }
 
 void SpeichernBench(benchmark::State& state, int exemplare, bool geschuetzt) {
-    quastor::Project& projekt = Oeffnen(exemplare);
+    OffenesProjekt projekt(exemplare);
     Passwort passwort(geschuetzt);
-    const std::filesystem::path pfad = Datei(exemplare, geschuetzt);
-    for (auto _ : state) {
-        if (!projekt.Speichere(pfad)) {
-            state.SkipWithError("the project file was not written");
-            break;
-        }
-    }
-    state.counters["seiten"] = QuastorSeitenZahl(projekt);
+    const std::filesystem::path pfad = Datei(exemplare, geschuetzt, "_gespeichert");
+    Messen(state, "the project file was not written", [&] { return projekt->Speichere(pfad); });
+    state.counters["seiten"] = QuastorSeitenZahl(*projekt);
 }
 
 void RohLesenBench(benchmark::State& state, bool geschuetzt) {
@@ -225,7 +240,7 @@ void RohLesenBench(benchmark::State& state, bool geschuetzt) {
 
 void RohSchreibenBench(benchmark::State& state, bool geschuetzt) {
     const std::string bytes = RohLesen(GespeicherteDatei(0, geschuetzt));
-    const std::filesystem::path pfad = ArbeitsOrdner() / "roh.00";
+    const std::filesystem::path pfad = Datei(0, geschuetzt, "_roh");
     for (auto _ : state) {
         RohSchreiben(pfad, bytes);
     }
@@ -257,7 +272,8 @@ private:
     std::filesystem::path datei_;
 };
 
-// The program's window holding the largest declaration, opened from its file under its name.
+// A window of its own for a row, holding the largest declaration, opened from its file under its
+// name with the Open command.
 class QuastorFenster {
 public:
     QuastorFenster() : dialoge_(GespeicherteDatei(0, false)) {
@@ -265,18 +281,24 @@ public:
         app_ = std::make_unique<quastor::Vordruck_App>(0, nullptr);
         rahmen_ = &app_->InitMainWindow(Dienste(), &dialoge_);
         Fenster().EvCommand(quastor::befehl::Oeffnen);
+        projekt_ = quastor::AktuellesProjekt;
     }
     ~QuastorFenster() {
-        quastor::AktuellesProjekt->SetModified(false); // closing asks nothing
+        projekt_->SetModified(false); // closing asks nothing
         app_.reset();
     }
+    QuastorFenster(const QuastorFenster&) = delete;
+    QuastorFenster& operator=(const QuastorFenster&) = delete;
 
     quastor::FormularWnd& Fenster() { return *rahmen_->Fenster(); }
+    // The window's project, as the Open command left it.
+    quastor::Project& Projekt() { return *projekt_; }
 
 private:
     BankDialoge dialoge_;
     std::unique_ptr<quastor::Vordruck_App> app_;
     quastor::RahmenFenster* rahmen_ = nullptr;
+    quastor::Project* projekt_ = nullptr;
 };
 
 // The check command of the window as the user gives it ("Plausibilitätsprüfung"), on a project
@@ -286,16 +308,12 @@ private:
 // measured).
 void ModulBefehl(benchmark::State& state, bool geaendert) {
     Umgebung();
-    static std::unique_ptr<QuastorFenster> fenster;
-    if (!fenster) {
-        fenster = std::make_unique<QuastorFenster>();
-        BeimBeenden([] { fenster.reset(); });
-    }
-    quastor::Project& projekt = *quastor::AktuellesProjekt;
+    QuastorFenster fenster;
+    quastor::Project& projekt = fenster.Projekt();
     projekt.SetModified(geaendert);
     const int meldungen = Dienste().meldungen;
     for (auto _ : state) {
-        fenster->Fenster().EvCommand(quastor::befehl::Plausi);
+        fenster.Fenster().EvCommand(quastor::befehl::Plausi);
     }
     if (projekt.IsModified() != geaendert) {
         state.SkipWithError("the command changed the modified flag");
@@ -306,8 +324,10 @@ void ModulBefehl(benchmark::State& state, bool geaendert) {
 }
 
 const bool registriert = [] {
-    VorDemStart("The benchmark declaration of Quastor2000 does not pass the program's checks",
-                [] { return QuastorPruefungsBefunde(Oeffnen(0)); });
+    VorDemStart("The benchmark declaration of Quastor2000 does not pass the program's checks", [] {
+        OffenesProjekt projekt(0);
+        return QuastorPruefungsBefunde(*projekt);
+    });
     Registrieren("quastor/zeichnen/leeres_bild", BildFuellen);
     for (int art = 0; art < quastor::kAnzahlFormularArten; ++art) {
         if (!QuastorHatFormular(art)) {
@@ -337,10 +357,10 @@ const bool registriert = [] {
     }
     Verdoppelnd(kWachstumBis, [](int n) {
         const std::string nr = std::string(1, '/').append(std::to_string(n));
-        Registrieren("quastor/wachstum/pruefung" + nr, [=](auto& s) { GesamtPruefen(s, n); });
-        Registrieren(
+        RegistrierenWachstum("quastor/wachstum/pruefung" + nr, [=](auto& s) { GesamtPruefen(s, n); });
+        RegistrierenWachstum(
             "quastor/wachstum/oeffnen" + nr, [=](auto& s) { OeffnenBench(s, n, false); }, Uhr::Wand);
-        Registrieren(
+        RegistrierenWachstum(
             "quastor/wachstum/speichern" + nr, [=](auto& s) { SpeichernBench(s, n, false); }, Uhr::Wand);
     });
     return true;

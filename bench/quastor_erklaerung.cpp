@@ -107,7 +107,7 @@ void QuastorFormularFuellen(quastor::STRUCT_TABLE& form) {
 
 namespace {
 
-// The catalog's limits as the program has them; the growth benchmarks widen them.
+// The catalog's limits as the program has them, noted before the first widening.
 int HoechsteExemplare(int art) {
     static const auto kHoechstens = [] {
         std::array<int, quastor::kAnzahlFormularArten> werte{};
@@ -121,10 +121,23 @@ int HoechsteExemplare(int art) {
 
 } // namespace
 
-std::unique_ptr<quastor::Project> QuastorMaximal(int exemplare) {
+KatalogGrenzen::KatalogGrenzen(int exemplare) {
     for (int art = 0; art < quastor::kAnzahlFormularArten; ++art) {
-        HoechsteExemplare(art); // noted before the first widening
+        const int hoechstens = HoechsteExemplare(art);
+        int& grenze = quastor::KatalogZeile(art).MaxExemplare;
+        vorher_[static_cast<std::size_t>(art)] = grenze;
+        grenze = exemplare > 0 && hoechstens > 1 ? std::max(hoechstens, exemplare) : hoechstens;
     }
+}
+
+KatalogGrenzen::~KatalogGrenzen() {
+    for (int art = 0; art < quastor::kAnzahlFormularArten; ++art) {
+        quastor::KatalogZeile(art).MaxExemplare = vorher_[static_cast<std::size_t>(art)];
+    }
+}
+
+std::unique_ptr<quastor::Project> QuastorMaximal(int exemplare) {
+    const KatalogGrenzen grenzen(exemplare);
     quastor::RegistriereFormulare();
     quastor::ProjektZustandZuruecksetzen();
     auto projekt = std::make_unique<quastor::Project>(1);
@@ -136,8 +149,6 @@ std::unique_ptr<quastor::Project> QuastorMaximal(int exemplare) {
         }
         const int hoechstens = HoechsteExemplare(art);
         const int anzahl = exemplare > 0 && hoechstens > 1 ? exemplare : hoechstens;
-        // Widened for the growth benchmarks, so that the reader takes every exemplar back.
-        quastor::KatalogZeile(art).MaxExemplare = std::max(hoechstens, anzahl);
         for (int e = 0; e < anzahl; ++e) {
             quastor::STRUCT_TABLE* form = projekt->NewFormular(art);
             ++quastor::KatalogZeile(art).OffeneExemplare;

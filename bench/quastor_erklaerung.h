@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/core/services.h"
+#include "quastor2000/engine/katalog.h"
 #include "quastor2000/engine/project.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,10 +34,23 @@ bool QuastorHatFormular(int art);
 // ("..11") from a to-date ("..12").
 std::string QuastorWert(const std::string& typ, int kapazitaet, const std::string& kenn);
 
+// The catalog's limits of the kinds that allow more than one exemplar widened to `exemplare` while
+// the object lives (0: the program's own limits), so that a declaration of the growth benchmarks is
+// built and read back whole; the limits the catalog had before come back at the end.
+class KatalogGrenzen {
+public:
+    explicit KatalogGrenzen(int exemplare);
+    ~KatalogGrenzen();
+    KatalogGrenzen(const KatalogGrenzen&) = delete;
+    KatalogGrenzen& operator=(const KatalogGrenzen&) = delete;
+
+private:
+    std::array<int, quastor::kAnzahlFormularArten> vorher_{};
+};
+
 // The project with its forms filled; every kind with a form class at its most exemplars, or at
-// `exemplare` exemplars for the kinds that allow more than one (for the growth benchmarks, which
-// widen the catalog's limits of those kinds for the rest of the process). The project becomes the
-// open project (`AktuellesProjekt`).
+// `exemplare` exemplars for the kinds that allow more than one (for the growth benchmarks). The
+// project is the open project (`AktuellesProjekt`) when it is given back.
 std::unique_ptr<quastor::Project> QuastorMaximal(int exemplare = 0);
 
 // Fills every field and box of one form and runs its header and its recalculation. The

@@ -30,7 +30,7 @@ def load(paths):
             clock = "cpu_time"
             if re.search(r"/(real|manual)_time$", name):
                 clock = "real_time"
-            name = re.sub(r"(/min_time:[\d.]+)?(/iterations:\d+)?(/(real|manual)_time)?$", "", name)
+            name = re.sub(r"(/min_time:[\d.]+)?(/iterations:\d+)?(/repeats:\d+)?(/(real|manual)_time)?$", "", name)
             medians[name] = b[clock] * scale
             counters[name] = {k: v for k, v in b.items() if isinstance(v, (int, float)) and k not in (
                 "real_time", "cpu_time", "iterations", "repetitions", "repetition_index", "threads",
@@ -129,7 +129,7 @@ def main():
         parts = name.split("/")
         if len(parts) == 4 and parts[1] == "wachstum":
             growth.setdefault(f"{parts[0]}/{parts[2]}", []).append(
-                (int(parts[3]), counters[name].get("seiten", 0), t))
+                (int(parts[3]), counters[name].get("seiten", 0), t, counters[name].get("stabil", 1)))
     grows = []
     for series, points in sorted(growth.items()):
         points.sort()
@@ -142,11 +142,12 @@ def main():
             slope = sum((x - mx) * (y - my) for x, y in zip(xs, ys)) / sum((x - mx) ** 2 for x in xs)
         else:
             slope = float("nan")
-        steps = " → ".join(f"{p[1]:.0f}: {p[2] / n1[2]:.1f}×" for p in points)
+        steps = " → ".join(f"{p[1]:.0f}: {p[2] / n1[2]:.1f}×{'' if p[3] else ' (unstet)'}" for p in points)
         grows.append([series, f"{points[-1][1]:.0f}", fmt_time(points[-1][2]), f"{slope:.2f}",
                       "ja" if slope <= 1.2 else "NEIN", steps])
     if grows:
-        print("Wachstum (Seiten: Zeit im Verhältnis zur kleinsten Erklärung; Exponent aus den Punkten ab 200 Seiten)")
+        print("Wachstum (Seiten: Zeit im Verhältnis zur kleinsten Erklärung; Exponent aus den Punkten ab 200 Seiten;"
+              " jeder Punkt gemessen, bis zwei Staffeln auf 5 % übereinstimmen, „unstet“: nicht in 6 Staffeln)")
         print()
         table(["Reihe", "Seiten max.", "Median max.", "Exponent", "≤ 1,2", "Verlauf"], grows)
     for error in errors:

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in the optimised build of the programs (build/release), runs every benchmark with
-# repetitions and prints one table of medians, each beside its yardstick from the same run.
+# repetitions, the repetitions of all benchmarks of a program in a random order, and prints one table of
+# medians, each beside its yardstick from the same run.
 #   KALVENTORIANUM_BENCH_REPETITIONS  repetitions per benchmark (default 5)
 #   KALVENTORIANUM_BENCH_MIN_TIME     least seconds of one repetition (default 0.1; 0 runs each once)
 #   KALVENTORIANUM_BENCH_FILTER       only the benchmarks whose name matches this regular expression
@@ -25,6 +26,7 @@ for program in kalvo_bench quastor_bench start_bench; do
     echo "== $program" >&2
     "$build/bin/$program" \
         --benchmark_repetitions="${KALVENTORIANUM_BENCH_REPETITIONS:-5}" \
+        --benchmark_enable_random_interleaving=true \
         --benchmark_report_aggregates_only=true \
         --benchmark_min_time="${KALVENTORIANUM_BENCH_MIN_TIME:-0.1}" \
         --benchmark_filter="${KALVENTORIANUM_BENCH_FILTER:-.}" \
