@@ -1,6 +1,6 @@
 // Kalvo2001: open and save against raw I/O, the calculation and the checks of the largest
-// declaration, how they grow with the number of pages, and in the main window leaving a field and
-// changing the page. Every row
+// declaration, how they grow with the number of pages, and in the main window leaving a field,
+// changing the page and the Save command onto the file the declaration was opened from. Every row
 // builds or takes its own declaration, window and files, so that no row measures what another left.
 #include "bench/bench_main.h"
 #include "bench/kalvo_erklaerung.h"
@@ -8,6 +8,7 @@
 #include "kalvo2001/checks/plausi.h"
 #include "kalvo2001/data/berechnung.h"
 #include "kalvo2001/data/open_save.h"
+#include "kalvo2001/ui/dialoge/befehle.h"
 #include "kalvo2001/ui/kalvo_app_form.h"
 #include "platform/core/directories.h"
 #include "platform/core/file_read.h"
@@ -21,6 +22,7 @@
 #include <malloc.h>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -184,17 +186,22 @@ void AllesPruefen(benchmark::State& state, int exemplare) {
 
 // --- The main window -------------------------------------------------------------------------
 
-// A main window of its own for a row, holding the largest declaration, its first page shown.
+// A main window of its own for a row, holding the largest declaration (or, `Leer`, a new
+// project), its first page shown.
 class KalvoFenster {
 public:
-    KalvoFenster() {
+    enum class Inhalt { Erklaerung, Leer };
+
+    explicit KalvoFenster(Inhalt inhalt = Inhalt::Erklaerung) {
         platform::setProgramDirectoryOverride(ArbeitsOrdner());
         platform::setUserDirectoryOverride(ArbeitsOrdner() / "benutzer");
         fenster_ = std::make_unique<kalvo::TKalvoAppForm>(
             dienste_, module_, QStringList{QStringLiteral("/opt/kalvo/kalvo2001")});
         fenster_->resize(1280, 960);
         fenster_->show();
-        umfang = KalvoMaximalFuellen(fenster_->GetProjekt(), *fenster_);
+        if (inhalt == Inhalt::Erklaerung) {
+            umfang = KalvoMaximalFuellen(fenster_->GetProjekt(), *fenster_);
+        }
         fenster_->FormularWechsel(kalvo::kMantelbogen, 0, 0);
         QApplication::processEvents();
     }
@@ -206,6 +213,8 @@ public:
 
     kalvo::TKalvoAppForm& operator*() { return *fenster_; }
     kalvo::TKalvoAppForm* operator->() { return fenster_.get(); }
+    // The message boxes and questions shown so far.
+    std::size_t Meldungen() const { return dienste_.messages.size(); }
 
     KalvoUmfang umfang;
 
@@ -278,6 +287,58 @@ void Seitenwechsel(benchmark::State& state) {
         (static_cast<double>(nachher) - static_cast<double>(vorher)) / 1024.0;
 }
 
+// The dialogs of the file commands: Open gives the file named, every other dialog is cancelled.
+class BankDialoge : public kalvo::BefehlsDialoge {
+public:
+    class KeineNachfrage : public kalvo::PasswortNachfrage {
+    public:
+        std::optional<std::string> Fragen(const std::string&) override { return std::nullopt; }
+    };
+
+    explicit BankDialoge(std::filesystem::path datei) : datei_(std::move(datei)) {}
+    std::optional<std::filesystem::path> DateiWaehlen(kalvo::DateiDialogArt art,
+                                                      const std::filesystem::path&) override {
+        return art == kalvo::DateiDialogArt::Oeffnen ? std::optional(datei_) : std::nullopt;
+    }
+    std::optional<std::string> PasswortEingeben(const std::string&) override { return std::nullopt; }
+    std::unique_ptr<kalvo::PasswortNachfrage> PasswortNachfrageErzeugen() override {
+        return std::make_unique<KeineNachfrage>();
+    }
+    bool VersendenBestaetigen() override { return false; }
+    void InfoZeigen() override {}
+    void HilfeZeigen(const std::string&) override {}
+
+private:
+    std::filesystem::path datei_;
+};
+
+// The Save command as the user gives it, onto the file the largest declaration was opened from
+// with the Open command: the field being left stored, every derived field brought up to date,
+// the own file compared under the folder's lock, the file written, flushed and renamed. The
+// declaration counts as changed before each Save, as after an entry; a Save that asks or warns
+// ends the row with an error.
+void SpeichernBefehl(benchmark::State& state) {
+    const std::filesystem::path datei = Datei(0, false, "_eigene");
+    std::filesystem::copy_file(GespeicherteDatei(0, false), datei,
+                               std::filesystem::copy_options::overwrite_existing);
+    KalvoFenster fenster(KalvoFenster::Inhalt::Leer);
+    BankDialoge dialoge(datei);
+    kalvo::Befehle befehle(*fenster, *fenster, dialoge);
+    befehle.FileOpen1Execute();
+    if (befehle.Dateiname() != datei || fenster.Meldungen() != 0) {
+        state.SkipWithError("the Open command did not open the declaration's file");
+    }
+    Messen(state, "the Save command did not write the file", [&] {
+        fenster->GetProjekt().SetGespeichert(false);
+        return befehle.FileSaveExecute();
+    });
+    if (!state.error_occurred() && fenster.Meldungen() != 0) {
+        state.SkipWithError("the Save command asked or warned");
+    }
+    state.counters["seiten"] = static_cast<double>(fenster->GetProjekt().Seiten().size());
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(datei));
+}
+
 const bool registriert = [] {
     VorDemStart("The benchmark declaration of Kalvo2001 does not pass the program's checks",
                 [] { return KalvoPruefungsBefunde(Stand(0).fenster); });
@@ -319,6 +380,7 @@ const bool registriert = [] {
                      [s = s](auto& st) { FeldVerlassen(st, s[0], s[1], s[2]); });
     }
     Registrieren("kalvo/fenster/seitenwechsel", Seitenwechsel);
+    Registrieren("kalvo/fenster/speichern", SpeichernBefehl, Uhr::Wand);
     return true;
 }();
 

@@ -1,7 +1,7 @@
 // Quastor2000: every page of every form drawn as the window draws it, leaving a field
-// (recalculation and one-field check), the whole-declaration check, the check command of the
-// window up to the calculation library, open and save against raw I/O, and how the check, open and save grow
-// with the number of exemplars. The program keeps its open project in globals: every row makes the
+// (recalculation and one-field check), the whole-declaration check, the check and Save commands
+// of the window, open and save against raw I/O, and how the check, open and save grow with the
+// number of exemplars. The program keeps its open project in globals: every row makes the
 // declaration it measures the open one on entry and forgets it on return, and the window rows
 // have a window of their own, so that no row runs on what another left.
 #include "bench/bench_main.h"
@@ -272,11 +272,12 @@ private:
     std::filesystem::path datei_;
 };
 
-// A window of its own for a row, holding the largest declaration, opened from its file under its
-// name with the Open command.
+// A window of its own for a row, holding the largest declaration, opened from `datei` (by
+// default the declaration's file) under its name with the Open command.
 class QuastorFenster {
 public:
-    QuastorFenster() : dialoge_(GespeicherteDatei(0, false)) {
+    explicit QuastorFenster(std::filesystem::path datei = GespeicherteDatei(0, false))
+        : dialoge_(std::move(datei)) {
         quastor::ProjektZustandZuruecksetzen();
         app_ = std::make_unique<quastor::Vordruck_App>(0, nullptr);
         rahmen_ = &app_->InitMainWindow(Dienste(), &dialoge_);
@@ -323,6 +324,31 @@ void ModulBefehl(benchmark::State& state, bool geaendert) {
     state.counters["seiten"] = QuastorSeitenZahl(projekt);
 }
 
+// The Save command as the user gives it ("Speichern"), onto the file the largest declaration was
+// opened from: the master data collected, every derived field brought up to date, the own file
+// compared under the folder's lock, the file written, flushed and renamed. The declaration counts
+// as changed before each Save, as after an entry; a Save that asks or warns ends the row with an
+// error.
+void SpeichernBefehl(benchmark::State& state) {
+    Umgebung();
+    const std::filesystem::path datei = Datei(0, false, "_eigene");
+    std::filesystem::copy_file(GespeicherteDatei(0, false), datei,
+                               std::filesystem::copy_options::overwrite_existing);
+    QuastorFenster fenster(datei);
+    quastor::Project& projekt = fenster.Projekt();
+    const int meldungen = Dienste().meldungen;
+    Messen(state, "the Save command did not write the file", [&] {
+        projekt.SetModified(true);
+        fenster.Fenster().EvCommand(quastor::befehl::Speichern);
+        return quastor::ProjektGespeichert && !projekt.IsModified();
+    });
+    if (!state.error_occurred() && Dienste().meldungen != meldungen) {
+        state.SkipWithError("the Save command asked or warned");
+    }
+    state.counters["seiten"] = QuastorSeitenZahl(projekt);
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(datei));
+}
+
 const bool registriert = [] {
     VorDemStart("The benchmark declaration of Quastor2000 does not pass the program's checks", [] {
         OffenesProjekt projekt(0);
@@ -344,6 +370,7 @@ const bool registriert = [] {
     Registrieren("quastor/gesamtpruefung", [](auto& s) { GesamtPruefen(s, 0); });
     Registrieren("quastor/fenster/pruefen/unveraendert", [](auto& s) { ModulBefehl(s, false); });
     Registrieren("quastor/fenster/pruefen/geaendert", [](auto& s) { ModulBefehl(s, true); });
+    Registrieren("quastor/fenster/speichern", SpeichernBefehl, Uhr::Wand);
     for (const bool geschuetzt : {false, true}) {
         const std::string art = geschuetzt ? "geschuetzt" : "klar";
         Registrieren(

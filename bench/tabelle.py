@@ -83,6 +83,7 @@ def main():
             f"{counters.get(f'kalvo/oeffnen/{art}', {}).get('bytes', 0) / 1024:.0f} KB, "
             f"{counters.get(f'kalvo/oeffnen/{art}', {}).get('seiten', 0):.0f} Seiten")
         row(f"Kalvo2001 speichern ({art})", f"kalvo/speichern/{art}", f"kalvo/roh_schreiben/{art}", "≤ 2×", 2)
+    row("Kalvo2001 Speichern-Befehl (eigene Datei)", "kalvo/fenster/speichern", "kalvo/roh_schreiben/klar")
     base = "kalvo/fenster/zeichnen"
     row("Kalvo2001 Berechnung aller Seiten", "kalvo/berechnung_alle_seiten", base)
     row("Kalvo2001 Bereichsprüfung aller Seiten", "kalvo/bereichspruefung_alle_seiten", base)
@@ -114,6 +115,7 @@ def main():
             f"{counters.get(f'quastor/oeffnen/{art}', {}).get('seiten', 0):.0f} Seiten")
         row(f"Quastor2000 speichern ({art})", f"quastor/speichern/{art}", f"quastor/roh_schreiben/{art}",
             "≤ 2×", 2)
+    row("Quastor2000 Speichern-Befehl (eigene Datei)", "quastor/fenster/speichern", "quastor/roh_schreiben/klar")
     for prog in ("kalvo2001", "quastor2000"):
         name = f"start/{prog}"
         peak = counters.get(name, {}).get("spitze_mb")
