@@ -31,6 +31,8 @@ inline constexpr const char* kUnbenannt = "Unbenannt.00";
 inline constexpr const char* kSpeicherFrage = "Wollen Sie das aktuelle Projekt speichern?";
 inline constexpr int kCaretHoehe = 17;
 inline constexpr const char* kAnfangDesFormulars = "Anfang des Formulars erreicht.";
+// The hint of the three tax-number fields of the Mantelbogen.
+inline constexpr const char* kSteuernummerHinweis = "<QZ_Steuernummer>";
 
 // The main window of the 2000 program: shows the current page of the current form of the one open
 // project, takes field entries with mouse and keyboard and carries the program's commands.
@@ -234,6 +236,8 @@ private:
     void SpeicherfehlerMelden(const std::filesystem::path& pfad);
     void ZeigeCaretAn(QPoint punkt);
     void FeldBetreten(int n, QPoint& caret);
+    void AmFeldanfangBetreten(int k, QPoint& caret);
+    QPoint FeldanfangsCaret(int k) const;
     void NeuesProjekt();
     bool SpeicherFrage(bool versteckeBeiNein);
     bool HatHinweis(int n) const;

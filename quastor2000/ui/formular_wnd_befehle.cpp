@@ -295,12 +295,23 @@ void FormularWnd::CmNaechsteSeite() {
 // ends a selection on the field itself, also when it is the field that was double-clicked; the end
 // of the action (`NachAktion`) lets go of every other selection and of the mark.
 void FormularWnd::FeldBetreten(int k, QPoint& caret) {
-    STRUCT_TABLE* form = Formular();
-    form->AktuellesFeld = k;
-    caret = feld::FeldPunkt(*form, k) - GetSeitenOffset() - QPoint(0, kCaretHoehe);
+    Formular()->AktuellesFeld = k;
+    caret = FeldanfangsCaret(k);
     FeldEingabe(k, 35, feld::kCursorTaste, caret);
     SetzeCaretPos(caret);
     ZeigeCaret();
+}
+
+// Field k becomes current with the caret at the start of its text: the end of the form reached.
+void FormularWnd::AmFeldanfangBetreten(int k, QPoint& caret) {
+    Formular()->AktuellesFeld = k;
+    caret = FeldanfangsCaret(k);
+    ZeigeCaretAn(caret);
+}
+
+// The caret's top-left corner at the start of field k, in window pixels.
+QPoint FormularWnd::FeldanfangsCaret(int k) const {
+    return feld::FeldPunkt(*Formular(), k) - GetSeitenOffset() - QPoint(0, kCaretHoehe);
 }
 
 // Puts the caret there and shows it, unless no field is current (a click on a field that takes
@@ -325,9 +336,7 @@ bool FormularWnd::NaechstesFeld(int n, QPoint& caret) {
         while (k > 1 && !form->GetFeldHinweis(k).empty()) {
             --k;
         }
-        form->AktuellesFeld = k;
-        caret = feld::FeldPunkt(*form, k) - GetSeitenOffset() - QPoint(0, kCaretHoehe);
-        ZeigeCaretAn(caret);
+        AmFeldanfangBetreten(k, caret);
         return true;
     }
     if (form->IsLetztesFeldDerSeite(n)) {
@@ -350,10 +359,7 @@ bool FormularWnd::VorherigesFeld(int n, QPoint& caret) {
     }
     if (n <= 1) {
         dienste_.messageBox(kAnfangDesFormulars, form->Name);
-        const int k = ErstesFeld(1);
-        form->AktuellesFeld = k;
-        caret = feld::FeldPunkt(*form, k) - GetSeitenOffset() - QPoint(0, kCaretHoehe);
-        ZeigeCaretAn(caret);
+        AmFeldanfangBetreten(ErstesFeld(1), caret);
         return true;
     }
     if (form->IsErstesFeldDerSeite(n)) {

@@ -38,11 +38,10 @@ bool EndetAuf12(const std::string& kenn) {
 
 constexpr const char* kErgebnisfeld = "#Ergebnisfeld#";
 constexpr const char* kReligion = "Religion";
-constexpr const char* kSteuernummer = "<QZ_Steuernummer>";
 
 // The hints that open the transmission module's dialog, with its action.
 constexpr std::array<std::pair<const char*, int>, 5> kQzHinweise = {{
-    {kSteuernummer, 1},
+    {kSteuernummerHinweis, 1},
     {"<QZ_Land>", 5},
     {"<QZ_HH_Grund>", 3},
     {"<QZ_HH_für_wen>", 4},
@@ -228,7 +227,7 @@ void FormularWnd::RueckwaertsUeberSonderfelder(int n) {
     STRUCT_TABLE* form = Formular();
     int k = n - 1;
     while (k >= 1 && HatHinweis(k)) {
-        const bool steuernummer = form->GetFeldHinweis(k) == kSteuernummer;
+        const bool steuernummer = form->GetFeldHinweis(k) == kSteuernummerHinweis;
         SonderfeldOeffnen(k);
         if (steuernummer) {
             break;
@@ -335,13 +334,10 @@ void FormularWnd::NeuZeichnen() {
 }
 
 void FormularWnd::CaretAnsFeldende(int n) {
-    STRUCT_TABLE* form = Formular();
-    if (!form) {
-        return;
+    if (Formular()) {
+        QPoint caret;
+        FeldBetreten(n, caret);
     }
-    QPoint caret = feld::FeldPunkt(*form, n) - GetSeitenOffset() - QPoint(0, kCaretHoehe);
-    FeldEingabe(n, 35, feld::kCursorTaste, caret);
-    ZeigeCaretAn(caret);
 }
 
 } // namespace quastor

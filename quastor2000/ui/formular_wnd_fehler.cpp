@@ -10,7 +10,6 @@
 namespace quastor {
 
 namespace {
-constexpr const char* kSteuernummerHinweis = "<QZ_Steuernummer>";
 
 // Where the list can go from the entry shown: {to a next entry, to a previous one}. There is no
 // next entry after the last, no previous one before the first.
