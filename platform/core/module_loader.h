@@ -37,14 +37,25 @@ private:
     std::filesystem::path path_;
 };
 
-// The outcome of loading a module: the module, or a message naming what failed.
+// Why a module was not loaded: no file under its name; a file there that is no whole shared
+// library for this machine, or that the system's loader refused; a path or name the loader does
+// not take.
+enum class ModuleFailure { None, Missing, Damaged, Refused };
+
+// The outcome of loading a module: the module, or what failed and a message naming it. For a
+// damaged module the message is the file's path and the reason.
 struct ModuleLoad {
     std::unique_ptr<Module> module;
+    ModuleFailure failure = ModuleFailure::None;
     std::string error;
 
     bool ok() const { return module != nullptr; }
+    bool damaged() const { return failure == ModuleFailure::Damaged; }
 
-    // Opens the library at `path`, which must be absolute.
+    // Opens the library at `path`, which must be absolute. Before the system's loader maps it,
+    // the file is looked at: a shared library of this build's word size, byte order and processor
+    // whose header, program headers and the ranges of the file they name all lie inside it. A
+    // library cut short would otherwise end the process when the loader touches its missing part.
     static ModuleLoad open(const std::filesystem::path& path);
 };
 

@@ -8,6 +8,7 @@
 #include "quastor2000/ui/dialoge.h"
 #include "quastor2000/ui/einf_dialog.h"
 #include "quastor2000/ui/fehler_balken.h"
+#include "quastor2000/ui/module_aufruf.h"
 #include "quastor2000/ui/pruefung/fehlertool.h"
 #include "quastor2000/ui/pruefung/pruefung.h"
 
@@ -24,8 +25,6 @@
 class QMenu;
 
 namespace quastor {
-
-class ModulPuffer;
 
 inline constexpr const char* kUnbenannt = "Unbenannt.00";
 inline constexpr const char* kSpeicherFrage = "Wollen Sie das aktuelle Projekt speichern?";
@@ -263,12 +262,12 @@ private:
             NichtBelegt,      // "pit.vox" could not be claimed (`fehler`): nothing written
             Belegt,           // another run holds "pit.vox": nothing written
             NichtGeschrieben, // "pit.vox" could not be written (`fehler`): no module called
-            Aufgerufen,       // the library was called: its code, or nothing when it is missing
+            Aufgerufen,       // the library's call was tried: its code, or why it was not loaded
         };
         Ausgang ausgang = NichtBelegt;
         std::string fehler;
         std::string sicherungsFehler; // why the safety copy could not be written
-        std::optional<int> code;
+        ModulAufruf aufruf;
     };
     void ModulBefehl(int modus);
     ModulUebergabe Uebergeben(int modus, const std::filesystem::path& datei, ModulPuffer& ergebnis);

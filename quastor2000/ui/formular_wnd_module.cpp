@@ -19,6 +19,10 @@ namespace fs = std::filesystem;
 constexpr const char* kZubraFehlt =
     "Die Datei zubra98.dll, ein Bestandteil des Varnek Telemoduls wurde nicht gefunden.";
 constexpr const char* kRekonFehlt = "Die Datei rekon2000.dll wurde nicht gefunden.";
+constexpr const char* kZubraBeschaedigt = "Die Datei zubra98.dll, ein Bestandteil des Varnek Telemoduls, ist "
+                                          "beschädigt und kann nicht geladen werden.";
+constexpr const char* kRekonBeschaedigt =
+    "Die Datei rekon2000.dll ist beschädigt und kann nicht geladen werden.";
 constexpr const char* kPlausiFehler =
     "Es wurden Plausibilitäts-Fehler festgestellt!\nEine Beschreibung finden Sie unterhalb der Menüleiste.";
 constexpr const char* kKeinePlausiFehler = "Es wurden keine Plausibilitäts-Fehler festgestellt!";
@@ -37,6 +41,11 @@ constexpr int kAktionUpdate = 9;
 constexpr int kModusPlausi = 1;
 constexpr int kModusDruckvorschau = 2;
 constexpr int kModusSenden = 3;
+
+// Why a module was not called: it is missing, or it is there but damaged (with the loader's reason).
+std::string NichtGeladen(const ModulAufruf& aufruf, const char* fehlt, const char* beschaedigt) {
+    return aufruf.schaden.empty() ? std::string(fehlt) : std::string(beschaedigt) + "\n" + aufruf.schaden;
+}
 
 // The wait cursor over the main window while an outside module works; the module's own windows keep
 // theirs. Afterwards the window's cursor follows the mouse again.
@@ -59,15 +68,16 @@ void FormularWnd::DialogeQZ(int aktion, int ziel) {
     ModulPuffer erster(kDialogPuffer);
     ModulPuffer zweiter(kDialogPuffer);
     ModulPuffer dritter(kDialogPuffer);
-    std::optional<int> code;
+    ModulAufruf aufruf;
     {
         FensterWarteCursor warten(viewport());
-        code = RufeVarnekDialog(programmverzeichnis_, erster, zweiter, dritter, aktion);
+        aufruf = RufeVarnekDialog(programmverzeichnis_, erster, zweiter, dritter, aktion);
     }
-    if (!code) {
-        FEHLERTOOL::ZeigeFehler(kZubraFehlt);
+    if (!aufruf.Aufgerufen()) {
+        FEHLERTOOL::ZeigeFehler(NichtGeladen(aufruf, kZubraFehlt, kZubraBeschaedigt));
         return;
     }
+    const std::optional<int>& code = aufruf.code;
     if (*code == 0) {
         STRUCT_TABLE* form = Formular();
         switch (aktion) {
@@ -94,7 +104,7 @@ void FormularWnd::DialogeQZ(int aktion, int ziel) {
     }
     if (erster.Leer() && *code != kCodeAbbruch) {
         ModulPuffer fehlertext(kFehlertextPuffer);
-        if (!RufeVarnekErrorMessage(programmverzeichnis_, *code, fehlertext)) {
+        if (!RufeVarnekErrorMessage(programmverzeichnis_, *code, fehlertext).Aufgerufen()) {
             return;
         }
         if (!FEHLERTOOL::ZeigeFehlercode(*code, fehlertext.Text(true))) {
@@ -243,7 +253,7 @@ FormularWnd::ModulUebergabe FormularWnd::Uebergeben(int modus, const std::filesy
     }
     // The modules are found by their absolute path; the process's current directory and the
     // user's working directory stay.
-    uebergabe.code = RufeRekon2000(programmverzeichnis_, modus, datei, ergebnis);
+    uebergabe.aufruf = RufeRekon2000(programmverzeichnis_, modus, datei, ergebnis);
     uebergabe.ausgang = ModulUebergabe::Aufgerufen;
     return uebergabe;
 }
@@ -301,12 +311,12 @@ void FormularWnd::ModulBefehl(int modus) {
         UebergabeFehler(datei, uebergabe.fehler);
         return;
     }
-    if (!uebergabe.code) {
-        FEHLERTOOL::ZeigeFehler(kRekonFehlt);
+    if (!uebergabe.aufruf.Aufgerufen()) {
+        FEHLERTOOL::ZeigeFehler(NichtGeladen(uebergabe.aufruf, kRekonFehlt, kRekonBeschaedigt));
         CaretZurueck();
         return;
     }
-    ModulErgebnis(*uebergabe.code, ergebnis, modus, warGeaendert);
+    ModulErgebnis(*uebergabe.aufruf.code, ergebnis, modus, warGeaendert);
 }
 
 void FormularWnd::ModulErgebnis(int code, ModulPuffer& ergebnis, int modus, bool warGeaendert) {
@@ -337,8 +347,9 @@ void FormularWnd::ModulErgebnis(int code, ModulPuffer& ergebnis, int modus, bool
         return;
     }
     ModulPuffer fehlertext(kFehlertextPuffer);
-    if (!RufeVarnekErrorMessage(programmverzeichnis_, code, fehlertext)) {
-        FEHLERTOOL::ZeigeFehler(kZubraFehlt);
+    if (const ModulAufruf aufruf = RufeVarnekErrorMessage(programmverzeichnis_, code, fehlertext);
+        !aufruf.Aufgerufen()) {
+        FEHLERTOOL::ZeigeFehler(NichtGeladen(aufruf, kZubraFehlt, kZubraBeschaedigt));
     }
     const bool weiter = FEHLERTOOL::ZeigeFehlercode(code, fehlertext.Text(true));
     if (modus == kModusSenden && !weiter) {

@@ -9,14 +9,18 @@ namespace quastor {
 
 namespace {
 
-// The entry point of a module loaded from `verzeichnis`, kept alive by `modul`.
+// The entry point of a module loaded from `verzeichnis`, kept alive by `modul`; null when there is
+// none, with the loader's reason in `aufruf` for a module that is there but cannot be loaded.
 template <typename Funktion>
-Funktion* Einstieg(platform::ModuleLoad& modul, const std::filesystem::path& verzeichnis, const char* name,
-                   const char* einstieg) {
+Funktion* Einstieg(platform::ModuleLoad& modul, ModulAufruf& aufruf, const std::filesystem::path& verzeichnis,
+                   const char* name, const char* einstieg) {
     if (verzeichnis.empty()) {
         return nullptr; // never a search path or the current directory
     }
     modul = platform::loadModule(name, verzeichnis);
+    if (modul.damaged()) {
+        aufruf.schaden = modul.error;
+    }
     return modul.ok() ? modul.module->entryPointAs<Funktion>(einstieg) : nullptr;
 }
 
@@ -52,36 +56,38 @@ std::string ModulPuffer::FeldText() {
     return text.substr(anfang, text.find_last_not_of(' ') - anfang + 1);
 }
 
-std::optional<int> RufeVarnekDialog(const std::filesystem::path& verzeichnis, ModulPuffer& erster,
-                                    ModulPuffer& zweiter, ModulPuffer& dritter, int aktion) {
+ModulAufruf RufeVarnekDialog(const std::filesystem::path& verzeichnis, ModulPuffer& erster,
+                             ModulPuffer& zweiter, ModulPuffer& dritter, int aktion) {
     platform::ModuleLoad modul;
-    auto* dialog = Einstieg<VarnekDialogFunktion>(modul, verzeichnis, "zubra98", "VarnekDialog");
-    if (!dialog) {
-        return std::nullopt;
+    ModulAufruf aufruf;
+    if (auto* dialog =
+            Einstieg<VarnekDialogFunktion>(modul, aufruf, verzeichnis, "zubra98", "VarnekDialog")) {
+        aufruf.code =
+            static_cast<std::int16_t>(dialog(erster.Daten(), zweiter.Daten(), dritter.Daten(), aktion));
     }
-    return static_cast<std::int16_t>(dialog(erster.Daten(), zweiter.Daten(), dritter.Daten(), aktion));
+    return aufruf;
 }
 
-bool RufeVarnekErrorMessage(const std::filesystem::path& verzeichnis, int code, ModulPuffer& puffer) {
+ModulAufruf RufeVarnekErrorMessage(const std::filesystem::path& verzeichnis, int code, ModulPuffer& puffer) {
     platform::ModuleLoad modul;
-    auto* fehlertext =
-        Einstieg<VarnekErrorMessageFunktion>(modul, verzeichnis, "zubra98", "VarnekErrorMessage");
-    if (!fehlertext) {
-        return false;
+    ModulAufruf aufruf;
+    if (auto* fehlertext = Einstieg<VarnekErrorMessageFunktion>(modul, aufruf, verzeichnis, "zubra98",
+                                                                "VarnekErrorMessage")) {
+        fehlertext(static_cast<std::int16_t>(code), puffer.Daten());
+        aufruf.code = 0;
     }
-    fehlertext(static_cast<std::int16_t>(code), puffer.Daten());
-    return true;
+    return aufruf;
 }
 
-std::optional<int> RufeRekon2000(const std::filesystem::path& verzeichnis, int modus,
-                                 const std::filesystem::path& datei, ModulPuffer& ergebnis) {
+ModulAufruf RufeRekon2000(const std::filesystem::path& verzeichnis, int modus,
+                          const std::filesystem::path& datei, ModulPuffer& ergebnis) {
     platform::ModuleLoad modul;
-    auto* rekon = Einstieg<Rekon2000Funktion>(modul, verzeichnis, "rekon2000", "REKON2000");
-    if (!rekon) {
-        return std::nullopt;
+    ModulAufruf aufruf;
+    if (auto* rekon = Einstieg<Rekon2000Funktion>(modul, aufruf, verzeichnis, "rekon2000", "REKON2000")) {
+        const std::string pfad = datei.string();
+        aufruf.code = rekon(static_cast<std::int16_t>(modus), pfad.c_str(), ergebnis.Daten());
     }
-    const std::string pfad = datei.string();
-    return rekon(static_cast<std::int16_t>(modus), pfad.c_str(), ergebnis.Daten());
+    return aufruf;
 }
 
 } // namespace quastor

@@ -9,8 +9,9 @@
 
 // The calls of the outside modules zubra98 and rekon2000 as the 2000 program makes them: each module
 // is loaded for one call by its absolute path in the program directory, its entry point looked up
-// by name, and freed after the call. A missing module or entry point gives no result; nothing is
-// called through a null pointer, and the process's current directory is never changed.
+// by name, and freed after the call. A missing, damaged or unloadable module or a missing entry
+// point gives no code; nothing is called through a null pointer, and the process's current
+// directory is never changed.
 namespace quastor {
 
 // The entry points (C linkage).
@@ -43,14 +44,23 @@ inline constexpr std::size_t kDialogPuffer = 999;
 inline constexpr std::size_t kFehlertextPuffer = 9999;
 inline constexpr std::size_t kErgebnisPuffer = 99999;
 
-// `VarnekDialog` of zubra98 from `verzeichnis`: its code (16 bits), or nothing when the module or
-// the entry point is missing.
-std::optional<int> RufeVarnekDialog(const std::filesystem::path& verzeichnis, ModulPuffer& erster,
-                                    ModulPuffer& zweiter, ModulPuffer& dritter, int aktion);
-// `VarnekErrorMessage` of zubra98: false when the module or the entry point is missing.
-bool RufeVarnekErrorMessage(const std::filesystem::path& verzeichnis, int code, ModulPuffer& puffer);
-// `REKON2000` of rekon2000 with the mode and the path of the data file: its code, or nothing.
-std::optional<int> RufeRekon2000(const std::filesystem::path& verzeichnis, int modus,
-                                 const std::filesystem::path& datei, ModulPuffer& ergebnis);
+// What became of one call of a module: its code, or nothing when no call was made. Then the
+// module is missing or lacks the entry point, or, told by `schaden` (the file and the loader's
+// reason), it is there but damaged or cannot be loaded.
+struct ModulAufruf {
+    std::optional<int> code;
+    std::string schaden;
+
+    bool Aufgerufen() const { return code.has_value(); }
+};
+
+// `VarnekDialog` of zubra98 from `verzeichnis` (its code has 16 bits).
+ModulAufruf RufeVarnekDialog(const std::filesystem::path& verzeichnis, ModulPuffer& erster,
+                             ModulPuffer& zweiter, ModulPuffer& dritter, int aktion);
+// `VarnekErrorMessage` of zubra98; its code is 0 once it was called.
+ModulAufruf RufeVarnekErrorMessage(const std::filesystem::path& verzeichnis, int code, ModulPuffer& puffer);
+// `REKON2000` of rekon2000 with the mode and the path of the data file.
+ModulAufruf RufeRekon2000(const std::filesystem::path& verzeichnis, int modus,
+                          const std::filesystem::path& datei, ModulPuffer& ergebnis);
 
 } // namespace quastor

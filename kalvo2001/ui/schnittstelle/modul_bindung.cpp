@@ -3,6 +3,7 @@
 #include "kalvo2001/data/meldung.h"
 
 #include <cstring>
+#include <utility>
 
 namespace kalvo {
 
@@ -35,9 +36,11 @@ bool ModulBindung::Binden(const std::filesystem::path& verzeichnis) {
     fehler_.clear();
     zubra98_ = platform::loadModule("zubra98", verzeichnis);
     rekon2001_ = platform::loadModule("rekon2001", verzeichnis);
-    for (const platform::ModuleLoad* modul : {&zubra98_, &rekon2001_}) {
+    for (const auto& [name, modul] : {std::pair{"zubra98", &zubra98_}, std::pair{"rekon2001", &rekon2001_}}) {
         if (!modul->ok()) {
-            fehler_ = modul->error;
+            fehler_ = modul->damaged() ? "Das Modul " + std::string(name) +
+                                             " ist beschädigt und kann nicht geladen werden.\n" + modul->error
+                                       : modul->error;
             return false;
         }
     }

@@ -336,6 +336,37 @@ TEST_F(Sonderfelder, AMissingModuleOrEntryPointChangesNothing) {
     }
 }
 
+// A damaged library (cut short, or empty) is named with the loader's reason, and the click changes
+// no field; the entries typed before stay, and so does the modified flag.
+TEST_F(Sonderfelder, ADamagedModuleIsNamedWithTheReasonAndNothingIsLost) {
+    const std::string bibliothek = testing_support::readBytes(StandinPfad("libzubra98.so"));
+    for (const std::size_t laenge : {std::size_t{1000}, std::size_t{0}}) {
+        SCOPED_TRACE(laenge);
+        programm.write("libzubra98.so", bibliothek.substr(0, laenge));
+        Starte();
+        Klick(FeldPunkt(7));
+        Tippe(QStringLiteral("Voss"));
+        Form().SetFeldText(1, "Finanzamt");
+        Klick(FeldPunkt(1));
+        ASSERT_EQ(dienste.messages.size(), 1u);
+        const std::string& text = dienste.messages[0].text;
+        EXPECT_TRUE(
+            Enthaelt(text, "Die Datei zubra98.dll, ein Bestandteil des Varnek Telemoduls, ist beschädigt "
+                           "und kann nicht geladen werden.\n" +
+                               programm.file("libzubra98.so").string() + ": "))
+            << text;
+        EXPECT_TRUE(Enthaelt(text, laenge == 0 ? "leer" : "abgeschnitten")) << text;
+        EXPECT_FALSE(Enthaelt(text, "nicht gefunden")) << text;
+        EXPECT_EQ(Form().GetFeldText(1), "Finanzamt");
+        EXPECT_EQ(Form().GetFeldText(7), "Voss");
+        EXPECT_TRUE(AktuellesProjekt->IsModified());
+        EXPECT_TRUE(rahmen->isVisible());
+        AktuellesProjekt->SetModified(false);
+        app.reset();
+        dienste.messages.clear();
+    }
+}
+
 // Code 851: the update data path.
 class UpdateDaten : public Sonderfelder {
 protected:

@@ -880,6 +880,39 @@ TEST_F(Weg, AMissingLibraryOrEntryPointIsReportedAndTheDataFileGoes) {
     }
 }
 
+// A damaged library (cut short, or empty) is named with the loader's reason; the command ends as for
+// a missing one: "pit.vox" and the safety copy gone, the project still modified, the caret back.
+TEST_F(Weg, ADamagedLibraryIsNamedWithTheReasonAndTheCommandEndsWithNothingLost) {
+    const std::string bibliothek = testing_support::readBytes(StandinPfad("librekon2000.so"));
+    for (const std::size_t laenge : {std::size_t{1000}, std::size_t{0}}) {
+        SCOPED_TRACE(laenge);
+        fs::remove(programm.file("librekon2000.so"));
+        programm.write("librekon2000.so", bibliothek.substr(0, laenge));
+        Skript("REKON2000=0");
+        BenannteGeaenderteErklaerung();
+        const std::string gespeichert = testing_support::readBytes(dir.file("erkl.00"));
+        BeiJederMeldungAufzeichnen();
+        beiMeldungen.clear();
+        wnd->EvCommand(befehl::Plausi);
+        ASSERT_EQ(dienste.messages.size(), 1u);
+        const std::string& text = dienste.messages[0].text;
+        EXPECT_TRUE(Enthaelt(text, "Die Datei rekon2000.dll ist beschädigt und kann nicht geladen werden.\n" +
+                                       programm.file("librekon2000.so").string() + ": "))
+            << text;
+        EXPECT_TRUE(Enthaelt(text, laenge == 0 ? "leer" : "abgeschnitten")) << text;
+        EXPECT_EQ(beiMeldungen, (std::vector<BeiMeldung>{{true, false, true}}));
+        EXPECT_FALSE(fs::exists(PitVox()));
+        EXPECT_FALSE(fs::exists(dir.file("erkl.00~")));
+        EXPECT_EQ(testing_support::readBytes(dir.file("erkl.00")), gespeichert);
+        EXPECT_TRUE(AktuellesProjekt->IsModified());
+        EXPECT_TRUE(wnd->CaretSichtbar());
+        EXPECT_TRUE(Protokoll().empty());
+        AktuellesProjekt->SetModified(false);
+        app.reset();
+        dienste.messages.clear();
+    }
+}
+
 TEST_F(Weg, OnlyTheSafetyCopyTheCommandWroteIsDeleted) {
     Starte();
     Vollstaendig();

@@ -55,6 +55,30 @@ TEST(ModulBindung, AMissingModuleIsNamedAndTheProgramEnds) {
     EXPECT_EQ(bindung.Punkte().VarnekDialog, nullptr);
 }
 
+// A damaged library (cut short, or empty) is named as damaged with the loader's reason, not as
+// missing, and the program ends as without it; the loader never maps it.
+TEST(ModulBindung, ADamagedModuleIsNamedWithTheReasonAndTheProgramEnds) {
+    const std::string bibliothek = testing_support::readBytes(ModulVerzeichnis() / "librekon2001.so");
+    for (const std::size_t laenge : {std::size_t{1000}, std::size_t{0}}) {
+        SCOPED_TRACE(laenge);
+        testing_support::TempDir ordner;
+        fs::copy_file(ModulVerzeichnis() / "libzubra98.so", ordner.file("libzubra98.so"));
+        ordner.write("librekon2001.so", bibliothek.substr(0, laenge));
+        testing_support::RecordingServices dienste;
+        kalvo::ModulBindung bindung;
+        EXPECT_FALSE(bindung.BindenOderMelden(dienste, ordner.path()));
+        ASSERT_EQ(dienste.messages.size(), 1u);
+        const std::string& text = dienste.messages[0].text;
+        EXPECT_EQ(text.find("Das Modul rekon2001 ist beschädigt und kann nicht geladen werden.\n" +
+                            ordner.file("librekon2001.so").string() + ": "),
+                  0u)
+            << text;
+        EXPECT_NE(text.find(laenge == 0 ? "leer" : "abgeschnitten"), std::string::npos) << text;
+        EXPECT_NE(text.find("beendet"), std::string::npos) << text;
+        EXPECT_EQ(bindung.Punkte().REKON2001, nullptr);
+    }
+}
+
 TEST(ModulBindung, AMissingEntryPointIsNamedWithItsOrdinal) {
     testing_support::TempDir ordner;
     fs::copy_file(ModulVerzeichnis() / "librekon2001.so", ordner.file("libzubra98.so"));
