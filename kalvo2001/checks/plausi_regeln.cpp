@@ -29,7 +29,7 @@ void TKalvoPlausi::EintragLesen(const Tvox& eintrag) {
 }
 
 void TKalvoPlausi::FeldLesen() {
-    wert_ = fenster_.GetProjekt().GetFeldInhaltOhneErzeugen(formular_, exemplar_, seite_, feldId_);
+    wert_ = fenster_.GetProjekt().GetFeldWertOhneErzeugen(formular_, exemplar_, seite_, feldId_);
 }
 
 void TKalvoPlausi::Melden(bool bereich, const std::string& meldung) {

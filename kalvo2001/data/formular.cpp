@@ -49,6 +49,28 @@ std::string FeldInhaltWieInDatei(std::string_view inhalt) {
     return result;
 }
 
+namespace {
+
+bool IstLosesVorzeichen(const std::string& inhalt) {
+    return inhalt == "-" || inhalt == "+";
+}
+
+} // namespace
+
+std::string GespeicherterWert(int format, const std::string& inhalt) {
+    return format == kFormatMitVorzeichen && IstLosesVorzeichen(inhalt) ? std::string() : inhalt;
+}
+
+std::string GanzerTeilDesPaares(int format, const std::string& ganz, const std::string& hundertstel) {
+    if (format != kFormatMitVorzeichen || !IstLosesVorzeichen(ganz)) {
+        return ganz;
+    }
+    if (hundertstel.find_first_of("0123456789") == std::string::npos) {
+        return std::string();
+    }
+    return ganz == "-" ? "-0" : "0";
+}
+
 Formular::Formular(int formular, int exemplar, int seite, const Define& define, platform::Services& dienste)
     : formular_(formular), exemplar_(exemplar), seite_(seite), name_(define.GetName(formular)),
       dienste_(&dienste) {}
@@ -61,6 +83,11 @@ Feld& Formular::Anhaengen(const std::string& id) {
 
 bool Formular::HatFeld(const std::string& id) const {
     return index_.count(id) != 0;
+}
+
+const Feld* Formular::VorhandenesFeld(const std::string& id) const {
+    const auto it = index_.find(id);
+    return it != index_.end() ? it->second : nullptr;
 }
 
 Feld* Formular::FindeFeld(const std::string& id) {
@@ -128,9 +155,10 @@ bool Formular::HatInhalt() {
     return hatInhalt_;
 }
 
-void Formular::Speichern(std::string& ausgabe, bool externeIds) const {
+void Formular::Speichern(std::string& ausgabe, bool externeIds,
+                         const std::function<std::string(const Feld&)>& inhaltVon) const {
     for (const Feld& feld : felder_) {
-        const std::string inhalt = FeldInhaltWieInDatei(feld.GetInhalt());
+        const std::string inhalt = FeldInhaltWieInDatei(inhaltVon ? inhaltVon(feld) : feld.GetInhalt());
         if (inhalt.empty()) {
             continue;
         }

@@ -5,6 +5,7 @@
 #include "platform/core/services.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -25,6 +26,8 @@ public:
     // partner right after it). Null only when the pair rule was found broken.
     Feld* FindeFeld(const std::string& id);
     bool HatFeld(const std::string& id) const;
+    // The field with this id; null when there is none (nothing is created).
+    const Feld* VorhandenesFeld(const std::string& id) const;
 
     void SetFeldInhalt(const std::string& id, const std::string& inhalt);
     void SetFeldFormat(const std::string& id, int format);
@@ -35,9 +38,11 @@ public:
     bool HatInhalt();
     bool GetInhaltMerker() const { return hatInhalt_; }
 
-    // Appends the page's field lines ("id content", LF ended); `externeIds` converts the ids of
-    // the wife's copies to their outside form.
-    void Speichern(std::string& ausgabe, bool externeIds) const;
+    // Appends the page's field lines ("id content", LF ended) with each field's content, or what
+    // `inhaltVon` gives for it; `externeIds` converts the ids of the wife's copies to their outside
+    // form.
+    void Speichern(std::string& ausgabe, bool externeIds,
+                   const std::function<std::string(const Feld&)>& inhaltVon = {}) const;
 
     const std::deque<Feld>& Felder() const { return felder_; }
 

@@ -38,6 +38,10 @@ public:
     // The page containers on the tab sheets of the page control, in tab and control order.
     virtual std::vector<SeitenContainer> GezeigteSeiten() const = 0;
 
+    // The edit format of the field's entry component on the page form of that form kind and page,
+    // whether or not the page is shown; kFormatUnbekannt for an id no entry field of it holds.
+    virtual int SeitenformFeldFormat(int formular, int seite, const std::string& id) const = 0;
+
     // Refills the field components of the shown page (form kind, exemplar, page) from the project.
     virtual void FormularFelderFuellen(int formular, int exemplar, int seite) = 0;
 };

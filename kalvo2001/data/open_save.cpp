@@ -37,11 +37,11 @@ bool OpenSave::Schreiben(const std::filesystem::path& pfad, const std::string& b
     return letztesSchreiben_.ok();
 }
 
-std::string OpenSave::ProjektText(const std::filesystem::path& pfad) {
+std::string OpenSave::ProjektText(const std::filesystem::path& pfad, bool alsWerte) {
     std::string text = platform::projectFileHead(platform::ProjectFileProgram::Kalvo2001, pfad.string());
     text += std::string(platform::kOptionsBlockLine) + "\nletztesFormular=0\n" +
             std::string(platform::kOptionsEndLine) + "\n";
-    projekt_.Speichern(text);
+    projekt_.Speichern(text, alsWerte);
     text += std::string(platform::kProjectEndLine) + "\n";
     return text;
 }
@@ -57,7 +57,7 @@ bool OpenSave::Speichern(const std::filesystem::path& pfad, const platform::Expe
 }
 
 std::string OpenSave::KlartextInhalt(const std::filesystem::path& pfad) {
-    return MitCrLf(platform::utf8ToCp1252(ProjektText(pfad)));
+    return MitCrLf(platform::utf8ToCp1252(ProjektText(pfad, true)));
 }
 
 namespace {

@@ -26,7 +26,8 @@ public:
     // The bytes `Speichern` writes to the path: plain with CR LF line ends, or scrambled.
     std::string DateiInhalt(const std::filesystem::path& pfad);
     // The bytes of the plain project file whatever the password (the copy the outside modules
-    // read), with the path in its "Projektname=" line; the password itself is left alone.
+    // read), with the path in its "Projektname=" line; the password itself is left alone. Its
+    // fields hold the values the contents stand for (`Projekt::FeldWert`): no amount is a lone sign.
     std::string KlartextInhalt(const std::filesystem::path& pfad);
     const std::string& LetzterFehler() const { return letztesSchreiben_.message; }
     // How the last write (`Speichern`, `DateiVerschluesseln`) went; on success with the stamp of
@@ -71,8 +72,9 @@ public:
     bool DateiVerschluesseln(const std::filesystem::path& quelle, const std::filesystem::path& ziel,
                              bool quelleIstKlartext);
 
-    // The plain project text (UTF-8, LF line ends) with `pfad` in its "Projektname=" line.
-    std::string ProjektText(const std::filesystem::path& pfad);
+    // The plain project text (UTF-8, LF line ends) with `pfad` in its "Projektname=" line, with the
+    // contents as they stand or the values they stand for (`alsWerte`, `Projekt::Speichern`).
+    std::string ProjektText(const std::filesystem::path& pfad, bool alsWerte = false);
     // Whether the reader takes a plain text (UTF-8 or Windows-1252, any line ends): it passes the
     // project-file test up to its first end line, or it is the beginning of such a text, cut off
     // before its end line.

@@ -126,6 +126,26 @@ std::string Projekt::GetFeldInhaltOhneErzeugen(int formular, int exemplar, int s
     return f != nullptr ? f->GetFeldInhalt(id) : std::string();
 }
 
+std::string Projekt::FeldWert(const Formular& seite, const Feld& feld) const {
+    const std::string& inhalt = feld.GetInhalt();
+    if (inhalt != "-" && inhalt != "+") {
+        return inhalt; // only a lone sign stands for another value
+    }
+    const std::string& id = feld.GetId();
+    const int format = hauptfenster_.SeitenformFeldFormat(seite.GetFormularId(), seite.GetSeite(), id);
+    if (id.size() == 10 && id.compare(8, 2, "11") == 0) {
+        const Feld* hundertstel = seite.VorhandenesFeld(id.substr(0, 8) + "12");
+        return GanzerTeilDesPaares(format, inhalt, hundertstel != nullptr ? hundertstel->GetInhalt() : "");
+    }
+    return GespeicherterWert(format, inhalt);
+}
+
+std::string Projekt::GetFeldWertOhneErzeugen(int formular, int exemplar, int seite, const std::string& id) {
+    Formular* f = Finde(formular, exemplar, seite);
+    const Feld* feld = f != nullptr ? f->FindeFeld(id) : nullptr;
+    return feld != nullptr ? FeldWert(*f, *feld) : std::string();
+}
+
 void Projekt::SetFeldInhalt(int formular, int exemplar, int seite, const std::string& id,
                             const std::string& inhalt) {
     Formular* f = FormularSeiteVorhandenUndErzeugen(formular, exemplar, seite);

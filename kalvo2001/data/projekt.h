@@ -39,6 +39,13 @@ public:
 
     std::string GetFeldInhalt(int formular, int exemplar, int seite, const std::string& id);
     std::string GetFeldInhaltOhneErzeugen(int formular, int exemplar, int seite, const std::string& id);
+    // The value a field's content stands for, as the checks and the outside library take it:
+    // a signed number field that holds a sign without digits stands for nothing, or for the sign of
+    // its pair's hundredths (`GespeicherterWert`, `GanzerTeilDesPaares`), wherever the content came
+    // from. The project keeps the content as it is, so a file keeps what it had until the field is
+    // changed. The format is that of the field's page form (`Hauptfenster::SeitenformFeldFormat`).
+    std::string FeldWert(const Formular& seite, const Feld& feld) const;
+    std::string GetFeldWertOhneErzeugen(int formular, int exemplar, int seite, const std::string& id);
     // Stores the content as a project file keeps it (`FeldInhaltWieInDatei`); a change clears the
     // saved flag.
     void SetFeldInhalt(int formular, int exemplar, int seite, const std::string& id,
@@ -60,8 +67,10 @@ public:
     bool FormularEntfernen(int formular, int exemplar);
     bool Neu();
 
-    // Appends the "[Vordruck]" sections of every exemplar that has content (LF line ends).
-    void Speichern(std::string& ausgabe);
+    // Appends the "[Vordruck]" sections of every exemplar that has content (LF line ends): the
+    // contents as they stand, or, for the outside library (`alsWerte`), the values they stand for
+    // (`FeldWert`), where an exemplar that has no value left is not written.
+    void Speichern(std::string& ausgabe, bool alsWerte = false);
     // Reads the "[Vordruck]" sections of a project file into the project. Each call is one file:
     // its first bad line gets the bad-line message, the later ones are recovered from silently.
     void Laden(ZeilenLeser& leser);
@@ -76,6 +85,8 @@ public:
 
 private:
     Formular* Finde(int formular, int exemplar, int seite) const;
+    // Whether a field of the page that is no "_x" field stands for a value (`FeldWert`).
+    bool SeiteHatWert(const Formular& seite) const;
     Formular* NeuesFormular(int formular, int exemplar, int seite);
     std::size_t EinfuegePosition(int formular, int exemplar, int seite) const;
     bool LadeAbschnitt(ZeilenLeser& leser);

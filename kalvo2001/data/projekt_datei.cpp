@@ -7,7 +7,9 @@
 #include "platform/core/project_file_layout.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
+#include <span>
 #include <utility>
 
 namespace kalvo {
@@ -72,7 +74,13 @@ bool IstDateiFeldId(std::string_view id, bool ehefrau) {
 
 } // namespace
 
-void Projekt::Speichern(std::string& ausgabe) {
+bool Projekt::SeiteHatWert(const Formular& seite) const {
+    return std::any_of(seite.Felder().begin(), seite.Felder().end(), [this, &seite](const Feld& feld) {
+        return feld.GetId().rfind("_x", 0) != 0 && !FeldWert(seite, feld).empty();
+    });
+}
+
+void Projekt::Speichern(std::string& ausgabe, bool alsWerte) {
     for (std::size_t i = 0; i < seiten_.size();) {
         const int formular = seiten_[i]->GetFormularId();
         const int exemplar = seiten_[i]->GetExemplar();
@@ -81,14 +89,23 @@ void Projekt::Speichern(std::string& ausgabe) {
                seiten_[ende]->GetExemplar() == exemplar) {
             ++ende;
         }
+        const std::span<const std::unique_ptr<Formular>> seiten(seiten_.data() + i, ende - i);
         // An exemplar without entries is not written: the same rule by which the Mantelbogen
         // counts the exemplars of its Anlage boxes.
-        if (FormularHatInhalt(formular, exemplar)) {
+        const bool hatInhalt = alsWerte
+                                   ? std::any_of(seiten.begin(), seiten.end(),
+                                                 [this](const auto& seite) { return SeiteHatWert(*seite); })
+                                   : FormularHatInhalt(formular, exemplar);
+        if (hatInhalt) {
             ausgabe += std::string(platform::kSectionLine) + "\nName=" + define_.GetName(formular) +
                        "\nFach=" + std::to_string(exemplar) + "\n";
-            for (std::size_t s = i; s < ende; ++s) {
-                ausgabe += "_Seite=" + std::to_string(seiten_[s]->GetSeite()) + "\n";
-                seiten_[s]->Speichern(ausgabe, IstEhefrauFormular(formular));
+            for (const std::unique_ptr<Formular>& seite : seiten) {
+                ausgabe += "_Seite=" + std::to_string(seite->GetSeite()) + "\n";
+                std::function<std::string(const Feld&)> wert;
+                if (alsWerte) {
+                    wert = [this, &seite](const Feld& feld) { return FeldWert(*seite, feld); };
+                }
+                seite->Speichern(ausgabe, IstEhefrauFormular(formular), wert);
             }
             ausgabe += std::string(platform::kSectionEndLine) + "\n";
         }

@@ -7,6 +7,8 @@
 
 namespace kalvo {
 
+static_assert(kEditSigned == kFormatMitVorzeichen, "the edit format is the field format the project stores");
+
 namespace {
 
 bool IstZiffer(char c) {
@@ -103,18 +105,6 @@ Einfuegung EinfuegungFuer(int editFormat, std::string_view vorher, std::string_v
         e.gekuerzt = false;
     }
     return e;
-}
-
-std::string GespeicherterWert(int editFormat, const std::string& text) {
-    return editFormat == kEditSigned && text == "-" ? std::string() : text;
-}
-
-std::string GanzerTeilDesPaares(int editFormat, const std::string& ganz, const std::string& hundertstel) {
-    if (editFormat != kEditSigned || ganz != "-") {
-        return ganz;
-    }
-    const bool hundertstelDa = hundertstel.find_first_of("0123456789") != std::string::npos;
-    return hundertstelDa ? "-0" : std::string();
 }
 
 ListenEintrag ListenEintragZerlegen(std::string_view eintrag) {

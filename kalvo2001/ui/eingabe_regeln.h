@@ -1,5 +1,9 @@
 #pragma once
 
+// The value an entry field stores of its text (`GespeicherterWert`, `GanzerTeilDesPaares`) is the
+// declaration's rule for what a content stands for.
+#include "kalvo2001/data/feld.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,14 +39,6 @@ struct Einfuegung {
 };
 Einfuegung EinfuegungFuer(int editFormat, std::string_view vorher, std::string_view nachher, int maxLength,
                           std::string_view text);
-
-// The value an entry field stores of its text: a sign without digits ("-" alone) in a signed number
-// field is no amount and stores as empty.
-std::string GespeicherterWert(int editFormat, const std::string& text);
-// The value the whole part of an amount pair stores once the pair is left: a lone "-" is the sign of
-// the hundredths' amount, written "-0" as the calculation writes it, while the hundredths hold
-// digits; beside empty hundredths it stands for no amount and stores as empty.
-std::string GanzerTeilDesPaares(int editFormat, const std::string& ganz, const std::string& hundertstel);
 
 // An entry of a list field: text, short text and code joined by "#"; missing parts are empty.
 struct ListenEintrag {

@@ -5,6 +5,7 @@
 #include "kalvo2001/ui/dialoge/befehlsleisten.h"
 #include "kalvo2001/ui/schnittstelle/modul_bindung.h"
 #include "kalvo2001/ui/schnittstelle/schnittstellen_hauptfenster.h"
+#include "kalvo2001/ui/seitenformulare_daten.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -92,6 +93,9 @@ public:
     platform::Services& Dienste() override { return dienste_; }
     const std::string& Passwort() const override { return asPasswort; }
     std::vector<SeitenContainer> GezeigteSeiten() const override;
+    int SeitenformFeldFormat(int formular, int seite, const std::string& id) const override {
+        return FeldFormatDerSeitenform(formular, seite, id);
+    }
     void FormularFelderFuellen(int formular, int exemplar, int seite) override;
 
     // The checks' view.

@@ -722,6 +722,17 @@ const SeitenformularBeschreibung* FindeSeitenformular(int formular, int seite) {
     return nullptr;
 }
 
+int FeldFormatDerSeitenform(int formular, int seite, std::string_view id) {
+    if (const SeitenformularBeschreibung* beschreibung = FindeSeitenformular(formular, seite)) {
+        for (const KomponentenBeschreibung& k : beschreibung->komponenten) {
+            if (!k.istCheckbox && FeldIdDerKomponente(k.name) == id) {
+                return k.editFormat;
+            }
+        }
+    }
+    return -1;
+}
+
 const std::string& KinderZusatzWort(int x) {
     static const std::string kLeer;
     return x >= 2 && x <= 7 ? kKinderZusatzWorte[static_cast<std::size_t>(x - 2)] : kLeer;

@@ -71,6 +71,9 @@ const std::vector<SeitenformularBeschreibung>& Seitenformulare();
 
 // The page form of a form kind and page, or null.
 const SeitenformularBeschreibung* FindeSeitenformular(int formular, int seite);
+// The edit format of the entry field that holds the field id (the name without its first "_") on
+// the page form of a form kind and page; -1 when none does (a check box holds no edit format).
+int FeldFormatDerSeitenform(int formular, int seite, std::string_view id);
 
 // The words of the six Anlage Kinder supplements x = 2 to 7, and the page of supplement x for
 // the child in row y (2 + 6 (y - 1) + (x - 2)).

@@ -6,6 +6,7 @@
 #include "kalvo2001/data/projekt.h"
 #include "tests/support/recording_services.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -152,6 +153,10 @@ public:
     platform::Services& Dienste() override { return dienste; }
     const std::string& Passwort() const override { return passwort; }
     std::vector<kalvo::SeitenContainer> GezeigteSeiten() const override { return {}; }
+    int SeitenformFeldFormat(int, int, const std::string& id) const override {
+        const auto it = formate.find(id);
+        return it != formate.end() ? it->second : kalvo::kFormatUnbekannt;
+    }
     void FormularFelderFuellen(int formular, int exemplar, int seite) override {
         protokoll.push_back("Fuellen " + std::to_string(formular) + "/" + std::to_string(exemplar) + "/" +
                             std::to_string(seite));
@@ -191,6 +196,8 @@ public:
 
     RecordingServices dienste;
     std::string passwort;
+    // The edit formats of the page forms' fields, by id (unknown for any other).
+    std::map<std::string, int> formate;
     bool plausiAktiv = true;
     bool feldFehler = false;
     std::vector<std::string> protokoll;

@@ -225,3 +225,36 @@ TEST_F(ProjektTest, RegistrationTakesTheComponentsOfTheShownPage) {
     EXPECT_EQ(projekt.GetFeldInhalt(0, 0, 1, "1010300101"), "kept");
     EXPECT_FALSE(projekt.FormularSeiteVorhanden(0, 0, 2));
 }
+
+// What a content stands for, as the checks and the outside library take it: only a lone sign in a
+// signed field differs from the content, and in the whole part of a pair beside hundredths with
+// digits it is their sign. The content itself stays as it was.
+TEST_F(ProjektTest, ALoneSignInASignedFieldStandsForNoAmountOrTheSignOfItsHundredths) {
+    fenster.formate = {{"1070020301", kFormatMitVorzeichen},
+                       {"1020030111", kFormatMitVorzeichen},
+                       {"1010020101", 0},
+                       {"1020000201", 1}};
+    struct Fall {
+        const char* id;
+        const char* inhalt;
+        const char* hundertstel; // of a pair
+        const char* wert;
+    };
+    const std::vector<Fall> faelle = {
+        {"1070020301", "-", nullptr, ""},    {"1070020301", "+", nullptr, ""},
+        {"1070020301", "-5", nullptr, "-5"}, {"1020030111", "-", "40", "-0"},
+        {"1020030111", "+", "05", "0"},      {"1020030111", "-", "", ""},
+        {"1020030111", "-3", "40", "-3"},    {"1010020101", "-", nullptr, "-"}, // a text
+        {"1020000201", "+", nullptr, "+"},   {"1030040101", "-", nullptr, "-"}, // no page form holds it
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.id) + " " + fall.inhalt);
+        projekt.SetFeldInhalt(kAnlageV, 0, 0, fall.id, fall.inhalt);
+        if (fall.hundertstel != nullptr) {
+            projekt.SetFeldInhalt(kAnlageV, 0, 0, std::string(fall.id).substr(0, 8) + "12", fall.hundertstel);
+        }
+        EXPECT_EQ(projekt.GetFeldWertOhneErzeugen(kAnlageV, 0, 0, fall.id), fall.wert);
+        EXPECT_EQ(projekt.GetFeldInhalt(kAnlageV, 0, 0, fall.id), fall.inhalt);
+    }
+    EXPECT_EQ(projekt.GetFeldWertOhneErzeugen(kAnlageV, 1, 0, "1070020301"), "");
+}

@@ -978,6 +978,74 @@ TEST_F(Befehlsfenster, ALoneMinusIsNoAmountAndReachesNeitherTheFileNorTheLibrary
     EXPECT_NE(uebergebeneErklaerung.find("1020030111 -0\r\n"), std::string::npos);
 }
 
+// A lone sign that a file already holds (an older version wrote it) is no amount for the own check
+// nor for the library, whether or not its page is shown, as it would not be once the field is left:
+// beside hundredths with digits it is their sign. The file keeps it until the field is changed.
+TEST_F(Befehlsfenster, ALoneSignFromAFileIsNoAmountForTheCheckNorTheLibraryAndTheFileKeepsIt) {
+    fenster.reset();
+    module.REKON2001 = RekonMitAbschrift;
+    Starten();
+    Ausloesen(aktion::FileNew1);
+    VollstaendigeErklaerung();
+    Projekt& projekt = fenster->GetProjekt();
+    testing_support::Eintragen(projekt, {
+                                            {kAnlageN, 0, 0, "1020000201", "3"},
+                                            {kAnlageN, 0, 0, "1020030111", "-"},
+                                            {kAnlageN, 0, 0, "1020030112", "50"},
+                                            {kAnlageN, 0, 0, "1020030211", "+"},
+                                            {kAnlageFW, 0, 0, "1040010101", "Wertpapiere"},
+                                            {kAnlageFW, 0, 0, "1040020101", "Depot"},
+                                            {kAnlageFW, 0, 0, "1040040301", "-"},
+                                            {kAnlageFW, 0, 0, "1040200201", "+"},
+                                        });
+    const fs::path datei = daten.file("vorzeichen.01");
+    ASSERT_TRUE(OpenSave(projekt).Speichern(datei));
+    const std::string gespeichert = testing_support::readBytes(datei);
+    ASSERT_NE(gespeichert.find("\r\n1040040301 -\r\n"), std::string::npos) << gespeichert;
+    projekt.SetGespeichert(true);
+    folge.Dann(QStringLiteral("Dateidialog"), Datei(datei));
+    Ausloesen(aktion::FileOpen1);
+    ASSERT_EQ(projekt.GetFeldInhalt(kAnlageFW, 0, 0, "1040040301"), "-");
+    ASSERT_TRUE(projekt.GetGespeichert());
+    fenster->activateWindow(); // back from the file dialog
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+
+    // The Anlage FW asks for one amount at least: its lone signs are none, also with its page shown.
+    fenster->FormularWechsel(kAnlageFW, 0, 0);
+    uebergebeneErklaerung.clear();
+    Ausloesen(aktion::Plausi);
+    EXPECT_TRUE(uebergebeneErklaerung.empty());
+    const FehlerAnzeige::Liste& fehler = fenster->GetFehlerAnzeige().GetProjektFehler();
+    EXPECT_TRUE(std::any_of(fehler.begin(), fehler.end(), [](const FehlerSpeicher& e) {
+        return e.GetFormular() == kAnlageFW &&
+               e.GetMeldung().find("Mindestens ein Feld muss ausgefüllt werden!") != std::string::npos;
+    }));
+
+    // With an amount the check passes; the library gets no lone sign, the pair's sign as -0.
+    fenster->FormularWechsel(kAnlageFW, 0, 0);
+    Eingeben(kAnlageFW, 0, "_1040050301", "12");
+    fenster->FormularWechsel(kAnlageN, 0, 0);
+    Ausloesen(aktion::Plausi);
+    ASSERT_FALSE(uebergebeneErklaerung.empty());
+    for (const char* zeile : {"1040040301 ", "1040200201 ", "1020030211 "}) {
+        EXPECT_EQ(uebergebeneErklaerung.find(zeile), std::string::npos) << zeile;
+    }
+    EXPECT_NE(uebergebeneErklaerung.find("\r\n1020030111 -0\r\n1020030112 50\r\n"), std::string::npos)
+        << uebergebeneErklaerung;
+    EXPECT_NE(uebergebeneErklaerung.find("\r\n1040050301 12\r\n"), std::string::npos);
+
+    // The project still holds what the file held; a save writes it back.
+    EXPECT_EQ(projekt.GetFeldInhalt(kAnlageFW, 0, 0, "1040040301"), "-");
+    EXPECT_EQ(projekt.GetFeldInhalt(kAnlageN, 0, 0, "1020030111"), "-");
+    Ausloesen(aktion::FileSave);
+    EXPECT_TRUE(projekt.GetGespeichert());
+    const std::string neu = testing_support::readBytes(datei);
+    for (const char* zeile : {"\r\n1040040301 -\r\n", "\r\n1040200201 +\r\n", "\r\n1020030111 -\r\n",
+                              "\r\n1020030211 +\r\n", "\r\n1040050301 12\r\n"}) {
+        EXPECT_NE(neu.find(zeile), std::string::npos) << zeile << neu;
+    }
+}
+
 TEST_F(Befehlsfenster, AFailedSaveKeepsTheProjectUnsavedAndTheWindowOpen) {
     const fs::path datei = daten.file("sicher.01");
     folge.Dann(QStringLiteral("Dateidialog"), Datei(datei)).Abbrechen(QStringLiteral("dlgPassworteingabe"));
