@@ -63,7 +63,8 @@ constexpr std::span<const std::string_view> projectBlockLines(ProjectFileProgram
 
 // The lines a writer of the program begins its file with, each ended by a line feed: the header,
 // "[Projekt]", "Projektname=" with `projectName`, and "Version=" with the program's version (the
-// older files have none). Empty for Unknown.
+// older files have none). Empty for Unknown. The name stays on its line: each control character of
+// it (a line break of a path among them) is written as "?".
 std::string projectFileHead(ProjectFileProgram program, std::string_view projectName);
 
 } // namespace platform

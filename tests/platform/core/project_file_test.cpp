@@ -232,6 +232,17 @@ TEST(ProjektDateiEnde, EachWriterBeginsWithTheHeadOfItsProgram) {
     EXPECT_TRUE(kKalvoKopf.starts_with(projectFileHead(P::Kalvo2001, "/home/a/b.01")));
     EXPECT_TRUE(kQuastorKopf.starts_with(projectFileHead(P::Quastor2000, "/home/a/b.tmp")));
     EXPECT_TRUE(kAlterKopf.starts_with(projectFileHead(P::Quastor32, "C:\\a.tmp")));
+
+    // A path may hold any character but "/": each control character of it, a line break among them,
+    // is written as "?", so that the name stays on its line.
+    const std::string steuer = "Kalventorianum 2000\n[Projekt]\nProjektname=";
+    EXPECT_EQ(projectFileHead(P::Quastor2000, "/a/Erkl\n[Ende Projekt]\nx.00"),
+              steuer + "/a/Erkl?[Ende Projekt]?x.00\nVersion=2.2.0.0\n");
+    EXPECT_EQ(projectFileHead(P::Quastor2000, "/a/Voß\r\n\t\x7f\u0085\u009f€ .00"),
+              steuer + "/a/Voß??????€ .00\nVersion=2.2.0.0\n");
+    EXPECT_EQ(projectFileHead(P::Kalvo2001, "/a/\x01\xff\x80.01"),
+              "Kalventorianum 2001\n[Projekt]\nProjektname=/a/?\xff\x80.01\nVersion=0.1.0.0\n")
+        << "bytes that are no UTF-8 are left to the conversion";
 }
 
 // The lines of each program's project block, and the section that follows them, are known in one

@@ -367,6 +367,33 @@ TEST_F(DateiTest, AFileThatGoesOnAfterItsEndLineIsReadUpToItAndTheMessageSaysSo)
     AktuellesPasswort.clear();
 }
 
+// A path may hold a line break. The file saved under it opens again without a word, with its data,
+// under its name and unchanged, plain and protected.
+TEST_F(DateiTest, AFileSavedUnderAPathWithALineBreakOpensAgainWithoutAWord) {
+    Starte();
+    for (const char* name : {"Erkl\n[Ende Projekt]\nx.00", "Voß\n2000.00"}) {
+        for (const std::string passwort : {"", "geheim1"}) {
+            SCOPED_TRACE(std::string(name) + " " + passwort);
+            const fs::path pfad = dir.file(name);
+            SpeichereNeu(pfad, passwort);
+            ASSERT_TRUE(ProjektGespeichert);
+            wnd->EvCommand(befehl::Neu);
+
+            AktuellesPasswort.clear();
+            abfrage.antworten = {passwort};
+            dienste.messages.clear();
+            dialoge.oeffnen.push_back(pfad);
+            wnd->EvCommand(befehl::Oeffnen);
+            EXPECT_EQ(dienste.texts(), std::vector<std::string>{});
+            EXPECT_EQ(Form().GetFeldText(6), "Mustermann");
+            EXPECT_FALSE(AktuellesProjekt->IsModified());
+            EXPECT_EQ(wnd->Dateiname(), pfad.string());
+            wnd->EvCommand(befehl::Neu);
+            AktuellesPasswort.clear();
+        }
+    }
+}
+
 // A file that cannot be a project file of this program gets a message saying what it is, and no
 // password question; the open project stays as it was. A protected declaration still asks, and one
 // that lacks only its final line end opens like the plain one, without a word.

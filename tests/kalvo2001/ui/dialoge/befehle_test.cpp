@@ -712,6 +712,30 @@ TEST_F(BefehleTest, ACutOffPreviousYearFileIsTakenOverAsFarAsItGoesWithAMessage)
     EXPECT_TRUE(befehle.Dateiname().empty());
 }
 
+// A path may hold a line break. The file saved under it opens again without a word, with its data,
+// under its name and saved, plain and protected.
+TEST_F(BefehleTest, AFileSavedUnderAPathWithALineBreakOpensAgainWithoutAWord) {
+    for (const char* name : {"Erkl\n[Ende Projekt]\nx.01", "Voß\n2001.01"}) {
+        for (const std::string passwort : {"", "geheim1"}) {
+            SCOPED_TRACE(std::string(name) + " " + passwort);
+            fenster.passwort = passwort;
+            Eingeben("Muster");
+            const fs::path datei = Speichern(name);
+            befehle.FileNew1Execute();
+            ASSERT_EQ(Name(), "");
+
+            fenster.dienste.messages.clear();
+            dialoge.dateien.push_back(datei);
+            befehle.FileOpen1Execute();
+            EXPECT_EQ(fenster.dienste.texts(), std::vector<std::string>{});
+            EXPECT_EQ(Name(), "Muster");
+            EXPECT_TRUE(fenster.projekt.GetGespeichert());
+            EXPECT_EQ(befehle.Dateiname(), datei);
+            befehle.FileNew1Execute();
+        }
+    }
+}
+
 TEST_F(BefehleTest, TheSavedFileHoldsLine16AsLine15FromPage1GivesIt) {
     // Entered on page 0 of the Anlage V, then on page 1; page 0 is not shown again.
     fenster.Arbeiten(kalvo::kAnlageV, 0, 0, "1070020301", "8700");
