@@ -11,10 +11,12 @@
 // and tells the user so in the same words.
 namespace platform {
 
-// What the readers read of a plain project text (CR LF or LF line ends). A file is whole when
-// nothing but line ends follows its first end line. The readers stop at that line and read nothing
-// after it; a text without one ends where it was cut off, and its last line, which the cut split,
-// is left out, so that no value comes in cut short.
+// What the readers read of a plain project text (CR LF or LF line ends), as the file holds it
+// (Windows-1252, unscrambled when protected). A file is whole when nothing but line ends follows its
+// first end line. The readers stop at that line and read nothing after it; a text without one ends
+// where it was cut off, and its last line, which the cut split, is left out, so that no value comes
+// in cut short. A file cut off before its end line with another file joined after it is such a file
+// too: its text ends before the other file's header.
 struct ProjectTextToRead {
     std::string_view text; // up to and including the first end line, or up to the last line end
     bool hasEndLine = false;

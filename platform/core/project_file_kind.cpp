@@ -11,13 +11,7 @@ namespace platform {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, ProjectFileProgram>, 3> kHeaders{{
-    {kKalvo2001Header, ProjectFileProgram::Kalvo2001},
-    {kQuastor2000Header, ProjectFileProgram::Quastor2000},
-    {kQuastor32Header, ProjectFileProgram::Quastor32},
-}};
-static_assert(kKalvo2001Header.size() == kKeyedLength && kQuastor2000Header.size() == kKeyedLength &&
-              kQuastor32Header.size() == kKeyedLength);
+static_assert(kHeaderLength == kKeyedLength);
 
 std::string_view WithoutCarriageReturn(std::string_view line) {
     if (!line.empty() && line.back() == '\r') {
@@ -51,7 +45,7 @@ bool BeginsWithKey(const Line& line, std::string_view key) {
 // The first line begins with a header, as the programs' header tests take their first characters.
 // A carriage return further on would mean a file whose lines end in carriage returns alone.
 std::optional<ProjectFileProgram> ProgramOfHeader(std::string_view line) {
-    for (const auto& [header, program] : kHeaders) {
+    for (const auto& [header, program] : kProjectFileHeaders) {
         if (line.starts_with(header) && line.find('\r', header.size()) == std::string_view::npos) {
             return program;
         }
@@ -65,8 +59,8 @@ bool IsCutHeader(std::string_view bytes) {
     if (start.empty() || bytes.find('\n') != std::string_view::npos) {
         return false;
     }
-    for (const auto& entry : kHeaders) {
-        if (entry.first.starts_with(start)) {
+    for (const auto& header : kProjectFileHeaders) {
+        if (header.line.starts_with(start)) {
             return true;
         }
     }
@@ -165,7 +159,7 @@ std::optional<ProjectFileProgram> programWithPassword(std::string_view bytes, st
     }
     // Every header is as long as the keyed part of the scrambling: it comes out whole or not at all.
     const std::string header = scramble(bytes.substr(0, kKeyedLength), password);
-    for (const auto& [line, program] : kHeaders) {
+    for (const auto& [line, program] : kProjectFileHeaders) {
         if (header == line) {
             return program;
         }

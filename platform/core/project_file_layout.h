@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +19,19 @@ inline constexpr std::string_view kQuastor32Header = "Quastor32 Vordrucke";
 
 // The program whose file it is. Unknown for a protected file cut off before the lines that tell.
 enum class ProjectFileProgram { Unknown, Kalvo2001, Quastor2000, Quastor32 };
+
+// Each header with the program whose files begin with it. The headers are of one length.
+struct ProjectFileHeader {
+    std::string_view line;
+    ProjectFileProgram program;
+};
+inline constexpr std::array<ProjectFileHeader, 3> kProjectFileHeaders{{
+    {kKalvo2001Header, ProjectFileProgram::Kalvo2001},
+    {kQuastor2000Header, ProjectFileProgram::Quastor2000},
+    {kQuastor32Header, ProjectFileProgram::Quastor32},
+}};
+inline constexpr std::size_t kHeaderLength = kKalvo2001Header.size();
+static_assert(kQuastor2000Header.size() == kHeaderLength && kQuastor32Header.size() == kHeaderLength);
 
 // The project block: its first line, then the keys of its lines in their order ("Version=" is not
 // in the older files).

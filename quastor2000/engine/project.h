@@ -191,7 +191,8 @@ private:
     // A defined form of kind 1..14 appended to the ring; nullptr for any other kind.
     STRUCT_TABLE* ErzeugeFormular(int art);
     bool ImRing(const STRUCT_TABLE* form) const;
-    bool LeseText(const std::string& text);
+    // Reads a plain project text as the file holds it (Windows-1252); false when it is none.
+    bool LeseText(const std::string& windowsText);
     // Opens the bytes of a file of that kind: plain, or protected with the password loop.
     bool OeffneDatei(const platform::ProjectFileClass& art, const std::string& bytes);
     bool OeffneGeschuetzt(const std::string& bytes);

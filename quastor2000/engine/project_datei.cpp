@@ -179,7 +179,7 @@ bool Project::OeffneDatei(const platform::ProjectFileClass& art, const std::stri
     lesefehler_ = Lesefehler::Keiner;
     bool gelesen = false;
     if (art.kind == platform::ProjectFileKind::Plain && IstEigenesProgramm(art.program)) {
-        gelesen = LeseText(platform::cp1252ToUtf8(bytes));
+        gelesen = LeseText(bytes);
     } else if (art.kind == platform::ProjectFileKind::Protected &&
                (IstEigenesProgramm(art.program) || art.program == platform::ProjectFileProgram::Unknown)) {
         gelesen = OeffneGeschuetzt(bytes);
@@ -200,7 +200,7 @@ bool Project::OeffneGeschuetzt(const std::string& bytes) {
                 dateiArt_.program = *programm;
                 return false;
             }
-            return LeseText(platform::cp1252ToUtf8(platform::scramble(bytes, PasswortBytes())));
+            return LeseText(platform::scramble(bytes, PasswortBytes()));
         }
         if (versuch < kMaxPasswortVersuche) {
             FragePasswortErneut(versuch);
@@ -216,9 +216,9 @@ bool Project::OeffneGeschuetzt(const std::string& bytes) {
 
 // A file cut off before its end line is read as far as its last whole line; one that lacks its
 // project block passes only when the cut came before it. Nothing after the end line is read.
-bool Project::LeseText(const std::string& text) {
-    const int gruppe = GetGruppeByKopfzeile(ErsteZeile(text));
-    const platform::ProjectTextToRead lesen = platform::projectTextToRead(text);
+bool Project::LeseText(const std::string& windowsText) {
+    const int gruppe = GetGruppeByKopfzeile(ErsteZeile(windowsText));
+    const platform::ProjectTextToRead lesen = platform::projectTextToRead(windowsText);
     const platform::ProjectFileProgram programm =
         gruppe == 2 ? platform::ProjectFileProgram::Quastor2000 : platform::ProjectFileProgram::Quastor32;
     const bool lesbar = EnthaeltZeile(std::string(lesen.text), std::string(platform::kProjectBlockLine)) ||
@@ -226,7 +226,7 @@ bool Project::LeseText(const std::string& text) {
     if (gruppe == 0 || !lesbar) {
         return false;
     }
-    TextDatei datei{std::string(lesen.text)};
+    TextDatei datei{platform::cp1252ToUtf8(lesen.text)};
     std::string erste;
     datei.NaechsteZeile(erste);
     DeleteAlleFormulare();
@@ -299,9 +299,8 @@ StammdatenImport Project::ImportStammDaten(const std::filesystem::path& pfad) {
         lesefehler_ = Lesefehler::Datei;
         return StammdatenImport::NichtGelesen;
     }
-    const std::string text = platform::cp1252ToUtf8(*inhalt.bytes);
-    const platform::ProjectTextToRead lesen = platform::projectTextToRead(text);
-    TextDatei datei{std::string(lesen.text)};
+    const platform::ProjectTextToRead lesen = platform::projectTextToRead(*inhalt.bytes);
+    TextDatei datei{platform::cp1252ToUtf8(lesen.text)};
     FileReader leser;
     leser.Still = true;
     StammDaten neu;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include <unistd.h>
 
 using namespace platform;
@@ -156,6 +158,17 @@ struct EndeFall {
     bool ganz;
 };
 
+// What the readers read of each text, and whether it has its end line and is whole.
+void ErwarteGelesen(std::span<const EndeFall> faelle) {
+    for (const EndeFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const ProjectTextToRead lesen = projectTextToRead(fall.text);
+        EXPECT_EQ(lesen.text, fall.gelesen);
+        EXPECT_EQ(lesen.hasEndLine, fall.endzeile);
+        EXPECT_EQ(lesen.whole, fall.ganz);
+    }
+}
+
 } // namespace
 
 // One rule for both programs: whole is a file in which nothing but line ends follows its first end
@@ -189,13 +202,55 @@ TEST(ProjektDateiEnde, WholeIsAFileWithNothingButLineEndsAfterItsFirstEndLine) {
         {"no line end at all", "[Ende", "", false, false},
         {"empty", "", "", false, false},
     };
-    for (const EndeFall& fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        const ProjectTextToRead lesen = projectTextToRead(fall.text);
-        EXPECT_EQ(lesen.text, fall.gelesen);
-        EXPECT_EQ(lesen.hasEndLine, fall.endzeile);
-        EXPECT_EQ(lesen.whole, fall.ganz);
+    ErwarteGelesen(faelle);
+}
+
+// A file cut off before its end line with a whole file joined after it (an interrupted copy
+// followed by a complete one) ends before the other file's header: its last line, which the cut
+// split and to which the header may be joined, is left out, and it is not whole. A protected file's
+// header comes out of the unscrambling as other bytes, a line feed among them for some passwords.
+TEST(ProjektDateiEnde, ACutFileWithAWholeFileJoinedAfterItEndsBeforeTheOtherFilesHeader) {
+    const std::string ganz = "Kalventorianum 2000\r\n[Projekt]\r\nProjektname=/home/a/b.00\r\n"
+                             "[Vordruck]\r\nName=ESt 1 A\r\n1010020101 Mustermann\r\n[Ende Vordruck]\r\n"
+                             "[Ende Projekt]\r\n";
+    const std::size_t zeile = ganz.find("1010020101");
+    const std::string bisZeile = ganz.substr(0, zeile);
+    // The unscrambled text of a protected cut file with the whole protected file joined after it.
+    const auto geschuetzt = [](const std::string& klar, std::size_t schnitt, const std::string& passwort) {
+        const std::string zusammen = scramble(klar, passwort).substr(0, schnitt) + scramble(klar, passwort);
+        return scramble(zusammen, passwort);
+    };
+    const std::string lf = "Kalventorianum 2001\n[Projekt]\n[Optionen]\n[Ende Optionen]\n[Vordruck]\n"
+                           "_Seite=0\n1010020101 Muster\n[Ende Vordruck]\n[Ende Projekt]\n";
+    const std::size_t lfZeile = lf.find("1010020101");
+    // The other file's header as the unscrambling gives it: the key makes it, byte by byte, the
+    // complement of the scrambled byte.
+    std::string andererKopf = scramble(lf.substr(0, kKeyedLength), "Abcdef1");
+    for (char& c : andererKopf) {
+        c = static_cast<char>(~static_cast<unsigned char>(c));
     }
+    ASSERT_NE(andererKopf.find('\n'), std::string::npos);
+    const EndeFall faelle[] = {
+        {"cut after a line", bisZeile + ganz, bisZeile, false, false},
+        {"cut in a line", bisZeile + "1010020101 Must" + ganz, bisZeile, false, false},
+        {"line feeds only", "Kalventorianum 2000\n[Projekt]\n1010020101 M" + ganz,
+         "Kalventorianum 2000\n[Projekt]\n", false, false},
+        {"the header of the other file alone", bisZeile + "Kalventorianum 2000\r\n", bisZeile, false, false},
+        {"protected, cut after a line", geschuetzt(lf, lfZeile, "geheim1"), lf.substr(0, lfZeile), false,
+         false},
+        {"protected, cut in a line", geschuetzt(lf, lfZeile + 13, "geheim1"), lf.substr(0, lfZeile), false,
+         false},
+        {"protected, a line feed in the other header", geschuetzt(lf, lfZeile + 13, "Abcdef1"),
+         lf.substr(0, lfZeile), false, false},
+        // Before its "[Projekt]" line a cut file holds nothing; the joined file is read as ever.
+        {"cut after its header", "Kalventorianum 2000\r\n" + ganz, "Kalventorianum 2000\r\n" + ganz, true,
+         true},
+        {"cut in its \"[Projekt]\" line", "Kalventorianum 2000\r\n[Pro" + ganz,
+         "Kalventorianum 2000\r\n[Pro" + ganz, true, true},
+        // After the end line the rule of the end line holds.
+        {"two whole files joined", ganz + ganz, ganz, true, false},
+    };
+    ErwarteGelesen(faelle);
 }
 
 // The message about a file that is not whole, by why and by the command that read it.

@@ -550,6 +550,46 @@ TEST_F(Auswahl, MasterDataFromACutFileComeUpToTheCutAndAnUnreadableFileIsTold) {
     }
 }
 
+// Master data from a cut file with the whole file joined after it (an interrupted copy, then a
+// complete one) come as from the cut file: every member up to its last whole line, with the message
+// of a cut file; nothing of the joined file.
+TEST_F(Auswahl, MasterDataFromACutFileWithTheWholeFileJoinedAfterItComeAsFromTheCutFile) {
+    Kopf().SetFeldText(1, "Finanzamt Köln");
+    Kopf().SetFeldText(6, "Mustermann");
+    dialoge.speichern = {dir.file("vorjahr.00")};
+    wnd->EvCommand(befehl::SpeichernUnter);
+    const std::string bytes = testing_support::readBytes(dir.file("vorjahr.00"));
+    std::string andere = bytes;
+    andere.replace(andere.find("Finanzamt=Finanzamt K"), 21, "Finanzamt=Finanzamt B");
+    andere.replace(andere.find("Nachname=Mustermann"), 19, "Nachname=Fremdmann");
+    const struct {
+        const char* name;
+        std::size_t schnitt;
+        std::string nachname; // afterwards
+    } faelle[] = {
+        {"cut in the master data", bytes.find("Nachname=Muster") + 12, "Schmitz"},
+        {"cut in the Mantelbogen's block", bytes.find("[Vordruck]") + 20, "Mustermann"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const auto datei = dir.write("zusammen.00", bytes.substr(0, fall.schnitt) + andere);
+        dienste.queueAnswer(platform::Answer::No);
+        wnd->EvCommand(befehl::Neu);
+        Kopf().SetFeldText(6, "Schmitz");
+        wnd->CmStammdatenSammeln();
+        dienste.messages.clear();
+        dialoge.oeffnen = {datei};
+        wnd->EvCommand(befehl::StammdatenAusDatei);
+        EXPECT_EQ(dienste.texts(), std::vector<std::string>{platform::notWholeFileMessage(
+                                       datei, platform::ProjectFileUse::TakeOver, false)});
+        EXPECT_EQ(Kopf().GetFeldText(1), "Finanzamt Köln");
+        EXPECT_EQ(Kopf().GetFeldText(6), fall.nachname);
+        EXPECT_EQ(AktuelleStammDaten->Nachname(), fall.nachname);
+        EXPECT_TRUE(AktuellesProjekt->IsModified());
+        EXPECT_EQ(wnd->Dateiname(), "Unbenannt.00");
+    }
+}
+
 // A protected file of Kalvo2001 gives no master data, and the message names it as a file of
 // Kalvo2001, not as a protected one. A file cut off before the lines that tell whose it is is named
 // so when the password of the open project is the file's; without it, it can only be named as a

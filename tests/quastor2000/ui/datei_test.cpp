@@ -176,8 +176,8 @@ TEST_F(DateiTest, ProtectedRoundTripAndTheWrongPasswordLoop) {
 
 // A declaration cut off part way, plain or protected (opened with its right password), opens with a
 // message naming the file. What it held up to its last whole line is shown; the project counts as
-// modified and has no name, so that closing asks and saving asks for a name. The whole file opens
-// as ever, without a message.
+// modified and has no name, so that closing asks and saving asks for a name. So does the cut file
+// with the whole file joined after it. The whole file opens as ever, without a message.
 TEST_F(DateiTest, ACutOffFileOpensAsFarAsItGoesWithAMessageAndCountsAsModified) {
     Starte();
     for (const std::string passwort : {"", "geheim1"}) {
@@ -193,7 +193,10 @@ TEST_F(DateiTest, ACutOffFileOpensAsFarAsItGoesWithAMessageAndCountsAsModified) 
         const std::string bytes = testing_support::readBytes(ganz);
         const std::string klar = passwort.empty() ? bytes : platform::scramble(bytes, passwort);
         const std::size_t schnitt = klar.find("Zeile am Schnitt") + 8;
-        const fs::path datei = dir.write("abgeschnitten.00", bytes.substr(0, schnitt));
+        // The cut file, and the same with the whole file joined after it, as an interrupted copy
+        // followed by a complete one leaves it.
+        const fs::path abgeschnitten = dir.write("abgeschnitten.00", bytes.substr(0, schnitt));
+        const fs::path zusammen = dir.write("zusammen.00", bytes.substr(0, schnitt) + bytes);
 
         wnd->EvCommand(befehl::Neu);
         dienste.messages.clear();
@@ -204,40 +207,45 @@ TEST_F(DateiTest, ACutOffFileOpensAsFarAsItGoesWithAMessageAndCountsAsModified) 
         EXPECT_EQ(wnd->Dateiname(), ganz.string());
         EXPECT_EQ(AktuellesProjekt->Formulare().size(), 3u);
 
-        AktuellesPasswort.clear();
-        abfrage.antworten = {passwort};
-        abfrage.versuche.clear();
-        dialoge.oeffnen.push_back(datei);
-        wnd->EvCommand(befehl::Oeffnen);
-        EXPECT_EQ(abfrage.versuche.size(), passwort.empty() ? 0u : 1u);
-        ASSERT_EQ(dienste.messages.size(), 1u);
-        EXPECT_EQ(dienste.messages[0].text,
-                  "Die Datei \"" + datei.string() +
-                      "\" endet vorzeitig und ist unvollständig: Formulare und Eingaben können fehlen.\n"
-                      "Angezeigt wird, was gelesen werden konnte. Beim Speichern werden Sie nach einem "
-                      "Dateinamen gefragt.");
-        EXPECT_EQ(dienste.messages[0].caption, "Kalventorianum 2000");
-        const auto formulare = AktuellesProjekt->Formulare();
-        ASSERT_EQ(formulare.size(), 2u);
-        EXPECT_EQ(formulare[0]->GetFeldText(6), "Mustermann");
-        EXPECT_EQ(formulare[1]->Art, 7);
-        EXPECT_EQ(formulare[1]->GetFeldText(40), "Fahrten");
-        EXPECT_EQ(formulare[1]->GetFeldText(48), "") << "its line was cut";
-        EXPECT_EQ(rahmen->Popup(kFormularMenueIndex)->actions().size(), kFormularMenueKopf + 2);
-        EXPECT_TRUE(AktuellesProjekt->IsModified());
-        EXPECT_EQ(wnd->Dateiname(), "Unbenannt.00");
+        for (const fs::path& datei : {abgeschnitten, zusammen}) {
+            SCOPED_TRACE(datei.filename().string());
+            const std::string inhalt = testing_support::readBytes(datei);
+            AktuellesPasswort.clear();
+            abfrage.antworten = {passwort};
+            abfrage.versuche.clear();
+            dienste.messages.clear();
+            dialoge.oeffnen.push_back(datei);
+            wnd->EvCommand(befehl::Oeffnen);
+            EXPECT_EQ(abfrage.versuche.size(), passwort.empty() ? 0u : 1u);
+            ASSERT_EQ(dienste.messages.size(), 1u);
+            EXPECT_EQ(dienste.messages[0].text,
+                      "Die Datei \"" + datei.string() +
+                          "\" endet vorzeitig und ist unvollständig: Formulare und Eingaben können fehlen.\n"
+                          "Angezeigt wird, was gelesen werden konnte. Beim Speichern werden Sie nach einem "
+                          "Dateinamen gefragt.");
+            EXPECT_EQ(dienste.messages[0].caption, "Kalventorianum 2000");
+            const auto formulare = AktuellesProjekt->Formulare();
+            ASSERT_EQ(formulare.size(), 2u);
+            EXPECT_EQ(formulare[0]->GetFeldText(6), "Mustermann");
+            EXPECT_EQ(formulare[1]->Art, 7);
+            EXPECT_EQ(formulare[1]->GetFeldText(40), "Fahrten");
+            EXPECT_EQ(formulare[1]->GetFeldText(48), "") << "its line was cut";
+            EXPECT_EQ(rahmen->Popup(kFormularMenueIndex)->actions().size(), kFormularMenueKopf + 2);
+            EXPECT_TRUE(AktuellesProjekt->IsModified());
+            EXPECT_EQ(wnd->Dateiname(), "Unbenannt.00");
 
-        dienste.queueAnswer(platform::Answer::Cancel);
-        EXPECT_FALSE(wnd->CanClose());
-        EXPECT_EQ(dienste.messages.back().text, kSpeicherFrage);
-        const std::size_t speicherDialoge = dialoge.speicherTitel.size();
-        dialoge.speichern.push_back(std::nullopt);
-        wnd->EvCommand(befehl::Speichern);
-        EXPECT_EQ(dialoge.speicherTitel.size(), speicherDialoge + 1);
-        EXPECT_EQ(testing_support::readBytes(datei), bytes.substr(0, schnitt));
+            dienste.queueAnswer(platform::Answer::Cancel);
+            EXPECT_FALSE(wnd->CanClose());
+            EXPECT_EQ(dienste.messages.back().text, kSpeicherFrage);
+            const std::size_t speicherDialoge = dialoge.speicherTitel.size();
+            dialoge.speichern.push_back(std::nullopt);
+            wnd->EvCommand(befehl::Speichern);
+            EXPECT_EQ(dialoge.speicherTitel.size(), speicherDialoge + 1);
+            EXPECT_EQ(testing_support::readBytes(datei), inhalt);
 
-        dienste.queueAnswer(platform::Answer::No);
-        wnd->EvCommand(befehl::Neu);
+            dienste.queueAnswer(platform::Answer::No);
+            wnd->EvCommand(befehl::Neu);
+        }
     }
 }
 

@@ -321,7 +321,9 @@ const std::string kAbgeschnitten = "\" endet vorzeitig und ist unvollständig: F
 
 // A project file cut off part way, plain or protected, opens with a message naming it: what it held
 // up to its last whole line is shown, the project is unsaved and has no file, so that Save asks for
-// one. The whole file opens as ever, without a message; no plain file is met with a password question.
+// one. So does the cut file with the whole file joined after it, as an interrupted copy followed by a
+// complete one leaves it. The whole file opens as ever, without a message; no plain file is met with
+// a password question.
 TEST_F(BefehleTest, ACutOffProjectFileOpensWhatItHoldsUnsavedAndWithoutAName) {
     for (const std::string passwort : {"", "geheim1"}) {
         SCOPED_TRACE(passwort);
@@ -330,7 +332,9 @@ TEST_F(BefehleTest, ACutOffProjectFileOpensWhatItHoldsUnsavedAndWithoutAName) {
         fenster.projekt.SetFeldInhalt(kalvo::kAnlageV, 0, 0, "1070020101", "Erstes Haus");
         fenster.projekt.SetFeldInhalt(kalvo::kAnlageV, 1, 0, "1070020101", "Zweites Haus");
         const fs::path ganz = Speichern("ganz.01");
-        const fs::path datei = Abgeschnitten(ganz, passwort, "Zweites Haus", "abgeschnitten.01");
+        const fs::path abgeschnitten = Abgeschnitten(ganz, passwort, "Zweites Haus", "abgeschnitten.01");
+        const fs::path zusammen = ordner.write("zusammen.01", testing_support::readBytes(abgeschnitten) +
+                                                                  testing_support::readBytes(ganz));
         const std::size_t gefragt = dialoge.nachfrageGezeigtMit.size();
 
         fenster.dienste.messages.clear();
@@ -340,24 +344,28 @@ TEST_F(BefehleTest, ACutOffProjectFileOpensWhatItHoldsUnsavedAndWithoutAName) {
         EXPECT_TRUE(fenster.projekt.GetGespeichert());
         EXPECT_EQ(befehle.Dateiname(), ganz);
 
-        dialoge.dateien.push_back(datei);
-        befehle.FileOpen1Execute();
-        EXPECT_EQ(dialoge.nachfrageGezeigtMit.size(), gefragt) << "the password was right all along";
-        ASSERT_EQ(fenster.dienste.messages.size(), 1u);
-        EXPECT_EQ(fenster.dienste.messages[0].text, "Die Datei \"" + datei.string() + kAbgeschnitten);
-        EXPECT_EQ(fenster.dienste.messages[0].caption, "Kalventorianum 2001");
-        EXPECT_EQ(Name(), "Muster");
-        EXPECT_EQ(fenster.projekt.GetFeldInhaltOhneErzeugen(kalvo::kAnlageV, 0, 0, "1070020101"),
-                  "Erstes Haus");
-        EXPECT_FALSE(fenster.projekt.FormularVorhanden(kalvo::kAnlageV, 1)) << "its line was cut";
-        EXPECT_FALSE(fenster.projekt.GetGespeichert());
-        EXPECT_TRUE(befehle.Dateiname().empty());
-        EXPECT_EQ(befehle.OeffnenVerzeichnis(), ordner.path());
-        dialoge.dateien.push_back(std::nullopt);
-        EXPECT_FALSE(befehle.FileSaveExecute());
-        EXPECT_EQ(dialoge.dateiDialoge.back(), DateiDialogArt::Speichern);
-        fenster.dienste.queueAnswer(Answer::No);
-        befehle.FileNew1Execute();
+        for (const fs::path& datei : {abgeschnitten, zusammen}) {
+            SCOPED_TRACE(datei.filename().string());
+            fenster.dienste.messages.clear();
+            dialoge.dateien.push_back(datei);
+            befehle.FileOpen1Execute();
+            EXPECT_EQ(dialoge.nachfrageGezeigtMit.size(), gefragt) << "the password was right all along";
+            ASSERT_EQ(fenster.dienste.messages.size(), 1u);
+            EXPECT_EQ(fenster.dienste.messages[0].text, "Die Datei \"" + datei.string() + kAbgeschnitten);
+            EXPECT_EQ(fenster.dienste.messages[0].caption, "Kalventorianum 2001");
+            EXPECT_EQ(Name(), "Muster");
+            EXPECT_EQ(fenster.projekt.GetFeldInhaltOhneErzeugen(kalvo::kAnlageV, 0, 0, "1070020101"),
+                      "Erstes Haus");
+            EXPECT_FALSE(fenster.projekt.FormularVorhanden(kalvo::kAnlageV, 1)) << "its line was cut";
+            EXPECT_FALSE(fenster.projekt.GetGespeichert());
+            EXPECT_TRUE(befehle.Dateiname().empty());
+            EXPECT_EQ(befehle.OeffnenVerzeichnis(), ordner.path());
+            dialoge.dateien.push_back(std::nullopt);
+            EXPECT_FALSE(befehle.FileSaveExecute());
+            EXPECT_EQ(dialoge.dateiDialoge.back(), DateiDialogArt::Speichern);
+            fenster.dienste.queueAnswer(Answer::No);
+            befehle.FileNew1Execute();
+        }
     }
 
     // Cut right after its header: nothing to show but the message, and no password question.
@@ -648,27 +656,50 @@ TEST_F(BefehleTest, ACutOffPreviousYearFileIsTakenOverAsFarAsItGoesWithAMessage)
     EXPECT_TRUE(fenster.dienste.messages.empty());
     ASSERT_TRUE(fenster.projekt.FormularVorhanden(kalvo::kAnlageN, 0));
 
+    // The cut file, alone and with the whole file joined after it, as an interrupted copy followed
+    // by a complete one leaves it; that plain and protected.
+    const std::string vorjahr = testing_support::readBytes(Fixture("vorjahr_klartext.00"));
+    const std::string geschuetzt = platform::scramble(kalvo::MitLf(vorjahr), "geheim1");
     const fs::path datei = Abgeschnitten(Fixture("vorjahr_klartext.00"), "", "2050010101 Ben", "vorjahr.00");
-    fenster.dienste.queueAnswer(Answer::No);
-    dialoge.dateien.push_back(datei);
-    befehle.actDatenuebernahmeExecute();
-    ASSERT_EQ(fenster.dienste.messages.size(), 2u);
-    EXPECT_EQ(fenster.dienste.messages[1].text,
-              "Die Datei \"" + datei.string() +
-                  "\" endet vorzeitig und ist unvollständig: Daten können fehlen.\nÜbernommen wurde, was "
-                  "gelesen werden konnte.");
-    EXPECT_EQ(Name(), "Müller");
-    EXPECT_EQ(fenster.projekt.GetFeldInhaltOhneErzeugen(kalvo::kAnlageKinder, 0, 0, "1050010101"), "Anna");
-    EXPECT_EQ(fenster.projekt.GetFeldInhaltOhneErzeugen(kalvo::kAnlageKinder, 0, 0, "2050010101"), "")
-        << "its line was cut";
-    EXPECT_FALSE(fenster.projekt.FormularVorhanden(kalvo::kAnlageKinder, 1));
-    EXPECT_FALSE(fenster.projekt.FormularVorhanden(kalvo::kAnlageN, 0));
-    EXPECT_FALSE(fenster.projekt.GetGespeichert());
-    EXPECT_TRUE(befehle.Dateiname().empty());
+    const fs::path geschuetztGanz = ordner.write("geschuetzt.00", geschuetzt);
+    const std::string geschuetztAbgeschnitten = testing_support::readBytes(
+        Abgeschnitten(geschuetztGanz, "geheim1", "2050010101 Ben", "geschuetzt_abgeschnitten.00"));
+    const struct {
+        fs::path datei;
+        bool geschuetzt;
+    } abgeschnittene[] = {
+        {datei, false},
+        {ordner.write("abgeschnitten_zusammen.00", testing_support::readBytes(datei) + vorjahr), false},
+        {ordner.write("geschuetzt_zusammen.00", geschuetztAbgeschnitten + geschuetzt), true},
+    };
+    for (const auto& fall : abgeschnittene) {
+        SCOPED_TRACE(fall.datei.filename().string());
+        fenster.dienste.messages.clear();
+        fenster.dienste.queueAnswer(Answer::No);
+        if (fall.geschuetzt) {
+            dialoge.nachfragen = {std::string("geheim1")};
+        }
+        dialoge.dateien.push_back(fall.datei);
+        befehle.actDatenuebernahmeExecute();
+        ASSERT_EQ(fenster.dienste.messages.size(), 2u);
+        EXPECT_EQ(fenster.dienste.messages[1].text,
+                  "Die Datei \"" + fall.datei.string() +
+                      "\" endet vorzeitig und ist unvollständig: Daten können fehlen.\nÜbernommen wurde, was "
+                      "gelesen werden konnte.");
+        EXPECT_EQ(Name(), "Müller");
+        EXPECT_EQ(fenster.projekt.GetFeldInhaltOhneErzeugen(kalvo::kAnlageKinder, 0, 0, "1050010101"),
+                  "Anna");
+        EXPECT_EQ(fenster.projekt.GetFeldInhaltOhneErzeugen(kalvo::kAnlageKinder, 0, 0, "2050010101"), "")
+            << "its line was cut";
+        EXPECT_FALSE(fenster.projekt.FormularVorhanden(kalvo::kAnlageKinder, 1));
+        EXPECT_FALSE(fenster.projekt.FormularVorhanden(kalvo::kAnlageN, 0));
+        EXPECT_FALSE(fenster.projekt.GetGespeichert());
+        EXPECT_TRUE(befehle.Dateiname().empty());
+    }
+    fenster.passwort.clear();
 
     // A block behind the first end line is not taken over, also when a second end line follows it
     // or a whole file was joined to it, and the message says so.
-    const std::string vorjahr = testing_support::readBytes(Fixture("vorjahr_klartext.00"));
     const std::string block = "[Vordruck]\r\nName=Anlage VA\r\nFach=0\r\nNumFeld=0\r\n[Ende Vordruck]\r\n";
     std::string anderes = vorjahr;
     anderes.replace(anderes.find("2050010101 Ben"), 14, "2050010101 Bea");
@@ -697,7 +728,6 @@ TEST_F(BefehleTest, ACutOffPreviousYearFileIsTakenOverAsFarAsItGoesWithAMessage)
     }
 
     // Two protected files joined: the same once the password is given.
-    const std::string geschuetzt = platform::scramble(kalvo::MitLf(vorjahr), "geheim1");
     const fs::path zusammen = ordner.write("zusammen.00", geschuetzt + geschuetzt);
     fenster.dienste.messages.clear();
     fenster.dienste.queueAnswer(Answer::No);
