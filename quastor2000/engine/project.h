@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,11 @@ public:
     // shows. Nothing is taken, with the master data unchanged, when the file is
     // none this program reads, protected, or its master-data block is missing or malformed.
     StammdatenImport ImportStammDaten(const std::filesystem::path& pfad);
+    // The tax-number block the last `ImportStammDaten` brings, when it took the file's tax number
+    // over: tax office and number from the master data, the official form from the Mantelbogen's
+    // block of the file (empty when the text read holds none, so that no official form of another
+    // number stays). Nothing otherwise.
+    const std::optional<Steuernummer>& ImportierteSteuernummer() const { return importierteSteuernummer_; }
 
     // Project file. Saving reports whether the file was written; the previous file then stays
     // untouched and the modified flag set. A protected project is scrambled in memory. Only the
@@ -218,6 +224,7 @@ private:
     int schreibstaende_ = 0; // the living `Schreibstand`s
     bool unvollstaendig_ = false;
     bool nachEndzeile_ = false;
+    std::optional<Steuernummer> importierteSteuernummer_;
     Lesefehler lesefehler_ = Lesefehler::Keiner;
     platform::ProjectFileClass dateiArt_; // of the file `lesefehler_` is about
 };

@@ -49,6 +49,29 @@ std::string PasswortBytes() {
     return platform::utf8ToCp1252(AktuellesPasswort);
 }
 
+// A field or box line: the id up to the first blank, and the rest after that blank.
+void TeileZeile(const std::string& zeile, std::string& kenn, std::string& rest) {
+    const std::size_t blank = zeile.find(' ');
+    kenn = zeile.substr(0, blank);
+    rest = blank == std::string::npos ? std::string() : zeile.substr(blank + 1);
+}
+
+// The text of the field `kenn` in the next form block, as the block's reader takes it; empty when
+// the block has no line of that field or the text ends before.
+std::string FeldtextImNaechstenBlock(FileReader& leser, TextDatei& datei, const std::string& kenn) {
+    std::string zeile, id, rest;
+    if (kenn.empty() || !leser.SucheZeile(std::string(platform::kSectionLine), datei)) {
+        return {};
+    }
+    while (datei.NaechsteZeile(zeile) && zeile != "-1 Ende Feld" && zeile != platform::kSectionEndLine) {
+        TeileZeile(zeile, id, rest);
+        if (id == kenn) {
+            return rest;
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 int Project::GetGruppeByKopfzeile(const std::string& zeile) {
@@ -283,6 +306,7 @@ StammdatenImport Project::ImportStammDaten(const std::filesystem::path& pfad) {
     const platform::FileContent inhalt = platform::readWholeFileWithStamp(pfad);
     dateiArt_ = platform::classifyProjectFile(inhalt);
     lesefehler_ = Lesefehler::Keiner;
+    importierteSteuernummer_.reset();
     if (dateiArt_.kind == platform::ProjectFileKind::Protected &&
         dateiArt_.program == platform::ProjectFileProgram::Unknown) {
         // Cut off before the lines that tell whose it is: the password of the open project tells
@@ -320,6 +344,15 @@ StammdatenImport Project::ImportStammDaten(const std::filesystem::path& pfad) {
             const Stamm m = kStammDatenSchreibfolge[i];
             Stammdaten->Set(m, neu.Get(m));
         }
+    }
+    const auto steuernummer =
+        std::find(kStammDatenSchreibfolge.begin(), kStammDatenSchreibfolge.end(), Stamm::Steuernummer);
+    if (lesen.whole || static_cast<std::size_t>(steuernummer - kStammDatenSchreibfolge.begin()) < erreicht) {
+        // The file's first block is its Mantelbogen.
+        const std::string kenn = Kopf ? Kopf->GetFeldKenn(kFeldAmtlicheSteuernummer) : std::string();
+        importierteSteuernummer_ =
+            Steuernummer{Stammdaten->Finanzamt(), FeldtextImNaechstenBlock(leser, datei, kenn),
+                         Stammdaten->Steuernummer()};
     }
     Modified = true;
     if (lesen.whole) {
@@ -363,13 +396,6 @@ std::string EineZeile(std::string text) {
         }
     }
     return text;
-}
-
-// A field or box line: the id up to the first blank, and the rest after that blank.
-void TeileZeile(const std::string& zeile, std::string& kenn, std::string& rest) {
-    const std::size_t blank = zeile.find(' ');
-    kenn = zeile.substr(0, blank);
-    rest = blank == std::string::npos ? std::string() : zeile.substr(blank + 1);
 }
 
 // The first record 1..min(grenze, count - 1) of each id, as `FindFeldNummerByKenn` finds it: a

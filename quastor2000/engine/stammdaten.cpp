@@ -51,6 +51,12 @@ std::string KopiereText(const std::string& text, std::size_t breite) {
     return platform::utf8Left(text, breite > 0 ? breite - 1 : 0);
 }
 
+void SchreibeSteuernummer(STRUCT_TABLE& mantelbogen, const Steuernummer& nummer) {
+    mantelbogen.SetFeldTextLang(kFeldFinanzamt, nummer.finanzamt);
+    mantelbogen.SetFeldTextLang(kFeldAmtlicheSteuernummer, nummer.amtlich);
+    mantelbogen.SetFeldTextLang(kFeldSteuernummer, nummer.angezeigt);
+}
+
 void StammDaten::Set(Stamm m, const std::string& text) {
     werte_[Index(m)] = KopiereText(text, kStammDatenMitglieder[Index(m)].Breite);
 }

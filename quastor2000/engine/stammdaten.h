@@ -146,6 +146,23 @@ extern const std::array<Stamm, kAnzahlStammDaten> kStammDatenSchreibfolge;
 // Copies at most breite - 1 characters of the text.
 std::string KopiereText(const std::string& text, std::size_t breite);
 
+// The tax-number block of the Mantelbogen, its records 1 to 3, which the transmission module's
+// dialog fills as a whole: the tax office (the master data's `Finanzamt`), the number in its
+// official form, which nothing shows and the master data do not keep, and the number as shown
+// (`Steuernummer`).
+inline constexpr int kFeldFinanzamt = 1;
+inline constexpr int kFeldAmtlicheSteuernummer = 2;
+inline constexpr int kFeldSteuernummer = 3;
+struct Steuernummer {
+    std::string finanzamt;
+    std::string amtlich;
+    std::string angezeigt;
+
+    bool operator==(const Steuernummer&) const = default;
+};
+// Writes the three fields of the block, each text whole.
+void SchreibeSteuernummer(STRUCT_TABLE& mantelbogen, const Steuernummer& nummer);
+
 class StammDaten {
 public:
     const std::string& Get(Stamm m) const { return werte_[Index(m)]; }

@@ -10,7 +10,7 @@ namespace {
 // The master data go with records 1 and 3 to 37 in member order; record 2 keeps a second form of
 // the tax number and takes no part.
 int NaechsterStammSatz(int n) {
-    return n == 1 ? 3 : n + 1;
+    return n == kFeldFinanzamt ? kFeldSteuernummer : n + 1;
 }
 
 const Seitenzeichnung kMantelSeiten[] = {ZeichneMantelSeite1, ZeichneMantelSeite2, ZeichneMantelSeite3,

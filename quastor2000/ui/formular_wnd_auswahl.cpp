@@ -120,6 +120,11 @@ void FormularWnd::CmStammdatenAusDatei() {
         } else {
             if (projekt_->Kopf) {
                 projekt_->Kopf->FuelleKopfdaten();
+                // The official form of the number comes with the number, as from the tax-number
+                // dialog.
+                if (const std::optional<Steuernummer>& nummer = projekt_->ImportierteSteuernummer()) {
+                    SchreibeSteuernummer(*projekt_->Kopf, *nummer);
+                }
             }
             Invalidiere();
             if (ergebnis != StammdatenImport::Uebernommen) {

@@ -82,9 +82,7 @@ void FormularWnd::DialogeQZ(int aktion, int ziel) {
         STRUCT_TABLE* form = Formular();
         switch (aktion) {
         case 1:
-            form->SetFeldTextLang(1, zweiter.FeldText());
-            form->SetFeldTextLang(2, erster.FeldText());
-            form->SetFeldTextLang(3, dritter.FeldText());
+            SchreibeSteuernummer(*form, {zweiter.FeldText(), erster.FeldText(), dritter.FeldText()});
             break;
         case 2:
         case 3:

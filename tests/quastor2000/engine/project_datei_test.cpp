@@ -846,6 +846,39 @@ TEST_F(ProjectDatei, MasterDataFromACutFileComeUpToItsLastWholeLine) {
     EXPECT_TRUE(projekt->IsModified());
 }
 
+// Master data from a file bring its tax-number block along: the tax office and the number from the
+// master data, the number's official form from the file's Mantelbogen block, empty when the text
+// read holds none of it, so that no official form of another number stays. Nothing comes when the
+// file's number was not taken over.
+TEST_F(ProjectDatei, MasterDataBringTheTaxNumberWithItsOfficialForm) {
+    const quastor::Steuernummer nummer{"Finanzamt Köln", "2150812345678", "215/5812/3456"};
+    quastor::SchreibeSteuernummer(*projekt->Kopf, nummer);
+    const auto quelle = ordner.file("Quelle.00");
+    ASSERT_TRUE(projekt->Speichere(quelle));
+    const std::string bytes = readBytes(quelle);
+    const std::string amtlich =
+        projekt->Kopf->GetFeldKenn(quastor::kFeldAmtlicheSteuernummer) + " 2150812345678\r\n";
+    ASSERT_NE(bytes.find(amtlich), std::string::npos);
+    const quastor::Steuernummer ohneAmtlich{nummer.finanzamt, "", nummer.angezeigt};
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::optional<quastor::Steuernummer> erwartet;
+    } faelle[] = {
+        {"whole", bytes, nummer},
+        {"without the official form", Ersetze(bytes, amtlich, ""), ohneAmtlich},
+        {"cut in the official form's line", bytes.substr(0, bytes.find(amtlich) + 14), ohneAmtlich},
+        {"cut in the number's line", bytes.substr(0, bytes.find("Steuernummer=215") + 16), std::nullopt},
+        {"without master data", "Kalventorianum 2000\r\n[Projekt]\r\n[Optionen]\r\n[Ende Projekt]\r\n",
+         std::nullopt},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        projekt->ImportStammDaten(ordner.write("Datei.00", fall.bytes));
+        EXPECT_EQ(projekt->ImportierteSteuernummer(), fall.erwartet);
+    }
+}
+
 } // namespace
 
 TEST_F(Fehlerhaft, AFileWithoutTheLastMasterDataKeysTakesNoneOverFromTheProjectOpenBefore) {

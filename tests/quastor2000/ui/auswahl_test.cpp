@@ -550,6 +550,41 @@ TEST_F(Auswahl, MasterDataFromACutFileComeUpToTheCutAndAnUnreadableFileIsTold) {
     }
 }
 
+// Master data from another file bring the whole tax-number block that the tax-number dialog writes:
+// with the tax office and the number as shown, the number's official form, which the check hands
+// on. So the check passes on the number, also where the project held another one before.
+TEST_F(Auswahl, MasterDataFromAFileBringTheOfficialTaxNumberAndTheCheckPassesOnIt) {
+    ModuleBereitstellen();
+    Skript("VarnekDialog=0\nVarnekDialog.1=2181508150\nVarnekDialog.2=Finanzamt Musterstadt\n"
+           "VarnekDialog.3=21/815/08150");
+    Vollstaendig();
+    Klick(FeldPunkt(kFeldFinanzamt));
+    ASSERT_EQ(Kopf().GetFeldText(kFeldAmtlicheSteuernummer), "2181508150");
+    dialoge.speichern = {dir.file("vorjahr.00")};
+    wnd->EvCommand(befehl::SpeichernUnter);
+    Skript("");
+
+    for (const char* vorher : {"", "9999999999"}) {
+        SCOPED_TRACE(vorher);
+        wnd->EvCommand(befehl::Neu);
+        Vollstaendig();
+        SchreibeSteuernummer(Kopf(), {"", vorher, ""});
+        dialoge.oeffnen = {dir.file("vorjahr.00")};
+        wnd->EvCommand(befehl::StammdatenAusDatei);
+        EXPECT_EQ(Kopf().GetFeldText(kFeldFinanzamt), "Finanzamt Musterstadt");
+        EXPECT_EQ(Kopf().GetFeldText(kFeldAmtlicheSteuernummer), "2181508150");
+        EXPECT_EQ(Kopf().GetFeldText(kFeldSteuernummer), "21/815/08150");
+
+        // The check asks to save the unnamed project first.
+        dienste.messages.clear();
+        dienste.queueAnswer(platform::Answer::Yes);
+        dialoge.speichern = {dir.file("neu.00")};
+        wnd->EvCommand(befehl::Plausi);
+        EXPECT_EQ(wnd->AngezeigteFehler(), nullptr);
+        EXPECT_EQ(dienste.texts().back(), "Es wurden keine Plausibilitäts-Fehler festgestellt!");
+    }
+}
+
 // Master data from a cut file with the whole file joined after it (an interrupted copy, then a
 // complete one) come as from the cut file: every member up to its last whole line, with the message
 // of a cut file; nothing of the joined file.
