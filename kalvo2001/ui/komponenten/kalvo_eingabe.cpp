@@ -134,12 +134,16 @@ void TKalvoEingabe::Einfuegen(QClipboard::Mode quelle) {
     TextEinfuegen(daten->text());
 }
 
-bool TKalvoEingabe::TextEinfuegen(const QString& neu) {
+Einfuegung TKalvoEingabe::EinfuegungZwischen(int anfang, int ende, const QString& neu) const {
     const QString alt = text();
+    return EinfuegungFuer(editFormat_, alt.left(anfang).toStdString(), alt.mid(ende).toStdString(),
+                          maxLength_, neu.toStdString());
+}
+
+bool TKalvoEingabe::TextEinfuegen(const QString& neu) {
     const int anfang = hasSelectedText() ? selectionStart() : cursorPosition();
     const int ende = hasSelectedText() ? selectionEnd() : anfang;
-    const Einfuegung einfuegung = EinfuegungFuer(editFormat_, alt.left(anfang).toStdString(),
-                                                 alt.mid(ende).toStdString(), maxLength_, neu.toStdString());
+    const Einfuegung einfuegung = EinfuegungZwischen(anfang, ende, neu);
     if (einfuegung.angenommen) {
         insert(QString::fromStdString(einfuegung.text)); // in place of the selection
     }
@@ -150,14 +154,41 @@ bool TKalvoEingabe::TextEinfuegen(const QString& neu) {
     return ganz;
 }
 
-// A text dropped from elsewhere (or copied within the field) goes in where it is dropped, as a
-// paste there would. A drop the field takes only in part is a copy (or, where the drag offers no
-// copy, no drop), and one it refuses is no drop: the text stays where it came from. A move within
-// the field is the field's own.
+// A text dragged over the field is offered as the drag proposes when a drop where it points would
+// take it whole. Else it is offered as a copy, so that its source keeps it whatever the drop
+// takes, and the drop beeps as a paste would; a drag that offers no copy gets no drop then.
+void TKalvoEingabe::dragEnterEvent(QDragEnterEvent* ereignis) {
+    QLineEdit::dragEnterEvent(ereignis);
+    ZiehenAnbieten(ereignis);
+}
+
+void TKalvoEingabe::dragMoveEvent(QDragMoveEvent* ereignis) {
+    QLineEdit::dragMoveEvent(ereignis);
+    ZiehenAnbieten(ereignis);
+}
+
+void TKalvoEingabe::ZiehenAnbieten(QDragMoveEvent* ereignis) {
+    if (!ereignis->isAccepted()) {
+        return;
+    }
+    const int stelle = cursorPositionAt(ereignis->position().toPoint());
+    const Einfuegung einfuegung = EinfuegungZwischen(stelle, stelle, ereignis->mimeData()->text());
+    if (einfuegung.angenommen && !einfuegung.gekuerzt) {
+        return;
+    }
+    if (ereignis->possibleActions() & Qt::CopyAction) {
+        ereignis->setDropAction(Qt::CopyAction);
+    } else {
+        ereignis->ignore();
+    }
+}
+
+// A text dropped on the field goes in where it is dropped, as a paste there would. A drop the
+// field takes only in part is a copy (or, where the drag offers no copy, no drop), and one it
+// refuses is no drop: the text stays where it came from.
 void TKalvoEingabe::dropEvent(QDropEvent* ereignis) {
     const QMimeData* daten = ereignis->mimeData();
-    const bool inSichVerschoben = ereignis->source() == this && ereignis->dropAction() == Qt::MoveAction;
-    if (isReadOnly() || daten == nullptr || !daten->hasText() || inSichVerschoben) {
+    if (isReadOnly() || daten == nullptr || !daten->hasText()) {
         QLineEdit::dropEvent(ereignis);
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kalvo2001/ui/eingabe_regeln.h"
 #include "kalvo2001/ui/seitenformulare_daten.h"
 
 #include <QClipboard>
@@ -102,6 +103,8 @@ protected:
     void mousePressEvent(QMouseEvent* ereignis) override;
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
     void contextMenuEvent(QContextMenuEvent* ereignis) override;
+    void dragEnterEvent(QDragEnterEvent* ereignis) override;
+    void dragMoveEvent(QDragMoveEvent* ereignis) override;
     void dropEvent(QDropEvent* ereignis) override;
     void inputMethodEvent(QInputMethodEvent* ereignis) override;
     void paintEvent(QPaintEvent* ereignis) override;
@@ -109,6 +112,10 @@ protected:
 private:
     void RandAnwenden();
     void Einfuegen(QClipboard::Mode quelle);
+    // What a drag over the field is offered (after QLineEdit took it as text); see dragMoveEvent.
+    void ZiehenAnbieten(QDragMoveEvent* ereignis);
+    // What `text` put in at `anfang`, in place of the field's text up to `ende`, would give.
+    Einfuegung EinfuegungZwischen(int anfang, int ende, const QString& text) const;
     // Puts `text` in at the cursor, in place of the selection, as typing it would go in; a text
     // refused or cut is signalled. Whether it went in whole.
     bool TextEinfuegen(const QString& text);

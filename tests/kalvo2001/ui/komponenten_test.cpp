@@ -139,17 +139,20 @@ TEST_F(Fenster, APasteTakesWhatTypingTakesAndASignalForEveryRefusalOrCut) {
     }
 }
 
-// Sends the drop as a drag brings it: the drag enters the field first.
-void Fallenlassen(QWidget* ziel, QDropEvent& fallen) {
+// Sends the drop as a drag brings it: the drag enters the field first. What the field offered the
+// drag when it entered (no action: no drop).
+Qt::DropAction Fallenlassen(QWidget* ziel, QDropEvent& fallen) {
     QDragEnterEvent eintreten(fallen.position().toPoint(), fallen.possibleActions(), fallen.mimeData(),
                               fallen.buttons(), fallen.modifiers());
     QApplication::sendEvent(ziel, &eintreten);
     QApplication::sendEvent(ziel, &fallen);
+    return eintreten.isAccepted() ? eintreten.dropAction() : Qt::IgnoreAction;
 }
 
 // A text dropped at the end of the field and one an input method commits there go in as the same
-// paste would, with the same signal. A drop offered as a move is taken as one only when it went in
-// whole: cut, it is a copy; refused, no drop at all, so the text stays where it came from.
+// paste would, with the same signal. A drag proposed as a move (Shift held) is offered and taken as
+// one only when it goes in whole; else it is offered as a copy, taken as one when cut and not at
+// all when refused, so that the text stays where it came from.
 TEST_F(Fenster, ADropAndAnInputMethodCommitTakeThePastesRule) {
     const auto vorbereiten = [this](const EinfuegeFall& f) {
         erstes->SetEditFormat(f.format);
@@ -164,16 +167,15 @@ TEST_F(Fenster, ADropAndAnInputMethodCommitTakeThePastesRule) {
         QMimeData daten;
         daten.setText(QString::fromUtf8(f.ablage));
         QDropEvent fallen(QPointF(erstes->width() - 3, erstes->height() / 2.0),
-                          Qt::CopyAction | Qt::MoveAction, &daten, Qt::LeftButton, Qt::NoModifier);
-        fallen.setDropAction(Qt::MoveAction);
-        Fallenlassen(erstes, fallen);
+                          Qt::CopyAction | Qt::MoveAction, &daten, Qt::LeftButton, Qt::ShiftModifier);
+        ASSERT_EQ(fallen.proposedAction(), Qt::MoveAction);
+        const Qt::DropAction angeboten = Fallenlassen(erstes, fallen);
         EXPECT_EQ(erstes->Text(), f.nachher) << "drop";
         EXPECT_EQ(piep.count(), f.piep ? 1 : 0) << "drop";
         const bool etwasGenommen = std::string(f.nachher) != f.vorher;
-        EXPECT_EQ(fallen.isAccepted(), etwasGenommen);
-        if (etwasGenommen) {
-            EXPECT_EQ(fallen.dropAction(), f.piep ? Qt::CopyAction : Qt::MoveAction);
-        }
+        EXPECT_EQ(angeboten, f.piep ? Qt::CopyAction : Qt::MoveAction);
+        const Qt::DropAction genommen = !etwasGenommen ? Qt::IgnoreAction : angeboten;
+        EXPECT_EQ(fallen.isAccepted() ? fallen.dropAction() : Qt::IgnoreAction, genommen);
 
         vorbereiten(f);
         piep.clear();
@@ -183,6 +185,16 @@ TEST_F(Fenster, ADropAndAnInputMethodCommitTakeThePastesRule) {
         EXPECT_EQ(erstes->Text(), f.nachher) << "input method";
         EXPECT_EQ(piep.count(), f.piep ? 1 : 0) << "input method";
     }
+
+    // A drag that can only move gets no drop where the field would cut it.
+    erstes->SetEditFormat(kEditText);
+    erstes->SetMaxLength(25);
+    erstes->clear();
+    QMimeData daten;
+    daten.setText(QStringLiteral("Muster\tErika"));
+    QDropEvent nurVerschieben(QPointF(3, 3), Qt::MoveAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    EXPECT_EQ(Fallenlassen(erstes, nurVerschieben), Qt::IgnoreAction);
+    EXPECT_EQ(erstes->Text(), "");
 }
 
 // What an input method commits in place of text it replaces, and the text it still composes, keep
