@@ -28,4 +28,12 @@ std::string scramble(std::string_view bytes, std::string_view password) {
     return result;
 }
 
+bool isQuastorPasswordCharacter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+bool isQuastorPassword(std::string_view password) {
+    return std::all_of(password.begin(), password.end(), isQuastorPasswordCharacter);
+}
+
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "quastor2000/ui/dialoge.h"
 
 #include "platform/core/encoding.h"
+#include "platform/core/scrambling.h"
 #include "quastor2000/forms/formulare.h"
 #include "quastor2000/ui/einf_dialog.h"
 #include "quastor2000/ui/feld_dialoge.h"
@@ -39,10 +40,6 @@ const char* kErklaerungFalsch =
     "Die Datei kann von Kalventorianum nicht geöffnet werden.\nDas eingegebene Passwort ist nicht "
     "dasselbe, mit dem die Daten gespeichert wurden. Bitte geben Sie das richtige Passwort ein. Für "
     "jedes eingegebene Zeichen wird ein Sternchen auf dem Bildschirm angezeigt.";
-// Beside every password edit: what it takes, so that a refused key is understood.
-const char* kPasswortZeichen =
-    "Ein Passwort besteht aus den Buchstaben A bis Z und a bis z und den Ziffern 0 "
-    "bis 9, ohne Umlaute, ß, Leer- und Satzzeichen.";
 const char* kPasswortText =
     "Sie haben die Möglichkeit, Ihre Eingabedaten mit einem Passwort vor Zugriffen zu schützen. Dass "
     "Passwort muss mindestens 6 alphanumerische Zeichen enthalten. Für jedes eingegebene Zeichen wird ein "
@@ -62,7 +59,8 @@ QLineEdit* PasswortFeld(QWidget* eltern, platform::Services& dienste, const std:
     QObject::connect(edit, &QLineEdit::inputRejected, edit, [&dienste] { dienste.beep(); });
     std::string gefiltert;
     for (char c : inhalt) {
-        if (IstPasswortZeichen(c) && static_cast<int>(gefiltert.size()) < kPasswortMaximum) {
+        if (platform::isQuastorPasswordCharacter(c) &&
+            static_cast<int>(gefiltert.size()) < kPasswortMaximum) {
             gefiltert += c;
         }
     }
@@ -81,10 +79,6 @@ QLabel* Text(QWidget* eltern, const QString& text) {
 void KnopfImFokus(QPushButton& knopf) {
     knopf.setDefault(true);
     knopf.setFocus();
-}
-
-bool IstPasswortZeichen(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
 // --- StartDialog
@@ -179,7 +173,7 @@ PasswortDialog::PasswortDialog(QWidget* parent, platform::Services& dienste)
     rechts->addWidget(passwort_);
     rechts->addWidget(new QLabel(QStringLiteral("Passwortbestätigung"), this));
     rechts->addWidget(bestaetigung_);
-    rechts->addWidget(Text(this, QString::fromUtf8(kPasswortZeichen)));
+    rechts->addWidget(Text(this, QString::fromUtf8(platform::kQuastorPasswordCharacters)));
     rechts->addWidget(ok);
     rechts->addWidget(abbrechen);
     auto* ganz = new QHBoxLayout(this);
@@ -225,7 +219,7 @@ PasswortFalschDialog::PasswortFalschDialog(QWidget* parent, int versuch, platfor
     links->addWidget(erklaerung_);
     links->addWidget(new QLabel(QStringLiteral("Passwort:"), this));
     links->addWidget(passwort_);
-    links->addWidget(Text(this, QString::fromUtf8(kPasswortZeichen)));
+    links->addWidget(Text(this, QString::fromUtf8(platform::kQuastorPasswordCharacters)));
     auto* rechts = new QVBoxLayout;
     rechts->addStretch();
     rechts->addWidget(ok);

@@ -161,7 +161,4 @@ std::string DialogVerzeichnis(const std::string& arbeitsverzeichnis);
 // presses it. Every button of the program's dialogs takes Return while it has the focus.
 void KnopfImFokus(QPushButton& knopf);
 
-// Whether a character may stand in a password: the letters A to Z and a to z, the digits 0 to 9.
-bool IstPasswortZeichen(char c);
-
 } // namespace quastor
