@@ -292,7 +292,9 @@ class BankDialoge : public kalvo::BefehlsDialoge {
 public:
     class KeineNachfrage : public kalvo::PasswortNachfrage {
     public:
-        std::optional<std::string> Fragen(const std::string&) override { return std::nullopt; }
+        std::optional<std::string> Fragen(const std::string&, const std::string&) override {
+            return std::nullopt;
+        }
     };
 
     explicit BankDialoge(std::filesystem::path datei) : datei_(std::move(datei)) {}

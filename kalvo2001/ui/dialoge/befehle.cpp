@@ -11,6 +11,7 @@
 #include "platform/core/project_file_end.h"
 #include "platform/core/project_file_kind.h"
 #include "platform/core/safe_file.h"
+#include "platform/core/scrambling.h"
 
 namespace kalvo {
 
@@ -90,15 +91,33 @@ void Befehle::FileNew1Execute() {
     fenster_.FormularUebersichtAktualisieren();
 }
 
+namespace {
+
+// After a password that no file of Quastor2000 can have failed on one: why, and what it holds.
+std::string VorjahresPasswortHinweis(const std::string& versucht, platform::ProjectFileProgram programm) {
+    if (programm != platform::ProjectFileProgram::Quastor2000 || platform::isQuastorPassword(versucht)) {
+        return {};
+    }
+    return std::string("Das eingegebene Passwort enthält Zeichen, die ein Passwort von Kalventorianum 2000 "
+                       "nicht enthalten kann. ") +
+           platform::kQuastorPasswordCharacters;
+}
+
+} // namespace
+
 // Shows the wrong-password dialog until a protected file's header comes out with the current
-// password, whichever program's header it is: that program, or nothing when the user gives up.
-std::optional<platform::ProjectFileProgram> Befehle::PasswortSchleife(std::string_view bytes) {
+// password, whichever program's header it is: that program, or nothing when the user gives up. A
+// file of `programm` is expected; for one of Quastor2000 the dialog says after a password it can
+// never have that it holds only letters and digits.
+std::optional<platform::ProjectFileProgram> Befehle::PasswortSchleife(std::string_view bytes,
+                                                                      platform::ProjectFileProgram programm) {
     std::unique_ptr<PasswortNachfrage> nachfrage = dialoge_.PasswortNachfrageErzeugen();
     for (;;) {
-        if (const auto programm = befehlsFenster_.GetOpenSave().ProgrammMitPasswort(bytes)) {
-            return programm;
+        if (const auto gefunden = befehlsFenster_.GetOpenSave().ProgrammMitPasswort(bytes)) {
+            return gefunden;
         }
-        const std::optional<std::string> passwort = nachfrage->Fragen(fenster_.Passwort());
+        const std::optional<std::string> passwort =
+            nachfrage->Fragen(fenster_.Passwort(), VorjahresPasswortHinweis(fenster_.Passwort(), programm));
         if (!passwort) {
             return std::nullopt;
         }
@@ -171,7 +190,8 @@ std::optional<Befehle::GewaehlteDatei> Befehle::DateiLesen(const std::filesystem
         return std::nullopt;
     }
     if (gelesen.verschluesselt) {
-        const std::optional<ProjectFileProgram> programmDerDatei = PasswortSchleife(*gelesen.inhalt.bytes);
+        const std::optional<ProjectFileProgram> programmDerDatei =
+            PasswortSchleife(*gelesen.inhalt.bytes, programm);
         if (programmDerDatei != programm) {
             befehlsFenster_.SetPasswort(gelesen.passwortVorher);
             if (programmDerDatei) {

@@ -61,7 +61,8 @@ private:
     void ProjektZuruecksetzen();
     void Zuruecksetzen();
     void NeuAnzeigen();
-    std::optional<platform::ProjectFileProgram> PasswortSchleife(std::string_view bytes);
+    std::optional<platform::ProjectFileProgram> PasswortSchleife(std::string_view bytes,
+                                                                 platform::ProjectFileProgram programm);
     // A file chosen to be read as one of `programm`: its content, and whether it is protected (its
     // password then given); nothing, after the message or the cancelled password question, for a
     // file that the reader does not take.

@@ -61,9 +61,9 @@ public:
 class PasswortNachfrage {
 public:
     virtual ~PasswortNachfrage() = default;
-    // Shows the dialog with the current password. The new current password, or nothing when the
-    // user gave up.
-    virtual std::optional<std::string> Fragen(const std::string& aktuell) = 0;
+    // Shows the dialog with the current password and, when it is not empty, a hint about why that
+    // password failed. The new current password, or nothing when the user gave up.
+    virtual std::optional<std::string> Fragen(const std::string& aktuell, const std::string& hinweis) = 0;
 };
 
 // The dialogs the commands open. The main window hands the Qt ones; tests script them.

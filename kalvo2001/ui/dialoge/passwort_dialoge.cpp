@@ -150,11 +150,20 @@ TdlgPasswortfalsch::TdlgPasswortfalsch(platform::Services& dienste, QWidget* par
                            "Passwort ist nicht dasselbe, mit dem die Daten gespeichert wurden. Bitte geben "
                            "Sie das richtige Passwort ein. Für jedes eingegebene Zeichen wird ein "
                            "Sternchen angezeigt."));
+    lblHinweis_ = Text(this, "");
+    lblHinweis_->setObjectName(QStringLiteral("lblHinweis"));
+    lblHinweis_->hide();
+    spalte->addWidget(lblHinweis_);
     spalte->addLayout(felder);
     spalte->addStretch(1);
     spalte->addLayout(Knoepfe(this, ok));
     connect(ok, &QPushButton::clicked, this, &TdlgPasswortfalsch::btnPasswortdialogOKClick);
     resize(460, 240);
+}
+
+void TdlgPasswortfalsch::SetHinweis(const std::string& hinweis) {
+    lblHinweis_->setText(QString::fromStdString(hinweis));
+    lblHinweis_->setVisible(!hinweis.empty());
 }
 
 void TdlgPasswortfalsch::showEvent(QShowEvent* ereignis) {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -47,6 +48,8 @@ public:
 
     // The password the dialog starts with at its next activation.
     void SetAktuell(const std::string& aktuell) { aktuell_ = aktuell; }
+    // A line below the explanation that says why the password failed; none when empty.
+    void SetHinweis(const std::string& hinweis);
     // After "&OK": the current password (unchanged after a refused entry).
     const std::string& Passwort() const { return aktuell_; }
     int Aktivierungen() const { return aktivierungen_; }
@@ -62,6 +65,7 @@ private:
     platform::Services& dienste_;
     std::string aktuell_;
     int aktivierungen_ = 0;
+    QLabel* lblHinweis_;
     QLineEdit* edtPasswort1_;
 };
 

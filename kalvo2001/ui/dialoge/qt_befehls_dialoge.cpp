@@ -14,8 +14,9 @@ class QtPasswortNachfrage : public PasswortNachfrage {
 public:
     QtPasswortNachfrage(platform::Services& dienste, QWidget* fenster) : dialog_(dienste, fenster) {}
 
-    std::optional<std::string> Fragen(const std::string& aktuell) override {
+    std::optional<std::string> Fragen(const std::string& aktuell, const std::string& hinweis) override {
         dialog_.SetAktuell(aktuell);
+        dialog_.SetHinweis(hinweis);
         if (dialog_.exec() != QDialog::Accepted) {
             return std::nullopt;
         }

@@ -315,6 +315,39 @@ TEST_F(BefehleTest, TakeOverOfAPlainAndAProtectedPreviousYearFile) {
     EXPECT_EQ(dialoge.dateiDialoge.back(), DateiDialogArt::Speichern);
 }
 
+// A password with a character that Quastor2000 never stores (an umlaut, "ß", a blank) can only fail
+// on its file: the take-over's password question says so after such a try, and says nothing after
+// a wrong password of letters and digits. The open of a Kalvo2001 file, whose passwords may hold
+// such characters, never says it.
+TEST_F(BefehleTest, AfterAPasswordNoQuastor2000FileCanHaveTheTakeOverSaysWhatItsPasswordsHold) {
+    const std::string hinweis = std::string("Das eingegebene Passwort enthält Zeichen, die ein Passwort von "
+                                            "Kalventorianum 2000 nicht enthalten kann. ") +
+                                platform::kQuastorPasswordCharacters;
+    EXPECT_EQ(std::string(platform::kQuastorPasswordCharacters),
+              "Ein Passwort besteht aus den Buchstaben A bis Z und a bis z und den Ziffern 0 bis 9, ohne "
+              "Umlaute, ß, Leer- und Satzzeichen.");
+    fenster.passwort = "";
+    dialoge.dateien.push_back(Fixture("vorjahr_geschuetzt.00"));
+    dialoge.nachfragen = {std::string("Größe1"), std::string("falsch1"), std::string("geheim 1"),
+                          std::string("geheim1")};
+    befehle.actDatenuebernahmeExecute();
+    EXPECT_EQ(dialoge.nachfrageGezeigtMit, (std::vector<std::string>{"", "Größe1", "falsch1", "geheim 1"}));
+    EXPECT_EQ(dialoge.nachfrageHinweise, (std::vector<std::string>{"", hinweis, "", hinweis}));
+    EXPECT_EQ(fenster.passwort, "geheim1");
+    EXPECT_FALSE(Name().empty());
+
+    Eingeben("Geschützt");
+    fenster.passwort = "geheim1";
+    const fs::path datei = Speichern("geschuetzt.01");
+    fenster.passwort = "Größe1";
+    dialoge.nachfrageHinweise.clear();
+    dialoge.dateien.push_back(datei);
+    dialoge.nachfragen = {std::string("Straße 1"), std::string("geheim1")};
+    befehle.FileOpen1Execute();
+    EXPECT_EQ(dialoge.nachfrageHinweise, (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(Name(), "Geschützt");
+}
+
 const std::string kAbgeschnitten = "\" endet vorzeitig und ist unvollständig: Formulare und Eingaben "
                                    "können fehlen.\nAngezeigt wird, was gelesen werden konnte. Beim "
                                    "Speichern werden Sie nach einem Dateinamen gefragt.";

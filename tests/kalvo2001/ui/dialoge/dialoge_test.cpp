@@ -194,12 +194,31 @@ TEST(QtBefehlsDialoge, ThePasswordQuestionOfTheLoopGivesUpOnCancel) {
         Feld(dialog, "edtPasswort1")->setText("zweites");
         dialog->findChild<QPushButton*>("btnPasswortdialogOK")->click();
     });
-    EXPECT_EQ(nachfrage->Fragen("erstes"), std::optional<std::string>("zweites"));
+    EXPECT_EQ(nachfrage->Fragen("erstes", ""), std::optional<std::string>("zweites"));
     WennModal([](QWidget* dialog) {
         EXPECT_EQ(dialog->windowTitle(), "Passworteingabe 2.Versuch:");
         dialog->findChild<QPushButton*>("btnPasswortdialogAbbrechen")->click();
     });
-    EXPECT_EQ(nachfrage->Fragen("zweites"), std::nullopt);
+    EXPECT_EQ(nachfrage->Fragen("zweites", ""), std::nullopt);
+}
+
+// The loop's question shows the hint it is given below its explanation, and no hint line without.
+TEST(QtBefehlsDialoge, ThePasswordQuestionShowsTheHintItIsGiven) {
+    RecordingServices dienste;
+    QWidget fenster;
+    kalvo::QtBefehlsDialoge dialoge(dienste, &fenster);
+    std::unique_ptr<kalvo::PasswortNachfrage> nachfrage = dialoge.PasswortNachfrageErzeugen();
+    for (const std::string hinweis : {"Nur Buchstaben und Ziffern.", ""}) {
+        SCOPED_TRACE(hinweis);
+        WennModal([hinweis](QWidget* dialog) {
+            auto* zeile = dialog->findChild<QLabel*>(QStringLiteral("lblHinweis"));
+            ASSERT_NE(zeile, nullptr);
+            EXPECT_EQ(zeile->isVisible(), !hinweis.empty());
+            EXPECT_EQ(zeile->text().toStdString(), hinweis);
+            dialog->findChild<QPushButton*>("btnPasswortdialogAbbrechen")->click();
+        });
+        EXPECT_EQ(nachfrage->Fragen("Größe1", hinweis), std::nullopt);
+    }
 }
 
 TEST(TdlgVersenden, TextsButtonsAndFocus) {

@@ -45,8 +45,9 @@ public:
     class Nachfrage : public kalvo::PasswortNachfrage {
     public:
         explicit Nachfrage(SkriptDialoge& dialoge) : dialoge_(dialoge) {}
-        std::optional<std::string> Fragen(const std::string& aktuell) override {
+        std::optional<std::string> Fragen(const std::string& aktuell, const std::string& hinweis) override {
             dialoge_.nachfrageGezeigtMit.push_back(aktuell);
+            dialoge_.nachfrageHinweise.push_back(hinweis);
             return Naechste(dialoge_.nachfragen);
         }
 
@@ -93,6 +94,7 @@ public:
     std::vector<std::filesystem::path> verzeichnisse;
     std::vector<std::string> eingabeGezeigtMit;
     std::vector<std::string> nachfrageGezeigtMit;
+    std::vector<std::string> nachfrageHinweise;
     int nachfragenErzeugt = 0;
     int versendenGezeigt = 0;
     int infoGezeigt = 0;
