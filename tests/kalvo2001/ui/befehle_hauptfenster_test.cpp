@@ -1046,6 +1046,50 @@ TEST_F(Befehlsfenster, ALoneSignFromAFileIsNoAmountForTheCheckNorTheLibraryAndTh
     }
 }
 
+// The "-" typed into the whole part of an amount pair stays while the user goes on into the
+// hundredths and comes back, by Shift+Tab or the mouse, with the hundredths empty or not: it is
+// the start of the amount being typed, and the next digit makes it "-5".
+TEST_F(Befehlsfenster, ATypedMinusInTheWholePartStaysWhenTheFocusGoesBackIntoIt) {
+    struct Fall {
+        const char* name;
+        const char* hundertstel;
+        bool maus; // back by the mouse, else by Shift+Tab
+    };
+    const Fall faelle[] = {
+        {"Shift+Tab, hundredths empty", "", false},
+        {"mouse, hundredths empty", "", true},
+        {"Shift+Tab, 40 hundredths", "40", false},
+        {"mouse, 40 hundredths", "40", true},
+    };
+    Projekt& projekt = fenster->GetProjekt();
+    fenster->FormularWechsel(kAnlageN, 0, 0);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TKalvoEingabe* euro = Tippen(kAnlageN, 0, "_1020030111", "");
+        ASSERT_NE(euro, nullptr);
+        euro->selectAll();
+        QTest::keyClicks(euro, QStringLiteral("-"));
+        TKalvoEingabe* cent = Tippen(kAnlageN, 0, "_1020030112", "");
+        ASSERT_NE(cent, nullptr);
+        cent->selectAll();
+        QTest::keyClicks(cent, QString::fromLatin1(f.hundertstel));
+        if (f.maus) {
+            QTest::mouseClick(euro, Qt::LeftButton);
+        } else {
+            QTest::keyClick(fenster->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+        }
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), euro);
+        EXPECT_EQ(euro->Text(), "-");
+        EXPECT_EQ(projekt.GetFeldInhalt(kAnlageN, 0, 0, "1020030112"), f.hundertstel);
+        euro->end(false);
+        QTest::keyClicks(euro, QStringLiteral("5"));
+        fenster->Uebersicht().Verwendet()->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        EXPECT_EQ(projekt.GetFeldInhalt(kAnlageN, 0, 0, "1020030111"), "-5");
+    }
+}
+
 TEST_F(Befehlsfenster, AFailedSaveKeepsTheProjectUnsavedAndTheWindowOpen) {
     const fs::path datei = daten.file("sicher.01");
     folge.Dann(QStringLiteral("Dateidialog"), Datei(datei)).Abbrechen(QStringLiteral("dlgPassworteingabe"));
