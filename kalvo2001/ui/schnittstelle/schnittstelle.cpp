@@ -199,6 +199,8 @@ bool Schnittstelle::Verarbeiten(int modus) {
     if (!fenster_.GetPlausiAktiv()) {
         return false;
     }
+    // The page gate stores the focused field first: the entry being typed is in the check and in
+    // the copy handed to the library.
     if (!schnittstellenFenster_.SeitePruefen()) {
         return false;
     }
@@ -211,7 +213,6 @@ bool Schnittstelle::Verarbeiten(int modus) {
         Meldung(Dienste(), kModulFehlt);
         return false;
     }
-    schnittstellenFenster_.AktivesFeldSpeichern();
     const std::filesystem::path datei = platform::transferFile();
     OpenSave openSave(fenster_.GetProjekt());
     const std::string inhalt = openSave.KlartextInhalt(datei);

@@ -17,9 +17,10 @@ class FakeSchnittstellenFenster : public FakePlausiHauptfenster, public kalvo::S
 public:
     kalvo::TKalvoPlausi& GetPlausi() override { return plausi; }
     kalvo::Berechnung& GetBerechnung() override { return berechnung; }
+    // As the window's page gate: the focused field is stored first, and its failed check stops it.
     bool SeitePruefen() override {
         ++seitenPruefungen;
-        return seiteGut;
+        return AktivesFeldSpeichern() && seiteGut;
     }
     bool AktivesFeldSpeichern() override {
         ++feldGespeichert;
