@@ -10,15 +10,25 @@ set(KALVENTORIANUM_SUITE_TIMEOUT 300)
 set(KALVENTORIANUM_TEST_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/KalventorianumTestSuitesList.cmake)
 
 # Registers the suites of test program `target`. They run with the variables (NAME=value) of the
-# target's property KALVENTORIANUM_TEST_ENVIRONMENT.
+# target's property KALVENTORIANUM_TEST_ENVIRONMENT and those given after ENVIRONMENT; their tests
+# are named after NAME (default: the target), so that one program may run under two environments.
 function(kalventorianum_test_suites target)
-    set(datei ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
+    cmake_parse_arguments(PARSE_ARGV 1 suiten "" "NAME" "ENVIRONMENT")
+    if(NOT suiten_NAME)
+        set(suiten_NAME ${target})
+    endif()
+    set(datei ${CMAKE_CURRENT_BINARY_DIR}/${suiten_NAME}_suites.cmake)
+    set(weitere "")
+    foreach(variable IN LISTS suiten_ENVIRONMENT)
+        string(APPEND weitere "list(APPEND umgebung [==[${variable}]==])\n")
+    endforeach()
     string(CONCAT inhalt
         "set(programm [==[$<TARGET_FILE:${target}>]==])\n"
-        "set(name [==[${target}]==])\n"
+        "set(name [==[${suiten_NAME}]==])\n"
         "set(arbeitsordner [==[${CMAKE_CURRENT_BINARY_DIR}]==])\n"
         "set(zeitlimit [==[${KALVENTORIANUM_SUITE_TIMEOUT}]==])\n"
         "set(umgebung [==[$<TARGET_PROPERTY:${target},KALVENTORIANUM_TEST_ENVIRONMENT>]==])\n"
+        "${weitere}"
         "include([==[${KALVENTORIANUM_TEST_SUITES_SCRIPT}]==])\n")
     file(GENERATE OUTPUT ${datei} CONTENT "${inhalt}")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${datei})

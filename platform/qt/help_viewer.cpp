@@ -1,6 +1,7 @@
 #include "platform/qt/help_viewer.h"
 
 #include "platform/core/directories.h"
+#include "platform/qt/screen_fit.h"
 
 #include <QKeySequence>
 #include <QShortcut>
@@ -49,6 +50,7 @@ bool HelpViewer::show(const std::string& name, const std::string& topic) {
         browser_->setAttribute(Qt::WA_DeleteOnClose, false);
         browser_->setOpenExternalLinks(false);
         browser_->resize(640, 520);
+        keepOnScreen(*browser_);
         if (closesOnEscape_) {
             auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), browser_);
             QObject::connect(escape, &QShortcut::activated, browser_.data(), &QWidget::close);

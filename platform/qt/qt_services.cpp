@@ -1,7 +1,8 @@
 #include "platform/qt/qt_services.h"
 
+#include "platform/qt/message_box.h"
+
 #include <QApplication>
-#include <QMessageBox>
 #include <QPushButton>
 
 #include <utility>
@@ -69,9 +70,8 @@ QWidget* QtServices::boxOwner() const {
 
 Answer QtServices::messageBox(const std::string& text, const std::string& caption, Buttons buttons, Icon icon,
                               std::optional<Answer> defaultAnswer) {
-    QMessageBox box(QtIcon(icon), QString::fromStdString(caption), QString::fromStdString(text),
-                    QMessageBox::NoButton, boxOwner());
-    box.setTextFormat(Qt::PlainText);
+    FittingMessageBox box(QtIcon(icon), QString::fromStdString(caption), QString::fromStdString(text),
+                          boxOwner());
     const auto knoepfe = Knoepfe(buttons);
     std::vector<std::pair<QAbstractButton*, Answer>> zuordnung;
     for (const auto& [antwort, rolle] : knoepfe) {
