@@ -1,15 +1,19 @@
 #include "kalvo2001/ui/programmstart.h"
 
 #include "kalvo2001/ui/ini_datei.h"
+#include "platform/qt/screen_fit.h"
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace kalvo {
 
@@ -76,7 +80,10 @@ TdlgProgrammstart::TdlgProgrammstart(QWidget* parent)
     Image1->setAlignment(Qt::AlignTop);
     Memo1 = Memo(QString::fromUtf8(kGruss));
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setFixedHeight(44);
+    // Its two lines whole, in its font.
+    Memo1->setFixedHeight(static_cast<int>(std::ceil(2 * QFontMetricsF(Memo1->font()).lineSpacing() +
+                                                     2 * Memo1->document()->documentMargin())) +
+                          2 * Memo1->frameWidth() + 1);
     Memo2 = Memo(QString::fromUtf8(kWillkommen));
     Memo2->setObjectName(QStringLiteral("Memo2"));
 
@@ -87,20 +94,19 @@ TdlgProgrammstart::TdlgProgrammstart(QWidget* parent)
     panelAnordnung->addWidget(Image1);
     panelAnordnung->addLayout(texte, 1);
 
-    ckbInZukunftAnzeigen =
-        new QCheckBox(QString::fromUtf8("Diesen Dialog in Zukunft nicht mehr bei Programmstart anzeigen"));
+    ckbInZukunftAnzeigen = new platform::WrappingCheckBox(
+        QString::fromUtf8("Diesen Dialog in Zukunft nicht mehr bei Programmstart anzeigen"));
     ckbInZukunftAnzeigen->setObjectName(QStringLiteral("ckbInZukunftAnzeigen"));
     btnWeiter = new QPushButton(QStringLiteral("Weiter"));
     btnWeiter->setObjectName(QStringLiteral("btnWeiter"));
     btnWeiter->setDefault(true);
     connect(btnWeiter, &QPushButton::clicked, this, &TdlgProgrammstart::btnWeiterClick);
 
-    auto* unten = new QHBoxLayout;
-    unten->addWidget(ckbInZukunftAnzeigen, 1);
-    unten->addWidget(btnWeiter);
-    auto* anordnung = new QVBoxLayout(this);
-    anordnung->addWidget(panel, 1);
-    anordnung->addLayout(unten);
+    auto* unten = new QWidget;
+    auto* zeile = new QHBoxLayout(unten);
+    zeile->addWidget(ckbInZukunftAnzeigen, 1);
+    zeile->addWidget(btnWeiter, 0, Qt::AlignBottom);
+    platform::layOutFitting(*this, panel, unten);
     resize(560, 380);
 
     for (QWidget* w :

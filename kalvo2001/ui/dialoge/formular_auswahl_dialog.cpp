@@ -1,5 +1,7 @@
 #include "kalvo2001/ui/dialoge/formular_auswahl_dialog.h"
 
+#include "platform/qt/screen_fit.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -8,6 +10,12 @@
 namespace kalvo {
 
 namespace {
+
+QLabel* Ueberschrift(QWidget* eltern, const char* text) {
+    auto* label = new QLabel(QString::fromUtf8(text), eltern);
+    label->setWordWrap(true);
+    return label;
+}
 
 QPushButton* Knopf(QWidget* eltern, const char* name, const char* text) {
     auto* knopf = new QPushButton(QString::fromUtf8(text), eltern);
@@ -43,8 +51,8 @@ TdlgFormularAuswahl::TdlgFormularAuswahl(PlausiHauptfenster& fenster, BefehlsHau
     knoepfe->addWidget(entfernen);
     knoepfe->addStretch();
     auto* raster = new QGridLayout(this);
-    raster->addWidget(new QLabel(QStringLiteral("bereits verwendete Formulare"), this), 0, 0);
-    raster->addWidget(new QLabel(QStringLiteral("weitere Formulare"), this), 0, 2);
+    raster->addWidget(Ueberschrift(this, "bereits verwendete Formulare"), 0, 0);
+    raster->addWidget(Ueberschrift(this, "weitere Formulare"), 0, 2);
     raster->addWidget(verwendet_, 1, 0);
     raster->addLayout(knoepfe, 1, 1);
     raster->addWidget(weitere_, 1, 2);
@@ -53,6 +61,7 @@ TdlgFormularAuswahl::TdlgFormularAuswahl(PlausiHauptfenster& fenster, BefehlsHau
     unten->addWidget(schliessen);
     raster->addLayout(unten, 2, 0, 1, 3);
     resize(620, 420);
+    platform::keepOnScreen(*this);
 }
 
 void TdlgFormularAuswahl::showEvent(QShowEvent* ereignis) {

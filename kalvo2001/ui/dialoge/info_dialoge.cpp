@@ -1,5 +1,7 @@
 #include "kalvo2001/ui/dialoge/info_dialoge.h"
 
+#include "platform/qt/screen_fit.h"
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -76,6 +78,7 @@ TdlgVersenden::TdlgVersenden(QWidget* parent) : QDialog(parent) {
     spalte->addLayout(zeile);
     btnAbbrechen_->setDefault(true);
     resize(520, 420);
+    platform::keepOnScreen(*this);
 }
 
 bool TdlgVersenden::eventFilter(QObject* objekt, QEvent* ereignis) {
@@ -95,6 +98,7 @@ TdlgUpdate::TdlgUpdate(QWidget* parent) : QDialog(parent) {
     zeile->addWidget(btnOK_);
     spalte->addLayout(zeile);
     resize(440, 220);
+    platform::keepOnScreen(*this);
 }
 
 bool TdlgUpdate::eventFilter(QObject* objekt, QEvent* ereignis) {
@@ -120,6 +124,7 @@ TdlgAbout::TdlgAbout(QWidget* parent) : QDialog(parent) {
         QStringLiteral("Hilft beim Ausfüllen der Einkommensteuererklärung 2001.\nKeine Steuerberatung."),
         this);
     hersteller->setObjectName(QStringLiteral("Comments"));
+    hersteller->setWordWrap(true);
     spalte->addWidget(hersteller);
     QPushButton* ok = Knopf(this, "OKButton", "OK");
     ok->setDefault(true);
@@ -129,6 +134,7 @@ TdlgAbout::TdlgAbout(QWidget* parent) : QDialog(parent) {
     zeile->addWidget(ok);
     zeile->addStretch();
     spalte->addLayout(zeile);
+    platform::keepOnScreen(*this);
 }
 
 } // namespace kalvo

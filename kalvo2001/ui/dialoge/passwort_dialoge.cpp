@@ -2,6 +2,7 @@
 
 #include "kalvo2001/data/meldung.h"
 #include "platform/core/encoding.h"
+#include "platform/qt/screen_fit.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -60,18 +61,27 @@ QLabel* Text(QWidget* eltern, const char* text) {
 }
 
 // "&OK" (default) and "&Abbrechen" in a row at the right.
-QHBoxLayout* Knoepfe(QDialog* dialog, QPushButton*& ok) {
+QWidget* Knoepfe(QDialog* dialog, QPushButton*& ok) {
     ok = new QPushButton(QStringLiteral("&OK"), dialog);
     ok->setObjectName(QStringLiteral("btnPasswortdialogOK"));
     ok->setDefault(true);
     auto* abbrechen = new QPushButton(QStringLiteral("&Abbrechen"), dialog);
     abbrechen->setObjectName(QStringLiteral("btnPasswortdialogAbbrechen"));
     QObject::connect(abbrechen, &QPushButton::clicked, dialog, &QDialog::reject);
-    auto* zeile = new QHBoxLayout;
+    auto* knoepfe = new QWidget(dialog);
+    auto* zeile = new QHBoxLayout(knoepfe);
     zeile->addStretch();
     zeile->addWidget(ok);
     zeile->addWidget(abbrechen);
-    return zeile;
+    return knoepfe;
+}
+
+// The column of texts and edits above the buttons, which scrolls on a small screen.
+QVBoxLayout* Inhalt(QWidget*& inhalt) {
+    inhalt = new QWidget;
+    auto* spalte = new QVBoxLayout(inhalt);
+    spalte->setContentsMargins(QMargins());
+    return spalte;
 }
 
 void OhneRahmenSymbole(QDialog* dialog) {
@@ -88,10 +98,12 @@ TdlgPassworteingabe::TdlgPassworteingabe(platform::Services& dienste, std::strin
     edtPasswort1_ = PasswortFeld(this, dienste_, "edtPasswort1", Passwortart::Neu);
     edtPasswort2_ = PasswortFeld(this, dienste_, "edtPasswort2", Passwortart::Neu);
     auto* felder = new QFormLayout;
+    felder->setRowWrapPolicy(QFormLayout::WrapLongRows);
     felder->addRow(QStringLiteral("Passwort"), edtPasswort1_);
     felder->addRow(QStringLiteral("Passwortbestätigung"), edtPasswort2_);
     QPushButton* ok = nullptr;
-    auto* spalte = new QVBoxLayout(this);
+    QWidget* inhalt = nullptr;
+    QVBoxLayout* spalte = Inhalt(inhalt);
     spalte->addWidget(Text(this,
                            "Sie haben die Möglichkeit, Ihre Eingabedaten mit einem Passwort vor Zugriffen "
                            "zu schützen. Dass Passwort muss mindestens 6 alphanumerische Zeichen enthalten. "
@@ -104,7 +116,7 @@ TdlgPassworteingabe::TdlgPassworteingabe(platform::Services& dienste, std::strin
                            "Ohne Angabe des korrekten Passwortes können mit Passwort gespeicherte Daten "
                            "nicht mehr gelesen werden. Erfolgt keine Angabe eines Passwortes werden die "
                            "Eingabedaten auf Ihrem PC unverschlüsselt gespeichert."));
-    spalte->addLayout(Knoepfe(this, ok));
+    platform::layOutFitting(*this, inhalt, Knoepfe(this, ok));
     connect(ok, &QPushButton::clicked, this, &TdlgPassworteingabe::btnPasswortdialogOKClick);
     resize(500, 340);
 }
@@ -142,9 +154,11 @@ TdlgPasswortfalsch::TdlgPasswortfalsch(platform::Services& dienste, QWidget* par
     OhneRahmenSymbole(this);
     edtPasswort1_ = PasswortFeld(this, dienste_, "edtPasswort1", Passwortart::Vorhanden);
     auto* felder = new QFormLayout;
+    felder->setRowWrapPolicy(QFormLayout::WrapLongRows);
     felder->addRow(QStringLiteral("Passwort"), edtPasswort1_);
     QPushButton* ok = nullptr;
-    auto* spalte = new QVBoxLayout(this);
+    QWidget* inhalt = nullptr;
+    QVBoxLayout* spalte = Inhalt(inhalt);
     spalte->addWidget(Text(this,
                            "Die Datei kann von Kalventorianum nicht geöffnet werden. Das eingegebene "
                            "Passwort ist nicht dasselbe, mit dem die Daten gespeichert wurden. Bitte geben "
@@ -156,7 +170,7 @@ TdlgPasswortfalsch::TdlgPasswortfalsch(platform::Services& dienste, QWidget* par
     spalte->addWidget(lblHinweis_);
     spalte->addLayout(felder);
     spalte->addStretch(1);
-    spalte->addLayout(Knoepfe(this, ok));
+    platform::layOutFitting(*this, inhalt, Knoepfe(this, ok));
     connect(ok, &QPushButton::clicked, this, &TdlgPasswortfalsch::btnPasswortdialogOKClick);
     resize(460, 240);
 }

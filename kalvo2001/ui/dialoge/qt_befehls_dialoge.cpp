@@ -3,6 +3,7 @@
 #include "kalvo2001/data/meldung.h"
 #include "kalvo2001/ui/dialoge/info_dialoge.h"
 #include "kalvo2001/ui/dialoge/passwort_dialoge.h"
+#include "platform/qt/screen_fit.h"
 
 #include <QFileDialog>
 
@@ -52,6 +53,7 @@ QtBefehlsDialoge::DateiWaehlen(DateiDialogArt art, const std::filesystem::path& 
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
+    platform::keepOnScreen(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
