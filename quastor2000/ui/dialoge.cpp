@@ -2,6 +2,7 @@
 
 #include "platform/core/encoding.h"
 #include "platform/core/scrambling.h"
+#include "platform/qt/screen_fit.h"
 #include "quastor2000/forms/formulare.h"
 #include "quastor2000/ui/einf_dialog.h"
 #include "quastor2000/ui/feld_dialoge.h"
@@ -86,7 +87,9 @@ void KnopfImFokus(QPushButton& knopf) {
 StartDialog::StartDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QString::fromUtf8(kKaption));
     setModal(true);
-    auto* links = new QVBoxLayout;
+    auto* texte = new QWidget;
+    auto* links = new QVBoxLayout(texte);
+    links->setContentsMargins(QMargins());
     links->addWidget(
         Text(this, QStringLiteral("Liebe Steuerzahlerin, lieber Steuerzahler,\n\nmit "
                                   "Kalventorianum 2000 füllen Sie Ihre Einkommensteuererklärung "
@@ -100,7 +103,8 @@ StartDialog::StartDialog(QWidget* parent) : QDialog(parent) {
                                                "Fragen wenden Sie sich bitte an Ihr Finanzamt oder an einen "
                                                "Angehörigen der steuerberatenden Berufe.")));
     links->addWidget(Text(this, QString()));
-    auto* rechts = new QVBoxLayout;
+    auto* spalte = new QWidget;
+    auto* rechts = new QVBoxLayout(spalte);
     const struct {
         int id;
         const char* text;
@@ -120,14 +124,10 @@ StartDialog::StartDialog(QWidget* parent) : QDialog(parent) {
         knoepfe_[i++] = knopf;
     }
     rechts->addStretch();
-    auto* oben = new QHBoxLayout;
-    oben->addLayout(links, 3);
-    oben->addLayout(rechts, 1);
-    checkbox_ = new QCheckBox(QStringLiteral("Diesen Dialog nicht mehr bei Programmstart anzeigen"), this);
+    checkbox_ = new platform::WrappingCheckBox(
+        QStringLiteral("Diesen Dialog nicht mehr bei Programmstart anzeigen"), this);
     checkbox_->setChecked(StartdialogAus == 1);
-    auto* ganz = new QVBoxLayout(this);
-    ganz->addLayout(oben);
-    ganz->addWidget(checkbox_);
+    platform::layOutFitting(*this, texte, spalte, platform::ControlsPlace::Beside)->addWidget(checkbox_);
     // Return goes on with the program; on another button it presses that one.
     KnopfImFokus(*static_cast<QPushButton*>(Knopf(111)));
 }
@@ -167,7 +167,8 @@ PasswortDialog::PasswortDialog(QWidget* parent, platform::Services& dienste)
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &PasswortDialog::CmOk);
     connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
-    auto* rechts = new QVBoxLayout;
+    auto* spalte = new QWidget;
+    auto* rechts = new QVBoxLayout(spalte);
     rechts->addStretch();
     rechts->addWidget(new QLabel(QStringLiteral("Passwort"), this));
     rechts->addWidget(passwort_);
@@ -176,11 +177,8 @@ PasswortDialog::PasswortDialog(QWidget* parent, platform::Services& dienste)
     rechts->addWidget(Text(this, QString::fromUtf8(platform::kQuastorPasswordCharacters)));
     rechts->addWidget(ok);
     rechts->addWidget(abbrechen);
-    auto* ganz = new QHBoxLayout(this);
-    auto* text = Text(this, QString::fromUtf8(kPasswortText));
-    text->setMinimumWidth(260);
-    ganz->addWidget(text, 3);
-    ganz->addLayout(rechts, 2);
+    platform::layOutFitting(*this, Text(this, QString::fromUtf8(kPasswortText)), spalte,
+                            platform::ControlsPlace::Beside);
     passwort_->setFocus();
 }
 
@@ -215,19 +213,19 @@ PasswortFalschDialog::PasswortFalschDialog(QWidget* parent, int versuch, platfor
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &PasswortFalschDialog::CmOk);
     connect(abbrechen, &QPushButton::clicked, this, &PasswortFalschDialog::CmCancel);
-    auto* links = new QVBoxLayout;
+    auto* eingabe = new QWidget;
+    auto* links = new QVBoxLayout(eingabe);
+    links->setContentsMargins(QMargins());
     links->addWidget(erklaerung_);
     links->addWidget(new QLabel(QStringLiteral("Passwort:"), this));
     links->addWidget(passwort_);
     links->addWidget(Text(this, QString::fromUtf8(platform::kQuastorPasswordCharacters)));
-    auto* rechts = new QVBoxLayout;
+    auto* knoepfe = new QWidget;
+    auto* rechts = new QVBoxLayout(knoepfe);
     rechts->addStretch();
     rechts->addWidget(ok);
     rechts->addWidget(abbrechen);
-    auto* ganz = new QHBoxLayout(this);
-    ganz->addLayout(links, 3);
-    ganz->addLayout(rechts, 1);
-    erklaerung_->setMinimumWidth(240);
+    platform::layOutFitting(*this, eingabe, knoepfe, platform::ControlsPlace::Beside);
     passwort_->setFocus();
 }
 
@@ -255,17 +253,22 @@ void PasswortFalschDialog::CmCancel() {
 InfoDialog::InfoDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Information:"));
     setModal(true);
-    auto* text = new QLabel(QString::fromUtf8(kKaption) + QStringLiteral("\n\n") + Q(Verlagszeile()), this);
+    auto* texte = new QWidget;
+    auto* spalte = new QVBoxLayout(texte);
+    spalte->setContentsMargins(QMargins());
+    auto* text = Text(this, QString::fromUtf8(kKaption) + QStringLiteral("\n\n") + Q(Verlagszeile()));
     text->setAlignment(Qt::AlignCenter);
-    auto* version = new QLabel(QStringLiteral("Version 2.2"), this);
+    auto* version = Text(this, QStringLiteral("Version 2.2"));
     version->setAlignment(Qt::AlignCenter);
+    spalte->addWidget(text);
+    spalte->addWidget(version);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto* ganz = new QVBoxLayout(this);
-    ganz->addWidget(text);
-    ganz->addWidget(version);
-    ganz->addWidget(ok, 0, Qt::AlignHCenter);
+    auto* knopf = new QWidget;
+    auto* zeile = new QHBoxLayout(knopf);
+    zeile->addWidget(ok, 0, Qt::AlignHCenter);
+    platform::layOutFitting(*this, texte, knopf);
 }
 
 // --- the engine's password prompt
@@ -299,6 +302,7 @@ std::optional<std::filesystem::path> QtFensterDialoge::Oeffnen(const std::string
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    platform::keepOnScreen(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
@@ -315,6 +319,7 @@ std::optional<std::filesystem::path> QtFensterDialoge::Speichern(const std::stri
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("00"));
     dialog.selectFile(Q(std::filesystem::path(dateiname).filename().string()));
+    platform::keepOnScreen(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }

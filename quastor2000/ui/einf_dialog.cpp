@@ -1,5 +1,6 @@
 #include "quastor2000/ui/einf_dialog.h"
 
+#include "platform/qt/screen_fit.h"
 #include "quastor2000/engine/dienste.h"
 #include "quastor2000/engine/globale.h"
 #include "quastor2000/engine/katalog.h"
@@ -71,6 +72,7 @@ void WiederWaehlen(QListWidget& liste, int zeile) {
 QLabel* Beschriftung(QWidget* eltern, const char* text) {
     auto* label = new QLabel(QString::fromUtf8(text), eltern);
     label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
     return label;
 }
 
@@ -108,6 +110,7 @@ EinfDialog::EinfDialog(QWidget* parent, platform::Services& dienste, FormularAus
     raster->setColumnStretch(0, 1);
     raster->setColumnStretch(2, 1);
     resize(640, 360);
+    platform::keepOnScreen(*this);
     SetupWindow();
     // Neither list has the focus at first: both buttons wait until a list is chosen. "&Schließen",
     // the dialog's OK, takes Return where no other button has the focus.

@@ -1,6 +1,7 @@
 #include "quastor2000/ui/feld_dialoge.h"
 
 #include "platform/core/encoding.h"
+#include "platform/qt/screen_fit.h"
 #include "quastor2000/engine/globale.h"
 #include "quastor2000/engine/project.h"
 #include "quastor2000/ui/dialoge.h"
@@ -95,6 +96,7 @@ FieldEditDialog::FieldEditDialog(QWidget* parent, platform::Services& dienste) :
     setModal(true);
     hinweis_ = new QLabel(this);
     hinweis_->setObjectName(QStringLiteral("102"));
+    hinweis_->setWordWrap(true);
     eingabe_ = new FeldTextEdit(this, dienste);
     eingabe_->setObjectName(QStringLiteral("101"));
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
@@ -112,6 +114,7 @@ FieldEditDialog::FieldEditDialog(QWidget* parent, platform::Services& dienste) :
     ganz->addLayout(knoepfe);
     resize(380, 160);
     ZurMaus(*this);
+    platform::keepOnScreen(*this);
     SetupWindow();
 }
 
@@ -152,6 +155,7 @@ ReligionDialog::ReligionDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QString::fromUtf8(kKaption));
     setModal(true);
     auto* text = new QLabel(QStringLiteral("Bitte wählen Sie die zutreffende Religion:"), this);
+    text->setWordWrap(true);
     liste_ = new QListWidget(this);
     liste_->setObjectName(QStringLiteral("107"));
     liste_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -173,6 +177,7 @@ ReligionDialog::ReligionDialog(QWidget* parent) : QDialog(parent) {
     ganz->addLayout(unten);
     resize(380, 300);
     ZurMaus(*this);
+    platform::keepOnScreen(*this);
     SetupWindow();
 }
 

@@ -1,5 +1,7 @@
 #include "quastor2000/ui/modul_dialoge.h"
 
+#include "platform/qt/screen_fit.h"
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -58,7 +60,9 @@ void ImZentrum(QDialog& dialog) {
 SendenDialog::SendenDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QString::fromUtf8(kKaption));
     setModal(true);
-    auto* ganz = new QVBoxLayout(this);
+    auto* texte = new QWidget;
+    auto* ganz = new QVBoxLayout(texte);
+    ganz->setContentsMargins(QMargins());
     ganz->addWidget(Text(this, "Bitte beachten Sie folgenden Hinweis:"));
     ganz->addWidget(Text(
         this,
@@ -79,12 +83,12 @@ SendenDialog::SendenDialog(QWidget* parent) : QDialog(parent) {
     auto* abbrechen = Knopf(this, "Abbrechen");
     connect(senden, &QPushButton::clicked, this, [this] { done(1); });
     connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
-    auto* knoepfe = new QHBoxLayout;
+    auto* zeile = new QWidget;
+    auto* knoepfe = new QHBoxLayout(zeile);
     knoepfe->addWidget(senden);
     knoepfe->addStretch();
     knoepfe->addWidget(abbrechen);
-    ganz->addLayout(knoepfe);
-    setMinimumWidth(360);
+    platform::layOutFitting(*this, texte, zeile);
     // The user chose to send: Return goes on with it.
     KnopfImFokus(*senden);
 }
@@ -102,15 +106,13 @@ UpdateSpeichernDialog::UpdateSpeichernDialog(QWidget* parent) : QDialog(parent) 
     ohne->setObjectName(QStringLiteral("2"));
     connect(speichern, &QPushButton::clicked, this, [this] { done(kMitSpeichern); });
     connect(ohne, &QPushButton::clicked, this, [this] { done(kOhneSpeichern); });
-    auto* rechts = new QVBoxLayout;
+    auto* spalte = new QWidget;
+    auto* rechts = new QVBoxLayout(spalte);
     rechts->addWidget(Logo(this, 96));
     rechts->addStretch();
     rechts->addWidget(speichern);
     rechts->addWidget(ohne);
-    auto* ganz = new QHBoxLayout(this);
-    ganz->addWidget(links, 3);
-    ganz->addLayout(rechts, 2);
-    setMinimumWidth(420);
+    platform::layOutFitting(*this, links, spalte, platform::ControlsPlace::Beside);
     // Return keeps the entries.
     KnopfImFokus(*speichern);
 }
@@ -131,14 +133,12 @@ UpdateHinweisDialog::UpdateHinweisDialog(QWidget* parent) : QDialog(parent) {
     auto* links = Rahmen(this, Text(this, kUpdateText));
     auto* weiter = Knopf(this, "Weiter");
     connect(weiter, &QPushButton::clicked, this, &QDialog::accept);
-    auto* rechts = new QVBoxLayout;
+    auto* spalte = new QWidget;
+    auto* rechts = new QVBoxLayout(spalte);
     rechts->addWidget(Logo(this, 64));
     rechts->addStretch();
     rechts->addWidget(weiter);
-    auto* ganz = new QHBoxLayout(this);
-    ganz->addWidget(links, 3);
-    ganz->addLayout(rechts, 1);
-    setMinimumWidth(360);
+    platform::layOutFitting(*this, links, spalte, platform::ControlsPlace::Beside);
     KnopfImFokus(*weiter);
 }
 
