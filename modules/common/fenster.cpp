@@ -1,11 +1,13 @@
 #include "modules/common/fenster.h"
 
+#include "platform/qt/message_box.h"
+#include "platform/qt/screen_fit.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFont>
 #include <QFontDatabase>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -27,12 +29,15 @@ void TextFenster(const std::string& titel, const std::string& text) {
     QObject::connect(knoepfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(knoepfe);
     dialog.resize(700, 800);
+    platform::keepOnScreen(dialog);
     dialog.exec();
 }
 
 void Hinweis(const std::string& titel, const std::string& text) {
-    QMessageBox::information(QApplication::activeWindow(), QString::fromStdString(titel),
-                             QString::fromStdString(text));
+    platform::FittingMessageBox box(QMessageBox::Information, QString::fromStdString(titel),
+                                    QString::fromStdString(text), QApplication::activeWindow());
+    box.addButton(QMessageBox::Ok);
+    box.exec();
 }
 
 } // namespace standin

@@ -1,5 +1,7 @@
 #include "modules/zubra98/dialoge.h"
 
+#include "platform/qt/screen_fit.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -27,6 +29,7 @@ std::optional<Steuernummer> SteuernummerDialog() {
     QDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(QStringLiteral("Steuernummer und Finanzamt"));
     auto* layout = new QFormLayout(&dialog);
+    layout->setRowWrapPolicy(QFormLayout::WrapLongRows);
     auto* nummer = new QLineEdit(&dialog);
     nummer->setMaxLength(20);
     auto* finanzamt = new QLineEdit(&dialog);
@@ -42,6 +45,7 @@ std::optional<Steuernummer> SteuernummerDialog() {
     QObject::connect(nummer, &QLineEdit::textChanged, &dialog, freigeben);
     QObject::connect(finanzamt, &QLineEdit::textChanged, &dialog, freigeben);
     freigeben();
+    platform::keepOnScreen(dialog);
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
@@ -58,7 +62,9 @@ std::optional<std::string> LandDialog(const std::string& titel) {
     for (const std::string& land : Laender()) {
         liste->addItem(QString::fromStdString(land));
     }
-    layout->addWidget(new QLabel(QStringLiteral("Bitte wählen Sie ein Land:"), &dialog));
+    auto* frage = new QLabel(QStringLiteral("Bitte wählen Sie ein Land:"), &dialog);
+    frage->setWordWrap(true);
+    layout->addWidget(frage);
     layout->addWidget(filter);
     layout->addWidget(liste);
     auto* knoepfe = Knoepfe(dialog);
@@ -79,6 +85,7 @@ std::optional<std::string> LandDialog(const std::string& titel) {
     });
     QObject::connect(liste, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
     liste->setCurrentRow(0);
+    platform::keepOnScreen(dialog);
     if (dialog.exec() != QDialog::Accepted || liste->currentItem() == nullptr ||
         liste->currentItem()->isHidden()) {
         return std::nullopt;
@@ -87,14 +94,18 @@ std::optional<std::string> LandDialog(const std::string& titel) {
 }
 
 std::optional<std::string> TextDialog(const std::string& titel, const std::string& frage) {
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(QApplication::activeWindow(), QString::fromStdString(titel),
-                              QString::fromStdString(frage), QLineEdit::Normal, QString(), &ok);
-    if (!ok) {
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(QString::fromStdString(titel));
+    dialog.setLabelText(QString::fromStdString(frage));
+    dialog.setInputMode(QInputDialog::TextInput);
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        label->setWordWrap(true);
+    }
+    platform::keepOnScreen(dialog);
+    if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
-    return text.trimmed().toStdString();
+    return dialog.textValue().trimmed().toStdString();
 }
 
 } // namespace standin
