@@ -76,7 +76,7 @@ bool OeffnetDialogBeimBetreten(const QString& name) {
 
 // The field next to `feld` in the Tab order of its page that Tab (forwards) or Shift+Tab reaches,
 // passing over the fields that open a dialog on entering; null when the page has none there.
-QWidget* NachbarInTabFolge(const TKalvoFormular& container, QWidget* feld, bool vorwaerts) {
+QWidget* NachbarfeldInTabFolge(const TKalvoFormular& container, QWidget* feld, bool vorwaerts) {
     const std::vector<QWidget*>& komponenten = container.Komponenten();
     const auto aufSeite = [&komponenten](QWidget* w) {
         return std::find(komponenten.begin(), komponenten.end(), w) != komponenten.end();
@@ -160,7 +160,7 @@ TKalvoEingabe* EingabefeldMitId(const TKalvoFormular& container, const std::stri
 }
 
 // The hundredths part of an amount pair whose whole part has this id (ending in "11"), or null.
-TKalvoEingabe* HundertstelZu(const TKalvoFormular& container, const std::string& ganzId) {
+TKalvoEingabe* HundertstelFeldZu(const TKalvoFormular& container, const std::string& ganzId) {
     return EndetAuf(ganzId, "11") ? EingabefeldMitId(container, ganzId.substr(0, 8) + "12") : nullptr;
 }
 
@@ -169,7 +169,7 @@ TKalvoEingabe* HundertstelZu(const TKalvoFormular& container, const std::string&
 // the hundredths (when a field is left, the focus is already where it goes); once the pair is left
 // it is the sign of the hundredths' amount or nothing (`GanzerTeilDesPaares`).
 std::string SpeicherWert(const TKalvoFormular& container, const TKalvoEingabe& feld, const std::string& id) {
-    const TKalvoEingabe* hundertstel = HundertstelZu(container, id);
+    const TKalvoEingabe* hundertstel = HundertstelFeldZu(container, id);
     if (hundertstel == nullptr) {
         return GespeicherterWert(feld.EditFormat(), feld.Text());
     }
@@ -180,9 +180,9 @@ std::string SpeicherWert(const TKalvoFormular& container, const TKalvoEingabe& f
 }
 
 // After the hundredths part with this id (ending in "12") was stored and the pair is left (the user
-// does not go back into its whole part): the whole part, when what it stores now differs from what
-// it shows (a lone sign, `GanzerTeilDesPaares`).
-TKalvoEingabe* GanzerTeilZuAendern(const TKalvoFormular& container, const std::string& id) {
+// does not go back into its whole part): the field of the whole part, when what it stores now
+// differs from what it shows (a lone sign, `GanzerTeilDesPaares`); else null.
+TKalvoEingabe* GanzerTeilZuAendernFeld(const TKalvoFormular& container, const std::string& id) {
     if (!EndetAuf(id, "12")) {
         return nullptr;
     }
@@ -230,7 +230,7 @@ static std::optional<bool> KomponenteSpeichernIn(TKalvoAppForm& fenster, QWidget
     const std::string id = FeldIdDerKomponente(name);
     const bool ergebnis =
         fenster.FeldSpeichern(formular, exemplar, seite, id, format, SpeicherWert(*container, *feld, id));
-    if (TKalvoEingabe* ganz = GanzerTeilZuAendern(*container, id)) {
+    if (TKalvoEingabe* ganz = GanzerTeilZuAendernFeld(*container, id)) {
         ganz->SetText(GanzerTeilDesPaares(ganz->EditFormat(), ganz->Text(), feld->Text()));
         KomponenteSpeichernIn(fenster, ganz);
     }
@@ -244,12 +244,12 @@ bool TKalvoAppForm::NormalFeldVerlassenExecute(QWidget* sender) {
 void TKalvoAppForm::NormalBoxVerlassenExecute(QWidget* sender) {
     // The box itself is stored first, so that a tick is never lost when the focus moves on.
     KomponenteSpeichernIn(*this, sender);
-    AktivesFeldSpeichernErgebnis();
+    AktivesFeldSpeichern();
 }
 
 // The window's own focus widget, not the application's: while a modal dialog of the window is
 // open, the field the user was typing into keeps the window's focus, but not the application's.
-bool TKalvoAppForm::AktivesFeldSpeichernErgebnis() {
+bool TKalvoAppForm::AktivesFeldSpeichern() {
     QWidget* fokus = focusWidget();
     TKalvoFormular* container = ContainerVon(fokus);
     const std::vector<TKalvoFormular*> gezeigt = ContainerAufSeiten(pctFormulare);
@@ -263,7 +263,7 @@ bool TKalvoAppForm::AktivesFeldSpeichernErgebnis() {
 // dialog is the active window, giving it back sends the field no events.
 bool TKalvoAppForm::AktivesFeldFuerDialogSpeichern() {
     const QPointer<QWidget> feld = focusWidget();
-    if (AktivesFeldSpeichernErgebnis()) {
+    if (AktivesFeldSpeichern()) {
         return true;
     }
     if (feld) {
@@ -389,7 +389,7 @@ void TKalvoAppForm::FokusNachEingangsdialog(TKalvoFormular* container, TKalvoEin
     }
     const bool rueckwaerts = grund == Qt::BacktabFocusReason;
     if ((rueckwaerts || vorwaerts.isEmpty()) && feld != nullptr && ContainerVon(feld) == container) {
-        if (QWidget* nachbar = NachbarInTabFolge(*container, feld, !rueckwaerts)) {
+        if (QWidget* nachbar = NachbarfeldInTabFolge(*container, feld, !rueckwaerts)) {
             FeldFokussieren(nachbar, rueckwaerts ? Qt::BacktabFocusReason : Qt::TabFocusReason);
             return;
         }

@@ -113,7 +113,9 @@ public:
     // The outside-module interface's view.
     TKalvoPlausi& GetPlausi() override { return *pPlausi; }
     bool SeitePruefen() override;
-    bool AktivesFeldSpeichern() override { return AktivesFeldSpeichernErgebnis(); }
+    // Stores the field the window's focus is on, also while a dialog of the window (the form
+    // selection) is the active window; false when its field check failed.
+    bool AktivesFeldSpeichern() override;
     std::filesystem::path Programmverzeichnis() const override { return asProgrammverzeichnis; }
     void UpdateDialogZeigen() override;
     void Schliessen() override { close(); }
@@ -161,9 +163,6 @@ public:
                        const std::string& wert);
     bool NormalFeldVerlassenExecute(QWidget* sender);
     void NormalBoxVerlassenExecute(QWidget* sender);
-    // Stores the field the window's focus is on, also while a dialog of the window (the form
-    // selection) is the active window; false when its field check failed.
-    bool AktivesFeldSpeichernErgebnis();
     // The dialog fields that open on entering; `grund` tells how the field was entered.
     void actStNrDialogExecute(TKalvoEingabe* sender, Qt::FocusReason grund);
     void actLandKinderDialogExecute(TKalvoEingabe* sender, Qt::FocusReason grund);

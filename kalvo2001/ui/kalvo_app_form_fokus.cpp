@@ -17,7 +17,7 @@ void TKalvoAppForm::FokusEntfernen() {
     // is the active one (the help, say, when the window is closed from its frame) the field gets no
     // leave, so it is stored here.
     if (!fokus->hasFocus()) {
-        AktivesFeldSpeichernErgebnis();
+        AktivesFeldSpeichern();
     }
     fokus->clearFocus();
 }

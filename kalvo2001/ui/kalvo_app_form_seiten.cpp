@@ -228,7 +228,7 @@ int TKalvoAppForm::GetFeldFormat(int formular, int exemplar, int seite, const st
 // --- Page gate and tabs -----------------------------------------------------------------------
 
 bool TKalvoAppForm::SeitePruefen() {
-    if (!AktivesFeldSpeichernErgebnis()) {
+    if (!AktivesFeldSpeichern()) {
         return false;
     }
     bool ergebnis = true;
