@@ -7,11 +7,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -21,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 // The modal dialogs of the commands, driven headless.
 namespace {
@@ -125,26 +129,53 @@ TEST(TdlgPassworteingabe, ANewPasswordTakesNoTabOrLineBreakAndTheOpenQuestionDoe
     }
 }
 
-// A paste that does not fit whole into a password edit is refused whole, with the beep, in both
-// dialogs: a cut password would protect the file with a password the user never saw.
+// A text that does not fit whole into a password edit is refused whole, with the beep, in both
+// dialogs and on every road in (a paste, a drop, an input method's commit): a cut password would
+// protect the file with a password the user never saw.
 TEST(TdlgPassworteingabe, APasteTooLongIsRefusedWholeWithTheBeep) {
+    const std::vector<std::pair<const char*, std::function<void(QLineEdit*, const QString&)>>> wege = {
+        {"paste",
+         [](QLineEdit* feld, const QString& text) {
+             QGuiApplication::clipboard()->setText(text);
+             feld->paste();
+         }},
+        {"drop",
+         [](QLineEdit* feld, const QString& text) {
+             QMimeData daten;
+             daten.setText(text);
+             const QPoint ende(feld->width() - 3, feld->height() / 2);
+             QDragEnterEvent eintreten(ende, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(feld, &eintreten);
+             QDropEvent fallen(ende, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(feld, &fallen);
+         }},
+        {"input method",
+         [](QLineEdit* feld, const QString& text) {
+             QInputMethodEvent eingabe;
+             eingabe.setCommitString(text);
+             QApplication::sendEvent(feld, &eingabe);
+         }},
+    };
     RecordingServices dienste;
     kalvo::TdlgPassworteingabe neu(dienste, "");
     kalvo::TdlgPasswortfalsch oeffnen(dienste);
-    for (QLineEdit* feld :
-         {Feld(&neu, "edtPasswort1"), Feld(&neu, "edtPasswort2"), Feld(&oeffnen, "edtPasswort1")}) {
-        ASSERT_NE(feld, nullptr);
-        dienste.beeps = 0;
-        feld->setText(QStringLiteral("abc"));
-        feld->end(false);
-        QGuiApplication::clipboard()->setText(QStringLiteral("defghijklmnop")); // 16 with the three
-        feld->paste();
-        EXPECT_EQ(feld->text(), QStringLiteral("abc"));
-        EXPECT_EQ(dienste.beeps, 1);
-        QGuiApplication::clipboard()->setText(QStringLiteral("defghijklmno")); // 15
-        feld->paste();
-        EXPECT_EQ(feld->text(), QStringLiteral("abcdefghijklmno"));
-        EXPECT_EQ(dienste.beeps, 1);
+    neu.show();
+    for (const auto& [name, einbringen] : wege) {
+        SCOPED_TRACE(name);
+        for (QLineEdit* feld :
+             {Feld(&neu, "edtPasswort1"), Feld(&neu, "edtPasswort2"), Feld(&oeffnen, "edtPasswort1")}) {
+            ASSERT_NE(feld, nullptr);
+            dienste.beeps = 0;
+            feld->setText(QStringLiteral("abc"));
+            feld->end(false);
+            einbringen(feld, QStringLiteral("defghijklmnop")); // 16 with the three
+            EXPECT_EQ(feld->text(), QStringLiteral("abc"));
+            EXPECT_EQ(dienste.beeps, 1);
+            feld->end(false);
+            einbringen(feld, QStringLiteral("defghijklmno")); // 15
+            EXPECT_EQ(feld->text(), QStringLiteral("abcdefghijklmno"));
+            EXPECT_EQ(dienste.beeps, 1);
+        }
     }
 }
 
