@@ -4,6 +4,7 @@
 #include "kalvo2001/ui/kalvo_app_form.h"
 #include "kalvo2001/ui/programmstart.h"
 #include "kalvo2001/ui/schnittstelle/modul_bindung.h"
+#include "platform/core/safe_file.h"
 #include "platform/qt/library_texts.h"
 #include "platform/qt/qt_services.h"
 
@@ -13,6 +14,7 @@
 #include <memory>
 
 int main(int argc, char* argv[]) {
+    platform::ignoreFileSizeLimitSignal();
     QApplication app(argc, argv);
     const platform::GermanLibraryTexts bibliothek;
     kalvo::dlgProgrammstart = nullptr;

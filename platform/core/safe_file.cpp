@@ -7,6 +7,7 @@
 #include "platform/core/testing/write_seams.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -20,6 +21,9 @@ WriteResult failure(WriteStep step, const std::string& named, const char* verb, 
     return {step, named + " kann nicht " + verb + " werden: " + std::strerror(error), {}};
 }
 
+// Writes all bytes; false, with errno set, when the system takes no more of them. A write cut short
+// (at the file-size limit, on a full disk) is tried on with the rest, which then fails with the
+// reason (EFBIG, ENOSPC); one that takes nothing without a reason counts as an error of the device.
 bool writeAll(int fd, std::string_view bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -28,6 +32,10 @@ bool writeAll(int fd, std::string_view bytes) {
             if (errno == EINTR) {
                 continue;
             }
+            return false;
+        }
+        if (n == 0) {
+            errno = EIO;
             return false;
         }
         done += static_cast<std::size_t>(n);
@@ -200,6 +208,13 @@ WriteResult writeAllAndFlush(int fd, std::string_view bytes, const std::string& 
         return failure(WriteStep::Flush, named, "gesichert", errno);
     }
     return {};
+}
+
+void ignoreFileSizeLimitSignal() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGXFSZ, &ignore, nullptr);
 }
 
 std::string fileBeingSavedMessage(const std::filesystem::path& file) {

@@ -88,4 +88,9 @@ WriteResult writeFileSafely(const std::filesystem::path& target, std::string_vie
 // that is written where it stands, not replaced.
 WriteResult writeAllAndFlush(int fd, std::string_view bytes, const std::string& named);
 
+// Lets a write beyond the process's file-size limit (`ulimit -f`, "fsize" of limits.conf) fail
+// with EFBIG, reported as any failed write, where the system would otherwise end the process with
+// SIGXFSZ and all that was not saved. Both programs call it first thing.
+void ignoreFileSizeLimitSignal();
+
 } // namespace platform

@@ -1,4 +1,5 @@
 // Quastor2000: the program for the income-tax declaration of the year 2000.
+#include "platform/core/safe_file.h"
 #include "platform/qt/qt_services.h"
 #include "quastor2000/engine/dienste.h"
 #include "quastor2000/engine/globale.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    platform::ignoreFileSizeLimitSignal();
     QApplication qt(argc, argv);
     quastor::RegistriereFormulare();
     platform::QtServices dienste;

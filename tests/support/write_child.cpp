@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -93,6 +94,60 @@ WriteChild::Outcome WriteChild::outcome() {
         return Outcome::EndedAtMoment;
     }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? Outcome::Saved : Outcome::SaveFailed;
+}
+
+LimitedChild runWithFileSizeLimit(std::size_t limit, const std::function<std::string()>& act) {
+    int returned[2] = {-1, -1};
+    if (::pipe2(returned, O_CLOEXEC) != 0) {
+        throw std::runtime_error("cannot create a pipe");
+    }
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        throw std::runtime_error("cannot start a child process");
+    }
+    if (pid == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        ::close(returned[0]);
+        platform::ignoreFileSizeLimitSignal();
+        const rlimit fileSize{static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
+        if (::setrlimit(RLIMIT_FSIZE, &fileSize) != 0) {
+            ::_exit(2);
+        }
+        const std::string text = act();
+        std::size_t done = 0;
+        while (done < text.size()) {
+            const ssize_t n = ::write(returned[1], text.data() + done, text.size() - done);
+            if (n <= 0) {
+                ::_exit(3);
+            }
+            done += static_cast<std::size_t>(n);
+        }
+        ::_exit(0);
+    }
+    ::close(returned[1]);
+    std::string text;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(returned[0], buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            break;
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(returned[0]);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    LimitedChild child;
+    if (WIFSIGNALED(status)) {
+        child.signal = WTERMSIG(status);
+    } else if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+        child.returned = text;
+    }
+    return child;
 }
 
 } // namespace testing_support

@@ -2,7 +2,10 @@
 
 #include "platform/core/testing/safe_file_test_switches.h"
 
+#include <cstddef>
 #include <functional>
+#include <optional>
+#include <string>
 #include <sys/types.h>
 
 namespace testing_support {
@@ -45,5 +48,15 @@ private:
     int reached_ = -1; // read end: one byte when the child waits at its moment
     int goOn_ = -1;    // write end: one byte lets it go on
 };
+
+// Runs `act` in a child process whose files may grow to `limit` bytes at most (RLIMIT_FSIZE, as
+// `ulimit -f` sets it), once the child has let writes beyond the limit fail as both programs do
+// when they start (`platform::ignoreFileSizeLimitSignal`). What `act` returned, or, when the child
+// was ended by a signal, nothing and the signal.
+struct LimitedChild {
+    std::optional<std::string> returned;
+    int signal = 0;
+};
+LimitedChild runWithFileSizeLimit(std::size_t limit, const std::function<std::string()>& act);
 
 } // namespace testing_support

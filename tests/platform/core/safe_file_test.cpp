@@ -3,6 +3,7 @@
 #include "platform/core/safe_file.h"
 #include "platform/core/stale_temporary_files.h"
 #include "platform/core/testing/safe_file_test_switches.h"
+#include "platform/core/transfer_file.h"
 
 #include "tests/support/hostile_files.h"
 #include "tests/support/other_user.h"
@@ -750,6 +751,39 @@ TEST_P(BothTemporaryFiles, AWriteEndedAtAnyMomentLeavesAWholeFileAndNoLastingLef
         }
         ASSERT_TRUE(writeFileSafely(target, "after").ok());
         EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"projekt.00"});
+    }
+}
+
+// Beyond the process's file-size limit (`ulimit -f 1`) every write fails with its message and the
+// process goes on: a file replaced stays as it was, a new one is not there, "pit.vox" (written where
+// it stands) is refused too; nothing is left beside them.
+TEST_P(BothTemporaryFiles, AWriteBeyondTheFileSizeLimitFailsWithItsMessage) {
+    const std::string bytes(4096, 'x');
+    const std::string tooLarge = std::string(" kann nicht geschrieben werden: ") + std::strerror(EFBIG);
+    TempDir dir;
+    const auto previous = dir.write("projekt.00", "previous");
+    const auto transfer = dir.file("pit.vox");
+    const struct {
+        const char* road;
+        std::filesystem::path file;
+        std::function<std::string()> write;
+    } roads[] = {
+        {"a file replaced", previous, [&] { return writeFileSafely(previous, bytes).message; }},
+        {"a new file", dir.file("neu.00"),
+         [&] { return writeFileSafely(dir.file("neu.00"), bytes).message; }},
+        {"pit.vox", transfer,
+         [&] {
+             TransferFileClaim claim(transfer);
+             return claim.write(bytes) ? std::string() : claim.message();
+         }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        const testing_support::LimitedChild child = testing_support::runWithFileSizeLimit(1024, road.write);
+        EXPECT_EQ(child.signal, 0) << "the write ended the process";
+        EXPECT_EQ(child.returned, "Die Datei " + road.file.string() + tooLarge);
+        EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"projekt.00"});
+        EXPECT_EQ(readBytes(previous), "previous");
     }
 }
 
