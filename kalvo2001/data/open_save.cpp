@@ -130,8 +130,9 @@ bool OpenSave::DateiVerschluesseln(const std::filesystem::path& quelle, const st
     }
     const auto bytes = platform::readWholeFile(quelle);
     if (!bytes) {
-        letztesSchreiben_ = {
-            platform::WriteStep::Open, "Die Datei " + quelle.string() + " kann nicht gelesen werden", {}};
+        letztesSchreiben_ = {};
+        letztesSchreiben_.failedAt = platform::WriteStep::Open;
+        letztesSchreiben_.message = "Die Datei " + quelle.string() + " kann nicht gelesen werden";
         return false;
     }
     return Schreiben(ziel,

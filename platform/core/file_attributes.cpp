@@ -11,29 +11,30 @@ bool isUsersOwnFile(const struct stat& st) {
     return S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == ::geteuid();
 }
 
-bool nameIsFreeOrUsersOwnFile(const std::filesystem::path& file) {
+bool nameIsFreeOrUsersOwnFile(int folder, const char* name) {
     struct stat st {};
-    if (::lstat(file.c_str(), &st) != 0) {
+    if (::fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
         return errno == ENOENT;
     }
     return isUsersOwnFile(st);
 }
 
-int refusalToReplace(const std::filesystem::path& file) {
+int refusalToReplace(int folder, const char* name) {
     struct stat st {};
-    if (::stat(file.c_str(), &st) != 0) {
+    if (::fstatat(folder, name, &st, 0) != 0) {
         return 0;
     }
     if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
         return EACCES;
     }
-    return ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
+    return ::faccessat(folder, name, W_OK, AT_EACCESS) == 0 ? 0 : errno;
 }
 
-void keepAttributes(int fd, const std::filesystem::path& file) {
+void keepAttributes(int fd, int folder, const char* name) {
     struct stat previous {};
     struct stat mine {};
-    if (::lstat(file.c_str(), &previous) != 0 || !S_ISREG(previous.st_mode) || ::fstat(fd, &mine) != 0) {
+    if (::fstatat(folder, name, &previous, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(previous.st_mode) ||
+        ::fstat(fd, &mine) != 0) {
         return;
     }
     if (previous.st_uid != mine.st_uid && ::fchown(fd, previous.st_uid, previous.st_gid) == 0) {

@@ -25,16 +25,16 @@ ReadFailure readableKind(const struct stat& st) {
 // Opens a regular file for reading and gives its stamp; -1, with the reason, for anything else. A
 // FIFO or a device is never opened for longer than it takes to see what it is, and opening never
 // waits.
-int openRegularFile(const std::filesystem::path& path, FileStamp& stamp, ReadFailure& why) {
+int openRegularFile(int folder, const char* name, FileStamp& stamp, ReadFailure& why) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) {
+    if (::fstatat(folder, name, &st, 0) != 0) {
         why = errno == ENOENT || errno == ENOTDIR ? ReadFailure::NotFound : ReadFailure::Unreadable;
         return -1;
     }
     if (why = readableKind(st); why != ReadFailure::None) {
         return -1;
     }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd = ::openat(folder, name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         why = errno == ENOENT ? ReadFailure::NotFound : ReadFailure::Unreadable;
         return -1;
@@ -82,9 +82,9 @@ std::optional<std::string> readUpTo(int fd, std::size_t expected, std::size_t li
     return bytes;
 }
 
-FileContent readRegularFile(const std::filesystem::path& path, std::size_t limit) {
+FileContent readRegularFile(int folder, const char* name, std::size_t limit) {
     FileContent content;
-    const int fd = openRegularFile(path, content.stamp, content.failure);
+    const int fd = openRegularFile(folder, name, content.stamp, content.failure);
     if (fd < 0) {
         return content;
     }
@@ -105,11 +105,15 @@ FileContent readRegularFile(const std::filesystem::path& path, std::size_t limit
 } // namespace
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
-    return readRegularFile(path, kMaxReadBytes).bytes;
+    return readRegularFile(AT_FDCWD, path.c_str(), kMaxReadBytes).bytes;
 }
 
 FileContent readWholeFileWithStamp(const std::filesystem::path& path) {
-    return readRegularFile(path, kMaxReadBytes);
+    return readRegularFile(AT_FDCWD, path.c_str(), kMaxReadBytes);
+}
+
+FileContent readWholeFileAt(int folder, const char* name) {
+    return readRegularFile(folder, name, kMaxReadBytes);
 }
 
 std::optional<std::string> readFileToRewrite(const std::filesystem::path& path) {

@@ -3,6 +3,8 @@
 #include "platform/core/file_read.h"
 
 #include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace platform {
@@ -28,13 +30,32 @@ FileStamp stampOf(const struct stat& st, std::uint64_t hash) {
             hash};
 }
 
-// FNV-1a over the bytes.
+// Eight bytes at a time: each word goes into the state through a multiplication by an odd number
+// and a rotation, both of which lose nothing, so that a change within one word always changes the
+// hash; the bytes after the last whole word and the length close it, and a final mix spreads every
+// bit over the whole hash.
 std::uint64_t contentHash(std::string_view bytes) {
-    std::uint64_t hash = 14695981039346656037u;
-    for (const char c : bytes) {
-        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
+    constexpr std::uint64_t kOdd1 = 0x9E3779B185EBCA87u;
+    constexpr std::uint64_t kOdd2 = 0xC2B2AE3D27D4EB4Fu;
+    const auto mixIn = [](std::uint64_t state, std::uint64_t word) {
+        state ^= word * kOdd2;
+        return ((state << 31) | (state >> 33)) * kOdd1;
+    };
+    std::uint64_t hash = 0x27D4EB2F165667C5u;
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + at, 8);
+        hash = mixIn(hash, word);
     }
-    return hash;
+    std::uint64_t rest = 0;
+    std::memcpy(&rest, bytes.data() + at, bytes.size() - at);
+    hash = mixIn(mixIn(hash, rest), bytes.size());
+    hash ^= hash >> 33;
+    hash *= kOdd2;
+    hash ^= hash >> 29;
+    hash *= kOdd1;
+    return hash ^ (hash >> 32);
 }
 
 std::optional<FileStamp> fileStamp(const std::filesystem::path& path) {
@@ -49,27 +70,44 @@ std::optional<FileStamp> fileStamp(const std::filesystem::path& path) {
     return stampOf(st, 0);
 }
 
-VersionState compareWithVersion(const std::filesystem::path& path, const FileStamp& known) {
+VersionLook lookAtVersion(int folder, const char* name, const std::optional<FileStamp>& known,
+                          ContentRead read) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) {
-        return errno == ENOENT || errno == ENOTDIR ? VersionState::Gone : VersionState::Changed;
+    if (::fstatat(folder, name, &st, 0) != 0) {
+        return {errno == ENOENT || errno == ENOTDIR ? VersionState::Gone : VersionState::Changed,
+                std::nullopt};
     }
-    const FileStamp now = stampOf(st, known.contentHash);
-    if (now == known && known.contentHash == 0) {
-        return VersionState::Same; // a version known without its content: the times must tell
+    const FileStamp looked = stampOf(st, 0);
+    const auto readNow = [&](VersionState state) {
+        const FileContent content = readWholeFileAt(folder, name);
+        return VersionLook{state, content.bytes ? content.stamp : looked};
+    };
+    if (!known || !sameFileSizeAndModification(looked, *known)) {
+        return readNow(VersionState::Changed);
     }
-    if (!sameFileSizeAndModification(now, known)) {
-        return VersionState::Changed;
+    if (known->contentHash == 0) {
+        // A version known without its content: the times must tell.
+        return looked.changedNs == known->changedNs ? VersionLook{VersionState::Same, looked}
+                                                    : readNow(VersionState::Changed);
+    }
+    if (read == ContentRead::UnlessEveryTimeIsKnown && looked.changedNs == known->changedNs) {
+        return {VersionState::Same, known};
     }
     // The times alone do not tell: a new permission or link moves only the change time and leaves
     // the content as it was, while a rewrite whose modification time was set back, or one within
     // the same tick of the file system's clock as the known version, leaves the times and changes
     // the content.
-    const FileContent content = readWholeFileWithStamp(path);
-    return content.bytes && sameFileSizeAndModification(content.stamp, known) &&
-                   content.stamp.contentHash == known.contentHash
-               ? VersionState::Same
-               : VersionState::Changed;
+    const FileContent content = readWholeFileAt(folder, name);
+    if (!content.bytes) {
+        return {VersionState::Changed, looked};
+    }
+    const bool same =
+        sameFileSizeAndModification(content.stamp, *known) && content.stamp.contentHash == known->contentHash;
+    return {same ? VersionState::Same : VersionState::Changed, content.stamp};
+}
+
+VersionState compareWithVersion(const std::filesystem::path& path, const FileStamp& known) {
+    return lookAtVersion(AT_FDCWD, path.c_str(), known, ContentRead::Always).state;
 }
 
 } // namespace platform

@@ -35,6 +35,25 @@ enum class VersionState { Gone, Same, Changed };
 // also when it cannot be looked at.
 VersionState compareWithVersion(const std::filesystem::path& path, const FileStamp& known);
 
+// When a look at a file against a known version reads its content: always (`compareWithVersion`),
+// or only where its times are not those of the known version, trusting a file whose device, inode,
+// size and both times are those known. Such a look misses only a rewrite within the same tick of
+// the file system's clock as the known version; the write's compare under the folder's lock, which
+// always reads, finds that too.
+enum class ContentRead { Always, UnlessEveryTimeIsKnown };
+
+// A look at the file `name` of the open folder `folder` (AT_FDCWD: a path), links followed,
+// against `known` (nothing: no file is expected there): its state, as `compareWithVersion` tells
+// it, and the version standing there, with the hash of its content wherever that was read. The
+// content is read at most once, and always where the file there is not the known version, so that
+// the version found can be expected by the next write.
+struct VersionLook {
+    VersionState state = VersionState::Gone;
+    std::optional<FileStamp> now; // nothing when nothing stands there or it cannot be looked at
+};
+VersionLook lookAtVersion(int folder, const char* name, const std::optional<FileStamp>& known,
+                          ContentRead read);
+
 // The stamp of the file a path leads to (links followed), with the hash of its content where it can
 // be read; nothing when there is none.
 std::optional<FileStamp> fileStamp(const std::filesystem::path& path);

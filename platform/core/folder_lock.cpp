@@ -1,5 +1,7 @@
 #include "platform/core/folder_lock.h"
 
+#include "platform/core/testing/write_seams.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
@@ -43,32 +45,55 @@ int openToTestTheLock(int dir, const char* name) {
     return fd;
 }
 
-FolderLock::FolderLock(const std::filesystem::path& dir, int operation, std::chrono::milliseconds longest)
+OpenFolder::OpenFolder(const std::filesystem::path& dir)
     : fd_(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (fd_ < 0 && errno == EACCES) {
+        fd_ = ::open(dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    }
+}
+
+OpenFolder::~OpenFolder() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+FolderLock::FolderLock(int folder, int operation, Deadline deadline) : fd_(folder), owned_(false) {
+    lock(operation, deadline);
+}
+
+FolderLock::FolderLock(const std::filesystem::path& dir, int operation, Deadline deadline)
+    : fd_(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)), owned_(true) {
+    lock(operation, deadline);
+}
+
+FolderLock::~FolderLock() {
+    if (owned_ && fd_ >= 0) {
+        ::close(fd_);
+    } else if (locked_) {
+        ::flock(fd_, LOCK_UN);
+    }
+}
+
+void FolderLock::lock(int operation, Deadline deadline) {
     if (fd_ < 0) {
         return;
     }
-    const auto end = std::chrono::steady_clock::now() + longest;
     std::chrono::nanoseconds nextPause = kFirstLockPause;
     for (;;) {
         const LockTry tried = tryLock(fd_, operation);
         if (tried != LockTry::HeldByAnother) {
-            locked_ = tried == LockTry::Locked; // else a file system without locks
+            locked_ = tried == LockTry::Locked; // else a folder without locks
             return;
         }
         const auto now = std::chrono::steady_clock::now();
-        if (now >= end) {
+        if (now >= deadline) {
             heldByAnother_ = true;
             return;
         }
-        sleepFor(std::min(nextPause, std::chrono::nanoseconds(end - now)));
+        seams::reach(WriteMoment::LockWait);
+        sleepFor(std::min(nextPause, std::chrono::nanoseconds(deadline - now)));
         nextPause = std::min<std::chrono::nanoseconds>(nextPause * 2, kLongestLockPause);
-    }
-}
-
-FolderLock::~FolderLock() {
-    if (fd_ >= 0) {
-        ::close(fd_);
     }
 }
 

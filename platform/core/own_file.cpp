@@ -1,5 +1,6 @@
 #include "platform/core/own_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
 
@@ -40,34 +41,42 @@ bool OwnFile::isOwnFile(const std::filesystem::path& file) const {
 
 SaveResult OwnFile::save(const std::filesystem::path& file, Services& services, const std::string& caption,
                          const ProjectWrite& write) const {
-    // After a write that found another file than the one it looked at, the user decides again,
-    // whatever the next look finds: no save goes round without the user.
-    bool changedMeanwhile = false;
+    // The version the user is asked about, looked at before the question is shown: Yes overwrites
+    // that version, no other.
+    bool ask = false;
+    std::optional<FileStamp> asked;
     for (;;) {
         std::optional<ExpectedTarget> expected;
         if (isOwnFile(file)) {
-            const VersionState state = compareWithVersion(file, *stamp_);
-            if (state == VersionState::Changed || changedMeanwhile) {
+            if (!ask) {
+                // A quick look, which the write's compare under the folder's lock makes sure of.
+                VersionLook look =
+                    lookAtVersion(AT_FDCWD, file.c_str(), stamp_, ContentRead::UnlessEveryTimeIsKnown);
+                ask = look.state == VersionState::Changed;
+                asked = std::move(look.now);
+                expected = ExpectedTarget{look.state == VersionState::Same ? stamp_ : std::nullopt};
+            }
+            if (ask) {
                 // Asked before anything is locked: the lock is held only for the write's rename.
                 switch (services.messageBox(changedOnDiskQuestion(file), caption, Buttons::YesNoCancel,
                                             Icon::Warning, Answer::Cancel)) {
                 case Answer::Yes:
-                    expected = ExpectedTarget{fileStamp(file)};
+                    expected = ExpectedTarget{asked};
                     break;
                 case Answer::No:
                     return {SaveOutcome::OtherName, {}};
                 default:
                     return {SaveOutcome::Cancelled, {}};
                 }
-            } else {
-                expected = ExpectedTarget{state == VersionState::Same ? stamp_ : std::nullopt};
             }
         }
         WriteResult result = write(expected ? &*expected : nullptr);
         if (result.failedAt != WriteStep::Compare) {
             return {result.ok() ? SaveOutcome::Written : SaveOutcome::Failed, std::move(result)};
         }
-        changedMeanwhile = true;
+        // Another run's save landed since the look: the user decides again, about what stands there.
+        ask = true;
+        asked = std::move(result.found);
     }
 }
 

@@ -42,10 +42,12 @@ public:
     // at once (`write` without an expectation). The own file is written, expecting the version this
     // run knows (or nothing, when it is gone), unless it changed since this run opened or last saved
     // it: then the user is asked `changedOnDiskQuestion` under the program's caption, Cancel being
-    // the default. Yes writes, expecting the version the user agreed to overwrite; No and Cancel
-    // write nothing. When another run's save lands between the look and the write's rename
-    // (`WriteStep::Compare`), nothing is written and the user is asked again. Remembering what was
-    // written is the caller's.
+    // the default. Yes writes, expecting the version looked at before the question was shown; No
+    // and Cancel write nothing. The look before the question trusts a file whose times are all
+    // those known; the write's compare under the folder's lock reads it. When that compare finds
+    // another version (`WriteStep::Compare`: another run's save landed meanwhile, also while the
+    // question stood), nothing is written and the user is asked again, about the version found.
+    // Remembering what was written is the caller's.
     SaveResult save(const std::filesystem::path& file, Services& services, const std::string& caption,
                     const ProjectWrite& write) const;
 

@@ -98,11 +98,12 @@ void removeStaleTemporaryFiles(const std::filesystem::path& target) {
     }
     const std::filesystem::path dir = folderOf(*file);
     // While another write creates its temporary file, its leftovers wait for the next write.
-    const FolderLock removing(dir, LOCK_EX, std::chrono::milliseconds(0));
+    const FolderLock removing(dir, LOCK_EX, std::chrono::steady_clock::now());
     if (!removing.locked()) {
         return;
     }
-    for (const std::string& name : leftoverNamesIn(removing.folder(), temporaryPrefix(*file))) {
+    const std::string prefix = temporaryPrefix(removing.folder(), file->filename().string());
+    for (const std::string& name : leftoverNamesIn(removing.folder(), prefix)) {
         removeIfStale(removing.folder(), name.c_str());
     }
 }

@@ -1,19 +1,18 @@
 #include "platform/core/temporary_file.h"
 
-#include "platform/core/folder_lock.h"
 #include "platform/core/testing/write_seams.h"
 
 #include <array>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -32,8 +31,8 @@ constexpr int kMaxLinks = 40;
 constexpr int kNameAttempts = 100;
 
 // The longest name of a file in the folder: the file system's own limit where it is lower.
-std::size_t longestNameIn(const std::filesystem::path& dir) {
-    const long limit = ::pathconf(dir.c_str(), _PC_NAME_MAX);
+std::size_t longestNameIn(int folder) {
+    const long limit = ::fpathconf(folder, _PC_NAME_MAX);
     return limit > static_cast<long>(kTemporaryAddition) && static_cast<std::size_t>(limit) < kLongestName
                ? static_cast<std::size_t>(limit)
                : kLongestName;
@@ -83,17 +82,17 @@ std::filesystem::path folderOf(const std::filesystem::path& file) {
     return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
 
-std::string temporaryPrefix(const std::filesystem::path& target) {
-    std::string name = target.filename().string();
-    const std::size_t room = longestNameIn(folderOf(target)) - kTemporaryAddition;
-    if (name.size() > room) {
+std::string temporaryPrefix(int folder, const std::string& name) {
+    std::string kept = name;
+    const std::size_t room = longestNameIn(folder) - kTemporaryAddition;
+    if (kept.size() > room) {
         std::size_t cut = room;
-        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) {
+        while (cut > 0 && (static_cast<unsigned char>(kept[cut]) & 0xC0) == 0x80) {
             --cut; // a continuation byte of UTF-8
         }
-        name.resize(cut);
+        kept.resize(cut);
     }
-    return "." + name + "." + std::string(kTemporaryMark);
+    return "." + kept + "." + std::string(kTemporaryMark);
 }
 
 bool isUniquePart(std::string_view text) {
@@ -109,18 +108,20 @@ bool isUniquePart(std::string_view text) {
     return true;
 }
 
+TemporaryFile::TemporaryFile(int folder, std::string name)
+    : folder_(folder), name_(std::move(name)), prefix_(temporaryPrefix(folder_, name_)) {}
+
 TemporaryFile::~TemporaryFile() {
-    if (!name_.empty() && !placed_) {
-        ::unlink(name_.c_str());
+    if (!temporaryName_.empty() && !placed_) {
+        ::unlinkat(folder_, temporaryName_.c_str(), 0);
     }
     if (fd_ >= 0) {
         ::close(fd_);
     }
 }
 
-bool TemporaryFile::create(const std::filesystem::path& file, bool unnamed) {
-    const std::filesystem::path dir = folderOf(file);
-    if (!(unnamed && createUnnamed(dir)) && !createNamed(dir, temporaryPrefix(file))) {
+bool TemporaryFile::create(bool unnamed, FolderLock::Deadline deadline) {
+    if (!(unnamed && createUnnamed()) && !createNamed(deadline)) {
         return false;
     }
     // Exactly owner-only, whatever the process's mask left of the mode.
@@ -128,16 +129,15 @@ bool TemporaryFile::create(const std::filesystem::path& file, bool unnamed) {
     return true;
 }
 
-bool TemporaryFile::giveName(const std::filesystem::path& file) {
-    if (!name_.empty()) {
+bool TemporaryFile::giveName() {
+    if (!temporaryName_.empty()) {
         return true;
     }
     const std::string self = selfLink();
-    const std::filesystem::path dir = folderOf(file);
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        const std::filesystem::path candidate = dir / (temporaryPrefix(file) + uniquePart());
-        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-            name_ = candidate;
+        const std::string candidate = prefix_ + uniquePart();
+        if (::linkat(AT_FDCWD, self.c_str(), folder_, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            temporaryName_ = candidate;
             return true;
         }
         if (errno != EEXIST) {
@@ -147,8 +147,8 @@ bool TemporaryFile::giveName(const std::filesystem::path& file) {
     return false;
 }
 
-bool TemporaryFile::replace(const std::filesystem::path& file) {
-    placed_ = ::rename(name_.c_str(), file.c_str()) == 0;
+bool TemporaryFile::replace() {
+    placed_ = ::renameat(folder_, temporaryName_.c_str(), folder_, name_.c_str()) == 0;
     return placed_;
 }
 
@@ -158,8 +158,8 @@ std::string TemporaryFile::selfLink() const {
 
 // An unnamed file, locked, that can be given a name: without /proc (some containers and chroots)
 // it could not, and the write takes a named file instead.
-bool TemporaryFile::createUnnamed(const std::filesystem::path& dir) {
-    fd_ = ::open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR);
+bool TemporaryFile::createUnnamed() {
+    fd_ = ::openat(folder_, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (fd_ >= 0 && !(lock() && canBeNamed())) {
         ::close(fd_);
         fd_ = -1;
@@ -175,19 +175,23 @@ bool TemporaryFile::canBeNamed() const {
            viaLink.st_dev == open.st_dev && viaLink.st_ino == open.st_ino;
 }
 
-bool TemporaryFile::createNamed(const std::filesystem::path& dir, const std::string& prefix) {
+bool TemporaryFile::createNamed(FolderLock::Deadline deadline) {
     // A removal of leftovers under way ends before the file appears; one that does not end in
     // time is none (the removal never waits): the folder's lock is held by someone else.
-    const FolderLock creating(dir, LOCK_SH, seams::folderLockWait());
+    const FolderLock creating(folder_, LOCK_SH, deadline);
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        std::string pattern = (dir / (prefix + "XXXXXX")).string();
-        fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
+        const std::string candidate = prefix_ + uniquePart();
+        fd_ = ::openat(folder_, candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                       S_IRUSR | S_IWUSR);
         if (fd_ < 0) {
+            if (errno == EEXIST) {
+                continue;
+            }
             return false;
         }
         seams::reach(WriteMoment::BeforeLock);
-        if (lock() && stillNamed(pattern)) {
-            name_ = pattern;
+        if (lock() && stillNamed(candidate)) {
+            temporaryName_ = candidate;
             return true;
         }
         // Without the folder's lock a removal of leftovers may have taken the file before it
@@ -204,7 +208,8 @@ bool TemporaryFile::createNamed(const std::filesystem::path& dir, const std::str
 bool TemporaryFile::stillNamed(const std::string& name) const {
     struct stat open {};
     struct stat named {};
-    return ::fstat(fd_, &open) == 0 && open.st_nlink > 0 && ::lstat(name.c_str(), &named) == 0 &&
+    return ::fstat(fd_, &open) == 0 && open.st_nlink > 0 &&
+           ::fstatat(folder_, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
            named.st_dev == open.st_dev && named.st_ino == open.st_ino;
 }
 

@@ -16,8 +16,10 @@ namespace platform {
 // name yet), half of the bytes are written, all are flushed to the disk, the temporary file has its
 // name beside the target (still owner-only), it carries the target's attributes just before the
 // rename, it holds the folder's lock for the rename (and found in the target's place what it
-// expects), it has replaced the target (the lock given back).
+// expects), it has replaced the target (the lock given back). Besides, at any point where it waits
+// for the folder's lock: another holds it, and the write pauses before it tries again.
 enum class WriteMoment {
+    LockWait,
     LeftoverLocked,
     BeforeLock,
     TemporaryCreated,

@@ -214,16 +214,85 @@ TEST(OwnFile, WhileASaveRenamesUnderTheLockAnotherRunsSaveGivesUpWithAMessage) {
     ASSERT_TRUE(beide.gelandet);
     EXPECT_EQ(beide.vonB.outcome, SaveOutcome::Failed);
     EXPECT_EQ(beide.vonB.write.failedAt, WriteStep::Lock);
-    EXPECT_EQ(beide.vonB.write.message, fileBeingSavedMessage(datei));
+    EXPECT_EQ(beide.vonB.write.message, folderLockedMessage(datei));
     EXPECT_EQ(beide.vonA.outcome, SaveOutcome::Written);
     EXPECT_EQ(readBytes(datei), "A2");
     EXPECT_EQ(NamenIn(dir.path()), std::set<std::string>{"lang.00"});
     EXPECT_TRUE(a.dienste.messages.empty());
     EXPECT_TRUE(b.dienste.messages.empty());
-    const std::string meldung = fileBeingSavedMessage(datei);
-    for (const std::string& teil :
-         std::vector<std::string>{"In einem anderen Fenster von Kalventorianum", "\"" + datei.string() + "\"",
-                                  "gespeichert", "versuchen Sie es dann noch einmal"}) {
+    // The message names the file and its folder and does not presume who holds the lock.
+    const std::string meldung = folderLockedMessage(datei);
+    for (const std::string& teil : std::vector<std::string>{
+             "\"" + datei.string() + "\" wurde nicht gespeichert", "\"" + dir.path().string() + "\"",
+             "gesperrt, etwa weil", "Kalventorianum oder von einem anderen Programm", "noch einmal"}) {
         EXPECT_NE(meldung.find(teil), std::string::npos) << teil;
+    }
+}
+
+// Yes overwrites only the version the user was asked about: a save of another run that lands while
+// the question stands, or after the answer while the file is written, is found by the write's
+// compare and asked about again, and Cancel keeps it.
+TEST(OwnFile, YesOverwritesOnlyTheVersionAskedAbout) {
+    const struct {
+        const char* wann;
+        bool waehrendDerFrage; // else during the write after Yes
+    } faelle[] = {{"while the question stands", true}, {"after the answer, during the write", false}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.wann);
+        TempDir dir;
+        const fs::path datei = dir.file("erklaerung.01");
+        Lauf a;
+        Lauf b;
+        ASSERT_EQ(a.Speichern(datei, "A1").outcome, SaveOutcome::Written);
+        b.Oeffnen(datei);
+        ASSERT_EQ(b.Speichern(datei, "B1").outcome, SaveOutcome::Written);
+        a.dienste.queueAnswer(Answer::Yes);
+        a.dienste.queueAnswer(Answer::Cancel);
+        bool gelandet = false;
+        const auto zweiteVonB = [&] {
+            if (!gelandet) {
+                gelandet = true;
+                ASSERT_EQ(b.Speichern(datei, "B2").outcome, SaveOutcome::Written);
+            }
+        };
+        if (fall.waehrendDerFrage) {
+            a.dienste.whileShown = [&](const testing_support::RecordingServices::Message&) { zweiteVonB(); };
+        }
+        const WriteMomentHook waehrendDesSchreibens([&](WriteMoment moment) {
+            if (!fall.waehrendDerFrage && moment == WriteMoment::HalfWritten) {
+                zweiteVonB();
+            }
+        });
+        EXPECT_EQ(a.Speichern(datei, "A2").outcome, SaveOutcome::Cancelled);
+        EXPECT_TRUE(gelandet);
+        EXPECT_EQ(a.dienste.texts(),
+                  std::vector<std::string>(2, changedOnDiskQuestion(datei))); // asked again, not overwritten
+        EXPECT_EQ(readBytes(datei), "B2");
+        EXPECT_EQ(NamenIn(dir.path()), std::set<std::string>{"erklaerung.01"});
+    }
+}
+
+// A file opened through a linked folder is the own file under either path, also after another run
+// has replaced it by a rename (it is then another file, with another inode): a save onto it through
+// the real folder asks.
+TEST(OwnFile, AFileOpenedThroughALinkedFolderStaysTheOwnFileAfterAnotherRunReplacedIt) {
+    TempDir dir;
+    fs::create_directory(dir.file("echt"));
+    fs::create_directory_symlink("echt", dir.file("verweis"));
+    const fs::path echt = dir.file("echt") / "erklaerung.00";
+    const fs::path verlinkt = dir.file("verweis") / "erklaerung.00";
+    ASSERT_TRUE(writeFileSafely(echt, "erste").ok());
+    for (const bool ueberDenVerweis : {true, false}) {
+        SCOPED_TRACE(ueberDenVerweis ? "opened through the link" : "opened in the real folder");
+        Lauf lauf;
+        lauf.Oeffnen(ueberDenVerweis ? verlinkt : echt);
+        ASSERT_TRUE(writeFileSafely(echt, "eines anderen Laufs").ok());
+        EXPECT_TRUE(lauf.eigene.isOwnFile(verlinkt));
+        EXPECT_TRUE(lauf.eigene.isOwnFile(echt));
+        lauf.dienste.queueAnswer(Answer::Cancel);
+        EXPECT_EQ(lauf.Speichern(ueberDenVerweis ? echt : verlinkt, "unsere").outcome,
+                  SaveOutcome::Cancelled);
+        EXPECT_EQ(lauf.dienste.texts().size(), 1u);
+        EXPECT_EQ(readBytes(echt), "eines anderen Laufs");
     }
 }

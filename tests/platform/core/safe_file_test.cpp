@@ -122,13 +122,23 @@ TEST(SafeFile, AMissingFolderFailsAtOpen) {
     EXPECT_EQ(writeFileSafely(dir.file("none/a.01"), "x").failedAt, WriteStep::Open);
 }
 
+// A file the user may write, in a folder the user may not write, cannot be saved there, since the
+// save makes the file anew beside the old one: the message names the folder and the way out.
 TEST(SafeFile, AReadOnlyFolderFailsAndKeepsThePreviousFile) {
     TempDir dir;
     const auto target = dir.write("a.01", "previous");
     const std::optional<bool> refused = withoutRoot(dir, [&] {
         std::filesystem::permissions(dir.path(),
                                      std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-        return !writeFileSafely(target, "new").ok();
+        const WriteResult result = writeFileSafely(target, "new");
+        return result.failedAt == WriteStep::Open &&
+               result.message ==
+                   "Die Datei " + target.string() + " kann nicht gespeichert werden: Im Ordner \"" +
+                       dir.path().string() + "\" kann keine neue Datei angelegt werden (" +
+                       std::strerror(EACCES) +
+                       "). Gespeichert wird über eine neue Datei in diesem Ordner, die dann an die Stelle "
+                       "der "
+                       "alten tritt. Mit \"Speichern unter\" können Sie in einem anderen Ordner speichern.";
     });
     ASSERT_TRUE(refused.has_value()) << "no user without root to write as";
     EXPECT_TRUE(*refused);
@@ -690,6 +700,36 @@ TEST_P(BothTemporaryFiles, EveryNameTheFileSystemTakesCanBeWritten) {
     }
 }
 
+// A path within a few bytes of the system's limit is written, replaced, and cleared of what a killed
+// write left: the temporary file's path would be 23 bytes longer, but everything in the folder is
+// done relative to it.
+TEST_P(BothTemporaryFiles, APathCloseToTheSystemsLimitCanBeWritten) {
+    TempDir dir;
+    std::filesystem::path folder = dir.path();
+    constexpr std::size_t kLength = 4080;
+    while (folder.string().size() + 1 + 200 + 1 + 10 <= kLength) {
+        folder /= std::string(200, 'o');
+        std::filesystem::create_directory(folder);
+    }
+    const std::string name = std::string(kLength - folder.string().size() - 1 - 3, 'e') + ".01";
+    const std::filesystem::path target = folder / name;
+    ASSERT_EQ(target.string().size(), kLength);
+    ASSERT_TRUE(writeFileSafely(target, "first").ok());
+    const WriteResult replaced = writeFileSafely(target, "second");
+    EXPECT_TRUE(replaced.ok()) << replaced.message;
+    EXPECT_EQ(readBytes(target), "second");
+    {
+        testing_support::WriteChild killed(WriteMoment::BeforeRename,
+                                           testing_support::WriteChild::AtMoment::End,
+                                           [&] { return writeFileSafely(target, "killed").ok(); });
+        ASSERT_EQ(killed.outcome(), testing_support::WriteChild::Outcome::EndedAtMoment);
+    }
+    EXPECT_EQ(filesIn(folder), 2u);
+    EXPECT_TRUE(writeFileSafely(target, "third").ok());
+    EXPECT_EQ(namesIn(folder), std::set<std::string>{name});
+    EXPECT_EQ(readBytes(target), "third");
+}
+
 // A name longer than the file system takes fails, and the message names it, not a temporary file.
 TEST_P(BothTemporaryFiles, ANameLongerThanTheFileSystemTakesFailsForItself) {
     TempDir dir;
@@ -1083,23 +1123,33 @@ private:
 
 } // namespace
 
-// Anyone who may read the folder can hold its lock: a write that creates a named temporary file
-// waits for it only so long (set short here), then saves without it.
-TEST(SafeFile, AFolderLockHeldByAnotherHoldsANamedWriteUpOnlyBriefly) {
+// Anyone who may read the folder can hold its lock: a write waits for it only so long (set short
+// here), once all told. A named write that waited in vain to create its temporary file does not
+// wait again to rename: it tries once more, and, the lock still held, writes nothing.
+TEST(SafeFile, AWriteWaitsForTheFolderLockOnceAllTold) {
     EXPECT_GE(kFolderLockWait, std::chrono::seconds(1));
     EXPECT_LE(kFolderLockWait, std::chrono::seconds(5));
     const testing_support::Watchdog watchdog(20); // a write that waits for the lock fails here
     const WithoutUnnamedTemporaryFiles named;
     const FolderLockWait shortWait(std::chrono::milliseconds(20));
-    for (const int operation : {LOCK_EX, LOCK_SH}) {
-        TempDir dir;
-        const auto target = dir.write("a.00", "previous");
-        const FolderLockHeld held(dir.path(), operation);
-        const WriteResult result = writeFileSafely(target, "new");
-        EXPECT_TRUE(result.ok()) << result.message;
-        EXPECT_EQ(readBytes(target), "new");
-        EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"a.00"});
-    }
+    TempDir dir;
+    const auto target = dir.write("a.00", "previous");
+    const FolderLockHeld held(dir.path(), LOCK_EX);
+    int waitsToCreate = 0;
+    int waitsToRename = 0;
+    bool created = false;
+    const WriteMomentHook counting([&](WriteMoment moment) {
+        created = created || moment == WriteMoment::TemporaryCreated;
+        if (moment == WriteMoment::LockWait) {
+            ++(created ? waitsToRename : waitsToCreate);
+        }
+    });
+    const WriteResult result = writeFileSafely(target, "new");
+    EXPECT_EQ(result.failedAt, WriteStep::Lock);
+    EXPECT_GT(waitsToCreate, 0);
+    EXPECT_EQ(waitsToRename, 0);
+    EXPECT_EQ(readBytes(target), "previous");
+    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"a.00"});
 }
 
 // While a write creates its named temporary file, until it has locked it, it holds the folder's
@@ -1148,25 +1198,74 @@ TEST(SafeFile, ANamedWriteWithoutTheFolderLockSurvivesARemovalOfLeftovers) {
     EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"projekt.00"});
 }
 
-// A write that expects a certain file in its target's place (a save of a project's own file) does
-// not rename without the folder's lock: held by another longer than the wait (set short here), the
-// write gives up with the message that another window saves the file, leaves the target and
-// nothing beside it. A write that expects nothing goes on without the lock, as ever.
-TEST(SafeFile, AWriteExpectingItsTargetGivesUpWhenTheFolderLockStaysHeld) {
+// No write renames without the folder's lock, whether it expects a certain file in its target's
+// place (a save of a project's own file) or not (a save onto another file, the settings, a safety
+// copy): held by another longer than the wait (set short here), the write gives up with the
+// message that the folder is locked, leaves the target and nothing beside it.
+TEST(SafeFile, AWriteThatDoesNotGetTheFolderLockInTimeWritesNothing) {
     const testing_support::Watchdog watchdog(20);
     const FolderLockWait shortWait(std::chrono::milliseconds(20));
     for (const int operation : {LOCK_EX, LOCK_SH}) {
-        TempDir dir;
-        const auto target = dir.write("a.00", "previous");
-        const ExpectedTarget expected{readWholeFileWithStamp(target).stamp};
-        const FolderLockHeld held(dir.path(), operation);
-        const WriteResult result = writeFileSafely(target, "new", &expected);
-        EXPECT_EQ(result.failedAt, WriteStep::Lock);
-        EXPECT_EQ(result.message, fileBeingSavedMessage(target));
-        EXPECT_EQ(readBytes(target), "previous");
-        EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"a.00"});
-        EXPECT_TRUE(writeFileSafely(target, "unchecked").ok());
+        for (const bool expecting : {true, false}) {
+            SCOPED_TRACE(std::to_string(operation) + (expecting ? " expecting" : " not expecting"));
+            TempDir dir;
+            const auto target = dir.write("a.00", "previous");
+            const ExpectedTarget expected{readWholeFileWithStamp(target).stamp};
+            const FolderLockHeld held(dir.path(), operation);
+            const WriteResult result = writeFileSafely(target, "new", expecting ? &expected : nullptr);
+            EXPECT_EQ(result.failedAt, WriteStep::Lock);
+            EXPECT_EQ(result.message, folderLockedMessage(target));
+            EXPECT_EQ(readBytes(target), "previous");
+            EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"a.00"});
+        }
     }
+}
+
+// The compare comes once the write holds the folder's lock: another run that holds it from just
+// before the rename and replaces the target meanwhile is found, and its file stays. (Compared before
+// the lock, the write would have found its own file and renamed over the other run's.)
+TEST(SafeFile, TheCompareRunsUnderTheFolderLock) {
+    const testing_support::Watchdog watchdog(20);
+    TempDir dir;
+    const auto target = dir.write("a.01", "previous");
+    const ExpectedTarget expected{readWholeFileWithStamp(target).stamp};
+    std::optional<FolderLockHeld> otherRun;
+    const WriteMomentHook between([&](WriteMoment moment) {
+        if (moment == WriteMoment::BeforeRename) {
+            otherRun.emplace(dir.path(), LOCK_EX);
+        } else if (moment == WriteMoment::LockWait && otherRun) {
+            std::ofstream(target, std::ios::binary | std::ios::trunc) << "the other run's";
+            otherRun.reset();
+        }
+    });
+    const WriteResult result = writeFileSafely(target, "new", &expected);
+    EXPECT_EQ(result.failedAt, WriteStep::Compare);
+    ASSERT_TRUE(result.found.has_value());
+    EXPECT_EQ(result.found->contentHash, contentHash("the other run's"));
+    EXPECT_EQ(readBytes(target), "the other run's");
+    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"a.01"});
+}
+
+// Where the folder has no lock to give (here a folder the user may write but not list, which cannot
+// be opened to be locked), the write renames without it, after the compare all the same.
+TEST(SafeFile, WithoutAFolderLockTheCompareStillRuns) {
+    TempDir dir;
+    const auto target = dir.write("a.01", "previous");
+    const std::optional<bool> asExpected = withoutRoot(dir, [&] {
+        const ExpectedTarget known{readWholeFileWithStamp(target).stamp};
+        std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_write |
+                                                     std::filesystem::perms::owner_exec);
+        const bool otherSaved = writeFileSafely(target, "the other run's").ok();
+        const WriteResult refused = writeFileSafely(target, "new", &known);
+        const ExpectedTarget current{readWholeFileWithStamp(target).stamp};
+        const bool savedAsExpected = writeFileSafely(target, "new", &current).ok();
+        const bool content = readWholeFile(target) == std::optional<std::string>("new");
+        std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
+        return otherSaved && refused.failedAt == WriteStep::Compare && savedAsExpected && content &&
+               filesIn(dir.path()) == 1;
+    });
+    ASSERT_TRUE(asExpected.has_value()) << "no user without root to write as";
+    EXPECT_TRUE(*asExpected);
 }
 
 // What a write expects in its target's place, compared right before its rename: the version given
