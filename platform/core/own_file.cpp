@@ -80,6 +80,40 @@ SaveResult OwnFile::save(const std::filesystem::path& file, Services& services, 
     }
 }
 
+SaveOutcome saveProject(const std::filesystem::path& file, bool offerPassword, OwnFile& own,
+                        Services& services, const ProjectSaveRoad& road) {
+    bool offered = !offerPassword || !road.offerPassword;
+    const SaveResult saved = own.save(file, services, road.caption, [&](const ExpectedTarget* expected) {
+        if (!offered) {
+            offered = true;
+            road.offerPassword();
+        }
+        return road.write(file, expected);
+    });
+    switch (saved.outcome) {
+    case SaveOutcome::Written:
+        own.remember(file, saved.write.written);
+        road.written(file);
+        break;
+    case SaveOutcome::Failed:
+        services.messageBox(saveFailedMessage(file, saved.write), road.caption, Buttons::Ok, Icon::Warning);
+        road.failed();
+        break;
+    case SaveOutcome::OtherName:
+        if (const std::optional<std::filesystem::path> other = road.chooseOtherFile(file.parent_path())) {
+            return saveProject(*other, road.offerPasswordForOtherFile, own, services, road);
+        }
+        return SaveOutcome::Cancelled;
+    case SaveOutcome::Cancelled:
+        break;
+    }
+    return saved.outcome;
+}
+
+std::string saveFailedMessage(const std::filesystem::path& file, const WriteResult& write) {
+    return "Die Datei \"" + file.string() + "\" konnte nicht gespeichert werden.\n" + write.message;
+}
+
 std::string changedOnDiskQuestion(const std::filesystem::path& file) {
     return "Die Datei \"" + file.string() +
            "\" wurde geändert, seit sie in diesem Fenster geöffnet oder zuletzt gespeichert wurde, "

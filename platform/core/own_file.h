@@ -56,6 +56,37 @@ private:
     std::optional<FileStamp> stamp_;
 };
 
+// What a program's save of its project onto a file brings of its own to `saveProject`.
+struct ProjectSaveRoad {
+    std::string caption; // of the program's questions and messages
+    // The password dialog, where the save offers one (empty: none).
+    std::function<void()> offerPassword;
+    // Writes the project onto the file: `writeFileSafely` of its bytes, given `expected`.
+    std::function<WriteResult(const std::filesystem::path& file, const ExpectedTarget* expected)> write;
+    // The save dialog that No at the question opens in the file's folder; nothing when cancelled.
+    std::function<std::optional<std::filesystem::path>(const std::filesystem::path& folder)> chooseOtherFile;
+    // Whether the save onto a file chosen there offers the password dialog.
+    bool offerPasswordForOtherFile = true;
+    // The file was written and is the project's file from now on.
+    std::function<void(const std::filesystem::path& file)> written;
+    // The write failed; the user has been told, and the project stays unsaved.
+    std::function<void()> failed;
+};
+
+// The save of a project onto `file` that both programs make for Save, Save as and the saves their
+// questions start, around `OwnFile::save`: the question when the own file changed comes first; then,
+// with `offerPassword`, the password dialog, once however often the question is asked again; then
+// the write. Written: what was written is remembered as the own file, and `written` is told. Failed:
+// the user gets `saveFailedMessage` and `failed` is told; the project keeps the file it had. No at
+// the question: the save dialog in the file's folder, and this save onto the file chosen there.
+// The outcome of the save that ended the road: Written, Failed, or Cancelled (also for a save
+// dialog that was cancelled).
+SaveOutcome saveProject(const std::filesystem::path& file, bool offerPassword, OwnFile& own,
+                        Services& services, const ProjectSaveRoad& road);
+
+// What the user is told when a save of the project failed.
+std::string saveFailedMessage(const std::filesystem::path& file, const WriteResult& write);
+
 // The question before a save overwrites the project's own file that changed since this run opened
 // or last saved it, with the buttons Yes (overwrite), No (save under another name) and Cancel (save
 // nothing).

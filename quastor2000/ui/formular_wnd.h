@@ -232,7 +232,9 @@ private:
     bool SpeichereUnter(const std::filesystem::path& pfad, bool passwortAnbieten);
     bool SpeichereMitDialog(const std::string& titel, const std::string& verzeichnis,
                             const std::string& vorschlag, bool passwortAnbieten);
-    void SpeicherfehlerMelden(const std::filesystem::path& pfad);
+    std::optional<std::filesystem::path> WaehleDateiZumSpeichern(const std::string& titel,
+                                                                 const std::string& verzeichnis,
+                                                                 const std::string& vorschlag);
     void ZeigeCaretAn(QPoint punkt);
     void FeldBetreten(int n, QPoint& caret);
     void AmFeldanfangBetreten(int k, QPoint& caret);

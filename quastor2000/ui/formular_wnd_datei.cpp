@@ -139,59 +139,59 @@ void FormularWnd::CmFileSaveAs() {
     SpeichernUnter();
 }
 
-void FormularWnd::SpeicherfehlerMelden(const std::filesystem::path& pfad) {
-    dienste_.messageBox(SpeicherFehler(pfad, projekt_->LetzterFehler()), kKaption, platform::Buttons::Ok,
-                        platform::Icon::Warning);
-}
-
-// Writes the project to `pfad`, which is the project's file from then on. When `pfad` is the
-// project's own file and another writer has replaced or rewritten it since this run opened or last
-// saved it, the user decides first whether to overwrite it, to save under another name (No: Save as
-// in its folder, no name chosen) or to save nothing (Cancel). Then, with `passwortAnbieten` and no
-// password set, the password dialog; then the write. True when a write was made
+// Writes the project to `pfad`, which is the project's file from then on (`platform::saveProject`:
+// the question when the own file changed, then, with `passwortAnbieten` and no password set, the
+// password dialog, then the write; No at the question is Save as in the file's folder, no name
+// chosen). A failed write is reported and keeps the project's name. True when a write was made
 // (`ProjektGespeichert` tells whether it succeeded), false when the user saved nothing.
 bool FormularWnd::SpeichereUnter(const std::filesystem::path& pfad, bool passwortAnbieten) {
-    bool angeboten = !passwortAnbieten;
-    const platform::SaveResult gespeichert =
-        eigeneDatei_.save(pfad, dienste_, kKaption, [&](const platform::ExpectedTarget* erwartet) {
-            if (!angeboten) {
-                angeboten = true;
-                if (AktuellesPasswort.empty()) {
-                    CmPassworteingabe();
-                }
-            }
-            projekt_->Speichere(pfad, erwartet);
-            return projekt_->LetztesSchreiben();
-        });
-    switch (gespeichert.outcome) {
-    case platform::SaveOutcome::OtherName:
-        return SpeichereMitDialog("", pfad.parent_path().string(), "", passwortAnbieten);
-    case platform::SaveOutcome::Cancelled:
-        return false;
-    case platform::SaveOutcome::Failed:
-        SpeicherfehlerMelden(pfad);
-        break;
-    case platform::SaveOutcome::Written:
-        eigeneDatei_.remember(pfad, gespeichert.write.written);
-        break;
+    platform::ProjectSaveRoad weg;
+    weg.caption = kKaption;
+    weg.offerPassword = [this] {
+        if (AktuellesPasswort.empty()) {
+            CmPassworteingabe();
+        }
+    };
+    weg.write = [this](const std::filesystem::path& ziel, const platform::ExpectedTarget* erwartet) {
+        projekt_->Speichere(ziel, erwartet);
+        return projekt_->LetztesSchreiben();
+    };
+    weg.chooseOtherFile = [this](const std::filesystem::path& ordner) {
+        return WaehleDateiZumSpeichern("", ordner.string(), "");
+    };
+    weg.offerPasswordForOtherFile = passwortAnbieten;
+    weg.written = [this](const std::filesystem::path& ziel) {
+        dateiname_ = ziel.string();
+        ProjektGespeichert = true;
+        emit ZustandGeaendert();
+    };
+    weg.failed = [this] {
+        ProjektGespeichert = false;
+        emit ZustandGeaendert();
+    };
+    return platform::saveProject(pfad, passwortAnbieten, eigeneDatei_, dienste_, weg) !=
+           platform::SaveOutcome::Cancelled;
+}
+
+// The save dialog in `verzeichnis`, proposing the name `vorschlag`; a name chosen there makes its
+// folder the working directory.
+std::optional<std::filesystem::path> FormularWnd::WaehleDateiZumSpeichern(const std::string& titel,
+                                                                          const std::string& verzeichnis,
+                                                                          const std::string& vorschlag) {
+    std::optional<std::filesystem::path> pfad =
+        dialoge_ ? dialoge_->Speichern(verzeichnis, vorschlag, titel) : std::nullopt;
+    if (pfad) {
+        SetVerzeichnisAusPfad(*pfad);
     }
-    dateiname_ = pfad.string();
-    ProjektGespeichert = gespeichert.outcome == platform::SaveOutcome::Written;
-    emit ZustandGeaendert();
-    return true;
+    return pfad;
 }
 
 // The save dialog in `verzeichnis`, proposing the name `vorschlag`; on a chosen name the project is
 // written there (the write collects the master data and fills every header from them).
 bool FormularWnd::SpeichereMitDialog(const std::string& titel, const std::string& verzeichnis,
                                      const std::string& vorschlag, bool passwortAnbieten) {
-    const std::optional<std::filesystem::path> pfad =
-        dialoge_ ? dialoge_->Speichern(verzeichnis, vorschlag, titel) : std::nullopt;
-    if (!pfad) {
-        return false;
-    }
-    SetVerzeichnisAusPfad(*pfad);
-    return SpeichereUnter(*pfad, passwortAnbieten);
+    const std::optional<std::filesystem::path> pfad = WaehleDateiZumSpeichern(titel, verzeichnis, vorschlag);
+    return pfad && SpeichereUnter(*pfad, passwortAnbieten);
 }
 
 bool FormularWnd::Speichern() {

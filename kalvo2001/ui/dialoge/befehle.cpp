@@ -283,43 +283,30 @@ void Befehle::actDatenuebernahmeExecute() {
 }
 
 // Writes the project to `datei`, every derived field brought up to date first; the file written is
-// the project's file from now on. When `datei` is the project's own file and another writer has
-// replaced or rewritten it since this run opened or last saved it, the user decides first whether
-// to overwrite it, to save under another name (No: Save as in its folder) or to save nothing
-// (Cancel). The password is offered (`passwortAnbieten`) after that question, right before the
-// write. A failure is reported and leaves the project marked unsaved.
+// the project's file from now on (`platform::saveProject`: the question when the own file changed,
+// then, with `passwortAnbieten`, the password dialog, then the write; No at the question is Save as
+// in the file's folder). A failure is reported and leaves the project marked unsaved.
 bool Befehle::Schreiben(const std::filesystem::path& datei, bool passwortAnbieten) {
     OpenSave& openSave = befehlsFenster_.GetOpenSave();
-    bool angeboten = !passwortAnbieten;
-    const platform::SaveResult gespeichert = eigeneDatei_.save(
-        datei, fenster_.Dienste(), kProgrammTitel, [&](const platform::ExpectedTarget* erwartet) {
-            if (!angeboten) {
-                angeboten = true;
-                PasswortAnbieten();
-            }
-            befehlsFenster_.GetBerechnung().ErklaerungBerechnen();
-            openSave.Speichern(datei, erwartet);
-            return openSave.LetztesSchreiben();
-        });
-    switch (gespeichert.outcome) {
-    case platform::SaveOutcome::OtherName:
-        return SpeichernUnterGewaehltemNamen(DateiDialogArt::SpeichernUnter, datei.parent_path());
-    case platform::SaveOutcome::Cancelled:
-        return false;
-    case platform::SaveOutcome::Failed:
-        fenster_.Dienste().messageBox("Die Datei \"" + datei.string() +
-                                          "\" konnte nicht gespeichert werden.\n" + gespeichert.write.message,
-                                      kProgrammTitel, platform::Buttons::Ok, platform::Icon::Error);
-        fenster_.GetProjekt().SetGespeichert(false);
-        return false;
-    case platform::SaveOutcome::Written:
-        break;
-    }
-    eigeneDatei_.remember(datei, gespeichert.write.written);
-    oeffnenVerzeichnis_ = datei.parent_path();
-    dateiname_ = datei;
-    fenster_.GetProjekt().SetGespeichert(true);
-    return true;
+    platform::ProjectSaveRoad weg;
+    weg.caption = kProgrammTitel;
+    weg.offerPassword = [this] { PasswortAnbieten(); };
+    weg.write = [&](const std::filesystem::path& ziel, const platform::ExpectedTarget* erwartet) {
+        befehlsFenster_.GetBerechnung().ErklaerungBerechnen();
+        openSave.Speichern(ziel, erwartet);
+        return openSave.LetztesSchreiben();
+    };
+    weg.chooseOtherFile = [this](const std::filesystem::path& ordner) {
+        return dialoge_.DateiWaehlen(DateiDialogArt::SpeichernUnter, ordner);
+    };
+    weg.written = [this](const std::filesystem::path& ziel) {
+        oeffnenVerzeichnis_ = ziel.parent_path();
+        dateiname_ = ziel;
+        fenster_.GetProjekt().SetGespeichert(true);
+    };
+    weg.failed = [this] { fenster_.GetProjekt().SetGespeichert(false); };
+    return platform::saveProject(datei, passwortAnbieten, eigeneDatei_, fenster_.Dienste(), weg) ==
+           platform::SaveOutcome::Written;
 }
 
 void Befehle::PasswortAnbieten() {

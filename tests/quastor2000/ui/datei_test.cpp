@@ -11,6 +11,7 @@
 #include "quastor2000/engine/katalog.h"
 #include "quastor2000/engine/stammdaten.h"
 #include "quastor2000/ui/befehle.h"
+#include "tests/support/write_child.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -19,6 +20,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -148,12 +151,99 @@ TEST_F(DateiTest, SavingOntoAReadOnlyFileIsRefusedWithAMessageNamingIt) {
     dienste.messages.clear();
     wnd->EvCommand(befehl::Speichern);
     ASSERT_EQ(dienste.messages.size(), 1u);
-    EXPECT_EQ(dienste.messages[0].text, "Das Projekt konnte nicht gespeichert werden:\n" + pfad.string() +
-                                            "\nDie Datei " + pfad.string() +
-                                            " kann nicht ersetzt werden: Permission denied");
+    EXPECT_EQ(dienste.messages[0].text, "Die Datei \"" + pfad.string() +
+                                            "\" konnte nicht gespeichert werden.\nDie Datei " +
+                                            pfad.string() + " kann nicht ersetzt werden: Permission denied");
     EXPECT_TRUE(AktuellesProjekt->IsModified());
     EXPECT_EQ(testing_support::readBytes(pfad), vorher);
     EXPECT_EQ(fs::status(pfad).permissions(), nurLesen);
+}
+
+// A Speichern unter that failed keeps the project's name: the next Speichern writes onto the file
+// the project had, not onto the one the failed save was meant for.
+TEST_F(DateiTest, AFailedSpeichernUnterKeepsTheOldName) {
+    Starte();
+    const fs::path pfad = dir.file("a.00");
+    SpeichereNeu(pfad, "");
+    Tippe(QStringLiteral("X"));
+    const fs::path fehlt = dir.file("fehlt") / "b.00";
+    dialoge.speichern.push_back(fehlt);
+    dienste.messages.clear();
+    wnd->EvCommand(befehl::SpeichernUnter);
+    ASSERT_EQ(dienste.messages.size(), 1u);
+    EXPECT_EQ(
+        dienste.messages[0].text.rfind("Die Datei \"" + fehlt.string() + "\" konnte nicht gespeichert", 0),
+        0u);
+    EXPECT_FALSE(ProjektGespeichert);
+    EXPECT_TRUE(AktuellesProjekt->IsModified());
+    EXPECT_EQ(wnd->Dateiname(), pfad.string());
+    const std::size_t dialogeVorher = dialoge.speicherTitel.size();
+    wnd->EvCommand(befehl::Speichern);
+    EXPECT_EQ(dialoge.speicherTitel.size(), dialogeVorher);
+    EXPECT_TRUE(ProjektGespeichert);
+    EXPECT_NE(testing_support::readBytes(pfad).find("MustermannX"), std::string::npos);
+}
+
+// Beyond the file-size limit (`ulimit -f 1`) Speichern fails with the write's message instead of
+// ending the program: the file stays whole and the project modified.
+TEST_F(DateiTest, ASaveBeyondTheFileSizeLimitIsReportedAndTheFileStaysWhole) {
+    Starte();
+    const fs::path pfad = dir.file("a.00");
+    SpeichereNeu(pfad, "");
+    const std::string vorher = testing_support::readBytes(pfad);
+    ASSERT_GT(vorher.size(), 1024u);
+    Tippe(QStringLiteral("X"));
+    const testing_support::LimitedChild kind = testing_support::runWithFileSizeLimit(1024, [&] {
+        wnd->EvCommand(befehl::Speichern);
+        return std::string(ProjektGespeichert || !AktuellesProjekt->IsModified() ? "gespeichert"
+                                                                                 : "geaendert") +
+               "|" + dienste.texts().back();
+    });
+    EXPECT_EQ(kind.signal, 0) << "the save ended the program";
+    EXPECT_EQ(kind.returned, "geaendert|Die Datei \"" + pfad.string() +
+                                 "\" konnte nicht gespeichert werden.\nDie Datei " + pfad.string() +
+                                 " kann nicht geschrieben werden: " + std::strerror(EFBIG));
+    EXPECT_EQ(testing_support::readBytes(pfad), vorher);
+}
+
+// A cut file that was opened has no name, so Speichern asks for one; it is still the own file under
+// its path: chosen again after another run replaced it, it is asked about before it is overwritten.
+TEST_F(DateiTest, ACutFileThatWasOpenedIsTheOwnFileUnderItsPath) {
+    Starte();
+    const std::string bytes = SpeichereMitAnlageN(dir.file("ganz.00"));
+    const fs::path datei = dir.write("abgeschnitten.00", bytes.substr(0, bytes.find("Fahrten")));
+    dialoge.oeffnen.push_back(datei);
+    wnd->EvCommand(befehl::Oeffnen);
+    ASSERT_EQ(wnd->Dateiname(), "Unbenannt.00");
+    ASSERT_TRUE(platform::writeFileSafely(datei, "eines anderen Laufs").ok());
+    dienste.messages.clear();
+    dialoge.speichern.push_back(datei);
+    dienste.queueAnswer(platform::Answer::Cancel);
+    wnd->EvCommand(befehl::Speichern);
+    EXPECT_EQ(dienste.texts(), std::vector<std::string>{platform::changedOnDiskQuestion(datei)});
+    EXPECT_EQ(testing_support::readBytes(datei), "eines anderen Laufs");
+}
+
+// After Neu the file opened before is none of the project's: saved onto it, after another run
+// replaced it, it is written without the question whether to overwrite a changed own file (the
+// save dialog asked).
+TEST_F(DateiTest, AfterNeuTheFileOpenedBeforeIsNoLongerTheOwnFile) {
+    Starte();
+    const fs::path pfad = dir.file("alt.00");
+    SpeichereNeu(pfad, "");
+    wnd->EvCommand(befehl::Neu);
+    dialoge.oeffnen.push_back(pfad);
+    wnd->EvCommand(befehl::Oeffnen);
+    ASSERT_EQ(wnd->Dateiname(), pfad.string());
+    wnd->EvCommand(befehl::Neu);
+    ASSERT_TRUE(platform::writeFileSafely(pfad, "eines anderen Laufs").ok());
+    dienste.messages.clear();
+    Tippe(QStringLiteral("Neumann"));
+    dialoge.speichern.push_back(pfad);
+    wnd->EvCommand(befehl::Speichern);
+    EXPECT_TRUE(dienste.messages.empty());
+    EXPECT_TRUE(ProjektGespeichert);
+    EXPECT_NE(testing_support::readBytes(pfad).find("Neumann"), std::string::npos);
 }
 
 TEST_F(DateiTest, ProtectedRoundTripAndTheWrongPasswordLoop) {

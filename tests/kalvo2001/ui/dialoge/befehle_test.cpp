@@ -9,10 +9,13 @@
 #include "platform/core/testing/safe_file_test_switches.h"
 #include "tests/kalvo2001/ui/dialoge/fake_befehls_fenster.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/write_child.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 // The file, password and module commands against a fake main window and scripted dialogs.
@@ -1031,6 +1034,65 @@ TEST_F(BefehleTest, SaveAsCancelledChangesNothing) {
     EXPECT_FALSE(fenster.projekt.GetGespeichert());
     EXPECT_TRUE(dialoge.eingabeGezeigtMit.empty());
     EXPECT_TRUE(befehle.Dateiname().empty());
+}
+
+// Beyond the file-size limit (`ulimit -f 1`) the save fails with the write's message instead of
+// ending the program: the file stays whole and the project unsaved.
+TEST_F(BefehleTest, ASaveBeyondTheFileSizeLimitIsReportedAndTheFileStaysWhole) {
+    Eingeben();
+    const fs::path datei = Speichern("erklaerung.01");
+    const std::string vorher = testing_support::readBytes(datei);
+    Eingeben(std::string(2000, 'M'));
+    const testing_support::LimitedChild kind = testing_support::runWithFileSizeLimit(1024, [&] {
+        const bool geschrieben = befehle.FileSaveExecute();
+        return std::string(geschrieben || fenster.projekt.GetGespeichert() ? "gespeichert"
+                                                                           : "ungespeichert") +
+               "|" + fenster.dienste.texts().back();
+    });
+    EXPECT_EQ(kind.signal, 0) << "the save ended the program";
+    EXPECT_EQ(kind.returned, "ungespeichert|Die Datei \"" + datei.string() +
+                                 "\" konnte nicht gespeichert werden.\nDie Datei " + datei.string() +
+                                 " kann nicht geschrieben werden: " + std::strerror(EFBIG));
+    EXPECT_EQ(testing_support::readBytes(datei), vorher);
+}
+
+// A cut file that was opened has no name, so Save asks for one; it is still the own file under its
+// path: chosen again after another run replaced it, it is asked about before it is overwritten.
+TEST_F(BefehleTest, ACutFileThatWasOpenedIsTheOwnFileUnderItsPath) {
+    Eingeben("Muster");
+    fenster.projekt.SetFeldInhalt(kalvo::kAnlageV, 0, 0, "1070020101", "Erstes Haus");
+    const fs::path datei = Abgeschnitten(Speichern("ganz.01"), "", "Erstes Haus", "abgeschnitten.01");
+    dialoge.dateien.push_back(datei);
+    befehle.FileOpen1Execute();
+    ASSERT_TRUE(befehle.Dateiname().empty());
+    ASSERT_TRUE(platform::writeFileSafely(datei, "eines anderen Laufs").ok());
+    fenster.dienste.messages.clear();
+    dialoge.dateien.push_back(datei);
+    fenster.dienste.queueAnswer(Answer::Cancel);
+    EXPECT_FALSE(befehle.FileSaveExecute());
+    EXPECT_EQ(fenster.dienste.texts(), std::vector<std::string>{platform::changedOnDiskQuestion(datei)});
+    EXPECT_EQ(testing_support::readBytes(datei), "eines anderen Laufs");
+}
+
+// After New the file opened before is none of the project's: saved onto it, after another run
+// replaced it, it is written without the question whether to overwrite a changed own file (the
+// save dialog asked).
+TEST_F(BefehleTest, AfterNewTheFileOpenedBeforeIsNoLongerTheOwnFile) {
+    Eingeben("Muster");
+    const fs::path datei = Speichern("alt.01");
+    befehle.FileNew1Execute();
+    dialoge.dateien.push_back(datei);
+    befehle.FileOpen1Execute();
+    ASSERT_EQ(befehle.Dateiname(), datei);
+    befehle.FileNew1Execute();
+    ZweiterLaufSpeichert(datei, "Zweiter Lauf");
+    Eingeben("Neues Projekt");
+    fenster.dienste.messages.clear();
+    dialoge.dateien.push_back(datei);
+    dialoge.eingaben.push_back(std::nullopt);
+    EXPECT_TRUE(befehle.FileSaveExecute());
+    EXPECT_TRUE(fenster.dienste.messages.empty());
+    EXPECT_NE(testing_support::readBytes(datei).find("Neues Projekt"), std::string::npos);
 }
 
 TEST_F(BefehleTest, PasswordEntryAndDeletion) {
