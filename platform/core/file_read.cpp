@@ -1,6 +1,7 @@
 #include "platform/core/file_read.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
@@ -103,6 +104,33 @@ FileContent readRegularFile(int folder, const char* name, std::size_t limit) {
 }
 
 } // namespace
+
+std::optional<FileStamp> stampWithContentAt(int folder, const char* name) {
+    FileStamp stamp;
+    ReadFailure why = ReadFailure::None;
+    const int fd = openRegularFile(folder, name, stamp, why);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    ContentHasher hasher;
+    std::array<char, 64 * 1024> piece;
+    std::size_t total = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, piece.data(), piece.size());
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0 || (total += static_cast<std::size_t>(n)) > kMaxReadBytes) {
+            ::close(fd);
+            if (n < 0 || total > kMaxReadBytes) {
+                return std::nullopt; // a read error, or it grew past the limit meanwhile
+            }
+            stamp.contentHash = hasher.result();
+            return stamp;
+        }
+        hasher.add(std::string_view(piece.data(), static_cast<std::size_t>(n)));
+    }
+}
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
     return readRegularFile(AT_FDCWD, path.c_str(), kMaxReadBytes).bytes;

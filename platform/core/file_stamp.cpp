@@ -2,6 +2,7 @@
 
 #include "platform/core/file_read.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -30,32 +31,80 @@ FileStamp stampOf(const struct stat& st, std::uint64_t hash) {
             hash};
 }
 
-// Eight bytes at a time: each word goes into the state through a multiplication by an odd number
-// and a rotation, both of which lose nothing, so that a change within one word always changes the
-// hash; the bytes after the last whole word and the length close it, and a final mix spreads every
-// bit over the whole hash.
-std::uint64_t contentHash(std::string_view bytes) {
-    constexpr std::uint64_t kOdd1 = 0x9E3779B185EBCA87u;
-    constexpr std::uint64_t kOdd2 = 0xC2B2AE3D27D4EB4Fu;
-    const auto mixIn = [](std::uint64_t state, std::uint64_t word) {
-        state ^= word * kOdd2;
-        return ((state << 31) | (state >> 33)) * kOdd1;
-    };
-    std::uint64_t hash = 0x27D4EB2F165667C5u;
+namespace {
+
+constexpr std::uint64_t kOdd1 = 0x9E3779B185EBCA87u;
+constexpr std::uint64_t kOdd2 = 0xC2B2AE3D27D4EB4Fu;
+
+std::uint64_t rotated(std::uint64_t value, int bits) {
+    return (value << bits) | (value >> (64 - bits));
+}
+
+// One word into a lane: a multiplication by an odd number, an addition and a rotation, each of
+// which loses nothing, so that a change within one word always changes its lane.
+std::uint64_t mixIn(std::uint64_t lane, std::uint64_t word) {
+    return rotated(lane + word * kOdd2, 31) * kOdd1;
+}
+
+std::uint64_t wordAt(const char* at) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+} // namespace
+
+// Eight bytes a step, in four lanes of a word each, so that the steps of the lanes overlap; the
+// bytes after the last whole block, the length and a final mix that spreads every bit over the
+// whole hash close it. A change within one word changes one lane, and so the hash.
+void ContentHasher::add(std::string_view bytes) {
+    total_ += bytes.size();
+    if (pendingSize_ > 0) {
+        const std::size_t taken = std::min(kBlock - pendingSize_, bytes.size());
+        std::memcpy(pending_ + pendingSize_, bytes.data(), taken);
+        pendingSize_ += taken;
+        bytes.remove_prefix(taken);
+        if (pendingSize_ < kBlock) {
+            return;
+        }
+        addBlock(pending_);
+        pendingSize_ = 0;
+    }
+    while (bytes.size() >= kBlock) {
+        addBlock(bytes.data());
+        bytes.remove_prefix(kBlock);
+    }
+    std::memcpy(pending_, bytes.data(), bytes.size());
+    pendingSize_ = bytes.size();
+}
+
+void ContentHasher::addBlock(const char* block) {
+    for (std::size_t lane = 0; lane < 4; ++lane) {
+        lanes_[lane] = mixIn(lanes_[lane], wordAt(block + 8 * lane));
+    }
+}
+
+std::uint64_t ContentHasher::result() const {
+    std::uint64_t hash =
+        rotated(lanes_[0], 1) + rotated(lanes_[1], 7) + rotated(lanes_[2], 12) + rotated(lanes_[3], 18);
     std::size_t at = 0;
-    for (; at + 8 <= bytes.size(); at += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, bytes.data() + at, 8);
-        hash = mixIn(hash, word);
+    for (; at + 8 <= pendingSize_; at += 8) {
+        hash = mixIn(hash, wordAt(pending_ + at));
     }
     std::uint64_t rest = 0;
-    std::memcpy(&rest, bytes.data() + at, bytes.size() - at);
-    hash = mixIn(mixIn(hash, rest), bytes.size());
+    std::memcpy(&rest, pending_ + at, pendingSize_ - at);
+    hash = mixIn(mixIn(hash, rest), total_);
     hash ^= hash >> 33;
     hash *= kOdd2;
     hash ^= hash >> 29;
     hash *= kOdd1;
     return hash ^ (hash >> 32);
+}
+
+std::uint64_t contentHash(std::string_view bytes) {
+    ContentHasher hasher;
+    hasher.add(bytes);
+    return hasher.result();
 }
 
 std::optional<FileStamp> fileStamp(const std::filesystem::path& path) {
@@ -79,8 +128,7 @@ VersionLook lookAtVersion(int folder, const char* name, const std::optional<File
     }
     const FileStamp looked = stampOf(st, 0);
     const auto readNow = [&](VersionState state) {
-        const FileContent content = readWholeFileAt(folder, name);
-        return VersionLook{state, content.bytes ? content.stamp : looked};
+        return VersionLook{state, stampWithContentAt(folder, name).value_or(looked)};
     };
     if (!known || !sameFileSizeAndModification(looked, *known)) {
         return readNow(VersionState::Changed);
@@ -97,13 +145,12 @@ VersionLook lookAtVersion(int folder, const char* name, const std::optional<File
     // the content as it was, while a rewrite whose modification time was set back, or one within
     // the same tick of the file system's clock as the known version, leaves the times and changes
     // the content.
-    const FileContent content = readWholeFileAt(folder, name);
-    if (!content.bytes) {
+    const std::optional<FileStamp> now = stampWithContentAt(folder, name);
+    if (!now) {
         return {VersionState::Changed, looked};
     }
-    const bool same =
-        sameFileSizeAndModification(content.stamp, *known) && content.stamp.contentHash == known->contentHash;
-    return {same ? VersionState::Same : VersionState::Changed, content.stamp};
+    const bool same = sameFileSizeAndModification(*now, *known) && now->contentHash == known->contentHash;
+    return {same ? VersionState::Same : VersionState::Changed, now};
 }
 
 VersionState compareWithVersion(const std::filesystem::path& path, const FileStamp& known) {

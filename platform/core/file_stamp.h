@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -62,6 +63,25 @@ std::optional<FileStamp> fileStamp(const std::filesystem::path& path);
 // read or wrote, which is all it is for: it is no protection against someone who wants two
 // contents to look alike.
 std::uint64_t contentHash(std::string_view bytes);
+
+// The same hash of a content given in pieces of any length, as it is read.
+class ContentHasher {
+public:
+    void add(std::string_view bytes);
+    // The hash of all bytes added.
+    std::uint64_t result() const;
+
+private:
+    static constexpr std::size_t kBlock = 32; // four words, one for each lane
+
+    void addBlock(const char* block);
+
+    std::uint64_t lanes_[4] = {0x9E3779B185EBCA87u ^ 0x60EA27EEADC0B5D6u, 0xC2B2AE3D27D4EB4Fu,
+                               0x27D4EB2F165667C5u, 0x61C8864E7A143579u};
+    char pending_[kBlock] = {};
+    std::size_t pendingSize_ = 0;
+    std::uint64_t total_ = 0;
+};
 
 // The stamp of a looked-at file, with the hash of the content read or written with it.
 FileStamp stampOf(const struct stat& st, std::uint64_t hash);

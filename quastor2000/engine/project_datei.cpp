@@ -117,7 +117,11 @@ void Project::VorDemSchreiben() {
 void Project::VorzeichenOhneZahlLeeren() {
     for (STRUCT_TABLE* form : Formulare()) {
         for (int n = 1; n < form->AnzahlFelder; ++n) {
-            if (form->LeereVorzeichenOhneZahl(n)) {
+            // Only a field holding a sign and nothing else can be emptied (a DM part at its own
+            // index): the others are passed without the look at their pair.
+            const STRUCT_FELD* feld = form->Feld(n);
+            const bool nurVorzeichen = feld != nullptr && (feld->Text == "-" || feld->Text == "+");
+            if (nurVorzeichen && form->LeereVorzeichenOhneZahl(n)) {
                 Modified = true;
             }
         }

@@ -281,6 +281,41 @@ TEST(SafeFile, TheStampTellsARewriteWithItsTimeSetBackFromANewPermissionOrLink) 
     }
 }
 
+// The hash of a content is the same however the content is cut into pieces (as the compare under
+// the folder's lock reads the file), and every change of a single byte changes it, wherever it
+// stands: in a block of four words, in the words after the last block, in the last bytes.
+TEST(SafeFile, TheContentHashDoesNotDependOnThePiecesAndSeesEveryChangedByte) {
+    std::string content(200'003, '\0');
+    std::uint64_t state = 88172645463325252u;
+    for (char& c : content) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        c = static_cast<char>(state);
+    }
+    const std::uint64_t whole = contentHash(content);
+    for (const std::size_t piece : {1, 7, 31, 32, 33, 4096, 65'541}) {
+        ContentHasher hasher;
+        for (std::size_t at = 0; at < content.size(); at += piece) {
+            hasher.add(std::string_view(content).substr(at, piece));
+        }
+        EXPECT_EQ(hasher.result(), whole) << piece;
+    }
+    const std::string shortContent = content.substr(0, 45); // one block, a word and five bytes
+    for (const std::string* text : std::initializer_list<const std::string*>{&content, &shortContent}) {
+        for (const std::size_t at : {std::size_t{0}, std::size_t{17}, std::size_t{31}, std::size_t{33},
+                                     std::size_t{40}, text->size() - 1}) {
+            std::string changed = *text;
+            changed[at] = static_cast<char>(changed[at] ^ 1);
+            EXPECT_NE(contentHash(changed), contentHash(*text)) << at;
+        }
+    }
+    EXPECT_NE(contentHash(shortContent), contentHash(shortContent + '\0')); // the length counts
+    const TempDir dir;
+    const auto file = dir.write("a.01", content);
+    EXPECT_EQ(stampWithContentAt(AT_FDCWD, file.c_str())->contentHash, whole);
+}
+
 // A rewrite within the same tick of the file system's clock as the version the run knows leaves
 // every time as the run knew it (on a coarse clock even the change time): the content tells.
 TEST(SafeFile, ARewriteWithinTheClockTickOfTheKnownVersionIsAChange) {
