@@ -9,9 +9,9 @@
 
 namespace platform {
 
-// The steps of a safe write; a failure names the step it happened at. `Lock` and `Compare` belong
-// to a write that expects a certain file in its target's place (`ExpectedTarget`): the folder's
-// lock was not had in time, or another file stood there.
+// The steps of a safe write; a failure names the step it happened at. `Lock`: the folder's lock was
+// not had in time. `Compare`: another file than the one the write expects (`ExpectedTarget`), or
+// than it may replace (`TargetName`), stood in the target's place.
 enum class WriteStep { None, Open, Write, Flush, Lock, Compare, Rename };
 
 // What a write of a project's own file expects in its target's place: the version this run knows

@@ -60,8 +60,8 @@ private:
     const char* previous_;
 };
 
-// A write waits at most `longest` for the folder's lock (when it creates a named temporary file and
-// before its rename).
+// A write waits at most `longest` for the folder's lock, all told (when it creates a named temporary
+// file and before its rename).
 class FolderLockWait {
 public:
     explicit FolderLockWait(std::chrono::milliseconds longest);
