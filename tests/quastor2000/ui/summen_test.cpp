@@ -337,6 +337,46 @@ TEST_P(VorzeichenAllein, IsNoAmount) {
     EXPECT_EQ(FeldZeile(uebergabe, "1030040411"), zeichen);
 }
 
+// A lone sign that a file already holds (an older version wrote it) goes before the check writes
+// anything: neither the safety copy nor "pit.vox" holds it. The project no longer is what its file
+// holds, so the emptying is a change: the project is modified after the command, and closing asks.
+TEST_P(VorzeichenAllein, FromAFileIsEmptiedBeforeACheckWritesAndThatIsAChange) {
+    const std::string zeichen = GetParam();
+    StarteMitAnlage(5);
+    Eintippen("1030060101", QStringLiteral("123"));
+    Taste(Qt::Key_Tab);
+    wnd->EvCommand(befehl::Speichern);
+    std::string datei = testing_support::readBytes(Erklaerung());
+    for (const char* zeile : {"1030060101 123\r\n", "1030170101 123\r\n"}) {
+        const std::size_t stelle = datei.find(zeile);
+        ASSERT_NE(stelle, std::string::npos) << zeile << datei;
+        datei.erase(stelle, std::string(zeile).size());
+    }
+    datei.insert(datei.find("-1 Ende Feld", datei.find("Name=Anlage KAP")), "1030060101 " + zeichen + "\r\n");
+    dir.write("erkl.00", datei); // as an older version wrote it
+    dialoge.oeffnen = {Erklaerung()};
+    wnd->EvCommand(befehl::Oeffnen);
+    ZeigeAnlage(5);
+    ASSERT_EQ(Wert("1030060101"), zeichen);
+    ASSERT_NE(Feld(), Nr("1030060101")); // not left by the command: the check's own writes empty it
+    ASSERT_FALSE(AktuellesProjekt->IsModified());
+
+    const fs::path uebergabe = skripte.file("uebergabe");
+    const fs::path sicherung = skripte.file("sicherung");
+    Skript(kSummenModulSkript + std::string("\n") + Festhalten(1, programm.file("pit.vox"), uebergabe) +
+           "\n" + Festhalten(2, dir.file("erkl.00~"), sicherung));
+    wnd->EvCommand(befehl::Plausi);
+    ASSERT_TRUE(fs::exists(uebergabe)) << "no pit.vox while the library ran";
+    EXPECT_EQ(FeldZeile(testing_support::readBytes(uebergabe), "1030060101"), "(fehlt)");
+    ASSERT_TRUE(fs::exists(sicherung)) << "no safety copy while the library ran";
+    EXPECT_EQ(FeldZeile(testing_support::readBytes(sicherung), "1030060101"), "(fehlt)");
+    EXPECT_FALSE(fs::exists(dir.file("erkl.00~")));
+    ZeigeAnlage(5); // the library's error list went to the Mantelbogen
+    EXPECT_EQ(Wert("1030060101"), "");
+    EXPECT_TRUE(AktuellesProjekt->IsModified());
+    EXPECT_EQ(FeldZeile(testing_support::readBytes(Erklaerung()), "1030060101"), zeichen);
+}
+
 INSTANTIATE_TEST_SUITE_P(Zeichen, VorzeichenAllein, ::testing::Values("-", "+"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(*info.param == '-' ? "Minus" : "Plus");
