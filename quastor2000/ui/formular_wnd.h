@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/file_stamp.h"
 #include "platform/core/own_file.h"
 #include "platform/core/services.h"
 #include "platform/qt/help_viewer.h"
@@ -67,8 +68,15 @@ public:
     bool SpeichernUnter();
     bool VorAktionSpeichern();
     // The safety copy "<name>~" of a modified named project, for the span of one module call; the
-    // message of a copy that could not be written (empty when it was, or none was needed).
+    // message of a copy that could not be written (empty when it was, or none was needed). It is
+    // only ever a new file: where the name holds anything (an editor's backup, the safety copy of a
+    // run that ended during its module call, which holds that run's entries), that stays as it is
+    // and the command goes on without a safety copy.
     std::string SchreibeSicherung();
+    // After a file was opened: tells of a safety copy "<name>~" newer than the file.
+    void SicherungMelden(const std::filesystem::path& pfad);
+    // Deletes the safety copy that `SchreibeSicherung` of this command wrote, while the name still
+    // leads to it (also when the project has been saved under another name since).
     void LoescheSicherung();
     std::string GetIniVerzeichnis();
     void SetVerzeichnisAusPfad(const std::filesystem::path& pfad);
@@ -305,7 +313,12 @@ private:
     QTimer blinken_;
     bool startAktionGeplant_ = false;
     int zeichnungen_ = 0;
-    std::optional<std::filesystem::path> sicherung_; // the safety copy the running command wrote
+    // The safety copy the running command wrote, and which file it is.
+    struct Sicherung {
+        std::filesystem::path pfad;
+        platform::FileStamp stempel;
+    };
+    std::optional<Sicherung> sicherung_;
     FehlerBalkenAnzeige* fehlerBalken_ = nullptr;
     std::unique_ptr<FEHLERTOOL> angezeigteFehler_;
     int fehlerZeilen_ = 1;

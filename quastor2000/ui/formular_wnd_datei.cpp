@@ -1,9 +1,13 @@
 #include "platform/core/encoding.h"
 #include "platform/core/project_file_end.h"
+#include "platform/core/safe_file.h"
 #include "quastor2000/engine/globale.h"
 #include "quastor2000/engine/katalog.h"
 #include "quastor2000/ui/formular_wnd.h"
 
+#include <sys/stat.h>
+
+#include <ctime>
 #include <system_error>
 
 namespace quastor {
@@ -129,6 +133,58 @@ void FormularWnd::CmFileOpen() {
     if (!meldung.empty()) {
         dienste_.messageBox(meldung, kKaption, platform::Buttons::Ok, platform::Icon::Warning);
     }
+    if (ProjektGespeichert) {
+        SicherungMelden(*pfad);
+    }
+}
+
+namespace {
+
+// The time of the last change of the file under the name (a link's own); nothing without one.
+std::optional<timespec> Geaendert(const std::filesystem::path& pfad) {
+    struct stat st {};
+    if (::lstat(pfad.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        return std::nullopt;
+    }
+    return st.st_mtim;
+}
+
+bool Spaeter(const timespec& a, const timespec& b) {
+    return a.tv_sec != b.tv_sec ? a.tv_sec > b.tv_sec : a.tv_nsec > b.tv_nsec;
+}
+
+// "26.12.2026 um 14:05 Uhr", in local time.
+std::string Zeitpunkt(const timespec& zeit) {
+    std::tm teile{};
+    char text[64] = "";
+    if (::localtime_r(&zeit.tv_sec, &teile) != nullptr) {
+        std::strftime(text, sizeof text, "%d.%m.%Y um %H:%M Uhr", &teile);
+    }
+    return text;
+}
+
+} // namespace
+
+// A safety copy newer than the file it belongs to is left by a check, preview or send that did not
+// end (the program or the machine stopped during the module call): it may hold entries the file
+// lacks. The user is told where it lies, of when it is and how to open it; nothing is removed.
+void FormularWnd::SicherungMelden(const std::filesystem::path& pfad) {
+    const std::filesystem::path sicherung = pfad.string() + "~";
+    const std::optional<timespec> kopie = Geaendert(sicherung);
+    const std::optional<timespec> datei = Geaendert(pfad);
+    if (!kopie || !datei || !Spaeter(*kopie, *datei)) {
+        return;
+    }
+    dienste_.messageBox(
+        "Neben der Datei\n" + pfad.string() + "\nliegt eine Sicherungskopie vom " + Zeitpunkt(*kopie) +
+            ", die neuer ist als die Datei:\n" + sicherung.string() +
+            "\n\nKalventorianum 2000 legt sie vor einer Plausibilitätsprüfung, einer Druckvorschau oder "
+            "einem Senden an und entfernt sie danach wieder. Diese stammt von einem Aufruf, der nicht zu "
+            "Ende geführt wurde, und kann Eingaben enthalten, die in der Datei fehlen.\n\nUm sie "
+            "anzusehen, wählen Sie im Menü \"Datei\" den Befehl \"Öffnen...\" und geben als Dateinamen \"" +
+            sicherung.filename().string() +
+            "\" ein. Die Sicherungskopie bleibt erhalten, bis Sie sie selbst löschen.",
+        kKaption, platform::Buttons::Ok, platform::Icon::Information);
 }
 
 void FormularWnd::CmFileSave() {
@@ -233,26 +289,51 @@ bool FormularWnd::VorAktionSpeichern() {
     return ergebnis;
 }
 
+namespace {
+
+// Whether anything at all stands under the name (a link, whether or not it leads anywhere, a folder).
+bool NameBelegt(const std::filesystem::path& pfad) {
+    std::error_code fehler;
+    return std::filesystem::symlink_status(pfad, fehler).type() != std::filesystem::file_type::not_found;
+}
+
+// Whether the name still leads to the very version of the file of that stamp: not a link, the
+// same file with the same content (another file may have been given the number of a removed one).
+bool NameFuehrtZu(const std::filesystem::path& pfad, const platform::FileStamp& stempel) {
+    struct stat st {};
+    return ::lstat(pfad.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+           platform::compareWithVersion(pfad, stempel) == platform::VersionState::Same;
+}
+
+} // namespace
+
 std::string FormularWnd::SchreibeSicherung() {
     if (!projekt_->IsModified() || !HatEchtenDateinamen()) {
         return {};
     }
     const std::filesystem::path sicherung = dateiname_ + "~";
-    ProjektGespeichert = projekt_->Speichere(sicherung);
-    projekt_->SetModified(true); // the write clears it, but the project's own file was not written
-    if (!ProjektGespeichert) {
-        return SpeicherFehler(sicherung, projekt_->LetzterFehler());
+    if (NameBelegt(sicherung)) {
+        return {}; // not this command's file: it stays, and the command goes on without a copy
     }
-    sicherung_ = sicherung;
+    // Nothing may stand there at the rename either: the compare under the folder's lock sees to it.
+    const platform::ExpectedTarget nichtsDort{};
+    const platform::WriteResult geschrieben = platform::writeFileSafely(
+        sicherung, projekt_->DateiInhalt(sicherung), &nichtsDort, platform::TargetName::UsersOwnFileOnly);
+    if (geschrieben.failedAt == platform::WriteStep::Compare) {
+        return {}; // the name was taken meanwhile
+    }
+    ProjektGespeichert = geschrieben.ok();
+    if (!geschrieben.ok()) {
+        return SpeicherFehler(sicherung, geschrieben.message);
+    }
+    sicherung_ = Sicherung{sicherung, geschrieben.written};
     return {};
 }
 
-// Deletes the safety copy, and only the one that `SchreibeSicherung` of this command wrote (also
-// when the project has been saved under another name since).
 void FormularWnd::LoescheSicherung() {
-    if (sicherung_) {
+    if (sicherung_ && NameFuehrtZu(sicherung_->pfad, sicherung_->stempel)) {
         std::error_code fehler;
-        std::filesystem::remove(*sicherung_, fehler);
+        std::filesystem::remove(sicherung_->pfad, fehler);
     }
     sicherung_.reset();
 }

@@ -20,8 +20,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 
@@ -944,14 +948,105 @@ TEST_F(DateiTest, SafetyCopyIsWrittenForAModifiedNamedProjectAndOnlyItsOwnIsDele
     wnd->LoescheSicherung();
     EXPECT_EQ(testing_support::readBytes(kopie), "fremd");
 
+    // Modified, with that copy still there: it is neither replaced nor deleted; no copy is made.
     Tippe(QStringLiteral("X"));
     EXPECT_TRUE(wnd->VorAktionSpeichern());
     EXPECT_EQ(testing_support::readBytes(kopie), "fremd"); // the copy comes with "pit.vox"
     EXPECT_EQ(wnd->SchreibeSicherung(), "");
     EXPECT_TRUE(AktuellesProjekt->IsModified());
+    wnd->LoescheSicherung();
+    EXPECT_EQ(testing_support::readBytes(kopie), "fremd");
+
+    // With the name free, the command's own copy is written, and deleted.
+    fs::remove(kopie);
+    EXPECT_EQ(wnd->SchreibeSicherung(), "");
+    EXPECT_TRUE(AktuellesProjekt->IsModified());
     EXPECT_NE(testing_support::readBytes(kopie).find("MustermannX"), std::string::npos);
     wnd->LoescheSicherung();
     EXPECT_FALSE(fs::exists(kopie));
+}
+
+namespace {
+
+// Sets the modification time of a file to a moment in local time.
+std::time_t Geaendert(const fs::path& pfad, int jahr, int monat, int tag, int stunde, int minute) {
+    std::tm teile{};
+    teile.tm_year = jahr - 1900;
+    teile.tm_mon = monat - 1;
+    teile.tm_mday = tag;
+    teile.tm_hour = stunde;
+    teile.tm_min = minute;
+    teile.tm_isdst = -1;
+    const std::time_t zeit = std::mktime(&teile);
+    const timespec zeiten[2] = {{zeit, 0}, {zeit, 0}};
+    EXPECT_EQ(::utimensat(AT_FDCWD, pfad.c_str(), zeiten, AT_SYMLINK_NOFOLLOW), 0);
+    return zeit;
+}
+
+} // namespace
+
+// A safety copy newer than the file it belongs to was left by a check, preview or send that did not
+// end: the open tells where it lies, of when it is, and how to open it; both files stay. An older
+// copy, or anything under the name that is no file, is not told of.
+TEST_F(DateiTest, AnOpenTellsOfASafetyCopyNewerThanTheFileAndRemovesNothing) {
+    Starte();
+    const fs::path pfad = dir.file("voss.00");
+    const fs::path kopie = dir.file("voss.00~");
+    SpeichereNeu(pfad, "");
+    const std::string datei = testing_support::readBytes(pfad);
+    std::string ungespeichert = datei;
+    for (std::size_t stelle; (stelle = ungespeichert.find("Mustermann")) != std::string::npos;) {
+        ungespeichert.replace(stelle, 10, "Voss");
+    }
+    dir.write("voss.00~", ungespeichert);
+    Geaendert(pfad, 2027, 3, 14, 9, 5);
+    Geaendert(kopie, 2027, 3, 14, 11, 42);
+    dienste.messages.clear();
+    dialoge.oeffnen = {pfad};
+    wnd->EvCommand(befehl::Oeffnen);
+    ASSERT_EQ(dienste.messages.size(), 1u);
+    const auto& hinweis = dienste.messages[0];
+    EXPECT_EQ(hinweis.text,
+              "Neben der Datei\n" + pfad.string() +
+                  "\nliegt eine Sicherungskopie vom 14.03.2027 um 11:42 Uhr, die neuer ist als die "
+                  "Datei:\n" +
+                  kopie.string() +
+                  "\n\nKalventorianum 2000 legt sie vor einer Plausibilitätsprüfung, einer "
+                  "Druckvorschau oder einem Senden an und entfernt sie danach wieder. Diese stammt "
+                  "von einem Aufruf, der nicht zu Ende geführt wurde, und kann Eingaben enthalten, "
+                  "die in der Datei fehlen.\n\nUm sie anzusehen, wählen Sie im Menü \"Datei\" den "
+                  "Befehl \"Öffnen...\" und geben als Dateinamen \"voss.00~\" ein. Die "
+                  "Sicherungskopie bleibt erhalten, bis Sie sie selbst löschen.");
+    EXPECT_EQ(hinweis.caption, "Kalventorianum 2000");
+    EXPECT_EQ(hinweis.icon, platform::Icon::Information);
+    EXPECT_EQ(testing_support::readBytes(pfad), datei);
+    EXPECT_EQ(testing_support::readBytes(kopie), ungespeichert);
+    EXPECT_EQ(wnd->Dateiname(), pfad.string());
+
+    // The copy itself opens as a project, and tells of nothing.
+    dienste.messages.clear();
+    dialoge.oeffnen = {kopie};
+    wnd->EvCommand(befehl::Oeffnen);
+    EXPECT_TRUE(dienste.messages.empty());
+    EXPECT_EQ(wnd->Dateiname(), kopie.string());
+    EXPECT_EQ(Form().GetFeldText(6), "Voss");
+
+    const std::vector<std::pair<const char*, std::function<void()>>> stumm = {
+        {"older", [&] { Geaendert(kopie, 2027, 3, 14, 8, 0); }},
+        {"a folder",
+         [&] {
+             fs::remove(kopie);
+             fs::create_directory(kopie);
+         }},
+    };
+    for (const auto& [name, vorbereiten] : stumm) {
+        SCOPED_TRACE(name);
+        vorbereiten();
+        dienste.messages.clear();
+        dialoge.oeffnen = {pfad};
+        wnd->EvCommand(befehl::Oeffnen);
+        EXPECT_TRUE(dienste.messages.empty());
+    }
 }
 
 TEST_F(DateiTest, ActionOnAModifiedUnnamedProjectAsksAndNoStops) {

@@ -21,7 +21,9 @@
 #include <QListWidget>
 #include <QToolBar>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <ostream>
@@ -923,6 +925,76 @@ TEST_F(Weg, OnlyTheSafetyCopyTheCommandWroteIsDeleted) {
     Skript("REKON2000=0");
     wnd->EvCommand(befehl::Plausi);
     EXPECT_EQ(testing_support::readBytes(fremd), "eine eigene Datei");
+}
+
+// The safety copy is only ever a file the command writes anew. Whatever stands under its name (an
+// editor's backup, the copy of a run that ended during its module call, a link) stays as it is, and
+// the command goes on without a copy; so does a file that takes the name between the command's look
+// and its rename. A file put in the copy's place during the call stays after it.
+TEST_F(Weg, TheSafetyCopyNeverReplacesNorRemovesAFileTheCommandDidNotWrite) {
+    const fs::path kopie = dir.file("erkl.00~");
+    const fs::path ziel = dir.write("ziel.txt", "bleibt");
+    struct Fall {
+        const char* name;
+        std::function<void()> vorher;       // what stands under the name before the command
+        std::function<void()> waehrend;     // what happens during its safe write of the copy
+        std::string skript;                 // the library's script
+        std::function<bool()> unveraendert; // whether what stood there stays
+        bool kopieGeschrieben;
+    };
+    const auto inhaltBleibt = [&] { return testing_support::readBytes(kopie) == "eine eigene Datei"; };
+    const auto verknuepfungBleibt = [&] {
+        return fs::is_symlink(kopie) && fs::read_symlink(kopie) == ziel &&
+               testing_support::readBytes(ziel) == "bleibt";
+    };
+    const fs::path festgehalten = skripte.file("kopie beim Aufruf");
+    const std::vector<Fall> faelle = {
+        {"a file", [&] { dir.write("erkl.00~", "eine eigene Datei"); }, nullptr, "REKON2000=0", inhaltBleibt,
+         false},
+        {"a link", [&] { fs::create_symlink(ziel, kopie); }, nullptr, "REKON2000=0", verknuepfungBleibt,
+         false},
+        {"a file at the rename", nullptr, [&] { dir.write("erkl.00~", "eine eigene Datei"); }, "REKON2000=0",
+         inhaltBleibt, false},
+        {"a file during the call", nullptr, nullptr,
+         "REKON2000=0\n" + Festhalten(1, kopie, festgehalten) + "\n" + Festhalten(2, ziel, kopie),
+         [&] { return testing_support::readBytes(kopie) == "bleibt"; }, true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        BenannteGeaenderteErklaerung();
+        if (fall.vorher) {
+            fall.vorher();
+        }
+        Skript(fall.skript);
+        bool eingesetzt = false;
+        const platform::WriteMomentHook zwischen([&](platform::WriteMoment moment) {
+            // The copy's own write: its temporary file lies beside it, named after it.
+            const bool kopieWirdGeschrieben =
+                std::any_of(fs::directory_iterator(dir.path()), fs::directory_iterator(), [](const auto& e) {
+                    return e.path().filename().string().rfind(".erkl.00~.", 0) == 0;
+                });
+            if (fall.waehrend && moment == platform::WriteMoment::BeforeRename && kopieWirdGeschrieben &&
+                !eingesetzt) {
+                eingesetzt = true;
+                fall.waehrend();
+            }
+        });
+        wnd->EvCommand(befehl::Plausi);
+        EXPECT_EQ(dienste.texts(), std::vector<std::string>{kKeinePlausiFehler});
+        EXPECT_TRUE(fall.unveraendert());
+        EXPECT_EQ(fs::exists(festgehalten), fall.kopieGeschrieben);
+        if (fall.kopieGeschrieben) {
+            EXPECT_NE(testing_support::readBytes(festgehalten).find("[Ende Projekt]"), std::string::npos);
+        }
+        EXPECT_TRUE(AktuellesProjekt->IsModified());
+        EXPECT_FALSE(fs::exists(PitVox()));
+        EXPECT_EQ(eingesetzt, fall.waehrend != nullptr);
+        AktuellesProjekt->SetModified(false);
+        app.reset();
+        dienste.messages.clear();
+        fs::remove(kopie);
+        fs::remove(festgehalten);
+    }
 }
 
 // The program's own check finds errors: its message stands with "pit.vox" free for other runs, and
