@@ -4,12 +4,15 @@
 #include "platform/core/folder_lock.h"
 #include "platform/core/safe_file.h"
 #include "platform/core/stale_temporary_files.h"
+#include "platform/core/testing/transfer_file_seams.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <pwd.h>
 #include <sstream>
 #include <sys/file.h>
@@ -57,28 +60,16 @@ int removeWhileNamed(const std::filesystem::path& file, int fd) {
 }
 
 // Whether some process holds a lock on the file, for a file this user cannot open to test it
-// (another user's, owner-only): the system's list of locks names the file by its device and inode.
-// When that list cannot be read, the file counts as held, so that nobody is told to remove a file a
-// run may be using.
+// (another user's, owner-only): the system's list of locks names it (`locksListNames`). When that
+// list cannot be read, the file counts as held, so that nobody is told to remove a file a run may
+// be using.
 bool lockedBySomeone(const struct stat& st) {
-    std::ifstream locks("/proc/locks");
-    if (!locks) {
+    std::ifstream list("/proc/locks");
+    if (!list) {
         return true;
     }
-    char wanted[64];
-    std::snprintf(wanted, sizeof wanted, "%02x:%02x:%llu", major(st.st_dev), minor(st.st_dev),
-                  static_cast<unsigned long long>(st.st_ino));
-    std::string line;
-    while (std::getline(locks, line)) {
-        std::istringstream words(line);
-        std::string word;
-        while (words >> word) {
-            if (word == wanted) {
-                return true;
-            }
-        }
-    }
-    return false;
+    const std::string locks((std::istreambuf_iterator<char>(list)), std::istreambuf_iterator<char>());
+    return locksListNames(locks, static_cast<std::uint64_t>(st.st_ino));
 }
 
 std::string userName(uid_t uid) {
@@ -127,12 +118,21 @@ bool notAllowed(int error) {
     return error == EACCES || error == EPERM;
 }
 
-// Looks at what stands under the name without following a link and removes it when it is a
-// leftover: a regular file with one name whose lock is free. Gone: nothing stands there any more,
-// or not the file that was looked at; InUse: a run holds it; Refused (with `message`): anything
-// else, or a leftover that cannot be removed.
-Found removeLeftover(const std::filesystem::path& file, std::string& message) {
-    struct stat seen {};
+// Whether two looks saw the same version of one file: the same file, not replaced by a new one that
+// was given the number of a removed one (its change time would differ).
+bool sameVersion(const struct stat& a, const struct stat& b) {
+    return sameFile(a, b) && a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+// One look at what stands under the name, without following a link. Nothing: it may be a
+// leftover, a regular file with this one name whose lock is free, seen as `seen`; when this user
+// could open it, `fd` holds it open (unlocked), otherwise (another user's, owner-only) no process
+// holds a lock on it. Gone: nothing stands there any more (also a file that lost its last name
+// while it was being opened: the run that held it has ended its claim). InUse: a run holds it.
+// Refused, with `message`: anything else.
+std::optional<Found> lookAt(const std::filesystem::path& file, struct stat& seen, int& fd,
+                            std::string& message) {
+    fd = -1;
     if (::lstat(file.c_str(), &seen) != 0) {
         if (errno == ENOENT) {
             return Found::Gone;
@@ -148,42 +148,92 @@ Found removeLeftover(const std::filesystem::path& file, std::string& message) {
         message = anotherName(file);
         return Found::Refused;
     }
-    const bool others = seen.st_uid != ::geteuid();
-    const int fd = openToTestTheLock(AT_FDCWD, file.c_str());
-    if (fd < 0) {
+    const int opened = openToTestTheLock(AT_FDCWD, file.c_str());
+    if (opened < 0) {
         const int error = errno;
         if (error == ENOENT) {
             return Found::Gone;
         }
-        if (others && notAllowed(error)) {
+        if (seen.st_uid != ::geteuid() && notAllowed(error)) {
             // Another user's file, owner-only as every claim makes it: a run of that user may hold it.
             if (lockedBySomeone(seen)) {
                 return Found::InUse;
             }
-            message = othersLeftover(file, seen.st_uid);
-        } else {
-            message = refusal(file, error);
+            return std::nullopt;
         }
+        message = refusal(file, error);
         return Found::Refused;
     }
-    struct stat opened {};
+    struct stat now {};
     Found found = Found::Gone;
-    if (::fstat(fd, &opened) != 0 || !sameFile(seen, opened)) {
-        found = Found::Gone; // another file took the name meanwhile: look again
-    } else if (!mayBeALeftover(opened)) {
+    if (::fstat(opened, &now) != 0 || !sameFile(seen, now) || now.st_nlink == 0) {
+        found = Found::Gone; // another file took the name, or the file lost it meanwhile: look again
+    } else if (!mayBeALeftover(now)) {
         message = anotherName(file);
         found = Found::Refused;
-    } else if (const LockTry tried = tryLock(fd, LOCK_EX); tried != LockTry::Locked) {
-        if (tried == LockTry::HeldByAnother) {
-            found = Found::InUse;
-        } else {
-            message = refusal(file, errno);
-            found = Found::Refused;
+    } else if (const LockTry tried = tryLock(opened, LOCK_EX); tried == LockTry::HeldByAnother) {
+        found = Found::InUse;
+    } else if (tried == LockTry::NoLocks) {
+        message = refusal(file, errno);
+        found = Found::Refused;
+    } else {
+        ::flock(opened, LOCK_UN); // free again for a run that has just created it
+        seen = now;
+        fd = opened;
+        return std::nullopt;
+    }
+    ::close(opened);
+    return found;
+}
+
+// Looks at what stands under the name and removes it when it is a leftover, a file it found
+// unlocked at two looks a few milliseconds apart: a run creates its file before it locks it, and
+// between the two a single look would take it for a leftover. A leftover goes only while its name
+// still leads to the file found, and while this process holds its lock. Another user's leftover
+// that this user may not open or remove is refused with a message that names who may remove it.
+Found removeLeftover(const std::filesystem::path& file, std::string& message) {
+    struct stat first {};
+    int fd = -1;
+    if (const std::optional<Found> atFirst = lookAt(file, first, fd, message)) {
+        return *atFirst;
+    }
+    seams::betweenLeftoverLooks();
+    if (fd < 0) {
+        // Another user's file, looked at by its name and the system's list of locks only.
+        struct stat second {};
+        int none = -1;
+        if (const std::optional<Found> atSecond = lookAt(file, second, none, message)) {
+            return *atSecond;
         }
+        if (none >= 0) {
+            ::close(none); // it may be opened now: another file, or not the same
+            return Found::Gone;
+        }
+        if (!sameVersion(first, second)) {
+            return Found::Gone; // another file took the name: look again
+        }
+        message = othersLeftover(file, second.st_uid);
+        return Found::Refused;
+    }
+    struct stat now {};
+    Found found = Found::Gone;
+    if (::fstat(fd, &now) != 0 || now.st_nlink == 0) {
+        found = Found::Gone; // no name left: its run ended its claim; look again
+    } else if (!mayBeALeftover(now)) {
+        message = anotherName(file);
+        found = Found::Refused;
+    } else if (!nameLeadsTo(file, fd)) {
+        found = Found::Gone; // another file took the name: look again
+    } else if (const LockTry tried = tryLock(fd, LOCK_EX); tried == LockTry::HeldByAnother) {
+        found = Found::InUse; // the run that created it holds it now
+    } else if (tried == LockTry::NoLocks) {
+        message = refusal(file, errno);
+        found = Found::Refused;
     } else if (const int error = removeWhileNamed(file, fd); error != 0) {
         // A leftover this user may not remove: in a folder not theirs to write, or another user's
         // in a sticky folder, where only its owner may remove it.
-        message = others && notAllowed(error) ? othersLeftover(file, seen.st_uid) : refusal(file, error);
+        const bool others = now.st_uid != ::geteuid();
+        message = others && notAllowed(error) ? othersLeftover(file, now.st_uid) : refusal(file, error);
         found = Found::Refused;
     }
     ::close(fd);
@@ -191,6 +241,32 @@ Found removeLeftover(const std::filesystem::path& file, std::string& message) {
 }
 
 } // namespace
+
+bool locksListNames(std::string_view locks, std::uint64_t inode) {
+    // A line: "1: FLOCK  ADVISORY  WRITE 1234 00:2f:5678 0 EOF"; a blocked request has "->" after
+    // its number. The file is the field of two hexadecimal numbers and a decimal one.
+    std::istringstream lines{std::string(locks)};
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        std::string word;
+        while (words >> word) {
+            const std::size_t second = word.rfind(':');
+            const std::size_t first =
+                second == std::string::npos ? std::string::npos : word.rfind(':', second - 1);
+            if (first == std::string::npos || first == 0 || second == first + 1 ||
+                second + 1 == word.size()) {
+                continue;
+            }
+            const std::string number = word.substr(second + 1);
+            if (number.find_first_not_of("0123456789") == std::string::npos &&
+                number == std::to_string(inode)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 std::filesystem::path transferFile() {
     const std::optional<std::filesystem::path> dir = writableProgramDirectory();
@@ -203,13 +279,19 @@ std::string transferFileNotWrittenMessage(const std::filesystem::path& file, con
 }
 
 void removeStaleTransferFile() {
-    const std::filesystem::path file = transferFile();
-    if (file.empty()) {
-        return;
+    // A run writes it in the program directory while it may write there, otherwise in the per-user
+    // directory; a run of another installation, or of the same one before its folder's rights
+    // changed, may have left it in either.
+    std::vector<std::filesystem::path> places = {programDirectory()};
+    if (const std::optional<std::filesystem::path> user = userDirectory(); user && *user != places.front()) {
+        places.push_back(*user);
     }
-    removeStaleTemporaryFiles(file);
-    std::string message;
-    removeLeftover(file, message);
+    for (const std::filesystem::path& place : places) {
+        const std::filesystem::path file = place / kTransferFileName;
+        removeStaleTemporaryFiles(file);
+        std::string message;
+        removeLeftover(file, message);
+    }
 }
 
 TransferFileClaim::TransferFileClaim(std::filesystem::path file) : file_(std::move(file)) {
@@ -270,6 +352,33 @@ bool TransferFileClaim::write(std::string_view bytes) {
     const WriteResult result = writeAllAndFlush(fd_, bytes, fileNamed(file_));
     message_ = result.message;
     return result.ok();
+}
+
+TransferOutcome callWithTransferFile(const std::filesystem::path& file,
+                                     const std::function<void()>& whileClaimed,
+                                     const std::function<std::string()>& content,
+                                     const std::function<void()>& call) {
+    TransferOutcome outcome;
+    TransferFileClaim claim(file);
+    if (claim.inUse()) {
+        outcome.step = TransferOutcome::InUse;
+        return outcome;
+    }
+    if (!claim.claimed()) {
+        outcome.message = claim.message();
+        return outcome;
+    }
+    if (whileClaimed) {
+        whileClaimed();
+    }
+    if (!claim.write(content())) {
+        outcome.step = TransferOutcome::NotWritten;
+        outcome.message = claim.message();
+        return outcome;
+    }
+    call();
+    outcome.step = TransferOutcome::Called;
+    return outcome;
 }
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/core/file_stamp.h"
 #include "platform/core/own_file.h"
 #include "platform/core/services.h"
+#include "platform/core/transfer_file.h"
 #include "platform/qt/help_viewer.h"
 #include "quastor2000/engine/project.h"
 #include "quastor2000/ui/clip_board.h"
@@ -266,17 +267,11 @@ private:
     void ZumAktuellenFehler();
     void ZumMarkiertenFehler(int n);
     void CaretNachFehler(int n);
-    // What the hand-over of a check, preview or send came to.
+    // What the hand-over of a check, preview or send came to: how far "pit.vox" came, why the
+    // safety copy could not be written, and the library's call (its code, or why it was not loaded).
     struct ModulUebergabe {
-        enum Ausgang {
-            NichtBelegt,      // "pit.vox" could not be claimed (`fehler`): nothing written
-            Belegt,           // another run holds "pit.vox": nothing written
-            NichtGeschrieben, // "pit.vox" could not be written (`fehler`): no module called
-            Aufgerufen,       // the library's call was tried: its code, or why it was not loaded
-        };
-        Ausgang ausgang = NichtBelegt;
-        std::string fehler;
-        std::string sicherungsFehler; // why the safety copy could not be written
+        platform::TransferOutcome ausgang;
+        std::string sicherungsFehler;
         ModulAufruf aufruf;
     };
     void ModulBefehl(int modus);

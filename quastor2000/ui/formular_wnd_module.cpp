@@ -233,26 +233,16 @@ FormularWnd::ModulUebergabe FormularWnd::Uebergeben(int modus, const std::filesy
     ZerstoereCaret();
     Invalidiere();
     ModulUebergabe uebergabe;
-    platform::TransferFileClaim belegung(datei);
-    if (belegung.inUse()) {
-        uebergabe.ausgang = ModulUebergabe::Belegt;
-        return uebergabe;
-    }
-    if (!belegung.claimed()) {
-        uebergabe.fehler = belegung.message();
-        return uebergabe;
-    }
-    projekt_->SchreibeIni();
-    uebergabe.sicherungsFehler = SchreibeSicherung();
-    if (!belegung.write(projekt_->KlartextInhalt(datei))) {
-        uebergabe.ausgang = ModulUebergabe::NichtGeschrieben;
-        uebergabe.fehler = belegung.message();
-        return uebergabe;
-    }
-    // The modules are found by their absolute path; the process's current directory and the
-    // user's working directory stay.
-    uebergabe.aufruf = RufeRekon2000(programmverzeichnis_, modus, datei, ergebnis);
-    uebergabe.ausgang = ModulUebergabe::Aufgerufen;
+    uebergabe.ausgang = platform::callWithTransferFile(
+        datei,
+        [&] {
+            projekt_->SchreibeIni();
+            uebergabe.sicherungsFehler = SchreibeSicherung();
+        },
+        [&] { return projekt_->KlartextInhalt(datei); },
+        // The modules are found by their absolute path; the process's current directory and the
+        // user's working directory stay.
+        [&] { uebergabe.aufruf = RufeRekon2000(programmverzeichnis_, modus, datei, ergebnis); });
     return uebergabe;
 }
 
@@ -290,14 +280,14 @@ void FormularWnd::ModulBefehl(int modus) {
         warGeaendert = projekt_->IsModified();
         uebergabe = Uebergeben(modus, datei, ergebnis);
     }
-    if (uebergabe.ausgang == ModulUebergabe::Belegt) {
+    if (uebergabe.ausgang.step == platform::TransferOutcome::InUse) {
         dienste_.messageBox(platform::kTransferFileInUseMessage, kKaption, platform::Buttons::Ok,
                             platform::Icon::Information);
         CaretZurueck();
         return;
     }
-    if (uebergabe.ausgang == ModulUebergabe::NichtBelegt) {
-        UebergabeFehler(datei, uebergabe.fehler);
+    if (uebergabe.ausgang.step == platform::TransferOutcome::NotClaimed) {
+        UebergabeFehler(datei, uebergabe.ausgang.message);
         return;
     }
     NachModulBefehl(warGeaendert);
@@ -305,8 +295,8 @@ void FormularWnd::ModulBefehl(int modus) {
         dienste_.messageBox(uebergabe.sicherungsFehler, kKaption, platform::Buttons::Ok,
                             platform::Icon::Warning);
     }
-    if (uebergabe.ausgang == ModulUebergabe::NichtGeschrieben) {
-        UebergabeFehler(datei, uebergabe.fehler);
+    if (uebergabe.ausgang.step == platform::TransferOutcome::NotWritten) {
+        UebergabeFehler(datei, uebergabe.ausgang.message);
         return;
     }
     if (!uebergabe.aufruf.Aufgerufen()) {

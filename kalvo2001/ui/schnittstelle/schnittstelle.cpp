@@ -217,41 +217,29 @@ bool Schnittstelle::Verarbeiten(int modus) {
     OpenSave openSave(fenster_.GetProjekt());
     const std::string inhalt = openSave.KlartextInhalt(datei);
     ModulPuffer ergebnis;
-    Uebergabe uebergabe;
+    int code = kCodeErfolg;
+    platform::TransferOutcome uebergabe;
     {
         Arbeitsverzeichnis programmverzeichnis(schnittstellenFenster_.Programmverzeichnis());
         if (!DAOCheck(false)) {
             return false;
         }
-        uebergabe = Uebergeben(modus, datei, inhalt, ergebnis);
+        // "pit.vox" is held only for the library's call: nothing is shown meanwhile. A run told to
+        // wait (another run holds it) writes nothing and calls no library.
+        uebergabe = platform::callWithTransferFile(
+            datei, nullptr, [&inhalt] { return inhalt; },
+            [&] { code = module_.REKON2001(modus, datei.c_str(), ergebnis.Daten()); });
     }
-    if (uebergabe.belegt) {
+    if (uebergabe.step == platform::TransferOutcome::InUse) {
         Meldung(Dienste(), platform::kTransferFileInUseMessage);
         return false;
     }
-    if (!uebergabe.fehler.empty()) {
-        Meldung(Dienste(), platform::transferFileNotWrittenMessage(datei, uebergabe.fehler));
+    if (uebergabe.step != platform::TransferOutcome::Called) {
+        Meldung(Dienste(), platform::transferFileNotWrittenMessage(datei, uebergabe.message));
         return false;
     }
-    Auswertung(uebergabe.code, ergebnis.Text(), modus);
+    Auswertung(code, ergebnis.Text(), modus);
     return true;
-}
-
-// "pit.vox" is claimed right before the call and held only for it: the declaration is written into
-// it, the library called, and the end of the claim removes the file again; nothing is shown
-// meanwhile. A run told to wait (another run holds it) writes nothing and calls no library.
-Schnittstelle::Uebergabe Schnittstelle::Uebergeben(int modus, const std::filesystem::path& datei,
-                                                   const std::string& inhalt, ModulPuffer& ergebnis) {
-    Uebergabe uebergabe;
-    platform::TransferFileClaim belegung(datei);
-    if (belegung.inUse()) {
-        uebergabe.belegt = true;
-    } else if (!belegung.claimed() || !belegung.write(inhalt)) {
-        uebergabe.fehler = belegung.message();
-    } else {
-        uebergabe.code = module_.REKON2001(modus, datei.c_str(), ergebnis.Daten());
-    }
-    return uebergabe;
 }
 
 bool Schnittstelle::Auswertung(int code, const std::string& text, int modus) {

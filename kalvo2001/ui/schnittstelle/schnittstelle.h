@@ -12,7 +12,6 @@
 
 namespace kalvo {
 
-class ModulPuffer;
 class Projekt;
 
 // Codes of the outside modules that the program knows.
@@ -105,15 +104,6 @@ private:
                      const std::string& feldId);
     void ZeigeFehlerbox(const std::string& beschreibung, int code);
     void UpdateAbbruchWarnung();
-    // What the hand-over of one run came to: another run held "pit.vox", it could not be claimed
-    // or written (why), or the library's code.
-    struct Uebergabe {
-        bool belegt = false;
-        std::string fehler;
-        int code = 0;
-    };
-    Uebergabe Uebergeben(int modus, const std::filesystem::path& datei, const std::string& inhalt,
-                         ModulPuffer& ergebnis);
     platform::Services& Dienste();
 
     PlausiHauptfenster& fenster_;

@@ -3,14 +3,19 @@
 #include "platform/core/directories.h"
 #include "platform/core/safe_file.h"
 #include "platform/core/testing/safe_file_test_switches.h"
+#include "platform/core/testing/transfer_file_test_switches.h"
 #include "tests/support/other_user.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -23,12 +28,19 @@ namespace {
 
 class TransferFile : public ::testing::Test {
 protected:
-    void SetUp() override { setProgramDirectoryOverride(programm.path()); }
-    void TearDown() override { setProgramDirectoryOverride(std::nullopt); }
+    void SetUp() override {
+        setProgramDirectoryOverride(programm.path());
+        setUserDirectoryOverride(benutzer.path());
+    }
+    void TearDown() override {
+        setProgramDirectoryOverride(std::nullopt);
+        setUserDirectoryOverride(std::nullopt);
+    }
 
     std::string Inhalt() const { return testing_support::readBytes(transferFile()); }
 
     TempDir programm;
+    TempDir benutzer;
 };
 
 } // namespace
@@ -251,5 +263,189 @@ TEST_F(TransferFile, AnotherUsersFileInASharedFolder) {
             EXPECT_EQ(testing_support::readBytes(pitVox), "Erklaerung des anderen Benutzers");
         }
         std::filesystem::permissions(ordner.path(), perms::owner_all);
+    }
+}
+
+// A run that could not write its program folder wrote "pit.vox" in the per-user folder: a crash
+// there leaves it behind as it does beside the program. The start looks at both places, with the
+// same rules: a file another run holds stays, in either.
+TEST_F(TransferFile, AtTheStartALeftoverGoesInEveryPlaceARunMayHaveWrittenIt) {
+    programm.write("pit.vox", "Klartext beim Programm");
+    benutzer.write("pit.vox", "Klartext im eigenen Ordner");
+    removeStaleTransferFile();
+    EXPECT_FALSE(std::filesystem::exists(programm.file("pit.vox")));
+    EXPECT_FALSE(std::filesystem::exists(benutzer.file("pit.vox")));
+
+    TransferFileClaim lauf(benutzer.file("pit.vox"));
+    ASSERT_TRUE(lauf.claimed());
+    ASSERT_TRUE(lauf.write("Erklaerung eines laufenden Aufrufs"));
+    removeStaleTransferFile();
+    EXPECT_EQ(testing_support::readBytes(benutzer.file("pit.vox")), "Erklaerung eines laufenden Aufrufs");
+}
+
+// A file is a leftover only when it is still there, and unlocked, at a second look a few
+// milliseconds after the first: one whose run ended its claim meanwhile (gone, or gone while it
+// was held open for the look: no name left) is looked for again, and the claim gets the name; one
+// its run had created and locks meanwhile is in use, and stays.
+TEST_F(TransferFile, ALeftoverIsOneOnlyWhenItIsStillThereAndUnlockedAtTheSecondLook) {
+    struct Fall {
+        const char* name;
+        std::function<void(int& gehalten)> zwischen; // what happens between the two looks
+        bool beansprucht;
+        bool inUse;
+    };
+    const std::vector<Fall> faelle = {
+        {"its run ends its claim", [&](int&) { std::filesystem::remove(transferFile()); }, true, false},
+        {"its run locks it",
+         [&](int& gehalten) {
+             gehalten = ::open(transferFile().c_str(), O_RDONLY | O_CLOEXEC);
+             ASSERT_EQ(::flock(gehalten, LOCK_EX | LOCK_NB), 0);
+         },
+         false, true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        programm.write("pit.vox", "Erklaerung eines anderen Laufs");
+        int gehalten = -1;
+        bool einmal = false;
+        {
+            const BetweenLeftoverLooks zwischen([&] {
+                if (!std::exchange(einmal, true)) {
+                    fall.zwischen(gehalten);
+                }
+            });
+            TransferFileClaim claim(transferFile());
+            EXPECT_TRUE(einmal);
+            EXPECT_EQ(claim.claimed(), fall.beansprucht) << claim.message();
+            EXPECT_EQ(claim.inUse(), fall.inUse);
+            EXPECT_TRUE(claim.message().empty()) << claim.message();
+            if (fall.inUse) {
+                EXPECT_EQ(Inhalt(), "Erklaerung eines anderen Laufs");
+                removeStaleTransferFile(); // nor does the start take it for a leftover
+                EXPECT_EQ(Inhalt(), "Erklaerung eines anderen Laufs");
+            }
+        }
+        if (gehalten >= 0) {
+            ::close(gehalten);
+        }
+        std::filesystem::remove(transferFile());
+    }
+}
+
+// Another user's file that this user cannot open: met between that user's create and its lock
+// (free at the first look, held at the second), it is in use, not a leftover of that user.
+TEST_F(TransferFile, AnotherUsersFileLockedBetweenTheLooksIsInUse) {
+    if (!testing_support::runningAsRoot()) {
+        GTEST_SKIP() << "only root can play another user";
+    }
+    using std::filesystem::perms;
+    const TempDir ordner;
+    const TempDir befund;
+    std::filesystem::permissions(befund.path(), perms::all);
+    const auto pitVox = ordner.write("pit.vox", "Erklaerung des anderen Benutzers");
+    std::filesystem::permissions(pitVox, perms::owner_read | perms::owner_write);
+    std::filesystem::permissions(ordner.path(), perms::all | perms::sticky_bit);
+    // The other user's run: its file, open before it is locked (the child takes it along).
+    const int lauf = ::open(pitVox.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(lauf, 0);
+    const std::optional<bool> gelaufen =
+        testing_support::runAsUser(testing_support::kOtherUser, testing_support::kOtherUsersGroup, {}, [&] {
+            const BetweenLeftoverLooks zwischen([lauf] { ::flock(lauf, LOCK_EX | LOCK_NB); });
+            const TransferFileClaim claim(pitVox);
+            std::ofstream(befund.file("ausgang"))
+                << (claim.inUse() ? "warten" : "Meldung: " + claim.message());
+            return true;
+        });
+    ::close(lauf);
+    if (!gelaufen) {
+        GTEST_SKIP() << "no other user to run as";
+    }
+    EXPECT_EQ(testing_support::readBytes(befund.file("ausgang")), "warten");
+    EXPECT_EQ(testing_support::readBytes(pitVox), "Erklaerung des anderen Benutzers");
+    std::filesystem::permissions(ordner.path(), perms::owner_all);
+}
+
+// The system's list of locks names a file by a device and its inode; on some file systems (a btrfs
+// subvolume) the device is not the one `stat` gives, so the inode alone finds the lock.
+TEST(TransferFileLocks, TheListOfLocksNamesAFileByItsInodeWhateverItsDevice) {
+    struct Fall {
+        const char* name;
+        std::string liste;
+        bool genannt;
+    };
+    const std::vector<Fall> faelle = {
+        {"flock", "1: FLOCK  ADVISORY  WRITE 4242 08:01:1234 0 EOF\n", true},
+        {"another device", "7: FLOCK  ADVISORY  WRITE 4242 00:2f:1234 0 EOF\n", true},
+        {"among others",
+         "1: POSIX  ADVISORY  WRITE 17 00:19:999 0 EOF\n2: OFDLCK ADVISORY  READ  -1 fd:00:55 0 EOF\n"
+         "3: FLOCK  ADVISORY  WRITE 4242 00:2f:1234 0 EOF\n",
+         true},
+        {"a waiting request", "4: -> FLOCK  ADVISORY  WRITE 4300 00:2f:1234 0 EOF\n", true},
+        {"another inode", "1: FLOCK  ADVISORY  WRITE 4242 00:2f:12345 0 EOF\n", false},
+        {"the number elsewhere", "1234: FLOCK  ADVISORY  WRITE 1234 00:2f:99 1234 EOF\n", false},
+        {"empty", "", false},
+        {"no list", "nichts:\n::1234\n1234\n", false},
+    };
+    for (const Fall& fall : faelle) {
+        EXPECT_EQ(locksListNames(fall.liste, 1234), fall.genannt) << fall.name;
+    }
+}
+
+// Both programs hand the declaration over on one road: claimed, what the program writes besides,
+// the declaration, the call, and the file gone again on every way out; nothing but the claim when
+// another run holds it, nothing written or called when it cannot be claimed, no call when it cannot
+// be written.
+TEST_F(TransferFile, TheHandOverClaimsWritesCallsAndRemovesOnEveryWayOut) {
+    struct Fall {
+        const char* name;
+        std::function<void()> vorher;
+        TransferOutcome::Step ausgang;
+        std::string schritte;
+    };
+    std::optional<TransferFileClaim> andererLauf;
+    std::optional<InjectedWriteFailure> schreibfehler;
+    const std::vector<Fall> faelle = {
+        {"called", nullptr, TransferOutcome::Called, "dabei Inhalt Aufruf"},
+        {"held by another run", [&] { andererLauf.emplace(transferFile()); }, TransferOutcome::InUse, ""},
+        {"a folder in its place", [&] { std::filesystem::create_directory(transferFile()); },
+         TransferOutcome::NotClaimed, ""},
+        {"not written", [&] { schreibfehler.emplace(WriteStep::Write); }, TransferOutcome::NotWritten,
+         "dabei Inhalt"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        if (fall.vorher) {
+            fall.vorher();
+        }
+        std::string schritte;
+        const auto schritt = [&schritte](const char* name) {
+            schritte += schritte.empty() ? name : std::string(" ") + name;
+        };
+        const TransferOutcome ausgang = callWithTransferFile(
+            transferFile(),
+            [&] {
+                struct stat st {};
+                EXPECT_EQ(::lstat(transferFile().c_str(), &st), 0);
+                EXPECT_EQ(st.st_size, 0);
+                schritt("dabei");
+            },
+            [&] {
+                schritt("Inhalt");
+                return std::string("Kalventorianum 2000\r\n");
+            },
+            [&] {
+                EXPECT_EQ(Inhalt(), "Kalventorianum 2000\r\n");
+                schritt("Aufruf");
+            });
+        EXPECT_EQ(ausgang.step, fall.ausgang);
+        EXPECT_EQ(schritte, fall.schritte);
+        EXPECT_EQ(ausgang.message.empty(),
+                  fall.ausgang == TransferOutcome::Called || fall.ausgang == TransferOutcome::InUse)
+            << ausgang.message;
+        EXPECT_EQ(std::filesystem::exists(transferFile()),
+                  andererLauf.has_value() || fall.ausgang == TransferOutcome::NotClaimed);
+        andererLauf.reset();
+        schreibfehler.reset();
+        std::filesystem::remove(transferFile());
     }
 }

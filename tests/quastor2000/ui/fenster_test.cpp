@@ -66,6 +66,20 @@ TEST(ProgrammStart, APitVoxLeftBehindByACrashIsRemoved) {
     EXPECT_TRUE(std::filesystem::exists(fremd));
 }
 
+// A run whose program folder was read-only wrote "pit.vox" in the per-user folder; the start removes
+// a crash's leftover there too, while the program folder is writable now.
+TEST(ProgrammStart, APitVoxLeftInThePerUserFolderIsRemoved) {
+    const testing_support::TempDir programm;
+    const testing_support::TempDir benutzer;
+    platform::setProgramDirectoryOverride(programm.path());
+    platform::setUserDirectoryOverride(benutzer.path());
+    const auto pitVox = benutzer.write("pit.vox", "Kalventorianum 2000\r\n[Projekt]\r\n");
+    { const Vordruck_App app(0, nullptr); }
+    platform::setProgramDirectoryOverride(std::nullopt);
+    platform::setUserDirectoryOverride(std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(pitVox));
+}
+
 // Without a folder of the user's own for the settings (here one that everyone may write), the
 // start says once that they hold only for this run; meanwhile they live in memory (the working
 // folder outlives New), and nothing is written into the folder.

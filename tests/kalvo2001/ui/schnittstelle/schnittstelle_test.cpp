@@ -410,6 +410,14 @@ TEST_F(SchnittstelleTest, APitVoxLeftBehindByACrashIsRemovedWhenTheProgramStarts
     EXPECT_FALSE(fs::exists(halb));
 }
 
+// A run whose program folder was read-only wrote "pit.vox" in the per-user folder; the start removes
+// a crash's leftover there too, while the program folder is writable now.
+TEST_F(SchnittstelleTest, APitVoxLeftInThePerUserFolderIsRemovedWhenTheProgramStarts) {
+    const fs::path imBenutzerordner = benutzer.write("pit.vox", "Kalventorianum 2001\r\n[Projekt]\r\n");
+    const kalvo::Schnittstelle beimStart{fenster, fenster, punkte};
+    EXPECT_FALSE(fs::exists(imBenutzerordner));
+}
+
 // Another run (of either program) holds "pit.vox" for its call: every mode tells the user to wait,
 // calls no library and leaves that run's declaration as it is. (The database test comes before the
 // claim, which spans only the write and the library's call.)
