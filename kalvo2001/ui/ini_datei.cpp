@@ -2,6 +2,7 @@
 
 #include "kalvo2001/data/meldung.h"
 #include "platform/core/directories.h"
+#include "platform/core/encoding.h"
 #include "platform/core/file_read.h"
 #include "platform/core/settings_file.h"
 
@@ -61,7 +62,8 @@ int TIniDatei::FlagAusInhalt(const std::string& inhalt) {
 std::string TIniDatei::Inhalt(int startdialogFlag, const std::string& verzeichnis) {
     return "Kalventorianum - Datei kalvo2001.ini\r\n"
            "StartdialogAnzeigen=" +
-           std::to_string(startdialogFlag) + "\r\nSpeicherverzeichnis=" + verzeichnis + "\r\nSignatur=\r\n";
+           std::to_string(startdialogFlag) + "\r\nSpeicherverzeichnis=" + platform::onOneLine(verzeichnis) +
+           "\r\nSignatur=\r\n";
 }
 
 void TIniDatei::Lesen() {

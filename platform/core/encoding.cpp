@@ -173,4 +173,16 @@ std::string utf8Left(std::string_view utf8, std::size_t count) {
     return std::string(utf8.substr(0, utf8Offset(utf8, count)));
 }
 
+std::string onOneLine(std::string_view text) {
+    std::string line;
+    line.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        const Utf8Char c = utf8CharAt(text, pos);
+        const bool control = c.valid && (c.codePoint < 0x20 || (c.codePoint >= 0x7F && c.codePoint <= 0x9F));
+        line.append(control ? std::string_view("?") : text.substr(pos, c.length));
+        pos += c.length;
+    }
+    return line;
+}
+
 } // namespace platform

@@ -34,6 +34,11 @@ struct Utf8Char {
 };
 Utf8Char utf8CharAt(std::string_view utf8, std::size_t pos);
 
+// A text on one line, for a line of a file: each control character (a line break among them)
+// becomes "?", as a character that Windows-1252 cannot hold becomes when the text is written. A
+// byte that is no UTF-8 is left as it is.
+std::string onOneLine(std::string_view text);
+
 // Byte offset of character number `index` (the text's size when it has fewer characters).
 std::size_t utf8Offset(std::string_view utf8, std::size_t index);
 

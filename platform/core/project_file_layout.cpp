@@ -27,21 +27,6 @@ std::optional<Head> headOf(ProjectFileProgram program) {
     return std::nullopt;
 }
 
-// The name on one line: a control character, a line break among them, becomes "?", as a character
-// that Windows-1252 cannot hold becomes when the text is written. A byte that is no UTF-8 is left
-// to that conversion.
-std::string OnOneLine(std::string_view name) {
-    std::string line;
-    line.reserve(name.size());
-    for (std::size_t pos = 0; pos < name.size();) {
-        const Utf8Char c = utf8CharAt(name, pos);
-        const bool control = c.valid && (c.codePoint < 0x20 || (c.codePoint >= 0x7F && c.codePoint <= 0x9F));
-        line.append(control ? std::string_view("?") : name.substr(pos, c.length));
-        pos += c.length;
-    }
-    return line;
-}
-
 } // namespace
 
 std::string projectFileHead(ProjectFileProgram program, std::string_view projectName) {
@@ -53,7 +38,7 @@ std::string projectFileHead(ProjectFileProgram program, std::string_view project
     for (const std::string_view line : {head->header, kProjectBlockLine}) {
         text.append(line).append("\n");
     }
-    text.append(kProjectNameKey).append(OnOneLine(projectName)).append("\n");
+    text.append(kProjectNameKey).append(onOneLine(projectName)).append("\n");
     if (head->version) {
         text.append(kVersionKey).append(*head->version).append("\n");
     }

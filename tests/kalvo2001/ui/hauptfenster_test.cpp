@@ -1374,6 +1374,16 @@ TEST(IniDatei, WritesFourLinesBesideTheProgramAndReadsThemBack) {
     platform::setUserDirectoryOverride(std::nullopt);
 }
 
+// The current folder may hold a line break or another control character in its name: the file
+// keeps its four lines, and the start dialog's line stays the second one.
+TEST(IniDatei, AFolderWithALineBreakInItsNameStaysOnItsLine) {
+    const std::string inhalt = TIniDatei::Inhalt(0, "/home/a\r\nStartdialogAnzeigen=1\nSignatur=\tx\x7f");
+    EXPECT_EQ(inhalt, "Kalventorianum - Datei kalvo2001.ini\r\nStartdialogAnzeigen=0\r\n"
+                      "Speicherverzeichnis=/home/a??StartdialogAnzeigen=1?Signatur=?x?\r\nSignatur=\r\n");
+    EXPECT_EQ(TIniDatei::FlagAusInhalt(inhalt), 0);
+    EXPECT_EQ(TIniDatei::FlagAusInhalt(TIniDatei::Inhalt(1, "/Voß\nStartdialogAnzeigen=0")), 1);
+}
+
 // In a program folder that several users may write, "kalvo2001.ini" may be a link to a file of the
 // user elsewhere (his notes), a second name of such a file, or another user's file: the settings
 // are not taken from it (the start dialog shows), and closing writes nothing through it or over it,
