@@ -40,18 +40,15 @@ std::size_t Zeilen(const std::filesystem::path& datei) {
     return n;
 }
 
-// The value as the reader gives it back: one line, without surrounding blanks.
+// The value as the reader gives it back: one line, with every blank it had (a value with blanks
+// around it, or in quotes, is written in quotes).
 std::string Erwartet(std::string wert) {
     for (char& c : wert) {
         if (c == '\r' || c == '\n') {
             c = '_';
         }
     }
-    const auto anfang = wert.find_first_not_of(" \t");
-    if (anfang == std::string::npos) {
-        return {};
-    }
-    return wert.substr(anfang, wert.find_last_not_of(" \t") - anfang + 1);
+    return wert;
 }
 
 } // namespace
