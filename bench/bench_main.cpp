@@ -10,6 +10,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace bench {
@@ -53,12 +56,6 @@ double Jetzt(Uhr uhr) {
     return static_cast<double>(zeit.tv_sec) + static_cast<double>(zeit.tv_nsec) * 1e-9;
 }
 
-// The clock of the growth row whose point is being measured; none outside such a row.
-std::optional<Uhr>& WachstumsUhr() {
-    static std::optional<Uhr> uhr;
-    return uhr;
-}
-
 // One round of a growth point: the seconds per run of `lauf`, run at least once and until the
 // round's least time has passed; nothing when a run failed.
 std::optional<double> Runde(Uhr uhr, const std::function<bool()>& lauf) {
@@ -77,7 +74,86 @@ std::optional<double> Runde(Uhr uhr, const std::function<bool()>& lauf) {
     return vergangen / laeufe;
 }
 
+// A plain row: the benchmark library's loop.
+class Schleife : public Messung {
+public:
+    explicit Schleife(benchmark::State& state) : state_(state) {}
+    bool Messen(const std::string& fehler, const std::function<bool()>& lauf) override {
+        for (auto _ : state_) {
+            if (!lauf()) {
+                state_.SkipWithError(fehler.c_str());
+                break;
+            }
+        }
+        return !state_.error_occurred();
+    }
+    void Zaehler(const std::string& name, double wert) override { state_.counters[name] = wert; }
+
+private:
+    benchmark::State& state_;
+};
+
+// One round of a growth point: its time per run, its counters, or why it failed.
+class Rundenmessung : public Messung {
+public:
+    explicit Rundenmessung(Uhr uhr) : uhr_(uhr) {}
+    bool Messen(const std::string& fehler, const std::function<bool()>& lauf) override {
+        sekunden = Runde(uhr_, lauf);
+        this->fehler = sekunden ? "" : fehler;
+        return sekunden.has_value();
+    }
+    void Zaehler(const std::string& name, double wert) override { zaehler[name] = wert; }
+
+    std::optional<double> sekunden;
+    std::string fehler = "the point measured nothing";
+    std::map<std::string, double> zaehler;
+
+private:
+    Uhr uhr_;
+};
+
+struct Wachstumspunkt {
+    std::function<void(Messung&)> f;
+    std::optional<Punktwert> wert;
+    std::string fehler;
+    std::map<std::string, double> zaehler;
+};
+
+struct Wachstumsreihe {
+    Uhr uhr = Uhr::Prozessor;
+    std::vector<Wachstumspunkt> punkte;
+    bool gemessen = false;
+
+    void Messen() {
+        gemessen = true;
+        const std::vector<std::optional<Punktwert>> werte =
+            StabileReihe(static_cast<int>(punkte.size()), Einstellungen().wiederholungen, [this](int i) {
+                Wachstumspunkt& punkt = punkte[static_cast<std::size_t>(i)];
+                Rundenmessung runde(uhr);
+                punkt.f(runde);
+                punkt.zaehler = runde.zaehler;
+                punkt.fehler = runde.fehler;
+                return runde.sekunden;
+            });
+        for (std::size_t i = 0; i < punkte.size(); ++i) {
+            punkte[i].wert = werte[i];
+        }
+    }
+};
+
+std::map<std::string, Wachstumsreihe>& Wachstumsreihen() {
+    static std::map<std::string, Wachstumsreihe> reihen;
+    return reihen;
+}
+
 } // namespace
+
+void Messung::Messen(const std::function<void()>& lauf) {
+    Messen("", [&] {
+        lauf();
+        return true;
+    });
+}
 
 benchmark::internal::Benchmark* Registrieren(const std::string& name,
                                              std::function<void(benchmark::State&)> f, Uhr uhr) {
@@ -88,47 +164,47 @@ benchmark::internal::Benchmark* Registrieren(const std::string& name,
     return b->Unit(benchmark::kMicrosecond);
 }
 
-benchmark::internal::Benchmark* RegistrierenWachstum(const std::string& name,
-                                                     std::function<void(benchmark::State&)> f, Uhr uhr) {
-    auto* b = benchmark::RegisterBenchmark(name.c_str(), [f, uhr](benchmark::State& state) {
-        WachstumsUhr() = uhr;
-        f(state);
-        WachstumsUhr().reset();
-    });
-    // The rule repeats the point itself: one run of the benchmark, its time the rule's figure.
-    return b->Iterations(1)->Repetitions(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+benchmark::internal::Benchmark* RegistrierenMessung(const std::string& name, std::function<void(Messung&)> f,
+                                                    Uhr uhr) {
+    return Registrieren(
+        name,
+        [f](benchmark::State& state) {
+            Schleife schleife(state);
+            f(schleife);
+        },
+        uhr);
 }
 
-bool Messen(benchmark::State& state, const std::string& fehler, const std::function<bool()>& lauf) {
-    const std::optional<Uhr> uhr = WachstumsUhr();
-    if (!uhr) {
+benchmark::internal::Benchmark* RegistrierenWachstum(const std::string& reihe, int n,
+                                                     std::function<void(Messung&)> f, Uhr uhr) {
+    Wachstumsreihe& r = Wachstumsreihen()[reihe];
+    r.uhr = uhr;
+    r.punkte.push_back({std::move(f), std::nullopt, "", {}});
+    const std::size_t index = r.punkte.size() - 1;
+    const std::string name = reihe + "/" + std::to_string(n);
+    auto* b = benchmark::RegisterBenchmark(name.c_str(), [reihe, index](benchmark::State& state) {
+        Wachstumsreihe& r = Wachstumsreihen()[reihe];
+        if (!r.gemessen) {
+            r.Messen();
+        }
+        const Wachstumspunkt& punkt = r.punkte[index];
         for (auto _ : state) {
-            if (!lauf()) {
-                state.SkipWithError(fehler.c_str());
+            if (!punkt.wert) {
+                state.SkipWithError(punkt.fehler.c_str());
                 break;
             }
+            state.SetIterationTime(punkt.wert->wert);
         }
-        return !state.error_occurred();
-    }
-    for (auto _ : state) {
-        const std::optional<Punktwert> punkt =
-            StabilerPunkt(Einstellungen().wiederholungen, [&] { return Runde(*uhr, lauf); });
-        if (!punkt) {
-            state.SkipWithError(fehler.c_str());
-            break;
+        for (const auto& [zaehler, wert] : punkt.zaehler) {
+            state.counters[zaehler] = wert;
         }
-        state.SetIterationTime(punkt->wert);
-        state.counters["staffeln"] = punkt->staffeln;
-        state.counters["stabil"] = punkt->stabil ? 1 : 0;
-    }
-    return !state.error_occurred();
-}
-
-void Messen(benchmark::State& state, const std::function<void()>& lauf) {
-    Messen(state, "", [&] {
-        lauf();
-        return true;
+        if (punkt.wert) {
+            state.counters["staffeln"] = punkt.wert->staffeln;
+            state.counters["stabil"] = punkt.wert->stabil ? 1 : 0;
+        }
     });
+    // The row measures its points itself: one run of each point's benchmark gives the figure.
+    return b->Iterations(1)->Repetitions(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 }
 
 struct Vorbedingung {

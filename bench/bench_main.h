@@ -17,20 +17,33 @@ enum class Uhr { Prozessor, Wand };
 benchmark::internal::Benchmark*
 Registrieren(const std::string& name, std::function<void(benchmark::State&)> f, Uhr uhr = Uhr::Prozessor);
 
-// A point of a growth row: its figure is taken by the rule of `StabilerPunkt` (bench/stabiler_punkt.h),
-// a batch being as many rounds as the command line's repetitions and a round running the work until
-// the least time of a repetition has passed on the row's clock. The benchmark runs once; its
-// counters "staffeln" and "stabil" tell how many batches were taken and whether two agreed.
-benchmark::internal::Benchmark* RegistrierenWachstum(const std::string& name,
-                                                     std::function<void(benchmark::State&)> f,
-                                                     Uhr uhr = Uhr::Prozessor);
+// What a row that may also be a point of a growth row measures with: in a plain row the benchmark
+// library's loop, in a growth row one round of the point.
+class Messung {
+public:
+    virtual ~Messung() = default;
+    // Runs the measured work `lauf`; when it fails (gives false), the row ends with the error
+    // `fehler`. True when every run succeeded.
+    virtual bool Messen(const std::string& fehler, const std::function<bool()>& lauf) = 0;
+    // The same for work that cannot fail.
+    void Messen(const std::function<void()>& lauf);
+    // A figure the row gives beside its time ("seiten", "bytes").
+    virtual void Zaehler(const std::string& name, double wert) = 0;
+};
 
-// Runs the measured work of a row: `lauf` as often as the benchmark library asks, or, in a row
-// registered with `RegistrierenWachstum`, by the growth rule. When `lauf` fails (gives false), the
-// row ends with the error `fehler`. True when every run succeeded.
-bool Messen(benchmark::State& state, const std::string& fehler, const std::function<bool()>& lauf);
-// The same for work that cannot fail.
-void Messen(benchmark::State& state, const std::function<void()>& lauf);
+// A plain row whose work is measured through a `Messung`.
+benchmark::internal::Benchmark* RegistrierenMessung(const std::string& name, std::function<void(Messung&)> f,
+                                                    Uhr uhr = Uhr::Prozessor);
+
+// Point `n` of the growth row `reihe`, a benchmark named "<reihe>/<n>". The points of a row are
+// measured together, by the rule of `StabileReihe` (bench/stabiler_punkt.h), when the first of them
+// comes up: a batch is as many passes as the command line's repetitions, and a round of a point
+// calls `f` once, which runs the point's work until the least time of a repetition has passed on the
+// row's clock. Each point's benchmark then gives its figure; its counters "staffeln" and "stabil"
+// tell how many batches the row took and whether the point's last two agreed.
+benchmark::internal::Benchmark* RegistrierenWachstum(const std::string& reihe, int n,
+                                                     std::function<void(Messung&)> f,
+                                                     Uhr uhr = Uhr::Prozessor);
 
 // Runs `pruefen` before any benchmark, inside the QApplication: what it gives back is what keeps the
 // benchmarks from measuring what they claim to (one line each). When it gives anything, the

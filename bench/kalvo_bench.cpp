@@ -71,8 +71,8 @@ std::filesystem::path Datei(int exemplare, bool geschuetzt, const std::string& z
     return ArbeitsOrdner() / ("kalvo" + std::to_string(exemplare) + (geschuetzt ? "p" : "") + zweck + ".01");
 }
 
-void Seitenzahl(benchmark::State& state, const KalvoStand& stand) {
-    state.counters["seiten"] = static_cast<double>(stand.fenster.projekt.Seiten().size());
+void Seitenzahl(Messung& messung, const KalvoStand& stand) {
+    messung.Zaehler("seiten", static_cast<double>(stand.fenster.projekt.Seiten().size()));
 }
 
 // The project file of the stand, written once by the program itself.
@@ -89,7 +89,7 @@ const std::filesystem::path& GespeicherteDatei(int exemplare, bool geschuetzt) {
     return pfad;
 }
 
-void Oeffnen(benchmark::State& state, int exemplare, bool geschuetzt) {
+void Oeffnen(Messung& messung, int exemplare, bool geschuetzt) {
     const std::filesystem::path pfad = GespeicherteDatei(exemplare, geschuetzt);
     testing_support::FakePlausiHauptfenster fenster;
     if (exemplare > 0) {
@@ -97,7 +97,7 @@ void Oeffnen(benchmark::State& state, int exemplare, bool geschuetzt) {
     }
     fenster.passwort = geschuetzt ? "Geheim1" : "";
     kalvo::OpenSave openSave(fenster.projekt);
-    Messen(state, "the project file was not read", [&] {
+    messung.Messen("the project file was not read", [&] {
         // The road of Open: the file read once, its text taken, read into the reset project.
         const auto text = openSave.ProjektTextLesbar(platform::readWholeFileWithStamp(pfad), geschuetzt);
         if (!text) {
@@ -107,18 +107,18 @@ void Oeffnen(benchmark::State& state, int exemplare, bool geschuetzt) {
         openSave.LadenAusText(*text);
         return true;
     });
-    state.counters["seiten"] = static_cast<double>(fenster.projekt.Seiten().size());
-    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(pfad));
+    messung.Zaehler("seiten", static_cast<double>(fenster.projekt.Seiten().size()));
+    messung.Zaehler("bytes", static_cast<double>(std::filesystem::file_size(pfad)));
 }
 
-void Speichern(benchmark::State& state, int exemplare, bool geschuetzt) {
+void Speichern(Messung& messung, int exemplare, bool geschuetzt) {
     KalvoStand& stand = Stand(exemplare);
     stand.fenster.passwort = geschuetzt ? "Geheim1" : "";
     const std::filesystem::path pfad = Datei(exemplare, geschuetzt, "_gespeichert");
     kalvo::OpenSave openSave(stand.fenster.projekt);
-    Messen(state, "the project file was not written", [&] { return openSave.Speichern(pfad); });
+    messung.Messen("the project file was not written", [&] { return openSave.Speichern(pfad); });
     stand.fenster.passwort.clear();
-    Seitenzahl(state, stand);
+    Seitenzahl(messung, stand);
 }
 
 void RohLesenBench(benchmark::State& state, int exemplare, bool geschuetzt) {
@@ -137,51 +137,49 @@ void RohSchreibenBench(benchmark::State& state, int exemplare, bool geschuetzt) 
 }
 
 // The derived fields of every page, each page once.
-void BerechnungAlle(benchmark::State& state, int exemplare) {
+void BerechnungAlle(Messung& messung, int exemplare) {
     KalvoStand& stand = Stand(exemplare);
     const auto seiten = stand.SeitenListe();
     kalvo::Berechnung berechnung(stand.fenster.projekt, stand.fenster);
-    Messen(state, [&] {
+    messung.Messen([&] {
         for (const auto& [formular, exemplar, seite] : seiten) {
             berechnung.Berechne(formular, exemplar, seite);
         }
     });
-    Seitenzahl(state, stand);
+    Seitenzahl(messung, stand);
 }
 
-void BereichePruefen(benchmark::State& state, int exemplare) {
+void BereichePruefen(Messung& messung, int exemplare) {
     KalvoStand& stand = Stand(exemplare);
     const auto seiten = stand.SeitenListe();
     kalvo::TKalvoPlausi plausi(stand.fenster);
-    for (auto _ : state) {
+    messung.Messen([&] {
         for (const auto& [formular, exemplar, seite] : seiten) {
             benchmark::DoNotOptimize(plausi.PlausiBereich(formular, exemplar, seite));
         }
-    }
-    Seitenzahl(state, stand);
+    });
+    Seitenzahl(messung, stand);
 }
 
-void GesamtPruefen(benchmark::State& state, int exemplare) {
+void GesamtPruefen(Messung& messung, int exemplare) {
     KalvoStand& stand = Stand(exemplare);
     kalvo::TKalvoPlausi plausi(stand.fenster);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(plausi.PlausiGesamt());
-    }
-    Seitenzahl(state, stand);
+    messung.Messen([&] { benchmark::DoNotOptimize(plausi.PlausiGesamt()); });
+    Seitenzahl(messung, stand);
 }
 
 // The check before the declaration is handed on: every page's area check, then the whole check.
-void AllesPruefen(benchmark::State& state, int exemplare) {
+void AllesPruefen(Messung& messung, int exemplare) {
     KalvoStand& stand = Stand(exemplare);
     const auto seiten = stand.SeitenListe();
     kalvo::TKalvoPlausi plausi(stand.fenster);
-    Messen(state, [&] {
+    messung.Messen([&] {
         for (const auto& [formular, exemplar, seite] : seiten) {
             benchmark::DoNotOptimize(plausi.PlausiBereich(formular, exemplar, seite));
         }
         benchmark::DoNotOptimize(plausi.PlausiGesamt());
     });
-    Seitenzahl(state, stand);
+    Seitenzahl(messung, stand);
 }
 
 // --- The main window -------------------------------------------------------------------------
@@ -330,10 +328,13 @@ void SpeichernBefehl(benchmark::State& state) {
     if (befehle.Dateiname() != datei || fenster.Meldungen() != 0) {
         state.SkipWithError("the Open command did not open the declaration's file");
     }
-    Messen(state, "the Save command did not write the file", [&] {
+    for (auto _ : state) {
         fenster->GetProjekt().SetGespeichert(false);
-        return befehle.FileSaveExecute();
-    });
+        if (!befehle.FileSaveExecute()) {
+            state.SkipWithError("the Save command did not write the file");
+            break;
+        }
+    }
     if (!state.error_occurred() && fenster.Meldungen() != 0) {
         state.SkipWithError("the Save command asked or warned");
     }
@@ -346,26 +347,25 @@ const bool registriert = [] {
                 [] { return KalvoPruefungsBefunde(Stand(0).fenster); });
     for (const bool geschuetzt : {false, true}) {
         const std::string art = geschuetzt ? "geschuetzt" : "klar";
-        Registrieren(
-            "kalvo/oeffnen/" + art, [=](auto& s) { Oeffnen(s, 0, geschuetzt); }, Uhr::Wand);
+        RegistrierenMessung(
+            "kalvo/oeffnen/" + art, [=](Messung& m) { Oeffnen(m, 0, geschuetzt); }, Uhr::Wand);
         Registrieren(
             "kalvo/roh_lesen/" + art, [=](auto& s) { RohLesenBench(s, 0, geschuetzt); }, Uhr::Wand);
-        Registrieren(
-            "kalvo/speichern/" + art, [=](auto& s) { Speichern(s, 0, geschuetzt); }, Uhr::Wand);
+        RegistrierenMessung(
+            "kalvo/speichern/" + art, [=](Messung& m) { Speichern(m, 0, geschuetzt); }, Uhr::Wand);
         Registrieren(
             "kalvo/roh_schreiben/" + art, [=](auto& s) { RohSchreibenBench(s, 0, geschuetzt); }, Uhr::Wand);
     }
-    Registrieren("kalvo/berechnung_alle_seiten", [](auto& s) { BerechnungAlle(s, 0); });
-    Registrieren("kalvo/bereichspruefung_alle_seiten", [](auto& s) { BereichePruefen(s, 0); });
-    Registrieren("kalvo/gesamtpruefung", [](auto& s) { GesamtPruefen(s, 0); });
+    RegistrierenMessung("kalvo/berechnung_alle_seiten", [](Messung& m) { BerechnungAlle(m, 0); });
+    RegistrierenMessung("kalvo/bereichspruefung_alle_seiten", [](Messung& m) { BereichePruefen(m, 0); });
+    RegistrierenMessung("kalvo/gesamtpruefung", [](Messung& m) { GesamtPruefen(m, 0); });
     Verdoppelnd(kWachstumBis, [](int n) {
-        const std::string nr = std::string(1, '/').append(std::to_string(n));
-        RegistrierenWachstum("kalvo/wachstum/pruefung" + nr, [=](auto& s) { AllesPruefen(s, n); });
-        RegistrierenWachstum("kalvo/wachstum/berechnung" + nr, [=](auto& s) { BerechnungAlle(s, n); });
+        RegistrierenWachstum("kalvo/wachstum/pruefung", n, [=](Messung& m) { AllesPruefen(m, n); });
+        RegistrierenWachstum("kalvo/wachstum/berechnung", n, [=](Messung& m) { BerechnungAlle(m, n); });
         RegistrierenWachstum(
-            "kalvo/wachstum/oeffnen" + nr, [=](auto& s) { Oeffnen(s, n, false); }, Uhr::Wand);
+            "kalvo/wachstum/oeffnen", n, [=](Messung& m) { Oeffnen(m, n, false); }, Uhr::Wand);
         RegistrierenWachstum(
-            "kalvo/wachstum/speichern" + nr, [=](auto& s) { Speichern(s, n, false); }, Uhr::Wand);
+            "kalvo/wachstum/speichern", n, [=](Messung& m) { Speichern(m, n, false); }, Uhr::Wand);
     });
     Registrieren("kalvo/fenster/zeichnen", FensterZeichnen);
     const std::array<std::pair<const char*, std::array<int, 3>>, 7> seiten = {{

@@ -173,14 +173,14 @@ void FeldVerlassen(benchmark::State& state, int art) {
 
 // The program's own check of the whole declaration, as the check command runs it before the
 // calculation library.
-void GesamtPruefen(benchmark::State& state, int exemplare) {
+void GesamtPruefen(Messung& messung, int exemplare) {
     OffenesProjekt projekt(exemplare);
-    Messen(state, [&] {
+    messung.Messen([&] {
         quastor::FEHLERTOOL liste(100);
         benchmark::DoNotOptimize(quastor::Plausi_Alle(liste));
         projekt->Aktuell = projekt->Kopf;
     });
-    state.counters["seiten"] = QuastorSeitenZahl(*projekt);
+    messung.Zaehler("seiten", QuastorSeitenZahl(*projekt));
 }
 
 // The file of a declaration that a row reads or writes; `zweck` keeps the rows that write apart
@@ -207,7 +207,7 @@ const std::filesystem::path& GespeicherteDatei(int exemplare, bool geschuetzt) {
     return pfad;
 }
 
-void OeffnenBench(benchmark::State& state, int exemplare, bool geschuetzt) {
+void OeffnenBench(Messung& messung, int exemplare, bool geschuetzt) {
     const std::filesystem::path pfad = GespeicherteDatei(exemplare, geschuetzt);
     // The file is read into a project of the row's own, under the limits it was written with.
     KatalogGrenzen grenzen(exemplare);
@@ -215,20 +215,20 @@ void OeffnenBench(benchmark::State& state, int exemplare, bool geschuetzt) {
     quastor::ProjektZustandZuruecksetzen();
     quastor::Project projekt(1);
     quastor::AktuellesProjekt = &projekt;
-    Messen(state, "the project file was not read", [&] {
+    messung.Messen("the project file was not read", [&] {
         quastor::Project::ResetExemplarZaehler();
         return projekt.Oeffne(pfad);
     });
-    state.counters["seiten"] = QuastorSeitenZahl(projekt);
-    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(pfad));
+    messung.Zaehler("seiten", QuastorSeitenZahl(projekt));
+    messung.Zaehler("bytes", static_cast<double>(std::filesystem::file_size(pfad)));
 }
 
-void SpeichernBench(benchmark::State& state, int exemplare, bool geschuetzt) {
+void SpeichernBench(Messung& messung, int exemplare, bool geschuetzt) {
     OffenesProjekt projekt(exemplare);
     Passwort passwort(geschuetzt);
     const std::filesystem::path pfad = Datei(exemplare, geschuetzt, "_gespeichert");
-    Messen(state, "the project file was not written", [&] { return projekt->Speichere(pfad); });
-    state.counters["seiten"] = QuastorSeitenZahl(*projekt);
+    messung.Messen("the project file was not written", [&] { return projekt->Speichere(pfad); });
+    messung.Zaehler("seiten", QuastorSeitenZahl(*projekt));
 }
 
 void RohLesenBench(benchmark::State& state, bool geschuetzt) {
@@ -337,11 +337,14 @@ void SpeichernBefehl(benchmark::State& state) {
     QuastorFenster fenster(datei);
     quastor::Project& projekt = fenster.Projekt();
     const int meldungen = Dienste().meldungen;
-    Messen(state, "the Save command did not write the file", [&] {
+    for (auto _ : state) {
         projekt.SetModified(true);
         fenster.Fenster().EvCommand(quastor::befehl::Speichern);
-        return quastor::ProjektGespeichert && !projekt.IsModified();
-    });
+        if (!quastor::ProjektGespeichert || projekt.IsModified()) {
+            state.SkipWithError("the Save command did not write the file");
+            break;
+        }
+    }
     if (!state.error_occurred() && Dienste().meldungen != meldungen) {
         state.SkipWithError("the Save command asked or warned");
     }
@@ -367,28 +370,27 @@ const bool registriert = [] {
         Registrieren("quastor/feld_verlassen/" + std::to_string(art),
                      [=](auto& s) { FeldVerlassen(s, art); });
     }
-    Registrieren("quastor/gesamtpruefung", [](auto& s) { GesamtPruefen(s, 0); });
+    RegistrierenMessung("quastor/gesamtpruefung", [](Messung& m) { GesamtPruefen(m, 0); });
     Registrieren("quastor/fenster/pruefen/unveraendert", [](auto& s) { ModulBefehl(s, false); });
     Registrieren("quastor/fenster/pruefen/geaendert", [](auto& s) { ModulBefehl(s, true); });
     Registrieren("quastor/fenster/speichern", SpeichernBefehl, Uhr::Wand);
     for (const bool geschuetzt : {false, true}) {
         const std::string art = geschuetzt ? "geschuetzt" : "klar";
-        Registrieren(
-            "quastor/oeffnen/" + art, [=](auto& s) { OeffnenBench(s, 0, geschuetzt); }, Uhr::Wand);
+        RegistrierenMessung(
+            "quastor/oeffnen/" + art, [=](Messung& m) { OeffnenBench(m, 0, geschuetzt); }, Uhr::Wand);
         Registrieren(
             "quastor/roh_lesen/" + art, [=](auto& s) { RohLesenBench(s, geschuetzt); }, Uhr::Wand);
-        Registrieren(
-            "quastor/speichern/" + art, [=](auto& s) { SpeichernBench(s, 0, geschuetzt); }, Uhr::Wand);
+        RegistrierenMessung(
+            "quastor/speichern/" + art, [=](Messung& m) { SpeichernBench(m, 0, geschuetzt); }, Uhr::Wand);
         Registrieren(
             "quastor/roh_schreiben/" + art, [=](auto& s) { RohSchreibenBench(s, geschuetzt); }, Uhr::Wand);
     }
     Verdoppelnd(kWachstumBis, [](int n) {
-        const std::string nr = std::string(1, '/').append(std::to_string(n));
-        RegistrierenWachstum("quastor/wachstum/pruefung" + nr, [=](auto& s) { GesamtPruefen(s, n); });
+        RegistrierenWachstum("quastor/wachstum/pruefung", n, [=](Messung& m) { GesamtPruefen(m, n); });
         RegistrierenWachstum(
-            "quastor/wachstum/oeffnen" + nr, [=](auto& s) { OeffnenBench(s, n, false); }, Uhr::Wand);
+            "quastor/wachstum/oeffnen", n, [=](Messung& m) { OeffnenBench(m, n, false); }, Uhr::Wand);
         RegistrierenWachstum(
-            "quastor/wachstum/speichern" + nr, [=](auto& s) { SpeichernBench(s, n, false); }, Uhr::Wand);
+            "quastor/wachstum/speichern", n, [=](Messung& m) { SpeichernBench(m, n, false); }, Uhr::Wand);
     });
     return true;
 }();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace bench {
 namespace {
@@ -9,6 +10,14 @@ namespace {
 bool Gleich(double a, double b) {
     return std::abs(a - b) <= kStaffelToleranz * std::min(a, b);
 }
+
+// The rounds of one point in the last two batches.
+struct Punktrunden {
+    std::vector<double> vorige;
+    std::vector<double> letzte;
+    bool fehlgeschlagen = false;
+    bool stabil = false;
+};
 
 } // namespace
 
@@ -18,28 +27,47 @@ double Median(std::vector<double> werte) {
     return werte.size() % 2 == 1 ? werte[mitte] : (werte[mitte - 1] + werte[mitte]) / 2;
 }
 
-std::optional<Punktwert> StabilerPunkt(int rundenJeStaffel,
-                                       const std::function<std::optional<double>()>& runde,
-                                       int hoechstensStaffeln) {
-    std::vector<double> vorige;
-    std::vector<double> letzte;
-    Punktwert punkt;
-    while (punkt.staffeln < std::max(hoechstensStaffeln, 1) && !punkt.stabil) {
-        vorige = std::move(letzte);
-        letzte.clear();
-        for (int i = 0; i < std::max(rundenJeStaffel, 1); ++i) {
-            const std::optional<double> wert = runde();
-            if (!wert) {
-                return std::nullopt;
-            }
-            letzte.push_back(*wert);
+std::vector<std::optional<Punktwert>> StabileReihe(int punkte, int rundenJeStaffel,
+                                                   const std::function<std::optional<double>(int)>& runde,
+                                                   int hoechstensStaffeln) {
+    std::vector<Punktrunden> runden(static_cast<std::size_t>(std::max(punkte, 0)));
+    auto offen = [&] {
+        return std::any_of(runden.begin(), runden.end(),
+                           [](const Punktrunden& p) { return !p.fehlgeschlagen && !p.stabil; });
+    };
+    int staffeln = 0;
+    while (staffeln < std::max(hoechstensStaffeln, 1) && offen()) {
+        for (Punktrunden& p : runden) {
+            p.vorige = std::move(p.letzte);
+            p.letzte.clear();
         }
-        ++punkt.staffeln;
-        punkt.stabil = !vorige.empty() && Gleich(Median(vorige), Median(letzte));
+        for (int durchgang = 0; durchgang < std::max(rundenJeStaffel, 1); ++durchgang) {
+            for (std::size_t i = 0; i < runden.size(); ++i) {
+                if (runden[i].fehlgeschlagen) {
+                    continue;
+                }
+                if (const std::optional<double> wert = runde(static_cast<int>(i))) {
+                    runden[i].letzte.push_back(*wert);
+                } else {
+                    runden[i].fehlgeschlagen = true;
+                }
+            }
+        }
+        ++staffeln;
+        for (Punktrunden& p : runden) {
+            p.stabil = !p.fehlgeschlagen && !p.vorige.empty() && Gleich(Median(p.vorige), Median(p.letzte));
+        }
     }
-    letzte.insert(letzte.end(), vorige.begin(), vorige.end());
-    punkt.wert = Median(letzte);
-    return punkt;
+    std::vector<std::optional<Punktwert>> werte;
+    for (Punktrunden& p : runden) {
+        if (p.fehlgeschlagen) {
+            werte.emplace_back();
+            continue;
+        }
+        p.letzte.insert(p.letzte.end(), p.vorige.begin(), p.vorige.end());
+        werte.push_back(Punktwert{Median(p.letzte), staffeln, p.stabil});
+    }
+    return werte;
 }
 
 } // namespace bench

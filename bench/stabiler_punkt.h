@@ -4,12 +4,14 @@
 #include <optional>
 #include <vector>
 
-// How a point of a growth row takes its figure, so that a burst of other work on the machine does
-// not become a point of the curve: the point is measured in batches of rounds, a batch's figure
-// being the median of its rounds; batches follow each other until the medians of two successive
-// ones agree within `kStaffelToleranz` of the smaller, at most `kHoechstensStaffeln` of them. The
-// point's figure is the median of the rounds of the last two batches (of the only one, when a
-// single batch is allowed). The rule ends after a bounded number of rounds whatever the times are.
+// How the points of a growth row take their figures, so that a burst or a spell of other work on
+// the machine becomes neither a point of the curve nor a bend in it: the row is measured in batches,
+// a batch being passes over all its points, one round of each point in turn, so that a spell of load
+// falls on all points alike; a point's figure in a batch is the median of its rounds there. Batches
+// follow each other until, for every point, the figures of the last two batches agree within
+// `kStaffelToleranz` of the smaller, at most `kHoechstensStaffeln` batches. A point's figure is the
+// median of its rounds in the last two batches (in the only one, when a single batch is allowed).
+// The rule ends after a bounded number of rounds whatever the times are.
 namespace bench {
 
 inline constexpr double kStaffelToleranz = 0.05;
@@ -18,14 +20,15 @@ inline constexpr int kHoechstensStaffeln = 6;
 struct Punktwert {
     double wert = 0;
     int staffeln = 0;
-    bool stabil = false; // two successive batches agreed
+    bool stabil = false; // the point's last two batches agreed
 };
 
-// `runde` measures one round and gives its figure, or nothing when its work failed; the point then
-// has no figure either. `rundenJeStaffel` is at least 1.
-std::optional<Punktwert> StabilerPunkt(int rundenJeStaffel,
-                                       const std::function<std::optional<double>()>& runde,
-                                       int hoechstensStaffeln = kHoechstensStaffeln);
+// `runde(punkt)` measures one round of the point with that index and gives its figure, or nothing
+// when its work failed: that point then has no figure and is measured no more, the others go on.
+// `rundenJeStaffel` is at least 1.
+std::vector<std::optional<Punktwert>> StabileReihe(int punkte, int rundenJeStaffel,
+                                                   const std::function<std::optional<double>(int)>& runde,
+                                                   int hoechstensStaffeln = kHoechstensStaffeln);
 
 double Median(std::vector<double> werte);
 

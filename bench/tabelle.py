@@ -149,7 +149,8 @@ def main():
                       "ja" if slope <= 1.2 else "NEIN", steps])
     if grows:
         print("Wachstum (Seiten: Zeit im Verhältnis zur kleinsten Erklärung; Exponent aus den Punkten ab 200 Seiten;"
-              " jeder Punkt gemessen, bis zwei Staffeln auf 5 % übereinstimmen, „unstet“: nicht in 6 Staffeln)")
+              " die Punkte einer Reihe abwechselnd gemessen, bis bei jedem zwei Staffeln auf 5 % übereinstimmen,"
+              " höchstens 6; „unstet“: ein Punkt, bei dem sie es nicht taten)")
         print()
         table(["Reihe", "Seiten max.", "Median max.", "Exponent", "≤ 1,2", "Verlauf"], grows)
     for error in errors:
