@@ -6,11 +6,14 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHelpEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
+#include <QToolTip>
 #include <QWindow>
 
 #include <algorithm>
@@ -25,8 +28,22 @@ constexpr const char* kBesideProperty = "fittingControlsBeside";
 constexpr const char* kHorizontalProperty = "fittingControlsHorizontal";
 constexpr const char* kFitsItselfProperty = "fitsItselfToScreen";
 constexpr const char* kKeeperName = "screenKeeper";
+// Set while the minimum of a maximised window is pinned to its size.
+constexpr const char* kPinnedProperty = "fittingMinimumPinned";
 
-// Fits its window each time the window is shown, before it appears.
+// Whether the window, or what its layout needs at least, is larger than the room of its screen.
+bool LargerThanRoom(const QWidget& window) {
+    const QSize client = roomFor(window).clientSize();
+    const QSize least =
+        window.layout() != nullptr ? window.layout()->totalMinimumSize() : window.minimumSizeHint();
+    const auto within = [&client](const QSize& size) {
+        return size.width() <= client.width() && size.height() <= client.height();
+    };
+    return !within(window.size()) || !within(least);
+}
+
+// Fits its window each time the window is shown, before it appears, and again when the window
+// shown grows, or comes to need, more room than its screen has (bars shown in it, a longer text).
 class ScreenKeeper : public QObject {
 public:
     explicit ScreenKeeper(QWidget& window) : QObject(&window) {
@@ -35,12 +52,25 @@ public:
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && watched == parent() &&
-            !watched->property(kFitsItselfProperty).toBool()) {
-            fitToScreen(*static_cast<QWidget*>(watched));
+        if (watched != parent() || fitting_ || watched->property(kFitsItselfProperty).toBool()) {
+            return false;
+        }
+        auto& window = *static_cast<QWidget*>(watched);
+        const bool grown = (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest) &&
+                           window.isVisible() && LargerThanRoom(window);
+        // Maximised or restored, it is fitted for its new state.
+        const bool newState = event->type() == QEvent::WindowStateChange && window.isVisible();
+        if (event->type() == QEvent::Show || grown || newState) {
+            // The fitting resizes the window: it is not fitted again for that.
+            fitting_ = true;
+            fitToScreen(window);
+            fitting_ = false;
         }
         return false;
     }
+
+private:
+    bool fitting_ = false;
 };
 
 QScreen* ScreenOf(const QWidget& window) {
@@ -158,6 +188,47 @@ QSize LackOfBodies(const QWidget& window, bool asNow) {
     return lack;
 }
 
+// Sets the window's minimum as its own where a size is given (0: none, its layout sets it there).
+// Qt takes a minimum as set only when it changes, so it is cleared first.
+void SetOwnMinimum(QWidget& window, const QSize& minimum) {
+    window.setMinimumSize(0, 0);
+    window.setMinimumSize(minimum);
+}
+
+bool SizedByWindowManager(const QWidget& window) {
+    return (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) != 0;
+}
+
+// Caps the window's minimum size to the room. A maximised, full-screen or minimised window keeps the
+// size the window manager gives it: its minimum is set within that size, so that no growth of its content
+// resizes it. Otherwise, where what its layout needs at least fits, the layout goes on setting the
+// minimum as the window's content changes (the window grows with bars shown in it); where it does
+// not, or the window has no layout, the minimum is set, at most the room.
+void CapMinimum(QWidget& window, const QSize& client) {
+    QLayout* layout = window.layout();
+    if (layout == nullptr) {
+        window.setMinimumSize(window.minimumSizeHint().expandedTo(QSize(0, 0)).boundedTo(client));
+        return;
+    }
+    const QSize least = layout->totalMinimumSize().boundedTo(client);
+    if (SizedByWindowManager(window)) {
+        const QSize pinned = least.boundedTo(window.size());
+        if (window.minimumSize() != pinned || !window.property(kPinnedProperty).toBool()) {
+            SetOwnMinimum(window, pinned);
+            window.setProperty(kPinnedProperty, true);
+        }
+        return;
+    }
+    if (window.minimumSize() == least && !window.property(kPinnedProperty).toBool()) {
+        return;
+    }
+    window.setProperty(kPinnedProperty, false);
+    SetOwnMinimum(window, QSize(least.width() == client.width() ? client.width() : 0,
+                                least.height() == client.height() ? client.height() : 0));
+    layout->invalidate();
+    layout->activate();
+}
+
 void ResizeLaidOut(QWidget& window, const QSize& size) {
     window.resize(size);
     if (QLayout* layout = window.layout()) {
@@ -244,15 +315,14 @@ void fitToScreen(QWidget& window) {
     const ScreenRoom room = roomFor(window);
     const QSize client = room.clientSize();
     ArrangeControls(window, client.width());
-    QLayout* layout = window.layout();
-    if (layout != nullptr) {
+    if (QLayout* layout = window.layout()) {
         layout->activate();
     }
-    const QSize least = (layout != nullptr ? layout->totalMinimumSize() : window.minimumSizeHint())
-                            .expandedTo(QSize(0, 0))
-                            .boundedTo(client);
-    window.setMinimumSize(least);
-    QSize size = window.size().boundedTo(client).expandedTo(least);
+    CapMinimum(window, client);
+    if (SizedByWindowManager(window)) {
+        return;
+    }
+    QSize size = window.size().boundedTo(client).expandedTo(window.minimumSize());
     ResizeLaidOut(window, size);
     // Wider first, so that wrapped texts need less height; then as high as they need at that width:
     // without scroll bars, and once more for a body that still needs its scroll bar.
@@ -263,6 +333,13 @@ void fitToScreen(QWidget& window) {
         ResizeLaidOut(window, size);
     }
     Place(window, room);
+}
+
+void openOnScreen(QWidget& window, const QSize& preferred) {
+    // Sized now, before the first show: a window shown maximised keeps this size to come back to.
+    // Where it stands is settled at the show, when the window manager's frame may be known.
+    window.resize(preferred.boundedTo(roomFor(window).clientSize()));
+    keepOnScreen(window);
 }
 
 // --- WrappingCheckBox
@@ -338,6 +415,65 @@ void WrappingCheckBox::paintEvent(QPaintEvent*) {
         frame.rect = painter.fontMetrics().boundingRect(area, flags, text).adjusted(-1, 0, 1, 0);
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
     }
+}
+
+// --- ElidingLabel
+
+ElidingLabel::ElidingLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    setTextFormat(Qt::PlainText);
+}
+
+void ElidingLabel::setPreferredLength(int characters) {
+    preferredLength_ = characters;
+    updateGeometry();
+}
+
+QString ElidingLabel::shownText() const {
+    QString shown = text();
+    while (!shown.isEmpty() && shown.back().isSpace()) {
+        shown.chop(1);
+    }
+    return shown;
+}
+
+QRect ElidingLabel::textArea() const {
+    return contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
+}
+
+bool ElidingLabel::isElided() const {
+    return fontMetrics().horizontalAdvance(shownText()) > textArea().width();
+}
+
+QSize ElidingLabel::sizeHint() const {
+    const int preferred = fontMetrics().averageCharWidth() * preferredLength_ + width() - textArea().width();
+    return QLabel::sizeHint().expandedTo(QSize(preferred, 0));
+}
+
+QSize ElidingLabel::minimumSizeHint() const {
+    // Room for the ellipsis alone.
+    const int least = fontMetrics().horizontalAdvance(QChar(0x2026)) + width() - textArea().width();
+    return QSize(least, QLabel::minimumSizeHint().height());
+}
+
+bool ElidingLabel::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty() && isElided()) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), shownText().trimmed(), this);
+        return true;
+    }
+    return QLabel::event(event);
+}
+
+void ElidingLabel::paintEvent(QPaintEvent* event) {
+    if (!isElided()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect area = textArea();
+    const QString cut = fontMetrics().elidedText(shownText(), Qt::ElideRight, area.width());
+    style()->drawItemText(&painter, area, QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                          isEnabled(), cut, foregroundRole());
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QMargins>
 #include <QRect>
 #include <QScrollArea>
@@ -34,8 +35,9 @@ public:
 QBoxLayout* layOutFitting(QWidget& dialog, QWidget* body, QWidget* controls,
                           ControlsPlace place = ControlsPlace::Below);
 
-// Fits `window` to its screen each time it is shown (see `fitToScreen`). Calling it again does
-// nothing more.
+// Fits `window` to its screen each time it is shown (see `fitToScreen`), and again while it is
+// shown when it, or what its content needs at least, becomes larger than the screen's room. Calling
+// it again does nothing more.
 void keepOnScreen(QWidget& window);
 
 // For a window that calls `fitToScreen` itself once it has sized itself at its show: `keepOnScreen`
@@ -45,8 +47,14 @@ void fitsItself(QWidget& window);
 // Fits `window`, shown or about to be shown, to the available area of its screen now: its minimum
 // size and size are capped to the area; it grows, within the area, until its scrolling bodies show
 // their content whole where they can; its frame is placed inside the area, centred on the window it
-// belongs to unless it was placed already.
+// belongs to unless it was placed already. A maximised, full-screen or minimised window keeps the
+// size and place the window manager gives it; only its minimum size is capped.
 void fitToScreen(QWidget& window);
+
+// For a main window, before its first show: gives it its preferred size, or the room of its screen
+// where that is smaller, and keeps it on the screen at each show (see `fitToScreen`). Shown
+// maximised, it comes back to that size when it is restored.
+void openOnScreen(QWidget& window, const QSize& preferred);
 
 // The room a top-level window has: the available area of its screen, and the frame the window
 // manager puts around it (as measured when known, else as the style draws one).
@@ -76,6 +84,33 @@ private:
     // The indicator and the room between it and the text.
     int indicatorWidth() const;
     QRect textRect(const QRect& whole) const;
+};
+
+// A label of one line of plain text that may be narrower than its text: the text is then cut at
+// the end with "…", and its whole text is the label's tool tip. It wants the room of its text, or of
+// `preferredLength` average characters of its font where that is more.
+class ElidingLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ElidingLabel(const QString& text = QString(), QWidget* parent = nullptr);
+
+    void setPreferredLength(int characters);
+    // Whether the text is cut at the label's present width.
+    bool isElided() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The text without the blanks at its end, which show nothing.
+    QString shownText() const;
+    QRect textArea() const;
+
+    int preferredLength_ = 0;
 };
 
 } // namespace platform

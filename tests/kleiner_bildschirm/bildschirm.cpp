@@ -4,11 +4,16 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialog>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace kleiner_bildschirm {
@@ -32,9 +37,14 @@ bool InRollbaremBereich(const QWidget& w, const QWidget& fenster) {
     return false;
 }
 
+// Where `w` lies in the window, in window coordinates.
+QRect ImFenster(const QWidget& w, const QWidget& fenster) {
+    return QRect(w.mapTo(&fenster, QPoint(0, 0)), w.size());
+}
+
 // The part of `w` that its ancestors up to the window leave in view, in window coordinates.
 QRect SichtbarerTeil(const QWidget& w, const QWidget& fenster) {
-    QRect teil(w.mapTo(&fenster, QPoint(0, 0)), w.size());
+    QRect teil = ImFenster(w, fenster);
     for (const QWidget* eltern = w.parentWidget(); eltern != nullptr; eltern = eltern->parentWidget()) {
         teil &=
             QRect(eltern == &fenster ? QPoint(0, 0) : eltern->mapTo(&fenster, QPoint(0, 0)), eltern->size());
@@ -53,6 +63,48 @@ QSize Wenigstens(const QWidget& w) {
 // The height a widget needs at its width: where its text wraps, the height of the wrapped text.
 int NoetigeHoehe(const QWidget& w) {
     return w.hasHeightForWidth() ? w.heightForWidth(w.width()) : Wenigstens(w).height();
+}
+
+// The scroll arrows of a tab bar: the bar gives them the width the style sets, narrower than their
+// hint.
+bool VonReiterleisteBemessen(const QAbstractButton& knopf) {
+    return qobject_cast<const QTabBar*>(knopf.parentWidget()) != nullptr;
+}
+
+// Whether a label's one line of text is wider than the room the label gives it.
+bool TextBreiterAlsPlatz(const QLabel& label) {
+    if (label.wordWrap() || label.textFormat() == Qt::RichText ||
+        (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(label.text()))) {
+        return false;
+    }
+    const int zeichen = Qt::TextSingleLine | (label.buddy() != nullptr ? Qt::TextShowMnemonic : 0);
+    const int breite =
+        label.fontMetrics()
+            .boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), zeichen, label.text().trimmed())
+            .width();
+    return breite > label.contentsRect().width() - 2 * label.margin();
+}
+
+// The tool tip a user sees who points at the middle of the label.
+QString TippVon(QLabel& label) {
+    const QPoint mitte = label.rect().center();
+    QHelpEvent frage(QEvent::ToolTip, mitte, label.mapToGlobal(mitte));
+    QCoreApplication::sendEvent(&label, &frage);
+    const QString tipp = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return tipp;
+}
+
+// `teil` of a bar, in the bar's coordinates, stands whole on the bar as the window shows it.
+bool GanzAufLeiste(const QRect& teil, const QWidget& leiste, const QWidget& fenster) {
+    return !teil.isEmpty() && leiste.rect().contains(teil) &&
+           SichtbarerTeil(leiste, fenster) == ImFenster(leiste, fenster);
+}
+
+// The extension button a bar shows when its entries do not all fit.
+bool ErweiterungZuSehen(const QWidget& leiste, const QWidget& fenster, const char* name) {
+    const QWidget* knopf = leiste.findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    return knopf != nullptr && knopf->isVisible() && GanzAufLeiste(knopf->geometry(), leiste, fenster);
 }
 
 } // namespace
@@ -89,22 +141,62 @@ void ErwartePasst(const QWidget& fenster) {
         if (!knopf->isVisibleTo(&fenster)) {
             continue;
         }
-        EXPECT_EQ(SichtbarerTeil(*knopf, fenster), QRect(knopf->mapTo(&fenster, QPoint(0, 0)), knopf->size()))
+        EXPECT_EQ(SichtbarerTeil(*knopf, fenster), ImFenster(*knopf, fenster))
             << Name(*knopf) << " is not whole in view";
         EXPECT_FALSE(InRollbaremBereich(*knopf, fenster)) << Name(*knopf) << " scrolls away";
+        if (VonReiterleisteBemessen(*knopf)) {
+            continue;
+        }
         EXPECT_GE(knopf->width(), Wenigstens(*knopf).width()) << Name(*knopf) << " is squeezed";
         EXPECT_GE(knopf->height(), NoetigeHoehe(*knopf)) << Name(*knopf) << " is squeezed";
     }
-    for (const QLabel* label : fenster.findChildren<QLabel*>()) {
-        if (!label->isVisibleTo(&fenster) || label->text().isEmpty()) {
+    for (QLabel* label : fenster.findChildren<QLabel*>()) {
+        // A tool tip shown is a window of its own.
+        if (!label->isVisibleTo(&fenster) || label->isWindow() || label->text().isEmpty()) {
             continue;
         }
         EXPECT_GE(label->width(), Wenigstens(*label).width()) << Name(*label) << " is cut";
         EXPECT_GE(label->height(), NoetigeHoehe(*label)) << Name(*label) << " is cut";
         if (!InRollbaremBereich(*label, fenster)) {
-            EXPECT_EQ(SichtbarerTeil(*label, fenster),
-                      QRect(label->mapTo(&fenster, QPoint(0, 0)), label->size()))
+            EXPECT_EQ(SichtbarerTeil(*label, fenster), ImFenster(*label, fenster))
                 << Name(*label) << " is not whole in view";
+        }
+        if (TextBreiterAlsPlatz(*label)) {
+            EXPECT_EQ(TippVon(*label).toStdString(), label->text().trimmed().toStdString())
+                << Name(*label) << " is cut without its whole text as its tool tip";
+        }
+    }
+}
+
+void ErwarteBefehleErreichbar(const QMainWindow& fenster) {
+    SCOPED_TRACE(Name(fenster) + " \"" + fenster.windowTitle().toStdString() + "\"");
+    const QMenuBar* menues = fenster.menuBar();
+    ASSERT_TRUE(menues->isVisible());
+    EXPECT_EQ(SichtbarerTeil(*menues, fenster), ImFenster(*menues, fenster))
+        << "the menu bar is not whole in view";
+    for (QAction* menue : menues->actions()) {
+        if (menue->isVisible() && !GanzAufLeiste(menues->actionGeometry(menue), *menues, fenster)) {
+            EXPECT_TRUE(ErweiterungZuSehen(*menues, fenster, "qt_menubar_ext_button"))
+                << "menu " << menue->text().toStdString() << " cannot be reached";
+        }
+    }
+    for (const QToolBar* leiste : fenster.findChildren<QToolBar*>()) {
+        if (!leiste->isVisibleTo(&fenster)) {
+            continue;
+        }
+        SCOPED_TRACE(leiste->objectName().toStdString());
+        EXPECT_EQ(SichtbarerTeil(*leiste, fenster), ImFenster(*leiste, fenster))
+            << "the tool bar is not whole in view";
+        for (QAction* befehl : leiste->actions()) {
+            if (befehl->isSeparator() || !befehl->isVisible()) {
+                continue;
+            }
+            const QWidget* knopf = leiste->widgetForAction(befehl);
+            if (knopf == nullptr || !knopf->isVisible() ||
+                !GanzAufLeiste(knopf->geometry(), *leiste, fenster)) {
+                EXPECT_TRUE(ErweiterungZuSehen(*leiste, fenster, "qt_toolbar_ext_button"))
+                    << "command " << befehl->text().toStdString() << " cannot be reached";
+            }
         }
     }
 }

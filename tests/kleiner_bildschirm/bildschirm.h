@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMainWindow>
 #include <QWidget>
 
 #include <functional>
@@ -10,8 +11,12 @@ namespace kleiner_bildschirm {
 // What a window that fits its screen shows: its frame inside the available area of the screen, a
 // minimum size within it, every button whole in view (not scrolled away, clipped or squeezed), and
 // every text whole: a label or check box has the room its text needs at its width, or stands in an
-// area that scrolls to it.
+// area that scrolls to it, or a label cut short shows its whole text as its tool tip.
 void ErwartePasst(const QWidget& fenster);
+
+// Every command of a main window can be reached: its menu bar and each tool bar it shows lie whole
+// in view, and each entry of a bar stands whole on it or behind the bar's extension button.
+void ErwarteBefehleErreichbar(const QMainWindow& fenster);
 
 // Checks a window left open beside the program (such as the help) with `ErwartePasst` once it
 // stands, then closes it.

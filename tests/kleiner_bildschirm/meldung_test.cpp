@@ -1,16 +1,19 @@
-// The message box, the fitting of a dialog's controls and the wrapping check box of the platform
-// layer on the small screen.
+// The message box, the fitting of a dialog's controls and of a main window, and the wrapping check
+// box of the platform layer on the small screen.
 #include "platform/qt/qt_services.h"
 #include "platform/qt/screen_fit.h"
 #include "tests/kleiner_bildschirm/bildschirm.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -97,6 +100,37 @@ TEST(Plattformfenster, ControlsMoveBelowOrIntoAColumnWhereTheScreenIsNarrow) {
         EXPECT_EQ(spalte->y() > koerper.bottom(), !fall.daneben);
         const auto alle = spalte->findChildren<QPushButton*>();
         EXPECT_EQ(alle.first()->y() == alle.last()->y(), fall.inEinerZeile);
+    }
+}
+
+// A main window that would be larger than the screen opens inside it, normal or maximised, and
+// stays as it is, inside, its bars whole in view, when what it holds comes to need more than the
+// screen's height: bars shown in it and a part below them that will not shrink.
+TEST(Plattformfenster, AMainWindowStaysInsideWhenItsBarsNeedMoreThanTheScreen) {
+    const int hoehe = kleiner_bildschirm::Verfuegbar().height();
+    for (const bool maximiert : {false, true}) {
+        SCOPED_TRACE(maximiert ? "maximised" : "normal");
+        QMainWindow fenster;
+        auto* seite = new QWidget;
+        seite->setMinimumHeight(hoehe / 2);
+        fenster.setCentralWidget(seite);
+        platform::openOnScreen(fenster, QSize(4000, 3000));
+        maximiert ? fenster.showMaximized() : fenster.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+        ErwartePasst(fenster);
+        const QRect vorher = fenster.frameGeometry();
+        for (int i = 0; i < 3; ++i) {
+            fenster.addToolBarBreak();
+            auto* zeile = new QLabel(QStringLiteral("Zeile %1").arg(i + 1));
+            zeile->setMinimumHeight(hoehe / 5);
+            fenster.addToolBar(QStringLiteral("Leiste %1").arg(i + 1))->addWidget(zeile);
+        }
+        QApplication::processEvents();
+        ErwartePasst(fenster);
+        EXPECT_EQ(fenster.isMaximized(), maximiert);
+        if (maximiert) {
+            EXPECT_EQ(fenster.frameGeometry(), vorher);
+        }
     }
 }
 
