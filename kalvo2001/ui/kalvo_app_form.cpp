@@ -22,6 +22,7 @@
 #include "kalvo2001/ui/seitenformular.h"
 #include "platform/core/directories.h"
 #include "platform/qt/help_viewer.h"
+#include "platform/qt/screen_fit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,7 +30,6 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
 #include <QMenu>
 #include <QSplitter>
 #include <QToolBar>
@@ -298,7 +298,7 @@ void TKalvoAppForm::OberflaecheAufbauen() {
         [this](const std::string& name) { miFormularDynamischClick(name); });
     UebersichtVerbinden();
     qApp->installEventFilter(this);
-    resize(1200, 860);
+    platform::openOnScreen(*this, QSize(1200, 860));
 }
 
 void TKalvoAppForm::MenuesAufbauen() {
@@ -416,7 +416,7 @@ QWidget* TKalvoAppForm::FormularUebersichtAufbauen() {
     Panel2->setObjectName(QStringLiteral("Panel2"));
     auto* unten = new QVBoxLayout(Panel2);
     unten->setContentsMargins(0, 0, 0, 0);
-    unten->addWidget(new QLabel(QStringLiteral("  weitere Formulare:")));
+    unten->addWidget(new platform::ElidingLabel(QStringLiteral("  weitere Formulare:")));
     unten->addWidget(trvFormularWeitere, 1);
 
     Splitter3 = new QSplitter(Qt::Vertical);
@@ -429,7 +429,7 @@ QWidget* TKalvoAppForm::FormularUebersichtAufbauen() {
     Panel3->setObjectName(QStringLiteral("Panel3"));
     auto* kopf = new QHBoxLayout(Panel3);
     kopf->setContentsMargins(0, 0, 0, 0);
-    kopf->addWidget(new QLabel(QStringLiteral("  verwendete Formulare:")), 1);
+    kopf->addWidget(new platform::ElidingLabel(QStringLiteral("  verwendete Formulare:")), 1);
     auto* ToolBar2 = new QToolBar;
     ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
     ToolBar2->setIconSize(QSize(12, 12));

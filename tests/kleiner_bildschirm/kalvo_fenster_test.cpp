@@ -1,5 +1,7 @@
 // Every dialog and message box of Kalvo2001 on the small screen, opened on the roads the user
 // takes from the main window.
+#include "kalvo2001/checks/fehler_anzeige.h"
+#include "kalvo2001/data/define.h"
 #include "kalvo2001/data/projekt.h"
 #include "kalvo2001/ui/dialoge/qt_befehls_dialoge.h"
 #include "kalvo2001/ui/kalvo_app_form.h"
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -24,6 +27,7 @@
 
 namespace {
 
+using kleiner_bildschirm::ErwarteBefehleErreichbar;
 using kleiner_bildschirm::ErwartePasst;
 using kleiner_bildschirm::PruefeModal;
 
@@ -48,6 +52,39 @@ protected:
     kalvo::Einstiegspunkte module;
     std::unique_ptr<kalvo::TKalvoAppForm> fenster;
 };
+
+// The main window, maximised as it opens and restored, with and without the error panel listing
+// long messages: it lies inside the screen and can be made as small, every command of its menus and
+// tool bars can be reached, and the panel's messages scroll to be read whole.
+TEST_F(Kalvo2001Fenster, TheMainWindowFitsMaximisedAndRestored) {
+    const auto pruefe = [this](const char* wie) {
+        SCOPED_TRACE(wie);
+        QApplication::processEvents();
+        ErwartePasst(*fenster);
+        ErwarteBefehleErreichbar(*fenster);
+    };
+    pruefe("maximised");
+    std::string meldung = "Die Angaben zu den Einkünften aus nichtselbständiger Arbeit";
+    while (meldung.size() < 300) {
+        meldung += " und den dazu gehörenden Werbungskosten passen nicht zusammen";
+    }
+    kalvo::FehlerAnzeige& fehler = fenster->GetFehlerAnzeige();
+    for (int i = 0; i < 12; ++i) {
+        fehler.ProjektFehler(kalvo::kMantelbogen, 0, 0, {"ENDE"}, meldung);
+    }
+    fehler.Anzeigen();
+    auto* liste = fenster->findChild<QTreeWidget*>(QStringLiteral("livHinweisAnzeige"));
+    ASSERT_NE(liste, nullptr);
+    ASSERT_TRUE(liste->isVisible());
+    pruefe("maximised, with the error panel");
+    const QString text = QString::fromStdString(meldung);
+    EXPECT_GE(liste->columnWidth(1), liste->fontMetrics().horizontalAdvance(text));
+    EXPECT_GT(liste->horizontalScrollBar()->maximum(), 0);
+    fenster->showNormal();
+    pruefe("restored, with the error panel");
+    fehler.Loeschen();
+    pruefe("restored");
+}
 
 TEST_F(Kalvo2001Fenster, TheStartDialogFitsAndItsBoxWraps) {
     kalvo::TdlgProgrammstart dialog;

@@ -624,6 +624,9 @@ TEST_F(HauptfensterTest, TheFieldReachedAfterADialogIsScrolledIntoViewWhole) {
     module.VarnekDialog = &DialogMitOkOderEsc;
     dialogCode = 0;
     Starten({QStringLiteral("kalvo2001")});
+    // Without the overview the page has the whole width of the window, as wide as the screen lets
+    // it be: room for each field.
+    fenster->FormularUebersichtAnzWechselExecute();
     for (int modus = -2; modus != fenster->ZoomModus();) {
         modus = fenster->ZoomModus();
         fenster->ZoomInExecute();
@@ -1137,8 +1140,9 @@ TEST_F(HauptfensterTest, TheFieldOfAChosenErrorIsScrolledIntoView) {
         fenster->FormularWechsel(kMantelbogen, 0, 0);
         QApplication::processEvents();
         liste->scrollToItem(zeile);
+        // On the part of the row in view: a long message makes it wider than the list.
         QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          liste->visualItemRect(zeile).center());
+                          (liste->visualItemRect(zeile) & liste->viewport()->rect()).center());
         QApplication::processEvents();
 
         auto* feld = Feld<TKalvoEingabe>(fall.formular, fall.seite, fall.feld);
@@ -1168,8 +1172,9 @@ TEST_F(HauptfensterTest, AChosenListFieldHasTheFocusAndTakesTheArrowKeys) {
         QString::fromUtf8("Religion der steuerpflichtigen Person fehlt!"), Qt::MatchExactly, 1);
     ASSERT_EQ(zeilen.size(), 1);
     liste->scrollToItem(zeilen.front());
+    // On the part of the row in view: a long message makes it wider than the list.
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      liste->visualItemRect(zeilen.front()).center());
+                      (liste->visualItemRect(zeilen.front()) & liste->viewport()->rect()).center());
     QApplication::processEvents();
     auto* religion = Feld<TKalvoEingabe>(kMantelbogen, 0, "__1010040201");
     auto* name = Feld<TKalvoEingabe>(kMantelbogen, 0, "_1010020101");
