@@ -2,6 +2,7 @@
 
 #include "platform/core/directories.h"
 #include "platform/core/transfer_file.h"
+#include "platform/qt/screen_fit.h"
 #include "quastor2000/ui/befehle.h"
 
 #include <QAction>
@@ -39,6 +40,8 @@ void GibGlyphe(QAction* aktion, int id, QStyle* stil) {
 RahmenFenster::RahmenFenster(platform::Services& dienste, const std::string& programmverzeichnis) {
     setWindowTitle(QStringLiteral("Vordruck Win32 - OWL"));
     fenster_ = new FormularWnd(dienste, programmverzeichnis, this);
+    // The page takes the room the bars leave, however little, and scrolls to the rest of it.
+    fenster_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     setCentralWidget(fenster_);
     BaueMenue();
     BaueWerkzeugleiste();
@@ -53,7 +56,7 @@ RahmenFenster::RahmenFenster(platform::Services& dienste, const std::string& pro
     fenster_->SetzeMenues(Popup(kBearbeitenMenueIndex), Popup(kFormularMenueIndex));
     fenster_->SetzeFehlerBalken(this);
     move(0, 0);
-    resize(980, 740);
+    platform::openOnScreen(*this, QSize(980, 740));
     connect(fenster_, &FormularWnd::ZustandGeaendert, this, &RahmenFenster::AktualisiereBefehle);
     // The enablers are asked while the program idles, as the class library does.
     freigabeTakt_ = new QTimer(this);
@@ -142,8 +145,10 @@ void RahmenFenster::BaueFehlerBalken() {
         balken->hide();
         fehlerBalken_[i] = balken;
     }
-    // Bar 1: the previous-error button, the label and the next-error button.
+    // Bar 1: the previous-error button, the label and the next-error button, whose glyphs are
+    // 20 × 19 pixels.
     QToolBar* erster = fehlerBalken_[0];
+    erster->setIconSize(QSize(20, 19));
     QAction* vorheriger = ErzeugeAktion(befehl::VorherigerFehler);
     GibGlyphe(vorheriger, befehl::VorherigerFehler, style());
     erster->addAction(vorheriger);
@@ -154,14 +159,14 @@ void RahmenFenster::BaueFehlerBalken() {
     QAction* naechster = ErzeugeAktion(befehl::NaechsterFehler);
     GibGlyphe(naechster, befehl::NaechsterFehler, style());
     erster->addAction(naechster);
-    // Bars 2 to 5: one message line each, 110 characters, left-aligned.
+    // Bars 2 to 5: one message line each, 110 characters, left-aligned. Where the window is narrower,
+    // a line ends in "…" and shows whole as its tool tip.
     for (std::size_t k = 0; k < fehlerZeilen_.size(); ++k) {
         QToolBar* balken = fehlerBalken_[k + 1];
-        auto* zeile = new QLabel(balken);
+        auto* zeile = new platform::ElidingLabel(QString(), balken);
         zeile->setObjectName(QStringLiteral("Fehlerzeile%1").arg(k + 1));
         zeile->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        zeile->setTextFormat(Qt::PlainText);
-        zeile->setMinimumWidth(zeile->fontMetrics().averageCharWidth() * 110);
+        zeile->setPreferredLength(110);
         balken->addWidget(zeile);
         fehlerZeilen_[k] = zeile;
     }

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -24,6 +25,7 @@
 
 namespace {
 
+using kleiner_bildschirm::ErwarteBefehleErreichbar;
 using kleiner_bildschirm::ErwartePasst;
 using kleiner_bildschirm::PruefeModal;
 using namespace quastor;
@@ -42,7 +44,7 @@ protected:
         rahmen = &app->InitMainWindow(dienste);
         dienste.setOwner(rahmen);
         wnd = rahmen->Fenster();
-        rahmen->showMaximized();
+        rahmen->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(rahmen));
         QApplication::processEvents();
     }
@@ -64,6 +66,27 @@ protected:
     RahmenFenster* rahmen = nullptr;
     FormularWnd* wnd = nullptr;
 };
+
+// The main window as it opens, and with the error bars of a message of four lines: it lies inside
+// the screen and can be made as small, every command of its menus and bars can be reached, and a
+// line cut short shows whole as its tool tip.
+TEST_F(Quastor2000Fenster, TheMainWindowAndItsErrorBarsFit) {
+    ErwartePasst(*rahmen);
+    ErwarteBefehleErreichbar(*rahmen);
+
+    std::string meldung = "Bitte geben Sie";
+    while (meldung.size() < 440) {
+        meldung += " die Einkünfte aus Kapitalvermögen und die anzurechnende Kapitalertragsteuer an";
+    }
+    wnd->ZeigeFehlerliste(-1, "0|0|1|1010000501|" + meldung + "|");
+    QApplication::processEvents();
+    ASSERT_EQ(wnd->FehlerZeilen(), 4);
+    for (QToolBar* balken : rahmen->FehlerBalken()) {
+        EXPECT_TRUE(balken->isVisible()) << balken->objectName().toStdString();
+    }
+    ErwartePasst(*rahmen);
+    ErwarteBefehleErreichbar(*rahmen);
+}
 
 TEST_F(Quastor2000Fenster, EveryDialogOfTheCommandsFits) {
     for (const int befehl : {befehl::Startdialog, befehl::Passworteingabe, befehl::Info,
