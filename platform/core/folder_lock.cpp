@@ -58,19 +58,12 @@ OpenFolder::~OpenFolder() {
     }
 }
 
-FolderLock::FolderLock(int folder, int operation, Deadline deadline) : fd_(folder), owned_(false) {
-    lock(operation, deadline);
-}
-
-FolderLock::FolderLock(const std::filesystem::path& dir, int operation, Deadline deadline)
-    : fd_(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)), owned_(true) {
+FolderLock::FolderLock(int folder, int operation, Deadline deadline) : fd_(folder) {
     lock(operation, deadline);
 }
 
 FolderLock::~FolderLock() {
-    if (owned_ && fd_ >= 0) {
-        ::close(fd_);
-    } else if (locked_) {
+    if (locked_) {
         ::flock(fd_, LOCK_UN);
     }
 }

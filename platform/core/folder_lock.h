@@ -55,8 +55,6 @@ public:
 
     // Locks a folder held open elsewhere (`OpenFolder::fd`); the lock goes with the instance.
     FolderLock(int folder, int operation, Deadline deadline);
-    // Opens the folder for the lifetime of the instance and locks it.
-    FolderLock(const std::filesystem::path& dir, int operation, Deadline deadline);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
@@ -64,14 +62,11 @@ public:
     bool locked() const { return locked_; }
     // Not locked because another held the lock until the deadline.
     bool heldByAnother() const { return heldByAnother_; }
-    // The folder, open: what is done in it while it is locked goes through it, not through its path.
-    int folder() const { return fd_; }
 
 private:
     void lock(int operation, Deadline deadline);
 
     int fd_;
-    bool owned_;
     bool locked_ = false;
     bool heldByAnother_ = false;
 };

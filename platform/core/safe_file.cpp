@@ -209,7 +209,7 @@ WriteResult writeFileSafely(const std::filesystem::path& path, std::string_view 
     if (const int refusal = refusalToReplace(target.folder, target.name.c_str()); refusal != 0) {
         return failure(WriteStep::Open, target.named, "ersetzt", refusal);
     }
-    removeStaleTemporaryFiles(*file);
+    removeStaleTemporaryFilesIn(target.folder, target.name);
     // One wait for the folder's lock, however often the write asks for it.
     target.deadline = std::chrono::steady_clock::now() + seams::folderLockWait();
     bool namingRefused = false;

@@ -93,18 +93,25 @@ std::vector<std::string> leftoverNamesIn(int dir, const std::string& prefix) {
 
 void removeStaleTemporaryFiles(const std::filesystem::path& target) {
     const std::optional<std::filesystem::path> file = finalTarget(target);
-    if (!file || file->filename().empty()) {
+    if (!file) {
         return;
     }
-    const std::filesystem::path dir = folderOf(*file);
+    const OpenFolder folder(folderOf(*file));
+    removeStaleTemporaryFilesIn(folder.fd(), file->filename().string());
+}
+
+void removeStaleTemporaryFilesIn(int folder, const std::string& name) {
+    if (name.empty()) {
+        return;
+    }
     // While another write creates its temporary file, its leftovers wait for the next write.
-    const FolderLock removing(dir, LOCK_EX, std::chrono::steady_clock::now());
+    const FolderLock removing(folder, LOCK_EX, std::chrono::steady_clock::now());
     if (!removing.locked()) {
         return;
     }
-    const std::string prefix = temporaryPrefix(removing.folder(), file->filename().string());
-    for (const std::string& name : leftoverNamesIn(removing.folder(), prefix)) {
-        removeIfStale(removing.folder(), name.c_str());
+    const std::string prefix = temporaryPrefix(folder, name);
+    for (const std::string& leftover : leftoverNamesIn(folder, prefix)) {
+        removeIfStale(folder, leftover.c_str());
     }
 }
 

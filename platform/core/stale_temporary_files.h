@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace platform {
 
@@ -16,5 +17,9 @@ namespace platform {
 // While the folder's lock is held (a write creating its named temporary file holds it shared,
 // anyone may hold it), nothing is removed.
 void removeStaleTemporaryFiles(const std::filesystem::path& target);
+
+// The same for the file `name` of the open folder `folder`, which a write holds already: the file
+// the write replaces, its links followed.
+void removeStaleTemporaryFilesIn(int folder, const std::string& name);
 
 } // namespace platform
