@@ -123,14 +123,8 @@ WriteResult fillAndPlace(TemporaryFile& temporary, const Target& target, std::st
         return failure(WriteStep::Write, target.named, "geschrieben", errno);
     }
     seams::reach(WriteMoment::HalfWritten);
-    if (!writeAll(temporary.fd(), bytes.substr(half))) {
-        return failure(WriteStep::Write, target.named, "geschrieben", errno);
-    }
-    if (seams::injectedWriteFailure() == WriteStep::Flush) {
-        return failure(WriteStep::Flush, target.named, "gesichert", EIO);
-    }
-    if (::fsync(temporary.fd()) != 0) {
-        return failure(WriteStep::Flush, target.named, "gesichert", errno);
+    if (WriteResult rest = writeAllAndFlush(temporary.fd(), bytes.substr(half), target.named); !rest.ok()) {
+        return rest;
     }
     seams::reach(WriteMoment::Flushed);
     const bool wasNamed = temporary.named();
