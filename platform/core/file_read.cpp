@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 
 namespace platform {
@@ -138,21 +137,6 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
 
 FileContent readWholeFileWithStamp(const std::filesystem::path& path) {
     return readRegularFile(AT_FDCWD, path.c_str(), kMaxReadBytes);
-}
-
-FileContent readWholeFileAt(int folder, const char* name) {
-    return readRegularFile(folder, name, kMaxReadBytes);
-}
-
-std::optional<std::string> readFileToRewrite(const std::filesystem::path& path) {
-    if (std::optional<std::string> bytes = readWholeFile(path)) {
-        return bytes;
-    }
-    std::error_code error;
-    if (std::filesystem::status(path, error).type() == std::filesystem::file_type::not_found) {
-        return std::string();
-    }
-    return std::nullopt;
 }
 
 } // namespace platform

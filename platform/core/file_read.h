@@ -32,18 +32,9 @@ struct FileContent {
 // `readWholeFile` with the reason of a failure and the stamp of the very file that was read.
 FileContent readWholeFileWithStamp(const std::filesystem::path& path);
 
-// The same for the file `name` of the open folder `folder` (AT_FDCWD: a path), links followed.
-FileContent readWholeFileAt(int folder, const char* name);
-
 // The stamp of the file `name` of the open folder `folder` (AT_FDCWD: a path), links followed, with
 // the hash of its content, read piece by piece and not kept; nothing when it cannot be read as
 // `readWholeFile` reads it.
 std::optional<FileStamp> stampWithContentAt(int folder, const char* name);
-
-// The bytes of a file a writer rewrites from what it holds: its content; an empty text when it
-// does not exist (nor the file a link leads to); nothing when it exists but `readWholeFile` cannot
-// read it (no permission, above the reading limit, no regular file). Such a file is never
-// replaced: the writer would lose what it could not read.
-std::optional<std::string> readFileToRewrite(const std::filesystem::path& path);
 
 } // namespace platform
