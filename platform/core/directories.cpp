@@ -31,13 +31,8 @@ std::optional<std::filesystem::path> absolutePath(const char* text) {
 
 // The home folder the user database names for the user the process runs as.
 std::optional<std::filesystem::path> homeFromUserDatabase() {
-    std::vector<char> buffer(16384);
-    struct passwd entry {};
-    struct passwd* found = nullptr;
-    if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr) {
-        return std::nullopt;
-    }
-    return absolutePath(found->pw_dir);
+    const std::optional<UserEntry> user = userDatabaseEntry(::geteuid());
+    return user ? absolutePath(user->home.c_str()) : std::nullopt;
 }
 
 // Where the per-user directory is to be; nothing without a home folder.
@@ -104,6 +99,17 @@ UserFolder lookAtUserFolder() {
 }
 
 } // namespace
+
+std::optional<UserEntry> userDatabaseEntry(uid_t uid) {
+    std::vector<char> buffer(16384);
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr) {
+        return std::nullopt;
+    }
+    return UserEntry{found->pw_name != nullptr ? found->pw_name : "",
+                     found->pw_dir != nullptr ? found->pw_dir : ""};
+}
 
 void setProgramDirectoryOverride(std::optional<std::filesystem::path> dir) {
     programOverride() = std::move(dir);

@@ -3,8 +3,17 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <sys/types.h>
 
 namespace platform {
+
+// What the user database holds of a user: the name and the home folder. Nothing when it knows no
+// such user.
+struct UserEntry {
+    std::string name;
+    std::string home;
+};
+std::optional<UserEntry> userDatabaseEntry(uid_t uid);
 
 // Directory of the running executable; the outside modules and help files lie there.
 std::filesystem::path programDirectory();

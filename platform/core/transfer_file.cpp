@@ -7,17 +7,14 @@
 #include "platform/core/testing/transfer_file_seams.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <pwd.h>
 #include <sstream>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -73,13 +70,8 @@ bool lockedBySomeone(const struct stat& st) {
 }
 
 std::string userName(uid_t uid) {
-    std::vector<char> buffer(16384);
-    struct passwd entry {};
-    struct passwd* found = nullptr;
-    if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr) {
-        return found->pw_name;
-    }
-    return std::to_string(uid);
+    const std::optional<UserEntry> user = userDatabaseEntry(uid);
+    return user && !user->name.empty() ? user->name : std::to_string(uid);
 }
 
 std::string fileNamed(const std::filesystem::path& file) {
