@@ -49,10 +49,9 @@ void removeStaleTransferFile();
 // leftover: it is removed (only while its name still leads to the file found) and the claim tried
 // again, a bounded number of times; a file gone by the second look (its run ended its claim) is
 // looked for again, and one locked by then (its run had created it but not yet locked it) is in
-// use. A
-// file a run holds is left alone: the claim gives up at once (`inUse`), without waiting; so is a
-// file of another user that this user cannot open to test its lock while some process holds a
-// lock on it. Anything but a regular file with that one name (a link, a folder, a FIFO, a file
+// use. A file a run holds is left alone: the claim gives up at once (`inUse`), without waiting; so
+// is a file of another user that this user cannot open to test its lock while some process holds
+// a lock on it. Anything but a regular file with that one name (a link, a folder, a FIFO, a file
 // with another name elsewhere) is never followed, opened nor removed, and neither is a leftover
 // this user may not remove (another user's): the claim fails with a message that names the file
 // and says what to do. The end of the claim removes the file, while its name still leads to the

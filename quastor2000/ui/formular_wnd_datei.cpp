@@ -140,7 +140,8 @@ void FormularWnd::CmFileOpen() {
 
 namespace {
 
-// The time of the last change of the file under the name (a link's own); nothing without one.
+// The modification time of the regular file under the name; nothing for anything else (a link, which
+// is not followed, a folder) or where nothing stands.
 std::optional<timespec> Geaendert(const std::filesystem::path& pfad) {
     struct stat st {};
     if (::lstat(pfad.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
