@@ -3,7 +3,6 @@
 #include "kalvo2001/data/meldung.h"
 #include "platform/core/directories.h"
 #include "platform/core/encoding.h"
-#include "platform/core/file_read.h"
 #include "platform/core/settings_file.h"
 
 #include <system_error>
