@@ -361,10 +361,6 @@ QRect WrappingCheckBox::textRect(const QRect& whole) const {
     return whole.adjusted(indicatorWidth(), 0, 0, 0);
 }
 
-QSize WrappingCheckBox::sizeHint() const {
-    return QCheckBox::sizeHint();
-}
-
 QSize WrappingCheckBox::minimumSizeHint() const {
     // As narrow as the longest word.
     const QRect words = fontMetrics().boundingRect(QRect(0, 0, 1, QWIDGETSIZE_MAX),
