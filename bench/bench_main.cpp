@@ -57,10 +57,12 @@ double Jetzt(Uhr uhr) {
 }
 
 // One round of a growth point: the seconds per run of `lauf`, run at least once and until the
-// round's least time has passed; nothing when a run failed.
+// round's least time has passed (none asked for on the command line: one run, as a brief check
+// of the benchmarks wants); nothing when a run failed.
 std::optional<double> Runde(Uhr uhr, const std::function<bool()>& lauf) {
-    const double mindestzeit = uhr == Uhr::Wand ? std::max(Einstellungen().mindestzeit, kWandMindestzeit)
-                                                : Einstellungen().mindestzeit;
+    const double gefragt = Einstellungen().mindestzeit;
+    const double mindestzeit =
+        uhr == Uhr::Wand && gefragt > 0 ? std::max(gefragt, kWandMindestzeit) : gefragt;
     const double anfang = Jetzt(uhr);
     int laeufe = 0;
     double vergangen = 0;
