@@ -2,6 +2,9 @@
 
 #include "kalvo2001/data/feld_id.h"
 #include "kalvo2001/data/meldung.h"
+#include "platform/core/project_file_layout.h"
+
+#include <cstddef>
 
 namespace kalvo {
 namespace {
@@ -29,9 +32,8 @@ bool IstLeerOderSteuerzeichen(char c) {
     return u <= 0x20 || u == 0x7F;
 }
 
-} // namespace
-
-std::string FeldInhaltWieInDatei(std::string_view inhalt) {
+// `inhalt` without the blanks and control characters at either end.
+std::string_view OhneRandzeichen(std::string_view inhalt) {
     std::size_t anfang = 0;
     std::size_t ende = inhalt.size();
     while (anfang < ende && IstLeerOderSteuerzeichen(inhalt[anfang])) {
@@ -40,12 +42,32 @@ std::string FeldInhaltWieInDatei(std::string_view inhalt) {
     while (ende > anfang && IstLeerOderSteuerzeichen(inhalt[ende - 1])) {
         --ende;
     }
-    std::string result(inhalt.substr(anfang, ende - anfang));
-    for (char& c : result) {
-        if (c == '\r' || c == '\n') {
-            c = ' ';
-        }
+    return inhalt.substr(anfang, ende - anfang);
+}
+
+// Appends the line "id content" of a field, unless its content as the file keeps it
+// (`FeldInhaltWieInDatei`) is empty. Made in place: a save writes every field of every page.
+void FeldZeileAnhaengen(std::string& ausgabe, const std::string& id, bool externeId,
+                        std::string_view inhalt) {
+    const std::string_view wert = OhneRandzeichen(inhalt);
+    if (wert.empty()) {
+        return;
     }
+    if (externeId) {
+        ausgabe += ErmittleExterneFeldId(id);
+    } else {
+        ausgabe += id;
+    }
+    ausgabe += ' ';
+    platform::appendOnItsLine(ausgabe, wert, ' ');
+    ausgabe += '\n';
+}
+
+} // namespace
+
+std::string FeldInhaltWieInDatei(std::string_view inhalt) {
+    std::string result;
+    platform::appendOnItsLine(result, OhneRandzeichen(inhalt), ' ');
     return result;
 }
 
@@ -155,17 +177,15 @@ bool Formular::HatInhalt() {
     return hatInhalt_;
 }
 
-void Formular::Speichern(std::string& ausgabe, bool externeIds,
-                         const std::function<std::string(const Feld&)>& inhaltVon) const {
-    for (const Feld& feld : felder_) {
-        const std::string inhalt = FeldInhaltWieInDatei(inhaltVon ? inhaltVon(feld) : feld.GetInhalt());
-        if (inhalt.empty()) {
-            continue;
+void Formular::Speichern(std::string& ausgabe, bool externeIds, const FeldWertVon& inhaltVon) const {
+    if (!inhaltVon) {
+        for (const Feld& feld : felder_) {
+            FeldZeileAnhaengen(ausgabe, feld.GetId(), externeIds, feld.GetInhalt());
         }
-        ausgabe += externeIds ? ErmittleExterneFeldId(feld.GetId()) : feld.GetId();
-        ausgabe += ' ';
-        ausgabe += inhalt;
-        ausgabe += '\n';
+        return;
+    }
+    for (const Feld& feld : felder_) {
+        FeldZeileAnhaengen(ausgabe, feld.GetId(), externeIds, inhaltVon(*this, feld));
     }
 }
 

@@ -38,11 +38,13 @@ public:
     bool HatInhalt();
     bool GetInhaltMerker() const { return hatInhalt_; }
 
+    // What a page's field stands for in a written file, instead of its content.
+    using FeldWertVon = std::function<std::string(const Formular& seite, const Feld& feld)>;
+
     // Appends the page's field lines ("id content", LF ended) with each field's content, or what
     // `inhaltVon` gives for it; `externeIds` converts the ids of the wife's copies to their outside
     // form.
-    void Speichern(std::string& ausgabe, bool externeIds,
-                   const std::function<std::string(const Feld&)>& inhaltVon = {}) const;
+    void Speichern(std::string& ausgabe, bool externeIds, const FeldWertVon& inhaltVon = {}) const;
 
     const std::deque<Feld>& Felder() const { return felder_; }
 

@@ -7,7 +7,6 @@
 #include "platform/core/project_file_layout.h"
 
 #include <algorithm>
-#include <functional>
 #include <optional>
 #include <span>
 #include <utility>
@@ -81,6 +80,10 @@ bool Projekt::SeiteHatWert(const Formular& seite) const {
 }
 
 void Projekt::Speichern(std::string& ausgabe, bool alsWerte) {
+    Formular::FeldWertVon wert;
+    if (alsWerte) {
+        wert = [this](const Formular& seite, const Feld& feld) { return FeldWert(seite, feld); };
+    }
     for (std::size_t i = 0; i < seiten_.size();) {
         const int formular = seiten_[i]->GetFormularId();
         const int exemplar = seiten_[i]->GetExemplar();
@@ -101,10 +104,6 @@ void Projekt::Speichern(std::string& ausgabe, bool alsWerte) {
                        "\nFach=" + std::to_string(exemplar) + "\n";
             for (const std::unique_ptr<Formular>& seite : seiten) {
                 ausgabe += "_Seite=" + std::to_string(seite->GetSeite()) + "\n";
-                std::function<std::string(const Feld&)> wert;
-                if (alsWerte) {
-                    wert = [this, &seite](const Feld& feld) { return FeldWert(*seite, feld); };
-                }
                 seite->Speichern(ausgabe, IstEhefrauFormular(formular), wert);
             }
             ausgabe += std::string(platform::kSectionEndLine) + "\n";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>
@@ -80,5 +81,16 @@ constexpr std::span<const std::string_view> projectBlockLines(ProjectFileProgram
 // older files have none). Empty for Unknown. The name stays on its line: each control character of
 // it (a line break of a path among them) is written as "?".
 std::string projectFileHead(ProjectFileProgram program, std::string_view projectName);
+
+// Appends a value to its line of a project file, each carriage return and line feed of it written
+// as `lineBreakAs` (a blank in Kalvo2001's files, "_" in Quastor2000's), so that no value splits
+// its line. Inline: the writers call it for every field of every page.
+inline void appendOnItsLine(std::string& line, std::string_view value, char lineBreakAs) {
+    const std::size_t start = line.size();
+    line.append(value);
+    std::replace_if(
+        line.begin() + static_cast<std::ptrdiff_t>(start), line.end(),
+        [](char c) { return c == '\r' || c == '\n'; }, lineBreakAs);
+}
 
 } // namespace platform
