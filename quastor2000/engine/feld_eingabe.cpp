@@ -392,7 +392,7 @@ void Taste(STRUCT_FELD& feld, const Tastendruck& taste) {
 bool STRUCT_TABLE::LeereVorzeichenOhneZahl(int n) {
     const int dm = n > 1 && IstDmTeil(n - 1) ? n - 1 : n;
     const STRUCT_FELD* f = Feld(dm);
-    if (f == nullptr || TypBuchstabe(*f) != 'N' || (f->Text != "-" && f->Text != "+")) {
+    if (f == nullptr || TypBuchstabe(*f) != 'N' || !f->NurVorzeichen()) {
         return false;
     }
     if (IstDmTeil(dm) && !GetFeldText(dm + 1).empty()) {

@@ -2,6 +2,7 @@
 #include "platform/core/file_read.h"
 #include "platform/core/project_file_end.h"
 #include "platform/core/project_file_kind.h"
+#include "platform/core/project_file_layout.h"
 #include "platform/core/safe_file.h"
 #include "platform/core/scrambling.h"
 #include "quastor2000/engine/dienste.h"
@@ -119,9 +120,8 @@ void Project::VorzeichenOhneZahlLeeren() {
         for (int n = 1; n < form->AnzahlFelder; ++n) {
             // Only a field holding a sign and nothing else can be emptied (a DM part at its own
             // index): the others are passed without the look at their pair.
-            const STRUCT_FELD* feld = form->Feld(n);
-            const bool nurVorzeichen = feld != nullptr && (feld->Text == "-" || feld->Text == "+");
-            if (nurVorzeichen && form->LeereVorzeichenOhneZahl(n)) {
+            if (form->Felder[static_cast<std::size_t>(n)].NurVorzeichen() &&
+                form->LeereVorzeichenOhneZahl(n)) {
                 Modified = true;
             }
         }
@@ -393,15 +393,6 @@ std::string Project::LesefehlerMeldung(const std::filesystem::path& pfad) const 
 
 namespace {
 
-std::string EineZeile(std::string text) {
-    for (char& c : text) {
-        if (c == '\r' || c == '\n') {
-            c = '_';
-        }
-    }
-    return text;
-}
-
 // The first record 1..min(grenze, count - 1) of each id, as `FindFeldNummerByKenn` finds it: a
 // block names every record once, so the records are indexed once instead of searched per line.
 template <typename Record>
@@ -431,14 +422,20 @@ void STRUCT_TABLE::SchreibeVordruck(std::string& ausgabe) const {
     for (int n = 1; n < AnzahlFelder; ++n) {
         const STRUCT_FELD& f = Felder[static_cast<std::size_t>(n)];
         if (!f.Text.empty() && !f.Kenn.empty()) {
-            ausgabe += f.Kenn + " " + EineZeile(f.Text) + "\n";
+            ausgabe += f.Kenn;
+            ausgabe += ' ';
+            platform::appendOnItsLine(ausgabe, f.Text, '_');
+            ausgabe += '\n';
         }
     }
     ausgabe += "-1 Ende Feld\nNumBox=" + std::to_string(AnzahlBoxen) + "\n";
     for (int n = 1; n < AnzahlBoxen; ++n) {
         const STRUCT_BOX& b = Boxen[static_cast<std::size_t>(n)];
         if (b.Zustand != 0 && !b.Kenn.empty()) {
-            ausgabe += b.Kenn + " " + std::to_string(b.Zustand) + "\n";
+            ausgabe += b.Kenn;
+            ausgabe += ' ';
+            ausgabe += std::to_string(b.Zustand);
+            ausgabe += '\n';
         }
     }
     ausgabe += "-1 Ende Box\n" + std::string(platform::kSectionEndLine) + "\n";

@@ -44,6 +44,8 @@ struct STRUCT_FELD : STRUCT_TEXT {
 
     // The number formed by the digits and signs of the text, in their order.
     std::int64_t GetWert() const;
+    // Whether the text is a sign and nothing else ("-" or "+" alone).
+    bool NurVorzeichen() const { return Text.size() == 1 && (Text[0] == '-' || Text[0] == '+'); }
 
 private:
     void Setze(const std::string& kenn, const std::string& typ, int raster, int kapazitaet, int ausrichtung,

@@ -27,16 +27,6 @@ std::array<Stamm, kAnzahlStammDaten> BaueSchreibfolge() {
     return folge;
 }
 
-// Carriage returns and line feeds become "_", so that every value stays on its line.
-std::string EineZeile(std::string text) {
-    for (char& c : text) {
-        if (c == '\r' || c == '\n') {
-            c = '_';
-        }
-    }
-    return text;
-}
-
 constexpr Stamm kBerater[] = {Stamm::SteuerBeraterInfo0, Stamm::SteuerBeraterInfo1, Stamm::SteuerBeraterInfo2,
                               Stamm::SteuerBeraterInfo3, Stamm::SteuerBeraterInfo4};
 
@@ -110,7 +100,10 @@ void StammDaten::FuelleNachnamen(STRUCT_TABLE& f, int n) const {
 void StammDaten::Schreibe(std::string& ausgabe) const {
     ausgabe += std::string(platform::kMasterDataBlockLine) + "\n";
     for (const Stamm m : kStammDatenSchreibfolge) {
-        ausgabe += std::string(kStammDatenMitglieder[Index(m)].Name) + "=" + EineZeile(Get(m)) + "\n";
+        ausgabe += kStammDatenMitglieder[Index(m)].Name;
+        ausgabe += '=';
+        platform::appendOnItsLine(ausgabe, Get(m), '_');
+        ausgabe += '\n';
     }
     ausgabe += std::string(platform::kMasterDataEndLine) + "\n";
 }
