@@ -1,6 +1,8 @@
 #include "bench/bench_main.h"
 
 #include "bench/stabiler_punkt.h"
+#include "tests/support/headless_screen.h"
+#include "tests/support/temp_dir.h"
 
 #include <QApplication>
 
@@ -150,6 +152,13 @@ std::map<std::string, Wachstumsreihe>& Wachstumsreihen() {
 
 } // namespace
 
+const std::string& KopflosePlattform() {
+    static const testing_support::TempDir ordner;
+    static const std::string plattform =
+        testing_support::headlessPlatformWithScreen(ordner, kBildschirmBreite, kBildschirmHoehe);
+    return plattform;
+}
+
 void Messung::Messen(const std::function<void()>& lauf) {
     Messen("", [&] {
         lauf();
@@ -256,7 +265,10 @@ void BeimBeenden(std::function<void()> aufraeumen) {
 } // namespace bench
 
 int main(int argc, char** argv) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const char* plattform = std::getenv("QT_QPA_PLATFORM");
+    if (plattform == nullptr || std::strcmp(plattform, "offscreen") == 0) {
+        ::setenv("QT_QPA_PLATFORM", bench::KopflosePlattform().c_str(), 1);
+    }
     QApplication app(argc, argv);
     bench::EinstellungenLesen(argc, argv);
     benchmark::Initialize(&argc, argv);

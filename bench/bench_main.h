@@ -7,12 +7,22 @@
 #include <vector>
 
 // What the benchmark programs share: one way to register a benchmark, and a main that runs them
-// inside a QApplication on the headless platform. Work that waits for the disk or another process
-// is measured in wall-clock time; the rest in the CPU time of the process, which other work on a
-// shared machine disturbs less.
+// inside a QApplication on the headless platform (`KopflosePlattform`). Work that waits for the
+// disk or another process is measured in wall-clock time; the rest in the CPU time of the process,
+// which other work on a shared machine disturbs less.
 namespace bench {
 
 enum class Uhr { Prozessor, Wand };
+
+// The screen of the headless platform the benchmarks run on: room for every window at the size its
+// row gives it (the main windows fit themselves into the screen, and the platform's own is only
+// 800 × 800).
+inline constexpr int kBildschirmBreite = 1920;
+inline constexpr int kBildschirmHoehe = 1200;
+// That platform as QT_QPA_PLATFORM names it, for the programs the benchmarks start as well. Unless
+// QT_QPA_PLATFORM names a platform other than the headless one, the benchmarks' QApplication runs
+// on it.
+const std::string& KopflosePlattform();
 
 benchmark::internal::Benchmark*
 Registrieren(const std::string& name, std::function<void(benchmark::State&)> f, Uhr uhr = Uhr::Prozessor);

@@ -184,8 +184,13 @@ void AllesPruefen(Messung& messung, int exemplare) {
 
 // --- The main window -------------------------------------------------------------------------
 
+// The size of the main window in the window rows.
+constexpr int kFensterBreite = 1280;
+constexpr int kFensterHoehe = 960;
+static_assert(kFensterBreite <= kBildschirmBreite && kFensterHoehe <= kBildschirmHoehe);
+
 // A main window of its own for a row, holding the largest declaration (or, `Leer`, a new
-// project), its first page shown.
+// project), its first page shown, at the size of the window rows.
 class KalvoFenster {
 public:
     enum class Inhalt { Erklaerung, Leer };
@@ -195,7 +200,7 @@ public:
         platform::setUserDirectoryOverride(ArbeitsOrdner() / "benutzer");
         fenster_ = std::make_unique<kalvo::TKalvoAppForm>(
             dienste_, module_, QStringList{QStringLiteral("/opt/kalvo/kalvo2001")});
-        fenster_->resize(1280, 960);
+        fenster_->resize(kFensterBreite, kFensterHoehe);
         fenster_->show();
         if (inhalt == Inhalt::Erklaerung) {
             umfang = KalvoMaximalFuellen(fenster_->GetProjekt(), *fenster_);
@@ -211,6 +216,18 @@ public:
 
     kalvo::TKalvoAppForm& operator*() { return *fenster_; }
     kalvo::TKalvoAppForm* operator->() { return fenster_.get(); }
+    // Whether the window has the size of the window rows; when it has not (a screen too small for
+    // it), the row ends with an error that names the size it has.
+    bool HatSeineGroesse(benchmark::State& state) const {
+        if (fenster_->width() == kFensterBreite && fenster_->height() == kFensterHoehe) {
+            return true;
+        }
+        const std::string fehler = "the main window is " + std::to_string(fenster_->width()) + " x " +
+                                   std::to_string(fenster_->height()) + ", not " +
+                                   std::to_string(kFensterBreite) + " x " + std::to_string(kFensterHoehe);
+        state.SkipWithError(fehler.c_str());
+        return false;
+    }
     // The message boxes and questions shown so far.
     std::size_t Meldungen() const { return dienste_.messages.size(); }
 
@@ -226,6 +243,9 @@ private:
 // refill of the shown page, as the window does when the focus moves on.
 void FeldVerlassen(benchmark::State& state, int formular, int exemplar, int seite) {
     KalvoFenster fenster;
+    if (!fenster.HatSeineGroesse(state)) {
+        return;
+    }
     fenster->FormularWechsel(formular, exemplar, seite);
     fenster->SetPlausiAktiv(true);
     const std::vector<KalvoEingabe> felder = KalvoEingaben(formular, seite);
@@ -241,6 +261,9 @@ void FeldVerlassen(benchmark::State& state, int formular, int exemplar, int seit
 // The yardstick of the window benchmarks: the whole main window painted once into an image.
 void FensterZeichnen(benchmark::State& state) {
     KalvoFenster fenster;
+    if (!fenster.HatSeineGroesse(state)) {
+        return;
+    }
     fenster->FormularWechsel(kalvo::kMantelbogen, 0, 0);
     QApplication::processEvents();
     QImage bild(fenster->size(), QImage::Format_ARGB32_Premultiplied);
@@ -258,6 +281,9 @@ std::size_t HeapBelegt() {
 // heap that one tour leaves behind.
 void Seitenwechsel(benchmark::State& state) {
     KalvoFenster fenster;
+    if (!fenster.HatSeineGroesse(state)) {
+        return;
+    }
     std::vector<std::array<int, 3>> seiten;
     for (const auto& s : fenster->GetProjekt().Seiten()) {
         seiten.push_back({s->GetFormularId(), s->GetExemplar(), s->GetSeite()});
@@ -322,6 +348,9 @@ void SpeichernBefehl(benchmark::State& state) {
     std::filesystem::copy_file(GespeicherteDatei(0, false), datei,
                                std::filesystem::copy_options::overwrite_existing);
     KalvoFenster fenster(KalvoFenster::Inhalt::Leer);
+    if (!fenster.HatSeineGroesse(state)) {
+        return;
+    }
     BankDialoge dialoge(datei);
     kalvo::Befehle befehle(*fenster, *fenster, dialoge);
     befehle.FileOpen1Execute();

@@ -1,6 +1,7 @@
 // Start to the first painted main window: each program and a bare Qt main window, started as a
-// new process on the headless platform with a small library preloaded that reports the moment
-// the first main window has been painted and the peak memory by then.
+// new process on the benchmarks' headless platform (its large screen, `KopflosePlattform`) with a
+// small library preloaded that reports the moment the first main window has been painted and the
+// peak memory by then.
 #include "bench/bench_main.h"
 #include "bench/roh_io.h"
 
@@ -46,7 +47,7 @@ Ergebnis Starten(const std::filesystem::path& programm, const std::vector<std::s
             umgebung.push_back(eintrag);
         }
     }
-    umgebung.push_back("QT_QPA_PLATFORM=offscreen");
+    umgebung.push_back("QT_QPA_PLATFORM=" + KopflosePlattform());
     umgebung.push_back("LD_PRELOAD=" + (ProgrammOrdner() / "libbench_erste_zeichnung.so").string());
     umgebung.push_back("XDG_CONFIG_HOME=" + (ArbeitsOrdner() / "config").string());
     umgebung.push_back("BENCH_MELDUNG_FD=" + std::to_string(fd[1]));

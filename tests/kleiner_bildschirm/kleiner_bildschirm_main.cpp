@@ -4,6 +4,7 @@
 // screen otherwise (QT_SCALE_FACTOR=2: 400 × 300) or set the font of the programs itself larger
 // (KALVENTORIANUM_TEST_SCHRIFTFAKTOR=2: every text twice as large on 800 × 600, the rest of the
 // window as it is).
+#include "tests/support/headless_screen.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_status.h"
 
@@ -36,10 +37,7 @@ int main(int argc, char* argv[]) {
     const testing_support::TempDir ordner;
     std::unique_ptr<QApplication> app;
     if (!nurListe) {
-        const auto bildschirm = ordner.write(
-            "bildschirm.json", R"({"screens": [{"name": "klein", "x": 0, "y": 0, "width": 800, "height": 600,
-                                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + bildschirm.string().c_str());
+        qputenv("QT_QPA_PLATFORM", testing_support::headlessPlatformWithScreen(ordner, 800, 600).c_str());
         const double faktor = qEnvironmentVariable("KALVENTORIANUM_TEST_SCHRIFTFAKTOR").toDouble();
         if (faktor <= 0 && qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR") &&
             qEnvironmentVariableIsEmpty("QT_FONT_DPI")) {
